@@ -1,0 +1,128 @@
+// zelhost: starts the stand-in office application, loads the protection module and
+// optionally runs an automation script.
+
+#include <cstdio>
+
+#include <QDir>
+#include <QTextStream>
+
+#include "corvanemodule.h"
+#include "scriptparser.h"
+#include "scriptrunner.h"
+#include "vhostcore.h"
+#include "vsecdocserverhelper.h"
+#include "vrtdirs.h"
+#include "vrtshell.h"
+#include "vxapplication.h"
+#include "vxmainwindow.h"
+#include "zelhostoptions.h"
+#include "zelscripthost.h"
+
+namespace {
+
+void printErr(const QString &text)
+{
+    QTextStream(stderr) << "zelhost: " << text << Qt::endl;
+}
+
+// A script needs no screen: without a display it runs on the offscreen platform.
+void chooseHeadlessPlatform(int argc, char **argv)
+{
+    bool scripted = false;
+    for (int i = 1; i < argc; ++i)
+        scripted = scripted || qstrcmp(argv[i], "--script") == 0 || qstrncmp(argv[i], "--script=", 9) == 0;
+    if (scripted && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    chooseHeadlessPlatform(argc, argv);
+    VxApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zelhost"));
+
+    ZelhostOptions options;
+    QString error;
+    bool help = false;
+    if (!ZelhostOptions::parse(QCoreApplication::arguments(), &options, &error, &help)) {
+        printErr(error);
+        return 2;
+    }
+    if (help) {
+        QTextStream(stdout) << ZelhostOptions::helpText();
+        return 0;
+    }
+
+    VHostAccount account;
+    if (!options.user.isEmpty() && !ZelScriptHost::parseAccount(options.user, &account, &error)) {
+        printErr(error);
+        return 2;
+    }
+
+    Script script;
+    if (!options.script.isEmpty() && !ScriptParser::parseFile(options.script, &script, &error)) {
+        QTextStream(stderr) << error << Qt::endl;
+        return 1;
+    }
+
+    if (!options.root.isEmpty()) {
+        const QString root = QDir(options.root).absolutePath();
+        QDir().mkpath(root);
+        vrt::dirs::setRoot(root);
+        VHostCore::instance()->setRootPath(root);
+    }
+    VHostCore *core = VHostCore::instance();
+    core->setAppName(options.app);
+    vrt::shell::setScripted(!options.script.isEmpty());
+    if (!options.services.isEmpty())
+        SecDocServerHelper::setDomain(options.services);
+
+    CorvaneModule module;
+    if (!module.load(options.module.isEmpty() ? CorvaneModule::defaultPath() : options.module, &error)) {
+        printErr(error);
+        return 3;
+    }
+
+    // The module is in before the core is up, so that it sees the core start and its
+    // command factories are there when the main window builds its commands.
+    app.initCore();
+    VxMainWindow window;
+    window.resize(1100, 720);
+    ZelScriptHost host(&window);
+
+    if (!options.user.isEmpty() && !host.signIn(options.user, &error)) {
+        printErr(error);
+        return 2;
+    }
+    window.show();
+    if (options.script.isEmpty()) {
+        for (const QString &path : qAsConst(options.documents)) {
+            if (!host.openDocument(QDir::current().absoluteFilePath(path), &error))
+                printErr(error);
+        }
+        return app.exec();
+    }
+
+    // With a script the documents open as its first lines, so a dialog on open cannot
+    // block the run before it starts.
+    for (int i = options.documents.size() - 1; i >= 0; --i) {
+        ScriptLine open;
+        open.command = QStringLiteral("open");
+        open.args = QStringList{options.documents.at(i)};
+        script.lines.prepend(open);
+    }
+    ScriptRunner runner(&host, &module);
+    QObject::connect(&runner, &ScriptRunner::note, [](const QString &text) {
+        QTextStream(stdout) << text << Qt::endl;
+    });
+    QObject::connect(&runner, &ScriptRunner::finished, &app, [](int code) { QCoreApplication::exit(code); });
+    runner.start(script);
+    app.exec();
+    if (!runner.errorText().isEmpty())
+        QTextStream(stderr) << runner.errorText() << Qt::endl;
+    core->closeAll();
+    return runner.exitCode();
+}

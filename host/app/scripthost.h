@@ -1,0 +1,36 @@
+#pragma once
+// What a script drives: the host's documents, account, commands and main window.
+
+#include <QString>
+
+// "0xFFF40009": how scripts show result codes.
+inline QString hresultText(qint64 code)
+{
+    return QStringLiteral("0x") + QString::number(static_cast<quint32>(code), 16).toUpper().rightJustified(8, QLatin1Char('0'));
+}
+
+class QWidget;
+struct IVDocument;
+
+// Each operation may run a modal dialog before it returns; on failure *error says why.
+class ScriptHost
+{
+public:
+    virtual ~ScriptHost() = default;
+
+    virtual bool openDocument(const QString &path, QString *error) = 0;
+    // A new empty document of the application, saved at path.
+    virtual bool newDocument(const QString &path, QString *error) = 0;
+    virtual bool save(QString *error) = 0;
+    // formatCode < 0 keeps the document's format.
+    virtual bool saveAs(const QString &path, int formatCode, QString *error) = 0;
+    virtual bool closeDocument(QString *error) = 0;
+    virtual bool signIn(const QString &account, QString *error) = 0;
+    virtual bool signOut(QString *error) = 0;
+    virtual bool triggerCommand(const QString &id, QString *error) = 0;
+
+    virtual IVDocument *activeDocument() const = 0;       // borrowed; null without one
+    virtual QString activeDocumentPath() const = 0;       // empty without one
+    virtual QString signedInAccount() const = 0;          // empty when signed out
+    virtual QWidget *mainWindow() const = 0;
+};

@@ -1,0 +1,470 @@
+#include "scriptrunner.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "corvanemodule.h"
+#include "dialogbuttons.h"
+#include "scripthost.h"
+
+namespace {
+
+constexpr int kPollMs = 20;
+
+} // namespace
+
+// An action that has started and not yet returned; detached once a modal dialog it opened
+// let the script go on.
+struct ScriptRunner::Running
+{
+    int lineNumber = 0;
+    QPointer<QWidget> modalAtStart;
+    bool detached = false;
+    bool done = false;
+};
+
+ScriptRunner::ScriptRunner(ScriptHost *host, const CorvaneModule *module, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_module(module)
+{
+    m_watch.setInterval(kPollMs);
+    connect(&m_watch, &QTimer::timeout, this, &ScriptRunner::onWatchTick);
+    m_wait.setInterval(kPollMs);
+    connect(&m_wait, &QTimer::timeout, this, &ScriptRunner::onWaitTick);
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+void ScriptRunner::start(const Script &script)
+{
+    if (m_started)
+        return;
+    m_started = true;
+    m_script = script;
+    m_index = 0;
+    scheduleNext();
+}
+
+void ScriptRunner::scheduleNext()
+{
+    if (!m_finished)
+        QTimer::singleShot(0, this, &ScriptRunner::runNext);
+}
+
+void ScriptRunner::runNext()
+{
+    if (m_finished)
+        return;
+    if (m_index >= m_script.lines.size()) {
+        endOfScript();
+        return;
+    }
+    const ScriptLine line = m_script.lines.at(m_index++);
+    runLine(line);
+}
+
+QString ScriptRunner::location(int lineNumber) const
+{
+    // Line 0: what the program's own command line asked for (documents to open).
+    if (lineNumber == 0)
+        return QStringLiteral("command line");
+    return QStringLiteral("%1:%2").arg(m_script.fileName).arg(lineNumber);
+}
+
+QString ScriptRunner::absolutePath(const QString &path)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
+}
+
+void ScriptRunner::runLine(const ScriptLine &line)
+{
+    const QString &cmd = line.command;
+    const QStringList &args = line.args;
+    if (cmd == QLatin1String("open")) {
+        const QString path = absolutePath(args.at(0));
+        runBlocking(line, [=](QString *e) { return m_host->openDocument(path, e); });
+    } else if (cmd == QLatin1String("new")) {
+        const QString path = absolutePath(args.at(0));
+        runBlocking(line, [=](QString *e) { return m_host->newDocument(path, e); });
+    } else if (cmd == QLatin1String("signin")) {
+        const QString account = args.at(0);
+        runBlocking(line, [=](QString *e) { return m_host->signIn(account, e); });
+    } else if (cmd == QLatin1String("signout")) {
+        runBlocking(line, [=](QString *e) { return m_host->signOut(e); });
+    } else if (cmd == QLatin1String("trigger")) {
+        const QString id = args.at(0);
+        runBlocking(line, [=](QString *e) { return m_host->triggerCommand(id, e); });
+    } else if (cmd == QLatin1String("save")) {
+        runBlocking(line, [=](QString *e) { return m_host->save(e); });
+    } else if (cmd == QLatin1String("saveas")) {
+        const QString path = absolutePath(args.at(0));
+        qint64 format = -1;
+        if (args.size() > 1)
+            ScriptParser::toNumber(args.at(1), &format);
+        runBlocking(line, [=](QString *e) { return m_host->saveAs(path, int(format), e); });
+    } else if (cmd == QLatin1String("close")) {
+        runBlocking(line, [=](QString *e) { return m_host->closeDocument(e); });
+    } else if (cmd == QLatin1String("answer")) {
+        answer(line);
+    } else if (cmd == QLatin1String("call")) {
+        call(line);
+    } else if (cmd == QLatin1String("screenshot")) {
+        screenshot(line);
+    } else if (cmd == QLatin1String("wait")) {
+        waitLine(line);
+    } else if (cmd == QLatin1String("timeout")) {
+        qint64 ms = 0;
+        ScriptParser::toNumber(args.at(0), &ms);
+        m_timeout = int(ms);
+        scheduleNext();
+    } else if (cmd == QLatin1String("expect")) {
+        expect(line);
+    } else if (cmd == QLatin1String("quit")) {
+        qint64 code = 0;
+        if (!args.isEmpty())
+            ScriptParser::toNumber(args.at(0), &code);
+        finish(int(code));
+    } else {
+        // The parser lets only known commands through.
+        fail(line.number, QStringLiteral("unknown command '%1'").arg(cmd));
+    }
+}
+
+void ScriptRunner::runBlocking(const ScriptLine &line, const std::function<bool(QString *)> &action,
+                               std::shared_ptr<Running> *handle)
+{
+    auto running = std::make_shared<Running>();
+    running->lineNumber = line.number;
+    running->modalAtStart = DialogButtons::activeModal();
+    m_running.push_back(running);
+    if (handle)
+        *handle = running;
+    if (!m_watch.isActive())
+        m_watch.start();
+
+    QString error;
+    bool ok = false;
+    try {
+        ok = action(&error);
+    } catch (const std::exception &e) {
+        error = QStringLiteral("exception: %1").arg(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        error = QStringLiteral("unknown exception");
+    }
+
+    running->done = true;
+    m_running.erase(std::remove(m_running.begin(), m_running.end(), running), m_running.end());
+    if (m_running.empty())
+        m_watch.stop();
+    if (m_finished)
+        return;
+    if (!ok)
+        fail(line.number, error.isEmpty() ? QStringLiteral("'%1' failed").arg(line.command) : error);
+    else if (!running->detached)
+        scheduleNext();
+}
+
+void ScriptRunner::onWatchTick()
+{
+    if (m_running.empty() || m_finished)
+        return;
+    // Only the innermost action can be the one that opened the dialog now on top.
+    const std::shared_ptr<Running> &innermost = m_running.back();
+    QWidget *modal = DialogButtons::activeModal();
+    if (!innermost->detached && modal && modal != innermost->modalAtStart) {
+        innermost->detached = true;
+        scheduleNext();
+    }
+}
+
+void ScriptRunner::waitFor(const ScriptLine &line, std::function<bool()> condition,
+                           std::function<QString()> timeoutMessage, std::function<void()> then)
+{
+    m_waitLine = line.number;
+    m_condition = std::move(condition);
+    m_timeoutMessage = std::move(timeoutMessage);
+    m_then = std::move(then);
+    m_waitClock.start();
+    m_wait.start();
+    onWaitTick();
+}
+
+void ScriptRunner::onWaitTick()
+{
+    if (!m_condition || m_finished) {
+        m_wait.stop();
+        return;
+    }
+    if (m_condition()) {
+        m_wait.stop();
+        m_condition = nullptr;
+        // The continuation may run a modal loop: never inside this timer's own call.
+        auto then = std::move(m_then);
+        QTimer::singleShot(0, this, [then] { then(); });
+        return;
+    }
+    if (m_waitClock.elapsed() >= m_timeout) {
+        m_wait.stop();
+        m_condition = nullptr;
+        fail(m_waitLine, m_timeoutMessage());
+    }
+}
+
+void ScriptRunner::answer(const ScriptLine &line)
+{
+    const DialogButtons::Match by = line.args.at(0) == QLatin1String("name") ? DialogButtons::Match::ObjectName
+                                                                              : DialogButtons::Match::Text;
+    const QString value = line.args.at(1);
+    auto ready = [by, value] {
+        QAbstractButton *button = DialogButtons::find(DialogButtons::activeModal(), by, value);
+        return button && button->isEnabled();
+    };
+    auto timeoutMessage = [this, by, value] {
+        QWidget *modal = DialogButtons::activeModal();
+        if (!modal)
+            return QStringLiteral("no modal dialog to answer within %1 ms").arg(m_timeout);
+        return QStringLiteral("no enabled button %1 '%2' in %3 within %4 ms")
+            .arg(by == DialogButtons::Match::Text ? QStringLiteral("with text") : QStringLiteral("named"), value,
+                 DialogButtons::describe(modal))
+            .arg(m_timeout);
+    };
+    auto press = [this, line, by, value] {
+        QPointer<QAbstractButton> button = DialogButtons::find(DialogButtons::activeModal(), by, value);
+        runBlocking(line, [button, value](QString *e) {
+            if (!button) {
+                *e = QStringLiteral("the button '%1' went away").arg(value);
+                return false;
+            }
+            button->click();
+            return true;
+        });
+    };
+    waitFor(line, ready, timeoutMessage, press);
+}
+
+void ScriptRunner::call(const ScriptLine &line)
+{
+    if (!m_module || !m_module->isLoaded()) {
+        fail(line.number, QStringLiteral("no module is loaded"));
+        return;
+    }
+    const QString function = line.args.at(0);
+    const QString text = line.args.value(1);
+    std::function<HRESULT()> invoke;
+    if (function == QLatin1String("CorvaneDealDocumentOpen")) {
+        invoke = [=] { return m_module->dealDocumentOpen(m_host->activeDocument(), text); };
+    } else if (function == QLatin1String("CorvaneDealDocumentSave")) {
+        const QString answerText = line.args.value(2);
+        invoke = [=]() -> HRESULT {
+            if (answerText.isEmpty())
+                return m_module->dealDocumentSave(m_host->activeDocument(), text, nullptr);
+            const std::string utf8 = answerText.toStdString();
+            Json::CharReaderBuilder builder;
+            std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+            Json::Value response;
+            reader->parse(utf8.data(), utf8.data() + utf8.size(), &response, nullptr);
+            return m_module->dealDocumentSave(m_host->activeDocument(), text, &response);
+        };
+    } else {
+        const QJsonObject args = QJsonDocument::fromJson(text.toUtf8()).object();
+        const int type = args.value(QLatin1String("type")).toInt();
+        const QString wechatText = args.value(QLatin1String("text")).toString();
+        const bool withContext = args.value(QLatin1String("context")).toBool(true);
+        invoke = [=] {
+            void *context = withContext ? static_cast<void *>(m_host->mainWindow()) : nullptr;
+            return m_module->dealWechatPermissionDlg(type, context, wechatText);
+        };
+    }
+    runBlocking(
+        line,
+        [this, function, invoke, number = line.number](QString *) {
+            m_lastResult = invoke();
+            emit note(QStringLiteral("%1: %2 returned %3").arg(location(number), function, hresultText(m_lastResult)));
+            return true;
+        },
+        &m_lastCall);
+}
+
+void ScriptRunner::screenshot(const ScriptLine &line)
+{
+    QWidget *target = DialogButtons::activeModal();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target)
+        target = m_host->mainWindow();
+    if (!target) {
+        fail(line.number, QStringLiteral("no window to take a screenshot of"));
+        return;
+    }
+    const QString path = absolutePath(line.args.at(0));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QPixmap shot = target->grab();
+    if (shot.isNull() || !shot.save(path, "PNG")) {
+        fail(line.number, QStringLiteral("cannot write the screenshot %1").arg(path));
+        return;
+    }
+    emit note(QStringLiteral("%1: screenshot of %2 in %3")
+                  .arg(location(line.number), QLatin1String(target->metaObject()->className()), path));
+    scheduleNext();
+}
+
+void ScriptRunner::waitLine(const ScriptLine &line)
+{
+    const QString what = line.args.at(0);
+    auto next = [this] { scheduleNext(); };
+    if (what == QLatin1String("dialog")) {
+        const QString name = line.args.value(1);
+        waitFor(
+            line,
+            [name] {
+                QWidget *modal = DialogButtons::activeModal();
+                return modal && (name.isEmpty() || DialogButtons::matches(modal, name));
+            },
+            [this, name] {
+                QWidget *modal = DialogButtons::activeModal();
+                return QStringLiteral("no modal dialog %1within %2 ms%3")
+                    .arg(name.isEmpty() ? QString() : QStringLiteral("'%1' ").arg(name))
+                    .arg(m_timeout)
+                    .arg(modal ? QStringLiteral("; on top: %1").arg(DialogButtons::describe(modal)) : QString());
+            },
+            next);
+    } else if (what == QLatin1String("nodialog")) {
+        waitFor(
+            line, [] { return DialogButtons::activeModal() == nullptr; },
+            [this] {
+                return QStringLiteral("%1 still open after %2 ms")
+                    .arg(DialogButtons::describe(DialogButtons::activeModal()))
+                    .arg(m_timeout);
+            },
+            next);
+    } else if (what == QLatin1String("idle")) {
+        waitFor(
+            line, [this] { return m_running.empty(); },
+            [this] {
+                return QStringLiteral("line %1 still running after %2 ms").arg(m_running.front()->lineNumber).arg(m_timeout);
+            },
+            next);
+    } else {
+        qint64 ms = 0;
+        ScriptParser::toNumber(what, &ms);
+        QTimer::singleShot(int(ms), this, &ScriptRunner::runNext);
+    }
+}
+
+void ScriptRunner::expect(const ScriptLine &line)
+{
+    const QString what = line.args.at(0);
+    const QString value = line.args.value(1);
+    QString problem;
+    if (what == QLatin1String("result")) {
+        if (!m_lastCall) {
+            fail(line.number, QStringLiteral("no call has run yet"));
+            return;
+        }
+        qint64 expected = 0;
+        ScriptParser::toNumber(value, &expected);
+        const int number = line.number;
+        waitFor(
+            line, [this] { return m_lastCall->done; },
+            [this] { return QStringLiteral("the call of line %1 did not return within %2 ms").arg(m_lastCall->lineNumber).arg(m_timeout); },
+            [this, expected, number] {
+                if (static_cast<quint32>(expected) != static_cast<quint32>(m_lastResult))
+                    fail(number, QStringLiteral("expected result %1, got %2").arg(hresultText(expected), hresultText(m_lastResult)));
+                else
+                    scheduleNext();
+            });
+        return;
+    }
+    if (what == QLatin1String("dialog")) {
+        QWidget *modal = DialogButtons::activeModal();
+        if (!DialogButtons::matches(modal, value))
+            problem = QStringLiteral("expected dialog '%1', found %2").arg(value, DialogButtons::describe(modal));
+    } else if (what == QLatin1String("nodialog")) {
+        if (QWidget *modal = DialogButtons::activeModal())
+            problem = QStringLiteral("expected no dialog, found %1").arg(DialogButtons::describe(modal));
+    } else if (what == QLatin1String("file")) {
+        const QFileInfo info(absolutePath(value));
+        if (!info.isFile() || info.size() == 0)
+            problem = QStringLiteral("expected a non-empty file %1").arg(info.absoluteFilePath());
+    } else if (what == QLatin1String("document")) {
+        const QString actual = m_host->activeDocumentPath();
+        const QString expected = value == QLatin1String("none") ? QString() : absolutePath(value);
+        if (QDir::cleanPath(actual) != expected && !(actual.isEmpty() && expected.isEmpty()))
+            problem = QStringLiteral("expected active document '%1', found '%2'").arg(expected, actual);
+    } else if (what == QLatin1String("user")) {
+        const QString actual = m_host->signedInAccount();
+        const QString expected = value == QLatin1String("none") ? QString() : value;
+        if (actual != expected)
+            problem = QStringLiteral("expected account '%1', found '%2'")
+                          .arg(expected.isEmpty() ? QStringLiteral("none") : expected,
+                               actual.isEmpty() ? QStringLiteral("none") : actual);
+    }
+    if (problem.isEmpty())
+        scheduleNext();
+    else
+        fail(line.number, problem);
+}
+
+void ScriptRunner::endOfScript()
+{
+    ScriptLine last;
+    last.number = m_script.lines.isEmpty() ? 0 : m_script.lines.constLast().number;
+    waitFor(
+        last, [this] { return m_running.empty(); },
+        [this] {
+            const std::shared_ptr<Running> &r = m_running.front();
+            QWidget *modal = DialogButtons::activeModal();
+            return QStringLiteral("line %1 was still running at the end of the script%2")
+                .arg(r->lineNumber)
+                .arg(modal ? QStringLiteral(" with %1 open").arg(DialogButtons::describe(modal)) : QString());
+        },
+        [this] { finish(0); });
+}
+
+void ScriptRunner::fail(int lineNumber, const QString &message)
+{
+    if (m_finished)
+        return;
+    m_error = QStringLiteral("%1: %2").arg(location(lineNumber), message);
+    finish(1);
+}
+
+void ScriptRunner::finish(int exitCode)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_exitCode = exitCode;
+    m_wait.stop();
+    m_watch.stop();
+    closeModals();
+    emit finished(exitCode);
+}
+
+void ScriptRunner::closeModals()
+{
+    // Ends the nested loops of dialogs the script left open, top first.
+    for (int guard = 0; guard < 32; ++guard) {
+        QWidget *modal = DialogButtons::activeModal();
+        if (!modal)
+            break;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (modal->isVisible())
+            modal->hide();
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The command line of zelhost.
+
+#include <QString>
+#include <QStringList>
+
+struct ZelhostOptions
+{
+    QString app = QStringLiteral("zel");
+    QString root;
+    QString services;
+    QString user;
+    QString module;       // empty: the module beside the build's lib folder
+    QString script;
+    QStringList documents;
+
+    // False with *error for a bad command line; *help set for --help.
+    static bool parse(const QStringList &arguments, ZelhostOptions *options, QString *error, bool *help = nullptr);
+    static QString helpText();
+};

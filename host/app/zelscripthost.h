@@ -1,0 +1,39 @@
+#pragma once
+// The script's view of the running host: the core's documents and account, the main window.
+
+#include <QPointer>
+
+#include "scripthost.h"
+
+class VHostDocument;
+struct VHostAccount;
+
+class ZelScriptHost : public ScriptHost
+{
+public:
+    explicit ZelScriptHost(QWidget *mainWindow = nullptr);
+
+    void setMainWindow(QWidget *window) { m_mainWindow = window; }
+
+    // Reads USERID[:NAME[:EMAIL[:COMPANYID]]]; the name defaults to the user id.
+    static bool parseAccount(const QString &account, VHostAccount *parsed, QString *error);
+
+    bool openDocument(const QString &path, QString *error) override;
+    bool newDocument(const QString &path, QString *error) override;
+    bool save(QString *error) override;
+    bool saveAs(const QString &path, int formatCode, QString *error) override;
+    bool closeDocument(QString *error) override;
+    bool signIn(const QString &account, QString *error) override;
+    bool signOut(QString *error) override;
+    bool triggerCommand(const QString &id, QString *error) override;
+
+    IVDocument *activeDocument() const override;
+    QString activeDocumentPath() const override;
+    QString signedInAccount() const override;
+    QWidget *mainWindow() const override { return m_mainWindow; }
+
+private:
+    VHostDocument *requireDocument(QString *error) const;
+
+    QPointer<QWidget> m_mainWindow;
+};

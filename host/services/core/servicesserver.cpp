@@ -1,0 +1,520 @@
+#include "servicesserver.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+namespace zelservices {
+
+namespace {
+
+const char kJson[] = "application/json";
+
+void jsonReply(httplib::Response &response, int status, const Json::Value &body)
+{
+    response.status = status;
+    response.set_content(compactJson(body), kJson);
+}
+
+// {"result": "error", "code": code, "msg": msg}; code 0 is left out.
+void errorReply(httplib::Response &response, int status, int code, const std::string &msg)
+{
+    Json::Value body(Json::objectValue);
+    body["result"] = "error";
+    if (code != 0)
+        body["code"] = code;
+    body["msg"] = msg;
+    jsonReply(response, status, body);
+}
+
+void notSignedIn(httplib::Response &response) { errorReply(response, 401, 400000, "userNotLogin"); }
+void noPermission(httplib::Response &response) { errorReply(response, 403, 40300200, "noPermission"); }
+void documentNotFound(httplib::Response &response) { errorReply(response, 404, 400003, "documentNotFound"); }
+void invalidParameter(httplib::Response &response, const std::string &what)
+{
+    errorReply(response, 400, 400001, "invalidParameter: " + what);
+}
+
+bool parseInt64(const std::string &text, std::int64_t *value)
+{
+    if (text.empty() || text.size() > 19)
+        return false;
+    std::size_t start = text[0] == '-' ? 1 : 0;
+    if (start == text.size())
+        return false;
+    for (std::size_t i = start; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    errno = 0;
+    const long long parsed = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE)
+        return false;
+    *value = parsed;
+    return true;
+}
+
+Json::Value okReply()
+{
+    Json::Value body(Json::objectValue);
+    body["result"] = "ok";
+    return body;
+}
+
+} // namespace
+
+std::string cookieValue(const std::string &cookieHeader, const std::string &name)
+{
+    std::size_t pos = 0;
+    while (pos < cookieHeader.size()) {
+        std::size_t end = cookieHeader.find(';', pos);
+        if (end == std::string::npos)
+            end = cookieHeader.size();
+        std::size_t begin = cookieHeader.find_first_not_of(' ', pos);
+        if (begin != std::string::npos && begin < end) {
+            const std::string pair = cookieHeader.substr(begin, end - begin);
+            const std::size_t equals = pair.find('=');
+            if (equals != std::string::npos && pair.compare(0, equals, name) == 0
+                && equals == name.size())
+                return pair.substr(equals + 1);
+        }
+        pos = end + 1;
+    }
+    return std::string();
+}
+
+ServicesServer::ServicesServer(ServicesData data, Options options)
+    : m_server(new httplib::Server)
+    , m_options(std::move(options))
+    , m_data(std::move(data))
+{
+    registerControlRoutes();
+    registerRoutes();
+    m_server->set_exception_handler(
+        [](const httplib::Request &, httplib::Response &response, std::exception_ptr) {
+            errorReply(response, 500, 500, "internalError");
+        });
+}
+
+ServicesServer::~ServicesServer() = default;
+
+int ServicesServer::bind(int port)
+{
+    if (port == 0)
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+    else
+        m_port = m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+    return m_port;
+}
+
+std::string ServicesServer::baseUrl() const
+{
+    return "http://127.0.0.1:" + std::to_string(m_port);
+}
+
+bool ServicesServer::listen()
+{
+    return m_server->listen_after_bind();
+}
+
+void ServicesServer::stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stopMutex);
+        m_stopping = true;
+    }
+    m_stopCondition.notify_all();
+    m_server->stop();
+}
+
+bool ServicesServer::waitUnlessStopped(int milliseconds)
+{
+    std::unique_lock<std::mutex> lock(m_stopMutex);
+    return !m_stopCondition.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                     [this] { return m_stopping; });
+}
+
+void ServicesServer::route(const char *method, const std::string &pattern, Handler handler,
+                           bool logBody)
+{
+    Handler wrapped = [this, handler, logBody](const httplib::Request &request,
+                                               httplib::Response &response) {
+        const std::uint64_t sequence = m_log.add(request, logBody);
+        if (!applyFault(request.path, response)) {
+            try {
+                handler(request, response);
+            } catch (const std::exception &) {
+                errorReply(response, 500, 500, "internalError");
+            }
+        }
+        m_log.setStatus(sequence, response.status == -1 ? 200 : response.status);
+    };
+    const std::string verb = method;
+    if (verb == "GET")
+        m_server->Get(pattern, wrapped);
+    else if (verb == "POST")
+        m_server->Post(pattern, wrapped);
+    else if (verb == "PUT")
+        m_server->Put(pattern, wrapped);
+    else if (verb == "DELETE")
+        m_server->Delete(pattern, wrapped);
+}
+
+bool ServicesServer::applyFault(const std::string &path, httplib::Response &response)
+{
+    Fault fault;
+    if (!m_faults.take(path, &fault))
+        return false;
+    if (fault.delayMs > 0 && !waitUnlessStopped(fault.delayMs)) {
+        errorReply(response, 503, 503, "stopping");
+        return true;
+    }
+    if (!fault.replacesAnswer())
+        return false;
+    response.status = fault.status != 0 ? fault.status : 200;
+    if (fault.drop) {
+        // Promises a body and closes the connection before sending any of it.
+        response.set_content_provider(
+            64, kJson, [](std::size_t, std::size_t, httplib::DataSink &) { return false; });
+        return true;
+    }
+    switch (fault.body) {
+    case Fault::Body::Empty:
+        response.set_content(std::string(), kJson);
+        break;
+    case Fault::Body::Malformed:
+        response.set_content("{\"code\":0,\"data\":{\"docrights\":[{\"principalid\":", kJson);
+        break;
+    case Fault::Body::Normal:
+        errorReply(response, response.status, response.status, "scriptedFault");
+        break;
+    }
+    return true;
+}
+
+void ServicesServer::persistLocked()
+{
+    if (m_options.statePath.empty())
+        return;
+    std::string error;
+    if (!m_data.saveState(m_options.statePath, &error))
+        std::cerr << "zelservices: state not kept: " << error << std::endl;
+}
+
+const Account *ServicesServer::requireSession(const httplib::Request &request,
+                                              httplib::Response &response)
+{
+    const std::string sessionId = cookieValue(request.get_header_value("Cookie"), "zel_sid");
+    const Account *account = m_data.sessionAccount(sessionId);
+    if (!account)
+        notSignedIn(response);
+    return account;
+}
+
+bool ServicesServer::requireSignature(const httplib::Request &request, httplib::Response &response)
+{
+    SignedHeaders headers;
+    headers.date = request.get_header_value("Date");
+    headers.contentMd5 = request.get_header_value("Content-MD5");
+    headers.contentType = request.get_header_value("Content-Type");
+    headers.authorization = request.get_header_value("Authorization");
+    const SignatureCheck check =
+        m_options.signing.isComplete()
+            ? checkSignedRequest(m_options.signing, headers, request.target, std::time(nullptr),
+                                 m_options.signatureSkewSeconds)
+            : SignatureCheck::UnknownKey;
+    if (check == SignatureCheck::Valid)
+        return true;
+    errorReply(response, 401, 0, signatureCheckText(check));
+    return false;
+}
+
+const Account *ServicesServer::requireUser(const httplib::Request &request,
+                                           httplib::Response &response) const
+{
+    std::int64_t userId = 0;
+    const Account *account = parseInt64(request.matches[1], &userId) ? m_data.accountById(userId)
+                                                                     : nullptr;
+    if (!account)
+        errorReply(response, 404, 0, "userNotFound");
+    return account;
+}
+
+void ServicesServer::registerRoutes()
+{
+    using namespace std::placeholders;
+    auto bindHandler = [this](void (ServicesServer::*member)(const httplib::Request &,
+                                                             httplib::Response &)) {
+        return Handler(std::bind(member, this, _1, _2));
+    };
+
+    // Account service.
+    // The sign-in body carries a password: it stays out of the log.
+    route("POST", "/api/signin", bindHandler(&ServicesServer::onSignIn), false);
+    route("POST", "/api/signout", bindHandler(&ServicesServer::onSignOut));
+    route("GET", R"(/api/bind/([^/]+)/types)", bindHandler(&ServicesServer::onBindTypes));
+    route("GET", R"(/api/bind/([^/]+)/oauth/info)", bindHandler(&ServicesServer::onOAuthInfo));
+    route("GET", R"(/api/user/([^/]+))", bindHandler(&ServicesServer::onUser));
+    // Company service.
+    route("GET", "/api/company", bindHandler(&ServicesServer::onCompanyList));
+    // Rights server.
+    route("GET", R"(/api/v4/docs/([^/]+)/rights)", bindHandler(&ServicesServer::onDocRightsV4));
+    route("POST", R"(/wxapi/v1/doc/([^/]+)/request)",
+          bindHandler(&ServicesServer::onWechatPermissionRequest));
+    // Avatars named in the member records.
+    route("GET", R"(/avatars/([A-Za-z0-9_-][A-Za-z0-9_.-]*\.png))",
+          bindHandler(&ServicesServer::onAvatar));
+
+    Handler notFound = [](const httplib::Request &, httplib::Response &response) {
+        errorReply(response, 404, 404, "notFound");
+    };
+    for (const char *method : {"GET", "POST", "PUT", "DELETE"})
+        route(method, ".*", notFound);
+}
+
+void ServicesServer::registerControlRoutes()
+{
+    auto loopbackOnly = [](const httplib::Request &request, httplib::Response &response) {
+        if (request.remote_addr == "127.0.0.1" || request.remote_addr == "::1")
+            return true;
+        errorReply(response, 403, 403, "loopbackOnly");
+        return false;
+    };
+    m_server->Get("/__control/log", [this, loopbackOnly](const httplib::Request &request,
+                                                         httplib::Response &response) {
+        if (loopbackOnly(request, response))
+            jsonReply(response, 200, m_log.toJson());
+    });
+    m_server->Post("/__control/reset", [this, loopbackOnly](const httplib::Request &request,
+                                                            httplib::Response &response) {
+        if (!loopbackOnly(request, response))
+            return;
+        m_log.clear();
+        m_faults.clear();
+        jsonReply(response, 200, okReply());
+    });
+    m_server->Post("/__control/fault", [this, loopbackOnly](const httplib::Request &request,
+                                                            httplib::Response &response) {
+        if (!loopbackOnly(request, response))
+            return;
+        Json::Value body;
+        Fault fault;
+        std::string error = "body is not JSON";
+        if (!parseJson(request.body, &body, nullptr) || !FaultScript::fromJson(body, &fault, &error)) {
+            errorReply(response, 400, 400, error);
+            return;
+        }
+        m_faults.add(fault);
+        jsonReply(response, 200, okReply());
+    });
+}
+
+void ServicesServer::onSignIn(const httplib::Request &request, httplib::Response &response)
+{
+    Json::Value body;
+    if (!parseJson(request.body, &body, nullptr) || !body.isObject() || !body["account"].isString()) {
+        invalidParameter(response, "account");
+        return;
+    }
+    const std::string password = body["password"].isString() ? body["password"].asString() : "";
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = m_data.accountByName(body["account"].asString());
+    if (!account || !m_data.checkPassword(*account, password)) {
+        errorReply(response, 401, 0, "wrongAccountOrPassword");
+        return;
+    }
+    Json::Value reply = okReply();
+    reply["sessionid"] = m_data.createSession(account->userId, std::time(nullptr));
+    Json::Value user = ServicesData::memberRecord(*account, baseUrl());
+    user["companyid"] = Json::Int64(account->companyId);
+    Json::Value companies(Json::arrayValue);
+    for (std::int64_t id : account->companies)
+        companies.append(Json::Int64(id));
+    user["companies"] = companies;
+    reply["user"] = user;
+    persistLocked();
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onSignOut(const httplib::Request &request, httplib::Response &response)
+{
+    const std::string sessionId = cookieValue(request.get_header_value("Cookie"), "zel_sid");
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    if (!m_data.endSession(sessionId)) {
+        notSignedIn(response);
+        return;
+    }
+    persistLocked();
+    jsonReply(response, 200, okReply());
+}
+
+void ServicesServer::onBindTypes(const httplib::Request &request, httplib::Response &response)
+{
+    if (!requireSignature(request, response))
+        return;
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireUser(request, response);
+    if (!account)
+        return;
+    Json::Value reply = okReply();
+    Json::Value types(Json::arrayValue);
+    for (const std::string &type : account->bindTypes)
+        types.append(type);
+    reply["types"] = types;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onOAuthInfo(const httplib::Request &request, httplib::Response &response)
+{
+    if (!requireSignature(request, response))
+        return;
+    const std::string type = request.get_param_value("oauth_type");
+    if (type.empty()) {
+        invalidParameter(response, "oauth_type");
+        return;
+    }
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireUser(request, response);
+    if (!account)
+        return;
+    auto found = account->oauthNicknames.find(type);
+    if (found == account->oauthNicknames.end()) {
+        errorReply(response, 404, 0, "notBound");
+        return;
+    }
+    Json::Value reply = okReply();
+    reply["nickname"] = found->second;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onUser(const httplib::Request &request, httplib::Response &response)
+{
+    if (!requireSignature(request, response))
+        return;
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireUser(request, response);
+    if (!account)
+        return;
+    Json::Value reply = ServicesData::memberRecord(*account, baseUrl());
+    reply["result"] = "ok";
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onCompanyList(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    Json::Value reply = okReply();
+    Json::Value companies(Json::arrayValue);
+    for (const Company *company : m_data.companiesOf(*account)) {
+        Json::Value entry(Json::objectValue);
+        entry["id"] = Json::Int64(company->id);
+        entry["name"] = company->name;
+        companies.append(entry);
+    }
+    reply["companies"] = companies;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onDocRightsV4(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    if (request.has_param("sign_company_id")) {
+        std::int64_t companyId = 0;
+        if (!parseInt64(request.get_param_value("sign_company_id"), &companyId)) {
+            invalidParameter(response, "sign_company_id");
+            return;
+        }
+        // Signing for a company is only allowed to its members.
+        const auto &companies = account->companies;
+        if (companyId != 0
+            && std::find(companies.begin(), companies.end(), companyId) == companies.end()) {
+            noPermission(response);
+            return;
+        }
+    }
+    const Document *document = m_data.document(request.matches[1]);
+    if (!document) {
+        documentNotFound(response);
+        return;
+    }
+    if (!ServicesData::grantsAccess(m_data.rightsOf(*account, *document))) {
+        noPermission(response);
+        return;
+    }
+    Json::Value data(Json::objectValue);
+    data["docguid"] = document->docGuid;
+    data["companyid"] = Json::Int64(document->companyId);
+    data["creatorid"] = Json::Int64(document->creatorId);
+    data["docrights"] = document->docRights;
+    Json::Value reply(Json::objectValue);
+    reply["code"] = 0;
+    reply["msg"] = "ok";
+    reply["data"] = data;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onWechatPermissionRequest(const httplib::Request &request,
+                                               httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    const std::string docGuid = request.matches[1];
+    if (!m_data.document(docGuid)) {
+        documentNotFound(response);
+        return;
+    }
+    Json::Value body;
+    if (!parseJson(request.body, &body, nullptr) || !body.isObject()) {
+        invalidParameter(response, "body");
+        return;
+    }
+    if (!body["doc_guid"].isString() || body["doc_guid"].asString() != docGuid) {
+        invalidParameter(response, "doc_guid");
+        return;
+    }
+    if (!body["operation_ids"].isIntegral()) {
+        invalidParameter(response, "operation_ids");
+        return;
+    }
+    Json::Value data(Json::objectValue);
+    data["requestid"] = m_data.addPermissionRequest(docGuid, account->userId,
+                                                    body["operation_ids"].asInt64(),
+                                                    std::time(nullptr));
+    persistLocked();
+    Json::Value reply(Json::objectValue);
+    reply["code"] = 0;
+    reply["msg"] = "ok";
+    reply["data"] = data;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onAvatar(const httplib::Request &request, httplib::Response &response)
+{
+    const std::string file = request.matches[1];
+    for (const std::string &dir : m_options.avatarDirs) {
+        std::ifstream in(dir + "/" + file, std::ios::binary);
+        if (!in)
+            continue;
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        response.status = 200;
+        response.set_content(bytes.str(), "image/png");
+        return;
+    }
+    errorReply(response, 404, 404, "notFound");
+}
+
+} // namespace zelservices

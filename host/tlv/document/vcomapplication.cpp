@@ -1,0 +1,237 @@
+#include "vcomapplication.h"
+
+#include <QDir>
+
+#include "tlvtesting.h"
+#include "vcomdocument.h"
+#include "vhostcore_p.h"
+
+namespace {
+
+VHostCorePrivate *core() { return VHostCorePrivate::get(); }
+
+// QueryInterface on the active document for an automation interface.
+template<class I>
+HRESULT activeAs(I **out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    VHostDocument *doc = VHostCore::instance()->activeDocument();
+    if (!doc)
+        return S_FALSE;
+    return queryInterface(doc->comDocument(), out);
+}
+
+} // namespace
+
+HRESULT VComApplication::registerNotifyFilter(IVCoreNotifyFilter *filter)
+{
+    return core()->addFilter(core()->coreFilters, filter);
+}
+
+HRESULT VComApplication::unregisterNotifyFilter(IVCoreNotifyFilter *filter)
+{
+    return core()->removeFilter(core()->coreFilters, filter);
+}
+
+HRESULT VComApplication::documents(IVDocuments **out)
+{
+    TLV_FORCED_RESULT("documents");
+    return tlv::handOut<IVDocuments>(core()->collection.get(), out);
+}
+
+HRESULT VComApplication::activeDocument(IVDocument **out)
+{
+    TLV_FORCED_RESULT("activeDocument");
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    VHostDocument *doc = VHostCore::instance()->activeDocument();
+    if (!doc)
+        return S_FALSE;
+    return tlv::handOut<IVDocument>(doc->comDocument(), out);
+}
+
+HRESULT VComApplication::application(IUnknown **out)
+{
+    TLV_FORCED_RESULT("application");
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    const QString app = core()->appName;
+    if (app == QLatin1String("vok"))
+        return E_NOINTERFACE;
+    // The object answers the automation interface of the running application.
+    return core()->automation->QueryInterface(app == QLatin1String("ux") ? IVUxApiApplication::iid()
+                                                                          : IVZelApiApplication::iid(),
+                                              reinterpret_cast<void **>(out));
+}
+
+HRESULT VComApplication::presentationApplication(IUnknown **out)
+{
+    TLV_FORCED_RESULT("presentationApplication");
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (core()->appName != QLatin1String("vok"))
+        return E_NOINTERFACE;
+    return core()->automation->QueryInterface(IVVokApiApplication::iid(), reinterpret_cast<void **>(out));
+}
+
+HRESULT VComApplication::appFrame(IVAppFrame **out)
+{
+    return tlv::handOut<IVAppFrame>(this, out);
+}
+
+HRESULT VComApplication::adviseEventNotify(IEventNotify *sink)
+{
+    TLV_FORCED_RESULT("adviseEventNotify");
+    if (!sink)
+        return E_POINTER;
+    if (core()->eventSinks.contains(sink))
+        return S_FALSE;
+    core()->eventSinks.append(sink);
+    return S_OK;
+}
+
+HRESULT VComApplication::unadviseEventNotify(IEventNotify *sink)
+{
+    return core()->eventSinks.removeAll(sink) > 0 ? S_OK : S_FALSE;
+}
+
+HRESULT VComApplication::close()
+{
+    emit VHostCore::instance()->quitRequested();
+    return S_OK;
+}
+
+void *VComApplication::comInterface(REFIID riid)
+{
+    if (riid == IUnknown::iid() || riid == IVApplication::iid())
+        return static_cast<IVApplication *>(this);
+    if (riid == IVAppObjectModel::iid())
+        return static_cast<IVAppObjectModel *>(this);
+    if (riid == IVAppEventSource::iid())
+        return static_cast<IVAppEventSource *>(this);
+    if (riid == IVAppFrame::iid())
+        return static_cast<IVAppFrame *>(this);
+    if (riid == IVDocSecurityService::iid())
+        return static_cast<IVDocSecurityService *>(core()->securityService.get());
+    return nullptr;
+}
+
+HRESULT VComDocuments::registerNotifyFilter(IVCoreNotifyFilter *filter)
+{
+    return core()->addFilter(core()->collectionFilters, filter);
+}
+
+HRESULT VComDocuments::unregisterNotifyFilter(IVCoreNotifyFilter *filter)
+{
+    return core()->removeFilter(core()->collectionFilters, filter);
+}
+
+HRESULT VComDocuments::count(int *out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = core()->documents.size();
+    return S_OK;
+}
+
+HRESULT VComDocuments::item(int index, IVDocument **out)
+{
+    if (out)
+        *out = nullptr;
+    if (index < 0 || index >= core()->documents.size())
+        return E_INVALIDARG;
+    return tlv::handOut<IVDocument>(core()->documents.at(index)->comDocument(), out);
+}
+
+HRESULT VComDocuments::findByPath(const OLECHAR *path, IVDocument **out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    const QString wanted = QDir::cleanPath(tlv::fromBstr(path));
+    if (wanted.isEmpty())
+        return E_INVALIDARG;
+    for (VHostDocument *doc : qAsConst(core()->documents)) {
+        if (!doc->filePath().isEmpty() && QDir::cleanPath(doc->filePath()) == wanted)
+            return tlv::handOut<IVDocument>(doc->comDocument(), out);
+    }
+    return S_FALSE;
+}
+
+void *VComDocuments::comInterface(REFIID riid)
+{
+    if (riid == IUnknown::iid() || riid == IVDocuments::iid())
+        return static_cast<IVDocuments *>(this);
+    return nullptr;
+}
+
+HRESULT VComSecurityService::registerNotifyFilter(IVCoreNotifyFilter *filter)
+{
+    return core()->addFilter(core()->serviceFilters, filter);
+}
+
+HRESULT VComSecurityService::unregisterNotifyFilter(IVCoreNotifyFilter *filter)
+{
+    return core()->removeFilter(core()->serviceFilters, filter);
+}
+
+int VComSecurityService::isMessageSuppressed(BSTR fileName)
+{
+    return tlv::testing::isMessageSuppressed(tlv::fromBstr(fileName)) ? 0 : 1;
+}
+
+HRESULT VComSecurityService::sessionId(VAccountRecord *record)
+{
+    TLV_FORCED_RESULT("sessionId");
+    if (!record)
+        return E_POINTER;
+    const VHostAccount a = VHostCore::instance()->account();
+    *record = VAccountRecord{};
+    record->loggedIn = a.loggedIn ? 1 : 0;
+    record->companyAccount = a.companyId.toLongLong() != 0 ? 1 : 0;
+    if (a.loggedIn) {
+        record->sessionId = a.sessionId.toStdU16String();
+        record->userId = a.userId.toStdU16String();
+        record->userName = a.userName.toStdU16String();
+        record->email = a.email.toStdU16String();
+    }
+    return S_OK;
+}
+
+HRESULT VComSecurityService::prompt(int kind, int *acted, const OLECHAR *text)
+{
+    TLV_FORCED_RESULT("prompt");
+    return VHostCore::instance()->runPrompt(kind, tlv::fromBstr(text), acted);
+}
+
+void *VComSecurityService::comInterface(REFIID riid)
+{
+    if (riid == IUnknown::iid() || riid == IVDocSecurityService::iid())
+        return static_cast<IVDocSecurityService *>(this);
+    if (riid == IVAccountService::iid())
+        return static_cast<IVAccountService *>(this);
+    return nullptr;
+}
+
+HRESULT VComAutomationApp::activeDocument(IVZelApiDocument **out) { return activeAs(out); }
+HRESULT VComAutomationApp::activePresentation(IVVokApiPresentation **out) { return activeAs(out); }
+HRESULT VComAutomationApp::activeWorkbook(IVUxApiWorkbook **out) { return activeAs(out); }
+
+void *VComAutomationApp::comInterface(REFIID riid)
+{
+    const QString app = core()->appName;
+    if (riid == IUnknown::iid())
+        return static_cast<IVZelApiApplication *>(this);
+    if ((app == QLatin1String("zel") || app == QLatin1String("pdf")) && riid == IVZelApiApplication::iid())
+        return static_cast<IVZelApiApplication *>(this);
+    if (app == QLatin1String("vok") && riid == IVVokApiApplication::iid())
+        return static_cast<IVVokApiApplication *>(this);
+    if (app == QLatin1String("ux") && riid == IVUxApiApplication::iid())
+        return static_cast<IVUxApiApplication *>(this);
+    return nullptr;
+}

@@ -1,0 +1,198 @@
+#include "vcomobject.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+
+#include "tlvtesting.h"
+#include "vhostcore_p.h"
+
+namespace {
+
+std::atomic<long> g_outstanding{0};
+std::atomic<long> g_liveObjects{0};
+std::atomic<long> g_overReleases{0};
+
+struct Controls
+{
+    QMutex mutex;
+    QHash<QString, QList<HRESULT>> forced;
+    QSet<QString> disabled;          // interface ids as text
+    QSet<QString> suppressed;
+    QList<QJsonObject> saveLog;
+};
+
+Controls &controls()
+{
+    static Controls c;
+    return c;
+}
+
+} // namespace
+
+VComObject::VComObject()
+{
+    ++g_liveObjects;
+}
+
+VComObject::~VComObject()
+{
+    --g_liveObjects;
+}
+
+void VComObject::hostRef()
+{
+    ++m_host;
+}
+
+void VComObject::hostUnref()
+{
+    if (m_host.load() <= 0)
+        return;
+    --m_host;
+    destroyIfUnused();
+}
+
+ULONG VComObject::comAddRef()
+{
+    ++g_outstanding;
+    return static_cast<ULONG>(++m_external + m_host.load());
+}
+
+ULONG VComObject::comRelease()
+{
+    if (m_external.load() <= 0) {
+        // A caller released a reference it never had; keep the object alive and tell.
+        ++g_overReleases;
+        qWarning("tlv: Release without a matching AddRef");
+        return static_cast<ULONG>(m_host.load());
+    }
+    --g_outstanding;
+    const long left = --m_external + m_host.load();
+    if (left == 0)
+        delete this;
+    return static_cast<ULONG>(left);
+}
+
+HRESULT VComObject::comQuery(REFIID riid, void **out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (riid != IUnknown::iid() && !tlv::isInterfaceEnabled(riid))
+        return E_NOINTERFACE;
+    void *p = comInterface(riid);
+    if (!p)
+        return E_NOINTERFACE;
+    // Every interface begins with its IUnknown, so this counts on the object that owns it.
+    static_cast<IUnknown *>(p)->AddRef();
+    *out = p;
+    return S_OK;
+}
+
+void VComObject::destroyIfUnused()
+{
+    if (m_external.load() == 0 && m_host.load() == 0)
+        delete this;
+}
+
+bool tlv::isInterfaceEnabled(REFIID riid)
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    return c.disabled.isEmpty() || !c.disabled.contains(guidToString(riid));
+}
+
+HRESULT tlv::bstrOut(BSTR *out, const QString &value)
+{
+    if (!out)
+        return E_POINTER;
+    *out = tlv::allocBstr(value);
+    return S_OK;
+}
+
+bool tlv::takeForcedResult(const char *operation, HRESULT *hr)
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    if (c.forced.isEmpty())
+        return false;
+    auto it = c.forced.find(QLatin1String(operation));
+    if (it == c.forced.end() || it->isEmpty())
+        return false;
+    *hr = it->takeFirst();
+    if (it->isEmpty())
+        c.forced.erase(it);
+    return true;
+}
+
+void tlv::appendSaveLog(const QJsonObject &entry)
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    c.saveLog.append(entry);
+}
+
+namespace tlv::testing {
+
+long outstandingReferences() { return g_outstanding.load(); }
+long liveComObjects() { return g_liveObjects.load(); }
+long overReleases() { return g_overReleases.load(); }
+
+void forceNextResult(const QString &operation, HRESULT hr)
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    c.forced[operation].append(hr);
+}
+
+void disableInterface(REFIID riid)
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    c.disabled.insert(guidToString(riid));
+}
+
+void enableInterface(REFIID riid)
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    c.disabled.remove(guidToString(riid));
+}
+
+void setMessageSuppressed(const QString &fileName, bool suppressed)
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    if (suppressed)
+        c.suppressed.insert(fileName);
+    else
+        c.suppressed.remove(fileName);
+}
+
+bool isMessageSuppressed(const QString &fileName)
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    return c.suppressed.contains(fileName);
+}
+
+QList<QJsonObject> saveLog()
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    return c.saveLog;
+}
+
+void resetAll()
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    c.forced.clear();
+    c.disabled.clear();
+    c.suppressed.clear();
+    c.saveLog.clear();
+}
+
+} // namespace tlv::testing

@@ -1,0 +1,78 @@
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "vhostcore.h"
+
+namespace {
+
+struct RightsOperation
+{
+    unsigned int right;
+    unsigned int operation;
+};
+
+// The rights server's operation ids.
+constexpr RightsOperation kOperations[] = {
+    {0xDF, 1}, {0x40, 2}, {0x01, 3}, {0x02, 4}, {0x10, 5}, {0x04, 6}, {0x08, 7}, {0x80, 8}, {0x20, 9},
+};
+
+} // namespace
+
+int IsSecurityDocument(IVDocument *document)
+{
+    if (!document)
+        return 0;
+    IVSecurityDocument *security = document->securityDocument();
+    return security && security->protectionCount() > 0 ? 1 : 0;
+}
+
+int IsDocumentRightsEnable(IVDocument *document)
+{
+    if (!document)
+        return 0;
+    IVSecurityDocument *security = document->securityDocument();
+    IVDocumentRights *rights = security ? security->rights() : nullptr;
+    return rights && rights->isEnabled() ? 1 : 0;
+}
+
+bool TxIsLocalNetworkDisconnect()
+{
+    return VHostCore::instance()->isLocalNetworkDisconnected();
+}
+
+unsigned int Client2ServerRightsOperation(unsigned int right)
+{
+    for (const RightsOperation &r : kOperations) {
+        if (r.right == right)
+            return r.operation;
+    }
+    return 0;
+}
+
+unsigned int Server2ClientRightsOperation(unsigned int operationId)
+{
+    for (const RightsOperation &r : kOperations) {
+        if (r.operation == operationId)
+            return r.right;
+    }
+    return 0;
+}
+
+HRESULT _tlv_CreateFileMedium(FileMedium *out, const OLECHAR *path, int)
+{
+    if (!out)
+        return E_POINTER;
+    *out = FileMedium{};
+    if (!path || !*path)
+        return E_INVALIDARG;
+    out->kind = VFileMediumKindFile;
+    out->path = SysAllocString(path);
+    return out->path ? S_OK : E_OUTOFMEMORY;
+}
+
+void _tlv_ReleaseFilterMedium(FileMedium *medium)
+{
+    if (!medium)
+        return;
+    SysFreeString(medium->path);
+    *medium = FileMedium{};
+}

@@ -1,0 +1,632 @@
+#include "vhostcore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QUuid>
+
+#include "ivapplication.h"
+#include "tlvtesting.h"
+#include "vcomapplication.h"
+#include "vdocformats.h"
+#include "vdocumentenvelope.h"
+#include "vhostcore_p.h"
+
+namespace {
+
+constexpr qint64 kMaxEnvelopeBytes = 64 * 1024 * 1024;
+
+bool isOpenFormat(const QString &app, int code)
+{
+    if (app == QLatin1String("zel"))
+        return code == vformat::ZelOpenXml || code == vformat::ZelOpenXmlMacro;
+    if (app == QLatin1String("vok"))
+        return code == vformat::VokOpenXml || code == vformat::VokOpenXmlMacro;
+    if (app == QLatin1String("ux"))
+        return code == vformat::UxOpenXml || code == vformat::UxOpenXmlMacro;
+    return false;
+}
+
+int openFormatOf(const QString &app)
+{
+    if (app == QLatin1String("vok"))
+        return vformat::VokOpenXml;
+    if (app == QLatin1String("ux"))
+        return vformat::UxOpenXml;
+    if (app == QLatin1String("pdf"))
+        return vformat::PdfDocument;
+    return vformat::ZelOpenXml;
+}
+
+int protectionFormatOf(const QString &app)
+{
+    if (app == QLatin1String("vok"))
+        return vformat::VokProtected;
+    if (app == QLatin1String("ux"))
+        return vformat::UxProtected;
+    if (app == QLatin1String("pdf"))
+        return vformat::PdfProtected;
+    return vformat::ZelProtected;
+}
+
+QString hrText(HRESULT hr)
+{
+    return QStringLiteral("0x%1").arg(static_cast<quint32>(hr), 8, 16, QLatin1Char('0'));
+}
+
+// Calls into code outside the host; nothing it throws may escape into the caller.
+template<class F>
+void guarded(const char *what, F &&call)
+{
+    try {
+        call();
+    } catch (...) {
+        qWarning("tlv: %s threw an exception; ignored", what);
+    }
+}
+
+QString normalPath(const QString &path)
+{
+    return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+// --- VHostCorePrivate
+
+HRESULT VHostCorePrivate::addFilter(QList<IVCoreNotifyFilter *> &list, IVCoreNotifyFilter *filter)
+{
+    if (!filter)
+        return E_POINTER;
+    if (list.contains(filter))
+        return S_FALSE;
+    list.append(filter);
+    return S_OK;
+}
+
+HRESULT VHostCorePrivate::removeFilter(QList<IVCoreNotifyFilter *> &list, IVCoreNotifyFilter *filter)
+{
+    return list.removeAll(filter) > 0 ? S_OK : S_FALSE;
+}
+
+bool VHostCorePrivate::isRegistered(VHostDocument *doc, IVCoreNotifyFilter *filter) const
+{
+    return coreFilters.contains(filter) || collectionFilters.contains(filter)
+           || (doc && doc->d_func()->filters.contains(filter));
+}
+
+void VHostCorePrivate::notifyDocument(VHostDocument *doc, int code, void *extra)
+{
+    if (!doc)
+        return;
+    QList<IVCoreNotifyFilter *> targets;
+    for (const QList<IVCoreNotifyFilter *> *list : {&doc->d_func()->filters, &collectionFilters, &coreFilters}) {
+        for (IVCoreNotifyFilter *f : *list) {
+            if (!targets.contains(f))
+                targets.append(f);
+        }
+    }
+    VCoreNotifyRecord record;
+    record.code = code;
+    record.object = doc->comDocument();
+    record.extra = extra;
+    QPointer<VHostDocument> guard(doc);
+    for (IVCoreNotifyFilter *f : qAsConst(targets)) {
+        // A filter may unregister itself or others while being told.
+        if (!isRegistered(guard, f))
+            continue;
+        guarded("a notification filter", [&] { f->filterNotify(&record); });
+    }
+}
+
+void VHostCorePrivate::notifyTargetGone(QList<IVCoreNotifyFilter *> &list, IUnknown *target)
+{
+    const QList<IVCoreNotifyFilter *> targets = list;
+    for (IVCoreNotifyFilter *f : targets) {
+        if (!list.contains(f))
+            continue;
+        VCoreNotifyRecord record;
+        record.code = VNotifyTargetGoingAway;
+        record.object = target;
+        guarded("a notification filter", [&] { f->filterNotify(&record); });
+    }
+    list.clear();
+}
+
+HRESULT VHostCorePrivate::saveWithParams(VHostDocument *doc, void *params)
+{
+    VSaveRequest request;
+    request.op = "saveWithParams";
+    request.params = params;
+    if (params) {
+        auto mediumPath = [](const FileMedium *m) {
+            return m && m->kind != VFileMediumKindNone && m->path ? tlv::fromBstr(m->path) : QString();
+        };
+        const QString app = doc->appName();
+        if (app == QLatin1String("vok")) {
+            const auto *p = static_cast<const VokSaveParams *>(params);
+            request.path = mediumPath(p->medium);
+            request.formatCode = p->formatCode;
+            request.flag = p->flag;
+        } else if (app == QLatin1String("ux")) {
+            const auto *p = static_cast<const UxSaveParams *>(params);
+            request.path = mediumPath(p->medium);
+            request.formatCode = p->formatCode;
+            request.flag = p->flag;
+        } else {
+            const auto *p = static_cast<const ZelSaveParams *>(params);
+            request.path = mediumPath(p->medium);
+            request.formatCode = p->formatCode;
+            request.flag = p->flag;
+            request.pdfProtect = p->field8 == 1;
+        }
+    }
+    return performSave(doc, request, nullptr);
+}
+
+unsigned int VHostCorePrivate::rightsOf(const VHostDocument *doc) const
+{
+    const VHostDocumentData &data = doc->data();
+    if (!data.isProtected())
+        return vformat::FullControlRights;
+    if (!account.loggedIn || account.userId.isEmpty())
+        return 0;
+    const auto &override = doc->d_func()->currentPermission;
+    if (override && override->id == account.userId)
+        return override->rights;
+    if (QString::number(data.creatorId) == account.userId
+        || (data.owner && data.owner->type == 2 && data.owner->id == account.userId))
+        return vformat::FullControlRights;
+    const bool personal = account.companyId.toLongLong() == 0;
+    unsigned int rights = 0;
+    for (const VPrincipalPtr &p : data.principals) {
+        if (p->type == 2 && p->id == account.userId)
+            rights |= p->rights;
+        else if (p->type == 4 && p->id == QLatin1String("0") && personal)
+            rights |= p->rights;
+    }
+    return rights;
+}
+
+void VHostCorePrivate::appendSaveLog(VHostDocument *doc, const VSaveRequest &request, const QString &path, int format,
+                                     HRESULT hr, const QString &error)
+{
+    const QJsonObject entry{{QStringLiteral("op"), QLatin1String(request.op)},
+                            {QStringLiteral("app"), doc ? doc->appName() : QString()},
+                            {QStringLiteral("path"), path},
+                            {QStringLiteral("format"), format},
+                            {QStringLiteral("flag"), request.flag},
+                            {QStringLiteral("protected"), doc && doc->isProtected()},
+                            {QStringLiteral("hr"), static_cast<qint64>(hr)},
+                            {QStringLiteral("result"), hrText(hr)},
+                            {QStringLiteral("error"), error},
+                            {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+    tlv::appendSaveLog(entry);
+    const QString root = q->rootPath();
+    if (root.isEmpty())
+        return;
+    const QString dir = root + QStringLiteral("/logs");
+    if (!QDir().mkpath(dir))
+        return;
+    QFile log(dir + QStringLiteral("/savelog.jsonl"));
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+        log.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n');
+}
+
+HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &request, QString *error)
+{
+    QString target = request.path.isEmpty() ? (doc ? doc->filePath() : QString()) : normalPath(request.path);
+    int format = request.formatCode;
+    auto fail = [&](HRESULT hr, const QString &message) {
+        appendSaveLog(doc, request, target, format, hr, message);
+        if (error)
+            *error = message;
+        return hr;
+    };
+
+    HRESULT forced = S_OK;
+    if (tlv::takeForcedResult("save", &forced))
+        return fail(forced, QStringLiteral("save failed (%1)").arg(hrText(forced)));
+    if (!doc || !documents.contains(doc))
+        return fail(E_INVALIDARG, QStringLiteral("the document is not open"));
+    if (format < 0)
+        format = doc->formatCode();
+    if (target.isEmpty())
+        return fail(E_FAIL, QStringLiteral("the document has no file yet; save it under a name"));
+
+    const QString app = doc->appName();
+    const bool toOwnFile = target == normalPath(doc->filePath());
+    if (doc->isReadOnly() && toOwnFile)
+        return fail(E_ACCESSDENIED, QStringLiteral("the document is read-only"));
+    const unsigned int rights = rightsOf(doc);
+    if (doc->isProtected() && !(rights & 0x02) && toOwnFile)
+        return fail(VHostNoPermission, QStringLiteral("no permission to save this document"));
+    if (doc->isProtected() && !(rights & 0x10) && !toOwnFile)
+        return fail(VHostNoPermission, QStringLiteral("no permission to save this document as another file"));
+
+    QPointer<VHostDocument> guard(doc);
+    const auto notifiers = doc->d_func()->coreNotifies;
+    for (const auto &n : notifiers) {
+        if (n.first == VCoreNotifySaving)
+            guarded("a document notifier", [&] { n.second->notify(VCoreNotifySaving, doc->comDocument(), request.params); });
+    }
+    if (guard)
+        notifyDocument(doc, VNotifyDocumentSaved, request.params);
+    if (!guard || !documents.contains(doc)) {
+        doc = nullptr;
+        return fail(E_ABORT, QStringLiteral("the document was closed during the save"));
+    }
+
+    VHostDocumentData next = doc->data().clone();
+    const bool wasProtected = next.isProtected();
+    next.formatCode = format;
+    const bool protectSave = format == protectionFormatOf(app) && (app != QLatin1String("pdf") || request.pdfProtect);
+    const bool decryptSave = request.flag == 1 && isOpenFormat(app, format);
+    if (protectSave) {
+        if (!account.loggedIn || account.userId.isEmpty())
+            return fail(E_ACCESSDENIED, QStringLiteral("sign in to protect a document"));
+        if (!next.isProtected()) {
+            next.docGuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            next.creatorId = account.userId.toLongLong();
+            next.creatorName = account.userName;
+            if (next.companyId < 0)
+                next.companyId = account.companyId.toLongLong();
+        }
+        if (!next.owner)
+            next.owner = VPrincipal{account.userId, 2, vformat::FullControlRights, account.userName};
+        if (next.principals.isEmpty())
+            next.principals.append(std::make_shared<VPrincipal>(*next.owner));
+        next.rightsEnabled = true;
+    } else if (decryptSave && wasProtected) {
+        if (rights != vformat::FullControlRights)
+            return fail(VHostNoPermission, QStringLiteral("only the owner can remove the protection"));
+        next.docGuid.clear();
+        next.creatorId = 0;
+        next.creatorName.clear();
+        next.companyId = -1;
+        next.fileId = -1;
+        next.owner.reset();
+        next.principals.clear();
+        next.rightsEnabled = false;
+        next.securityFlag = 0;
+    }
+    if (!next.authNo.isEmpty())
+        next.evidence = VEvidence{next.authNo, QDateTime::currentDateTimeUtc().toString(Qt::ISODate)};
+
+    // Temporary file and rename: a failed write leaves the previous file as it was.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(E_FAIL, QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+    const QByteArray bytes = VDocumentEnvelope::write(next);
+    const bool written = file.write(bytes) == bytes.size();
+    HRESULT writeForced = S_OK;
+    if (tlv::takeForcedResult("write", &writeForced) || !written) {
+        file.cancelWriting();
+        file.commit();
+        return fail(FAILED(writeForced) ? writeForced : E_FAIL, QStringLiteral("cannot write %1").arg(target));
+    }
+    if (!file.commit())
+        return fail(E_FAIL, QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
+
+    doc->data() = std::move(next);
+    doc->setFilePath(target);
+    doc->setModified(false);
+    doc->d_func()->rightsChanged = 0;
+    appendSaveLog(doc, request, target, format, S_OK, QString());
+    if (error)
+        error->clear();
+    emit q->documentSaved(doc);
+    if (protectSave || wasProtected != doc->isProtected()) {
+        emit doc->protectionChanged();
+        VDocInfoChangeRecord record;
+        record.securityChanged = 1;
+        notifyDocument(doc, VNotifyDocumentInfoChanged, &record);
+    }
+    return S_OK;
+}
+
+// --- VHostCore
+
+VHostCore *VHostCore::instance()
+{
+    // Lives as long as the process: COM objects may be released after main() returns.
+    static VHostCore *core = new VHostCore;
+    return core;
+}
+
+VHostCore::VHostCore()
+    : d(std::make_unique<VHostCorePrivate>(this))
+{
+    d->application.reset(new VComApplication);
+    d->collection.reset(new VComDocuments);
+    d->securityService.reset(new VComSecurityService);
+    d->automation.reset(new VComAutomationApp);
+}
+
+VHostCore::~VHostCore() = default;
+
+IVApplication *VHostCore::application() const
+{
+    return d->application.get();
+}
+
+QString VHostCore::appName() const { return d->appName; }
+
+void VHostCore::setAppName(const QString &name)
+{
+    static const QStringList names{QStringLiteral("zel"), QStringLiteral("vok"), QStringLiteral("ux"),
+                                   QStringLiteral("pdf")};
+    if (names.contains(name))
+        d->appName = name;
+    else
+        qWarning("tlv: unknown application name %s", qPrintable(name));
+}
+
+int VHostCore::applicationMode() const { return d->appMode; }
+void VHostCore::setApplicationMode(int mode) { d->appMode = mode; }
+int VHostCore::productVersionId() const { return d->productVersion; }
+void VHostCore::setProductVersionId(int id) { d->productVersion = id; }
+int VHostCore::openFormatCode() const { return openFormatOf(d->appName); }
+int VHostCore::protectionFormatCode() const { return protectionFormatOf(d->appName); }
+
+VHostDocument *VHostCore::openDocument(const QString &path, QString *error, const QString &openPassword,
+                                       const QString &modifyPassword)
+{
+    auto refuse = [error](const QString &message) -> VHostDocument * {
+        if (error)
+            *error = message;
+        return nullptr;
+    };
+    HRESULT forced = S_OK;
+    if (tlv::takeForcedResult("open", &forced))
+        return refuse(QStringLiteral("open failed (%1)").arg(hrText(forced)));
+    const QString full = normalPath(path);
+    if (full.isEmpty())
+        return refuse(QStringLiteral("no file name given"));
+    for (VHostDocument *doc : qAsConst(d->documents)) {
+        if (normalPath(doc->filePath()) == full) {
+            setActiveDocument(doc);
+            if (error)
+                error->clear();
+            return doc;
+        }
+    }
+    QFile file(full);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("cannot open %1: %2").arg(full, file.errorString()));
+    if (file.size() > kMaxEnvelopeBytes)
+        return refuse(QStringLiteral("cannot open %1: the file is too large").arg(full));
+    VHostDocumentData data;
+    QString why;
+    if (!VDocumentEnvelope::read(file.readAll(), &data, &why))
+        return refuse(QStringLiteral("cannot open %1: %2").arg(full, why));
+
+    bool readOnly = false;
+    if (data.openPassword.isSet()) {
+        if (openPassword.isEmpty())
+            return refuse(QStringLiteral("cannot open %1: the document needs its open password").arg(full));
+        if (!data.openPassword.matches(openPassword))
+            return refuse(QStringLiteral("cannot open %1: wrong password").arg(full));
+        data.openPassword.text = openPassword;
+    }
+    if (data.modifyPassword.isSet()) {
+        if (modifyPassword.isEmpty())
+            readOnly = true;
+        else if (!data.modifyPassword.matches(modifyPassword))
+            return refuse(QStringLiteral("cannot open %1: wrong modify password").arg(full));
+        else
+            data.modifyPassword.text = modifyPassword;
+    }
+
+    auto *doc = new VHostDocument(d->appName, this);
+    doc->data() = std::move(data);
+    doc->setFilePath(full);
+    doc->setReadOnly(readOnly);
+    if (doc->isProtected() && !(d->rightsOf(doc) & 0x01)) {
+        delete doc;
+        return refuse(QStringLiteral("cannot open %1: no permission (%2)").arg(full, hrText(VHostNoPermission)));
+    }
+    d->documents.append(doc);
+    d->active = doc;
+    d->notifyDocument(doc, VNotifyDocumentCreated);
+    d->notifyDocument(doc, VNotifyDocumentAdded);
+    d->notifyDocument(doc, VNotifyDocumentLoaded);
+    if (error)
+        error->clear();
+    emit documentOpened(doc);
+    emit activeDocumentChanged(doc);
+    return doc;
+}
+
+VHostDocument *VHostCore::newDocument(const QString &path, int formatCode)
+{
+    auto *doc = new VHostDocument(d->appName, this);
+    doc->data().formatCode = formatCode < 0 ? openFormatCode() : formatCode;
+    doc->setFilePath(normalPath(path));
+    d->documents.append(doc);
+    d->active = doc;
+    d->notifyDocument(doc, VNotifyDocumentCreated);
+    d->notifyDocument(doc, VNotifyDocumentAdded);
+    d->notifyDocument(doc, VNotifyDocumentLoaded);
+    emit documentOpened(doc);
+    emit activeDocumentChanged(doc);
+    return doc;
+}
+
+QList<VHostDocument *> VHostCore::documents() const { return d->documents; }
+VHostDocument *VHostCore::activeDocument() const { return d->active; }
+
+void VHostCore::setActiveDocument(VHostDocument *doc)
+{
+    if (doc == d->active || (doc && !d->documents.contains(doc)))
+        return;
+    d->active = doc;
+    emit activeDocumentChanged(doc);
+}
+
+HRESULT VHostCore::save(VHostDocument *doc, QString *error)
+{
+    VSaveRequest request;
+    request.op = "save";
+    return d->performSave(doc, request, error);
+}
+
+HRESULT VHostCore::saveAs(VHostDocument *doc, const QString &path, int formatCode, int flag, QString *error)
+{
+    VSaveRequest request;
+    request.op = "saveAs";
+    request.path = path;
+    request.formatCode = formatCode;
+    request.flag = flag;
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no file name given");
+        d->appendSaveLog(doc, request, QString(), formatCode, E_INVALIDARG, QStringLiteral("no file name given"));
+        return E_INVALIDARG;
+    }
+    return d->performSave(doc, request, error);
+}
+
+void VHostCore::closeDocument(VHostDocument *doc)
+{
+    if (!doc || !d->documents.contains(doc))
+        return;
+    QPointer<VHostDocument> guard(doc);
+    d->notifyDocument(doc, VNotifyDocumentBeforeClose);
+    d->notifyDocument(guard, VNotifyDocumentClosed);
+    d->notifyDocument(guard, VNotifyDocumentRemoved);
+    if (!guard)
+        return;
+    d->documents.removeAll(doc);
+    const bool wasActive = d->active == doc;
+    if (wasActive)
+        d->active = d->documents.isEmpty() ? nullptr : d->documents.last();
+    emit documentClosed(doc);
+    if (wasActive)
+        emit activeDocumentChanged(d->active);
+    delete doc;
+}
+
+void VHostCore::closeAll()
+{
+    while (!d->documents.isEmpty())
+        closeDocument(d->documents.last());
+}
+
+void VHostCore::markShown(VHostDocument *doc)
+{
+    if (!doc || !d->documents.contains(doc) || doc->isShown())
+        return;
+    doc->markShown();
+    d->notifyDocument(doc, VNotifyDocumentFirstShown);
+}
+
+void VHostCore::signIn(const QString &userId, const QString &userName, const QString &email,
+                       const QString &companyId, const QString &sessionId)
+{
+    d->account.loggedIn = !userId.isEmpty();
+    d->account.userId = userId;
+    d->account.userName = userName;
+    d->account.email = email;
+    d->account.companyId = companyId;
+    d->account.sessionId = sessionId.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128) : sessionId;
+    for (VHostDocument *doc : qAsConst(d->documents))
+        doc->d_func()->currentPermission.reset();
+    emit accountChanged();
+}
+
+void VHostCore::signOut()
+{
+    d->account = VHostAccount();
+    for (VHostDocument *doc : qAsConst(d->documents))
+        doc->d_func()->currentPermission.reset();
+    emit accountChanged();
+}
+
+VHostAccount VHostCore::account() const { return d->account; }
+
+void VHostCore::setPromptHandler(VHostPromptHandler handler) { d->promptHandler = std::move(handler); }
+
+HRESULT VHostCore::runPrompt(int kind, const QString &text, int *acted)
+{
+    if (acted)
+        *acted = 0;
+    if (!d->promptHandler)
+        return E_NOTIMPL;
+    bool result = false;
+    guarded("the sign-in prompt", [&] { result = d->promptHandler(kind, text); });
+    if (acted)
+        *acted = result ? 1 : 0;
+    return S_OK;
+}
+
+VCoreNotifyRecord &VHostCore::sendSecurityRequest(VCoreNotifyRecord &record)
+{
+    const QList<IVCoreNotifyFilter *> targets = d->serviceFilters;
+    for (IVCoreNotifyFilter *f : targets) {
+        if (d->serviceFilters.contains(f))
+            guarded("a notification filter", [&] { f->filterNotify(&record); });
+    }
+    return record;
+}
+
+int VHostCore::fireEvent(int event, int param)
+{
+    const QList<IEventNotify *> sinks = d->eventSinks;
+    int called = 0;
+    for (IEventNotify *sink : sinks) {
+        if (!d->eventSinks.contains(sink))
+            continue;
+        guarded("an event sink", [&] { sink->onEvent(0, event, param, 0, 0); });
+        ++called;
+    }
+    return called;
+}
+
+bool VHostCore::isLocalNetworkDisconnected() const { return d->networkDown; }
+void VHostCore::setLocalNetworkDisconnected(bool down) { d->networkDown = down; }
+
+QString VHostCore::rootPath() const
+{
+    return d->rootPathSet ? d->rootPath : qEnvironmentVariable("ZEL_ROOT");
+}
+
+void VHostCore::setRootPath(const QString &path)
+{
+    d->rootPath = path;
+    d->rootPathSet = true;
+}
+
+void VHostCore::shutdown()
+{
+    d->notifyTargetGone(d->serviceFilters, static_cast<IVDocSecurityService *>(d->securityService.get()));
+    d->notifyTargetGone(d->collectionFilters, static_cast<IVDocuments *>(d->collection.get()));
+    d->notifyTargetGone(d->coreFilters, static_cast<IVApplication *>(d->application.get()));
+    d->eventSinks.clear();
+}
+
+void VHostCore::reset()
+{
+    // Registrations go first: their owners may be gone already.
+    d->coreFilters.clear();
+    d->collectionFilters.clear();
+    d->serviceFilters.clear();
+    d->eventSinks.clear();
+    for (VHostDocument *doc : qAsConst(d->documents)) {
+        doc->d_func()->filters.clear();
+        doc->d_func()->coreNotifies.clear();
+    }
+    closeAll();
+    d->promptHandler = nullptr;
+    d->appName = QStringLiteral("zel");
+    d->appMode = 0;
+    d->productVersion = 0;
+    d->networkDown = false;
+    d->rootPath.clear();
+    d->rootPathSet = false;
+    if (d->account.loggedIn)
+        signOut();
+}

@@ -1,0 +1,104 @@
+#pragma once
+// Inner state of the core application and its documents, shared by the host's COM objects.
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include "ivdocument.h"
+#include "vcomapplication.h"
+#include "vcomdocument.h"
+#include "vcomobject.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+
+
+// One save, as saveWithParams and the core's save functions describe it.
+struct VSaveRequest
+{
+    const char *op = "save";
+    QString path;               // empty: the document's own file
+    int formatCode = -1;        // -1: the document's current format
+    int flag = 0;               // 1: before a decryption
+    bool pdfProtect = false;    // the PDF viewer's protection save
+    void *params = nullptr;     // handed to filters and notifiers as they came
+};
+
+// The host's failure for a save or an open the account's rights do not allow.
+constexpr HRESULT VHostNoPermission = static_cast<HRESULT>(0xFFF40012u);
+
+class VHostDocumentPrivate
+{
+public:
+    QString appName;
+    QString filePath;
+    VHostDocumentData data;
+    bool modified = false;
+    bool readOnly = false;
+    bool shown = false;
+    int hardwareEncrypt = 0;
+    int rightsChanged = 0;
+    int evidenceFlag = 0;
+    int mode = 0;
+    int usersOverride = -1;
+    int groupsOverride = -1;
+    // setCurrentPermission: kept for the account it names until the account changes.
+    std::optional<VPrincipal> currentPermission;
+    QList<IVCoreNotifyFilter *> filters;
+    QList<QPair<int, IVCoreNotify *>> coreNotifies;
+    VHostRef<VComDocument> com;
+};
+
+class VHostCorePrivate
+{
+public:
+    explicit VHostCorePrivate(VHostCore *q) : q(q) {}
+
+    static VHostCorePrivate *get() { return VHostCore::instance()->d_func(); }
+
+    // Registration lists: the core, the collection, the security service.
+    HRESULT addFilter(QList<IVCoreNotifyFilter *> &list, IVCoreNotifyFilter *filter);
+    HRESULT removeFilter(QList<IVCoreNotifyFilter *> &list, IVCoreNotifyFilter *filter);
+    bool isRegistered(VHostDocument *doc, IVCoreNotifyFilter *filter) const;
+
+    // Sends a document notification once to each distinct filter of the document, the
+    // collection and the core.
+    void notifyDocument(VHostDocument *doc, int code, void *extra = nullptr);
+    void notifyTargetGone(QList<IVCoreNotifyFilter *> &list, IUnknown *target);
+
+    HRESULT saveWithParams(VHostDocument *doc, void *params);
+    HRESULT performSave(VHostDocument *doc, const VSaveRequest &request, QString *error);
+    void appendSaveLog(VHostDocument *doc, const VSaveRequest &request, const QString &path, int format, HRESULT hr,
+                       const QString &error);
+
+    unsigned int rightsOf(const VHostDocument *doc) const;
+
+    VHostCore *q;
+    QString appName = QStringLiteral("zel");
+    int appMode = 0;
+    int productVersion = 0;
+    bool networkDown = false;
+    QString rootPath;
+    bool rootPathSet = false;
+    VHostAccount account;
+    VHostPromptHandler promptHandler;
+    QList<VHostDocument *> documents;
+    QPointer<VHostDocument> active;
+    QList<IVCoreNotifyFilter *> coreFilters;
+    QList<IVCoreNotifyFilter *> collectionFilters;
+    QList<IVCoreNotifyFilter *> serviceFilters;
+    QList<IEventNotify *> eventSinks;
+    VHostRef<VComApplication> application;
+    VHostRef<VComDocuments> collection;
+    VHostRef<VComSecurityService> securityService;
+    VHostRef<VComAutomationApp> automation;
+};
+
+namespace tlv {
+// Appends one entry to the in-memory save log that tests read.
+void appendSaveLog(const QJsonObject &entry);
+}

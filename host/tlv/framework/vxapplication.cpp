@@ -1,0 +1,86 @@
+#include "vxapplication.h"
+
+#include "ivapplication.h"
+#include "vcloudaccountservice.h"
+#include "vhostcore.h"
+#include "vtarvochildprocess.h"
+#include "vxmainwindow.h"
+#include "vxsignindialog.h"
+#include "vxstartup.h"
+
+VxApplication::VxApplication(int &argc, char **argv)
+    : VApplication(argc, argv)
+    , m_startup(new VxStartup(this))
+    , m_childProcess(new VTarvoChildProcess(this))
+{
+}
+
+VxApplication::~VxApplication()
+{
+    if (m_core) {
+        VHostCore::instance()->setPromptHandler(VHostPromptHandler());
+        m_core->Release();
+        m_core = nullptr;
+    }
+}
+
+VxApplication *VxApplication::instance()
+{
+    return qobject_cast<VxApplication *>(QCoreApplication::instance());
+}
+
+IVApplication *VxApplication::coreApplication()
+{
+    VxApplication *app = instance();
+    return app ? app->m_core : nullptr;
+}
+
+bool VxApplication::isCoreAppInited()
+{
+    return coreApplication() != nullptr;
+}
+
+bool VxApplication::isCoreInited()
+{
+    return isCoreAppInited();
+}
+
+VxStartup *VxApplication::startupInfo()
+{
+    VxApplication *app = instance();
+    return app ? app->m_startup : nullptr;
+}
+
+VTarvoChildProcess *VxApplication::childProcess()
+{
+    VxApplication *app = instance();
+    return app ? app->m_childProcess : nullptr;
+}
+
+VxMainWindow *VxApplication::currentMainWindow()
+{
+    return VApplication::currentMainWindow();
+}
+
+void VxApplication::initCore()
+{
+    if (m_core)
+        return;
+    VHostCore *core = VHostCore::instance();
+    IVApplication *app = core->application();
+    if (!app)
+        return;
+
+    auto *service = new VCloudAccountService(this);
+    setCloudAccountService(service);
+    connect(service, &VCloudAccountService::userInfoChange, this, &VxApplication::userInfoChanged);
+
+    core->setPromptHandler([](int, const QString &text) {
+        VxSignInDialog dialog(currentMainWindow(), text);
+        return dialog.exec() == QDialog::Accepted;
+    });
+
+    app->AddRef();
+    m_core = app;
+    emit coreAppInited();
+}

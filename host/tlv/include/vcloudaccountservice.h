@@ -1,0 +1,48 @@
+#pragma once
+// The host's cloud-account service: the signed-in user, the sign-in prompt and a small
+// asynchronous call interface answered on the GUI thread.
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include "vzeluserinfo.h"
+
+class QWidget;
+
+// The fields of one answer.
+using VRpcResponse = QMap<QString, QString>;
+
+class VCloudAccountService : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VCloudAccountService(QObject *parent = nullptr);
+    ~VCloudAccountService() override;
+
+    // Sends a call; the answer comes later through receiver's slot named `slot`
+    // (bool ok, QString requestId, VRpcResponse). Null receiver and empty slot: no answer.
+    QString call(const QString &method, const QStringList &args, QObject *receiver,
+                 const QString &slot);
+    void cancel(const QString &requestId);
+
+    void userInfo(VZELUserInfo *info) const;
+    // Opens the host sign-in prompt without waiting for it.
+    void showSignIn(int kind, const QString &text1, const QString &text2);
+    // Opens the account's user center page in the browser.
+    void openUserCenter(QWidget *parent, int from, const QString &text);
+
+signals:
+    void userInfoChange(int state);
+
+private:
+    void answer(const QString &requestId, const QString &method, const QStringList &args,
+                QPointer<QObject> receiver, const QString &slot);
+
+    QSet<QString> m_pending;
+    quint64 m_nextId = 1;
+};

@@ -1,0 +1,121 @@
+#pragma once
+// The stand-in core application: documents, the signed-in account and the notification fan-out.
+
+#include <functional>
+#include <memory>
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "vcom.h"
+#include "vcorenotify.h"
+#include "vhostdocument.h"
+
+struct IVApplication;
+struct IVDocument;
+struct IEventNotify;
+class VHostCorePrivate;
+
+// The signed-in account as the core reports it.
+struct VHostAccount
+{
+    bool loggedIn = false;
+    QString userId;       // decimal text
+    QString userName;
+    QString email;
+    QString companyId;    // decimal text, empty without a company
+    QString sessionId;
+};
+
+// Host sign-in prompt installed by the window layer: (kind, text) -> true when the user acted.
+using VHostPromptHandler = std::function<bool(int kind, const QString &text)>;
+
+// The core application behind IVApplication; one per process.
+class VHostCore : public QObject
+{
+    Q_OBJECT
+
+public:
+    static VHostCore *instance();
+
+    // Borrowed; AddRef it to keep it.
+    IVApplication *application() const;
+
+    QString appName() const;            // "zel", "vok", "ux" or "pdf"
+    void setAppName(const QString &name);
+
+    // Application mode bits (0x2, 0x4: quiet) and the product version id.
+    int applicationMode() const;
+    void setApplicationMode(int mode);
+    int productVersionId() const;
+    void setProductVersionId(int id);
+
+    // Documents. The core owns them; pointers stay valid until closeDocument().
+    // Opens an envelope; null with a message in *error when it cannot. A document with an
+    // open password needs it; one with a modify password opens read-only without it.
+    VHostDocument *openDocument(const QString &path, QString *error = nullptr,
+                                const QString &openPassword = QString(),
+                                const QString &modifyPassword = QString());
+    // A new document, unsaved; path and format are where a plain save puts it
+    // (format -1: the application's open format).
+    VHostDocument *newDocument(const QString &path = QString(), int formatCode = -1);
+    QList<VHostDocument *> documents() const;
+    VHostDocument *activeDocument() const;
+    void setActiveDocument(VHostDocument *doc);
+    // Saves through the same road as IVDocument::saveWithParams; *error gets a message.
+    HRESULT save(VHostDocument *doc, QString *error = nullptr);
+    HRESULT saveAs(VHostDocument *doc, const QString &path, int formatCode, int flag = 0,
+                   QString *error = nullptr);
+    void closeDocument(VHostDocument *doc);
+    void closeAll();
+    // The window layer calls this once a document's window is first shown (code 37).
+    void markShown(VHostDocument *doc);
+
+    // Account.
+    void signIn(const QString &userId, const QString &userName, const QString &email = QString(),
+                const QString &companyId = QString(), const QString &sessionId = QString());
+    void signOut();
+    VHostAccount account() const;
+    void setPromptHandler(VHostPromptHandler handler);
+    // Runs the installed prompt; E_NOTIMPL without one. *acted gets 1 when the user acted.
+    HRESULT runPrompt(int kind, const QString &text, int *acted);
+    // The application's open and protection format codes.
+    int openFormatCode() const;
+    int protectionFormatCode() const;
+
+    // Sends a security-layer request (0x1B0x) to the filters of the security service.
+    VCoreNotifyRecord &sendSecurityRequest(VCoreNotifyRecord &record);
+    // Fires a host event to every advised IEventNotify; returns how many were called.
+    int fireEvent(int event, int param = 0);
+
+    // Local network state that TxIsLocalNetworkDisconnect reports.
+    bool isLocalNetworkDisconnected() const;
+    void setLocalNetworkDisconnected(bool down);
+
+    // Host root folder (env ZEL_ROOT unless set); the save log is written under it.
+    QString rootPath() const;
+    void setRootPath(const QString &path);
+
+    // Tells every registered filter that its target goes away (code 16), then drops all
+    // registrations; the window layer calls it before quitting.
+    void shutdown();
+    // Closes every document, drops registrations, signs out and restores the defaults.
+    void reset();
+
+    VHostCorePrivate *d_func() const { return d.get(); }
+
+signals:
+    void documentOpened(VHostDocument *doc);
+    void documentClosed(VHostDocument *doc);
+    void activeDocumentChanged(VHostDocument *doc);
+    void documentSaved(VHostDocument *doc);
+    void accountChanged();
+    // IVAppFrame::close: the application is asked to end.
+    void quitRequested();
+
+private:
+    VHostCore();
+    ~VHostCore() override;
+    std::unique_ptr<VHostCorePrivate> d;
+};

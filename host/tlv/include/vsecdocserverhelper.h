@@ -1,0 +1,12 @@
+#pragma once
+// Where the suite's security-document services are: the base address the host was given.
+
+#include <QString>
+
+class SecDocServerHelper
+{
+public:
+    // Without a trailing slash; empty when the host has no services address.
+    static QString getDomain();
+    static void setDomain(const QString &url);
+};

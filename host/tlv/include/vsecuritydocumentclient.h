@@ -1,0 +1,39 @@
+#pragma once
+// The host's security-document client: rights lists, departments and user information
+// from the rights server.
+//
+// Its network side comes with the stand-in web services: until then every request fails
+// and leaves the reply untouched.
+
+#include <map>
+#include <string>
+
+#include <QString>
+
+namespace Json {
+class Value;
+}
+
+class VSecurityDocumentClient
+{
+public:
+    explicit VSecurityDocumentClient(bool useCache);
+    VSecurityDocumentClient(const QString &version, const QString &baseUrl);
+
+    bool GetRightList(const std::string &request, const std::map<std::string, std::string> &params,
+                      const QString &sessionId, Json::Value &result);
+    bool GetDepartment(const QString &sessionId, Json::Value &result, bool refresh);
+    bool GetCurrentUserInfo(const QString &userId, const QString &sessionId,
+                            const std::map<std::string, std::string> &params, Json::Value &reply);
+
+    static void SetEnablePersonalGrpRights(bool enable);
+    static bool isPersonalGrpRightsEnabled();
+
+    QString version() const { return m_version; }
+    QString baseUrl() const { return m_baseUrl; }
+
+private:
+    bool m_useCache = false;
+    QString m_version;
+    QString m_baseUrl;
+};

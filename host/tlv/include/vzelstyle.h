@@ -1,0 +1,24 @@
+#pragma once
+// The host style's DPI scaling: one process-wide display factor for every widget.
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+// The factor comes from the environment variable ZEL_DPI_FACTOR (1.0 when unset or invalid),
+// read once per process; it is never derived from the screen.
+class VZELStyle
+{
+public:
+    static double dpi();
+    static double dpiScaled(double length);
+    // Each component is scaled and truncated toward zero.
+    static QSize dpiScaledSize(const QSize &size);
+    static QMargins dpiScaledMargins(const QMargins &margins);
+    static QRect dpiScaledRect(const QRect &rect);
+
+    // Turns Qt's own high-DPI scaling off; call before the application object is created.
+    static void prepareApplication();
+
+    static constexpr const char *factorVariable() { return "ZEL_DPI_FACTOR"; }
+};

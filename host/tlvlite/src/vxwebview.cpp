@@ -1,0 +1,6 @@
+#include "vxwebview.h"
+
+VxWebView::VxWebView(QWidget *parent)
+    : QWebView(parent)
+{
+}

@@ -1,0 +1,8 @@
+#include "vstatusauthenticatelabelcommand.h"
+
+VStatusAuthenticateLabelCommand::VStatusAuthenticateLabelCommand(QObject *host, QObject *parent)
+    : VStatusPermissionLabelCommand(host, parent)
+{
+}
+
+VStatusAuthenticateLabelCommand::~VStatusAuthenticateLabelCommand() = default;

@@ -1,0 +1,8 @@
+#include "vxcorvanecommand.h"
+
+VxCorvaneCommand::VxCorvaneCommand(QObject *host, QObject *parent)
+    : VTriggerCommand(host, parent)
+{
+}
+
+VxCorvaneCommand::~VxCorvaneCommand() = default;

@@ -1,0 +1,127 @@
+#pragma once
+// The process-wide module object: receives the host's notifications and events, owns the
+// member service, the file-usage recorder and the worker pools, and goes when the
+// application quits.
+
+#include <atomic>
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "tips/bubbledetectthreadpool.h"
+#include "tips/docprotectionbubbledetectthreadpool.h"
+#include "vcom.h"
+#include "vcorenotify.h"
+
+struct IVAppEventSource;
+class QThreadPool;
+class QWidget;
+class VFileUsingSetter;
+class VxCorvaneMemberService;
+
+class VxCorvaneInstance : public QObject, public IVCoreNotifyFilter, public IEventNotify
+{
+    Q_OBJECT
+
+public:
+    // The per-document save notifier (code 0x401); it accepts every call.
+    class DocSaveUserVerifyNotifier final : public IVCoreNotify
+    {
+    public:
+        DocSaveUserVerifyNotifier();
+
+        ULONG AddRef();
+        // Frees the object when the count reaches zero.
+        ULONG Release();
+        ULONG refCount() const { return m_count.load(); }
+
+        int notify(int code, IUnknown *sender, void *param) override;
+
+    private:
+        ~DocSaveUserVerifyNotifier();
+        std::atomic<ULONG> m_count{1};
+    };
+
+    // A "getFileState" call in flight.
+    struct FileStateRequest
+    {
+        QString path;
+        int kind = 0;
+    };
+
+    // The instance of the process, created on first use; null without an application object
+    // or when the application property holds an object of another class.
+    static VxCorvaneInstance *instance();
+    // The instance if one exists; never creates one.
+    static VxCorvaneInstance *existingInstance();
+
+    ~VxCorvaneInstance() override;
+
+    // Host callbacks; they never fail towards the host.
+    int filterNotify(VCoreNotifyRecord *record) override;
+    int onEvent(int reserved, int event, int param, int reserved2, int reserved3) override;
+
+    HRESULT adviseEventNotify();
+    HRESULT unadviseEventNotify();
+
+    DocSaveUserVerifyNotifier *docSaveUserVerifyNotifier();
+
+    VxCorvaneMemberService *memberService() const { return m_memberService; }
+    VFileUsingSetter *fileUsingSetter() const { return m_fileUsingSetter; }
+    QThreadPool *threadPool() const { return m_threadPool; }
+    BubbleDetectThreadPool *bubbleDetectPool() { return &m_bubbleDetectPool; }
+    DocProtectionBubbleDetectThreadPool *docProtectionDetectPool() { return &m_docProtectionDetectPool; }
+    QString translationDir() const { return m_translationDir; }
+
+    void setSaveAsRetryPending(bool pending) { m_saveAsRetryPending = pending; }
+    bool isSaveAsRetryPending() const { return m_saveAsRetryPending; }
+    void setFileExportPending(bool pending) { m_fileExportPending = pending; }
+    bool isFileExportPending() const { return m_fileExportPending; }
+    void setOnlyAddPermissionPending(bool pending) { m_onlyAddPermissionPending = pending; }
+    bool isOnlyAddPermissionPending() const { return m_onlyAddPermissionPending; }
+    void setEncryptionApplied(bool applied) { m_encryptionApplied = applied; }
+    void setSecurityCenterEntry(int entry) { m_securityCenterEntry = entry; }
+    int securityCenterEntry() const { return m_securityCenterEntry; }
+    void setSecurityTabAnchor(QWidget *anchor);
+    void setStatusLabelAnchor(QWidget *anchor);
+
+public slots:
+    void on_coreAppInited();
+    void on_appAboutToQuit();
+    void onUserInfoChanged(int state);
+    void onTerm();
+
+private:
+    explicit VxCorvaneInstance(QObject *parent);
+
+    void connectCloudAccountService();
+    HRESULT callEventSource(HRESULT (IVAppEventSource::*operation)(IEventNotify *));
+    void detachFromHost();
+    void installTranslation();
+    void uninstallTranslation();
+
+    VxCorvaneMemberService *m_memberService = nullptr;
+    VFileUsingSetter *m_fileUsingSetter = nullptr;
+    QThreadPool *m_threadPool = nullptr;
+    QString m_translationDir;
+    bool m_secureSaveAllowed = true;
+    bool m_saveAsRetryPending = false;
+    bool m_fileExportPending = false;
+    QString m_watermarkUserId;
+    DocSaveUserVerifyNotifier *m_notifier = nullptr;
+    QPointer<QWidget> m_securityTabAnchor;
+    BubbleDetectThreadPool m_bubbleDetectPool;
+    QPointer<QWidget> m_statusLabelAnchor;
+    DocProtectionBubbleDetectThreadPool m_docProtectionDetectPool;
+    int m_savedRibbonTabIndex = -1;
+    int m_permissionStatus = -1;
+    QMap<QString, FileStateRequest> m_fileStateRequests;
+    bool m_filterRegisteredOnCore = false;
+    QMap<QString, bool> m_permissionNotOpenPaths;
+    bool m_onlyAddPermissionPending = false;
+    bool m_savedSecurityFlag = false;
+    bool m_encryptionApplied = false;
+    int m_securityCenterEntry = -1;
+};

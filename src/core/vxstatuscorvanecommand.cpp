@@ -1,0 +1,8 @@
+#include "vxstatuscorvanecommand.h"
+
+VxStatusCorvaneCommand::VxStatusCorvaneCommand(QObject *host, QObject *parent)
+    : VStatusItemCommand(host, parent)
+{
+}
+
+VxStatusCorvaneCommand::~VxStatusCorvaneCommand() = default;

@@ -1,0 +1,13 @@
+#pragma once
+// The status-bar item "Account-Encrypted" of a protected document.
+
+#include "vstatusitemcommand.h"
+
+class VxStatusCorvaneCommand : public VStatusItemCommand
+{
+    Q_OBJECT
+
+public:
+    VxStatusCorvaneCommand(QObject *host, QObject *parent);
+    ~VxStatusCorvaneCommand() override;
+};

@@ -1,0 +1,19 @@
+#include "bubbledisplayrecords.h"
+
+void ensureDocProtectionBubbleRecord()
+{
+}
+
+bool shouldShowDocProtectionBubble()
+{
+    return false;
+}
+
+void ensureAccountEncryptionBubbleRecord()
+{
+}
+
+bool alwaysFalse()
+{
+    return false;
+}

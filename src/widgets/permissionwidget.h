@@ -1,0 +1,12 @@
+#pragma once
+// Page shown for an empty list of accounts with permission.
+
+#include <QWidget>
+
+class PermissionWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PermissionWidget(QWidget *parent = nullptr);
+};

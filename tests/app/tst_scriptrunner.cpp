@@ -1,0 +1,292 @@
+// The script runner against real modal dialogs: answers, screenshots, waits and failures.
+
+#include <QtTest>
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "scripthost.h"
+#include "scriptrunner.h"
+
+namespace {
+
+// A host whose commands open modal dialogs the way the module's commands do.
+class DialogHost : public ScriptHost
+{
+public:
+    QStringList log;
+    QSize dialogSize;
+    QString account;
+    QString document;
+    QWidget window;
+
+    DialogHost() { window.resize(300, 200); }
+
+    bool openDocument(const QString &path, QString *) override { document = path; log << "open"; return true; }
+    bool newDocument(const QString &path, QString *) override { document = path; return true; }
+    bool save(QString *) override { log << "save"; return true; }
+    bool saveAs(const QString &path, int format, QString *) override
+    {
+        document = path;
+        log << QStringLiteral("saveas %1").arg(format);
+        return true;
+    }
+    bool closeDocument(QString *) override { document.clear(); return true; }
+    bool signIn(const QString &a, QString *) override { account = a; return true; }
+    bool signOut(QString *) override { account.clear(); return true; }
+    IVDocument *activeDocument() const override { return nullptr; }
+    QString activeDocumentPath() const override { return document; }
+    QString signedInAccount() const override { return account; }
+    QWidget *mainWindow() const override { return const_cast<QWidget *>(&window); }
+
+    bool triggerCommand(const QString &id, QString *error) override
+    {
+        if (id == QLatin1String("box")) {
+            QMessageBox box(QMessageBox::Question, QStringLiteral("Question"), QStringLiteral("Keep the file?"),
+                            QMessageBox::Yes | QMessageBox::No, &window);
+            box.setObjectName(QStringLiteral("MsgBox"));
+            box.button(QMessageBox::No)->setObjectName(QStringLiteral("btnNo"));
+            box.button(QMessageBox::Yes)->setObjectName(QStringLiteral("btnYes"));
+            box.show();
+            dialogSize = box.size();
+            const int answer = box.exec();
+            log << (answer == QMessageBox::Yes ? "yes" : answer == QMessageBox::No ? "no" : "dismissed");
+            return true;
+        }
+        if (id == QLatin1String("wizard")) {
+            QDialog first(&window);
+            first.setObjectName(QStringLiteral("DlgFirst"));
+            auto *layout = new QVBoxLayout(&first);
+            auto *next = new QPushButton(QStringLiteral("&Next"), &first);
+            auto *done = new QPushButton(QStringLiteral("Done"), &first);
+            layout->addWidget(next);
+            layout->addWidget(done);
+            QObject::connect(next, &QPushButton::clicked, &first, [this, &first] {
+                QDialog second(&first);
+                second.setObjectName(QStringLiteral("DlgSecond"));
+                auto *close = new QPushButton(QStringLiteral("Close"), &second);
+                close->setObjectName(QStringLiteral("btnClose"));
+                QObject::connect(close, &QPushButton::clicked, &second, &QDialog::accept);
+                log << (second.exec() == QDialog::Accepted ? "second accepted" : "second rejected");
+            });
+            QObject::connect(done, &QPushButton::clicked, &first, &QDialog::accept);
+            log << (first.exec() == QDialog::Accepted ? "first accepted" : "first rejected");
+            return true;
+        }
+        *error = QStringLiteral("no command '%1'").arg(id);
+        return false;
+    }
+};
+
+Script parse(const QString &text)
+{
+    Script script;
+    QString error;
+    if (!ScriptParser::parse(text, QStringLiteral("s.zs"), &script, &error))
+        qFatal("%s", qPrintable(error));
+    return script;
+}
+
+} // namespace
+
+class TestScriptRunner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void answersModalDialog_data();
+    void answersModalDialog();
+    void screenshotShowsTheDialog();
+    void nestedDialogs();
+    void failures_data();
+    void failures();
+    void failureClosesOpenDialogs();
+    void quitStopsWithItsCode();
+    void expectations_data();
+    void expectations();
+    void waitTakesItsTime();
+
+private:
+    bool run(DialogHost &host, const QString &text, int *exitCode, QString *error);
+    QTemporaryDir m_dir;
+};
+
+void TestScriptRunner::init()
+{
+    QVERIFY(m_dir.isValid());
+    QDir::setCurrent(m_dir.path());
+}
+
+bool TestScriptRunner::run(DialogHost &host, const QString &text, int *exitCode, QString *error)
+{
+    ScriptRunner runner(&host, nullptr);
+    runner.setDefaultTimeout(3000);
+    QSignalSpy finished(&runner, &ScriptRunner::finished);
+    runner.start(parse(text));
+    if (!finished.wait(20000))
+        return false;
+    *exitCode = finished.at(0).at(0).toInt();
+    *error = runner.errorText();
+    return true;
+}
+
+void TestScriptRunner::answersModalDialog_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("text, mnemonic removed") << "answer text No" << "no";
+    QTest::newRow("text") << "answer text Yes" << "yes";
+    QTest::newRow("object name") << "answer name btnNo" << "no";
+    QTest::newRow("object name yes") << "answer name btnYes" << "yes";
+}
+
+void TestScriptRunner::answersModalDialog()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, choice);
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QVERIFY(run(host, QStringLiteral("trigger box\n%1\nwait idle\nexpect nodialog\n").arg(answer), &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+    QCOMPARE(host.log, QStringList{choice});
+}
+
+void TestScriptRunner::screenshotShowsTheDialog()
+{
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QVERIFY(run(host, QStringLiteral("trigger box\nwait dialog MsgBox\nscreenshot shots/box.png\nanswer text Yes\n"), &code,
+                &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+    QImage shot(m_dir.filePath(QStringLiteral("shots/box.png")));
+    QVERIFY(!shot.isNull());
+    // The dialog, not the main window behind it.
+    QCOMPARE(shot.size(), host.dialogSize);
+    QVERIFY(shot.size() != host.window.size());
+}
+
+void TestScriptRunner::nestedDialogs()
+{
+    DialogHost host;
+    int code = -1;
+    QString error;
+    const QString script = QStringLiteral("trigger wizard\n"
+                                          "wait dialog DlgFirst\n"
+                                          "answer text Next\n"
+                                          "wait dialog DlgSecond\n"
+                                          "expect dialog DlgSecond\n"
+                                          "answer name btnClose\n"
+                                          "wait dialog DlgFirst\n"
+                                          "answer text Done\n"
+                                          "wait idle\n");
+    QVERIFY(run(host, script, &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+    QCOMPARE(host.log, (QStringList{"second accepted", "first accepted"}));
+}
+
+void TestScriptRunner::failures_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("answer without dialog")
+        << "timeout 50\nanswer text OK\n" << "s.zs:2: no modal dialog to answer within 50 ms";
+    QTest::newRow("answer missing button")
+        << "trigger box\nwait dialog\ntimeout 50\nanswer text Maybe\n"
+        << "s.zs:4: no enabled button with text 'Maybe' in 'Question' (MsgBox) with buttons 'Yes' (btnYes), "
+           "'No' (btnNo) within 50 ms";
+    QTest::newRow("wait for a dialog that never comes")
+        << "timeout 50\nwait dialog DlgNever\n" << "s.zs:2: no modal dialog 'DlgNever' within 50 ms";
+    QTest::newRow("host refuses") << "# c\ntrigger frobnicate\n" << "s.zs:2: no command 'frobnicate'";
+    QTest::newRow("call without module") << "call CorvaneDealDocumentOpen {}" << "s.zs:1: no module is loaded";
+    QTest::newRow("expect result before a call") << "expect result 0" << "s.zs:1: no call has run yet";
+    QTest::newRow("dialog left open at the end")
+        << "timeout 50\ntrigger box\nwait dialog\n"
+        << "s.zs:3: line 2 was still running at the end of the script with 'Question' (MsgBox) with buttons "
+           "'Yes' (btnYes), 'No' (btnNo) open";
+}
+
+void TestScriptRunner::failures()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    DialogHost host;
+    int code = -1;
+    QString actual;
+    QVERIFY(run(host, script, &code, &actual));
+    QCOMPARE(actual, error);
+    QCOMPARE(code, 1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestScriptRunner::failureClosesOpenDialogs()
+{
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QVERIFY(run(host, QStringLiteral("trigger box\nwait dialog\nexpect nodialog\nsave\n"), &code, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("s.zs:3: expected no dialog, found 'Question'")), qPrintable(error));
+    // The dialog was dismissed so the command returned; the line after the failure never ran.
+    QTRY_COMPARE(host.log, QStringList{"dismissed"});
+}
+
+void TestScriptRunner::quitStopsWithItsCode()
+{
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QVERIFY(run(host, QStringLiteral("save\nquit 4\nsave\n"), &code, &error));
+    QCOMPARE(code, 4);
+    QCOMPARE(error, QString());
+    QCOMPARE(host.log, QStringList{"save"});
+}
+
+void TestScriptRunner::expectations_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("user") << "signin ada\nexpect user ada\nsignout\nexpect user none\n" << "";
+    QTest::newRow("wrong user") << "signin ada\nexpect user bob\n" << "s.zs:2: expected account 'bob', found 'ada'";
+    QTest::newRow("document") << "open a.zdoc\nexpect document a.zdoc\nclose\nexpect document none\n" << "";
+    QTest::newRow("wrong document") << "open a.zdoc\nexpect document none\n" << "s.zs:2: expected active document '', found '%1/a.zdoc'";
+    QTest::newRow("file") << "screenshot w.png\nexpect file w.png\n" << "";
+    QTest::newRow("missing file") << "expect file nothing.png\n" << "s.zs:1: expected a non-empty file %1/nothing.png";
+    QTest::newRow("saveas format") << "saveas b.zdoc 18\nexpect document b.zdoc\n" << "";
+}
+
+void TestScriptRunner::expectations()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    if (error.contains(QLatin1String("%1")))
+        error = error.arg(QDir::currentPath());
+    DialogHost host;
+    int code = -1;
+    QString actual;
+    QVERIFY(run(host, script, &code, &actual));
+    QCOMPARE(actual, error);
+    QCOMPARE(code, error.isEmpty() ? 0 : 1);
+}
+
+void TestScriptRunner::waitTakesItsTime()
+{
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(run(host, QStringLiteral("wait 120\nsave\n"), &code, &error));
+    QVERIFY(clock.elapsed() >= 120);
+    QCOMPARE(code, 0);
+    QCOMPARE(host.log, QStringList{"save"});
+}
+
+QTEST_MAIN(TestScriptRunner)
+#include "tst_scriptrunner.moc"

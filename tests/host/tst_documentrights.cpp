@@ -1,0 +1,392 @@
+// Document rights: the copied principal list, protection by save, its removal, permissions.
+#include "hostdocfixture.h"
+#include "ivappdocuments.h"
+#include "vdocformats.h"
+#include "vdocumentdata.h"
+
+namespace {
+
+int countOf(IVDocumentRights *rights)
+{
+    int n = -1;
+    rights->principalCount(&n);
+    return n;
+}
+
+HRESULT addUser(IVPrincipalList *list, const QString &id, unsigned int rights)
+{
+    return list->addPrincipal(reinterpret_cast<const OLECHAR *>(id.utf16()), 2, rights, 0);
+}
+
+} // namespace
+
+class TestDocumentRights : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // A document protected by the signed-in owner 1001.
+    VHostDocument *protectedDocument(const QString &name)
+    {
+        VHostCore *core = VHostCore::instance();
+        core->signIn(QStringLiteral("1001"), QStringLiteral("Owner"));
+        VHostDocument *doc = core->newDocument(path(name));
+        doc->setContent(QStringLiteral("body"));
+        if (core->saveAs(doc, path(name), vformat::ZelProtected) != S_OK)
+            return nullptr;
+        return doc;
+    }
+
+private slots:
+    void init() { resetHost(); }
+    void cleanup() { HOST_VERIFY_BALANCED(); }
+
+    void principalListIsACopy()
+    {
+        VHostDocument *doc = protectedDocument(QStringLiteral("copy.zel"));
+        QVERIFY(doc);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        QCOMPARE(countOf(rights), 1);
+
+        IVPrincipalList *list = nullptr;
+        QCOMPARE(rights->principalList(&list), S_OK);
+        QCOMPARE(addUser(list, QStringLiteral("2002"), 0x03), S_OK);
+        int n = 0;
+        list->count(&n);
+        QCOMPARE(n, 2);
+        // Not in the document until set back.
+        QCOMPARE(countOf(rights), 1);
+        IVPrincipalList *second = nullptr;
+        QCOMPARE(rights->principalList(&second), S_OK);
+        second->count(&n);
+        QCOMPARE(n, 1);
+        second->Release();
+
+        QVERIFY(!doc->isModified());
+        QCOMPARE(rights->setPrincipalList(list), S_OK);
+        list->Release();
+        QCOMPARE(countOf(rights), 2);
+        QVERIFY(doc->isModified());
+        QCOMPARE(doc->comDocument()->securityDocument()->rightsChanged(), 1);
+
+        // Changing the list afterwards does not reach the document either.
+        QCOMPARE(rights->principalList(&list), S_OK);
+        QCOMPARE(list->clear(), S_OK);
+        QCOMPARE(countOf(rights), 2);
+        list->Release();
+
+        // The rights stick through save and reopen.
+        QCOMPARE(VHostCore::instance()->save(doc), S_OK);
+        VHostCore::instance()->closeDocument(doc);
+        doc = VHostCore::instance()->openDocument(path(QStringLiteral("copy.zel")));
+        QVERIFY(doc);
+        rights = doc->comDocument()->securityDocument()->rights();
+        QCOMPARE(countOf(rights), 2);
+        IVPermission *entry = nullptr;
+        QCOMPARE(rights->item(1, &entry), S_OK);
+        QCOMPARE(tlv::fromBstr(entry->principalId()), QStringLiteral("2002"));
+        QCOMPARE(entry->principalType(), 2);
+        QCOMPARE(entry->rightsBits(), 0x03u);
+        entry->Release();
+    }
+
+    void protectionBySave()
+    {
+        VHostCore *core = VHostCore::instance();
+        const QString file = path(QStringLiteral("p.zel"));
+        VHostDocument *doc = core->newDocument(file);
+        IVSecurityDocument *sec = doc->comDocument()->securityDocument();
+        QCOMPARE(sec->protectionCount(), 0);
+        QVERIFY(!IsSecurityDocument(doc->comDocument()));
+
+        // Protecting needs an account.
+        QCOMPARE(core->saveAs(doc, file, vformat::ZelProtected), E_ACCESSDENIED);
+        core->signIn(QStringLiteral("1001"), QStringLiteral("Owner"), QString(), QStringLiteral("88"));
+
+        ZelSaveParams params;
+        FileMedium none;
+        params.medium = &none;
+        params.formatCode = vformat::ZelProtected;
+        QCOMPARE(doc->comDocument()->saveWithParams(&params), S_OK);
+        QCOMPARE(sec->protectionCount(), 1);
+        QVERIFY(IsSecurityDocument(doc->comDocument()));
+        QVERIFY(IsDocumentRightsEnable(doc->comDocument()));
+        BSTR guid = nullptr;
+        QCOMPARE(sec->guid(&guid), S_OK);
+        const QString docGuid = bstrText(guid);
+        QVERIFY(!docGuid.isEmpty());
+
+        IVDocSecurityInfo *info = nullptr;
+        QCOMPARE(queryInterface(sec, &info), S_OK);
+        QCOMPARE(info->creatorId(), std::int64_t(1001));
+        QCOMPARE(tlv::fromBstr(info->creatorName()), QStringLiteral("Owner"));
+        QCOMPARE(info->companyId(), std::int64_t(88));
+        info->Release();
+
+        IVDocumentRights *rights = sec->rights();
+        IVPrincipalList *list = nullptr;
+        QCOMPARE(rights->principalList(&list), S_OK);
+        IVPermission *owner = nullptr;
+        QCOMPARE(list->owner(&owner), S_OK);
+        QCOMPARE(tlv::fromBstr(owner->principalId()), QStringLiteral("1001"));
+        QCOMPARE(owner->rightsBits(), 0xDFu);
+        owner->Release();
+        list->Release();
+        QCOMPARE(countOf(rights), 1);
+
+        // A second protected save keeps the identifier and adds no second owner.
+        QCOMPARE(doc->comDocument()->saveWithParams(&params), S_OK);
+        QCOMPARE(doc->docGuid(), docGuid);
+        QCOMPARE(countOf(rights), 1);
+    }
+
+    void protectionKeepsExistingPrincipals()
+    {
+        VHostCore *core = VHostCore::instance();
+        core->signIn(QStringLiteral("1001"), QStringLiteral("Owner"));
+        VHostDocument *doc = core->newDocument(path(QStringLiteral("k.zel")));
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        QCOMPARE(rights->setPrincipal(u"0", 4, 0x03, nullptr), S_OK);
+        QCOMPARE(core->saveAs(doc, doc->filePath(), vformat::ZelProtected), S_OK);
+        QCOMPARE(countOf(rights), 1);
+        IVPermission *entry = nullptr;
+        QCOMPARE(rights->item(0, &entry), S_OK);
+        QCOMPARE(entry->principalType(), 4);
+        entry->Release();
+    }
+
+    void decryptSaveRemovesProtection_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<int>("protectCode");
+        QTest::addColumn<int>("openCode");
+        QTest::newRow("zel") << "zel" << vformat::ZelProtected << vformat::ZelOpenXml;
+        QTest::newRow("zel macro") << "zel" << vformat::ZelProtected << vformat::ZelOpenXmlMacro;
+        QTest::newRow("vok") << "vok" << vformat::VokProtected << vformat::VokOpenXml;
+        QTest::newRow("ux") << "ux" << vformat::UxProtected << vformat::UxOpenXmlMacro;
+    }
+
+    void decryptSaveRemovesProtection()
+    {
+        QFETCH(QString, app);
+        QFETCH(int, protectCode);
+        QFETCH(int, openCode);
+        VHostCore *core = VHostCore::instance();
+        core->setAppName(app);
+        core->signIn(QStringLiteral("1001"), QStringLiteral("Owner"));
+        const QString file = path(QStringLiteral("d.") + app);
+        VHostDocument *doc = core->newDocument(file);
+        QCOMPARE(core->saveAs(doc, file, protectCode), S_OK);
+        QVERIFY(doc->isProtected());
+
+        // Without the flag the open format keeps the protection.
+        QCOMPARE(core->saveAs(doc, file, openCode, 0), S_OK);
+        QVERIFY(doc->isProtected());
+
+        // With it, through the application's own save record.
+        FileMedium none;
+        HRESULT hr = E_FAIL;
+        if (app == QLatin1String("vok")) {
+            VokSaveParams p;
+            p.medium = &none;
+            p.formatCode = openCode;
+            p.formatAgain = openCode;
+            p.flag = 1;
+            hr = doc->comDocument()->saveWithParams(&p);
+        } else if (app == QLatin1String("ux")) {
+            UxSaveParams p;
+            p.formatCode = openCode;
+            p.flag = 1;
+            hr = doc->comDocument()->saveWithParams(&p);
+        } else {
+            ZelSaveParams p;
+            p.medium = &none;
+            p.formatCode = openCode;
+            p.flag = 1;
+            hr = doc->comDocument()->saveWithParams(&p);
+        }
+        QCOMPARE(hr, S_OK);
+        QVERIFY(!doc->isProtected());
+        QCOMPARE(doc->comDocument()->securityDocument()->protectionCount(), 0);
+        QCOMPARE(countOf(doc->comDocument()->securityDocument()->rights()), 0);
+        core->closeDocument(doc);
+        doc = core->openDocument(file);
+        QVERIFY(doc);
+        QVERIFY(!doc->isProtected());
+        QCOMPARE(doc->formatCode(), openCode);
+    }
+
+    void currentPermissionFollowsAccount()
+    {
+        VHostCore *core = VHostCore::instance();
+        VHostDocument *doc = protectedDocument(QStringLiteral("perm.zel"));
+        QVERIFY(doc);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        QCOMPARE(rights->setPrincipal(u"2002", 2, 0x05, nullptr), S_OK);
+        QCOMPARE(core->save(doc), S_OK);
+
+        auto permission = [&]() -> int {
+            IVPermission *p = nullptr;
+            if (rights->currentPermission(&p) != S_OK || !p)
+                return -1;
+            const int bits = static_cast<int>(p->rightsBits());
+            p->Release();
+            return bits;
+        };
+        QCOMPARE(permission(), 0xDF); // the creator
+        core->signIn(QStringLiteral("2002"), QStringLiteral("Reader"));
+        QCOMPARE(permission(), 0x05);
+        QCOMPARE(doc->comDocument()->securityDocument()->isSaveBlocked(), 1);
+        // No edit right: the host refuses the save with its no-permission failure.
+        doc->setContent(QStringLiteral("changed"));
+        QCOMPARE(core->save(doc), static_cast<HRESULT>(0xFFF40012u));
+        core->signIn(QStringLiteral("3003"), QStringLiteral("Stranger"));
+        QCOMPARE(permission(), 0);
+        core->signOut();
+        QCOMPARE(permission(), 0);
+
+        // A stranger cannot open it at all.
+        core->closeDocument(doc);
+        core->signIn(QStringLiteral("3003"), QStringLiteral("Stranger"));
+        QString error;
+        QVERIFY(!core->openDocument(path(QStringLiteral("perm.zel")), &error));
+        QVERIFY(error.contains(QStringLiteral("no permission")));
+    }
+
+    void unprotectedDocumentHasNoPermissionEntry()
+    {
+        VHostDocument *doc = VHostCore::instance()->newDocument();
+        IVPermission *p = reinterpret_cast<IVPermission *>(0x1);
+        QCOMPARE(doc->comDocument()->securityDocument()->rights()->currentPermission(&p), S_FALSE);
+        QVERIFY(!p);
+    }
+
+    void entriesShareThePrincipal()
+    {
+        VHostDocument *doc = protectedDocument(QStringLiteral("t.zel"));
+        QVERIFY(doc);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        IVPermission *entry = nullptr;
+        QCOMPARE(rights->setPrincipal(u"77", 4, 0x01, &entry), S_OK);
+        QCOMPARE(entry->setTitle(u"Sales"), S_OK);
+        entry->Release();
+        QCOMPARE(rights->findPrincipal(u"77", 4, &entry), S_OK);
+        QCOMPARE(tlv::fromBstr(entry->title()), QStringLiteral("Sales"));
+        entry->Release();
+        QCOMPARE(rights->findPrincipal(u"77", 2, &entry), S_FALSE);
+        QVERIFY(!entry);
+
+        IVDocumentPrincipal *principal = nullptr;
+        QCOMPARE(rights->principalAt(1, &principal), S_OK);
+        QCOMPARE(tlv::fromBstr(principal->id()), QStringLiteral("77"));
+        QCOMPARE(principal->type(), 4);
+        QCOMPARE(principal->rights(), 0x01);
+        principal->Release();
+        QCOMPARE(rights->principalAt(5, &principal), E_INVALIDARG);
+
+        IVSecurityDocument *sec = doc->comDocument()->securityDocument();
+        int users = 0;
+        int groups = 0;
+        QCOMPARE(sec->principalCounts(&users, &groups), S_OK);
+        QCOMPARE(users, 1);
+        QCOMPARE(groups, 1);
+        QCOMPARE(sec->setPrincipalCounts(4, 2), S_OK);
+        QCOMPARE(sec->principalCounts(&users, &groups), S_OK);
+        QCOMPARE(users, 4);
+        QCOMPARE(groups, 2);
+    }
+
+    void snapshotAndRestore()
+    {
+        VHostDocument *doc = protectedDocument(QStringLiteral("snap.zel"));
+        QVERIFY(doc);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        IUnknown *snapshot = nullptr;
+        QCOMPARE(rights->snapshot(&snapshot), S_OK);
+        QCOMPARE(rights->setPrincipal(u"2002", 2, 0x03, nullptr), S_OK);
+        QCOMPARE(rights->setPrincipal(u"1001", 2, 0x01, nullptr), S_OK); // changes the snapshot's entry too?
+        QCOMPARE(countOf(rights), 2);
+        QCOMPARE(rights->restore(snapshot), S_OK);
+        snapshot->Release();
+        QCOMPARE(countOf(rights), 1);
+        IVPermission *entry = nullptr;
+        QCOMPARE(rights->item(0, &entry), S_OK);
+        QCOMPARE(entry->rightsBits(), 0xDFu); // the snapshot was a copy
+        entry->Release();
+        QCOMPARE(rights->restore(doc->comDocument()), E_INVALIDARG);
+
+        // A detached copy, and taking its principals over.
+        IVDocumentRights *copy = nullptr;
+        QCOMPARE(rights->createRights(&copy), S_OK);
+        QCOMPARE(rights->clearPrincipals(), S_OK);
+        QCOMPARE(countOf(rights), 0);
+        QCOMPARE(countOf(copy), 1);
+        QCOMPARE(rights->assign(copy), S_OK);
+        QCOMPARE(countOf(rights), 1);
+        copy->Release();
+    }
+
+    void forcedFailureOfPrincipalList()
+    {
+        VHostDocument *doc = protectedDocument(QStringLiteral("ff.zel"));
+        QVERIFY(doc);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        tlv::testing::forceNextResult(QStringLiteral("principalList"), E_OUTOFMEMORY);
+        IVPrincipalList *list = nullptr;
+        QCOMPARE(rights->principalList(&list), E_OUTOFMEMORY);
+        QVERIFY(!list);
+        QCOMPARE(rights->principalList(&list), S_OK);
+        list->Release();
+
+        tlv::testing::disableInterface<IVDocumentRights>();
+        QVERIFY(!doc->comDocument()->securityDocument()->rights());
+        tlv::testing::disableInterface<IVPrincipalList>();
+        tlv::testing::enableInterface(IVDocumentRights::iid());
+        QCOMPARE(doc->comDocument()->securityDocument()->rights()->principalList(&list), E_NOINTERFACE);
+        QVERIFY(!list);
+    }
+
+    void rightsOperationConversion_data()
+    {
+        QTest::addColumn<unsigned int>("right");
+        QTest::addColumn<unsigned int>("operation");
+        QTest::newRow("full") << 0xDFu << 1u;
+        QTest::newRow("auth") << 0x40u << 2u;
+        QTest::newRow("read") << 0x01u << 3u;
+        QTest::newRow("edit") << 0x02u << 4u;
+        QTest::newRow("saveas") << 0x10u << 5u;
+        QTest::newRow("copy") << 0x04u << 6u;
+        QTest::newRow("print") << 0x08u << 7u;
+        QTest::newRow("0x80") << 0x80u << 8u;
+        QTest::newRow("no access") << 0x20u << 9u;
+    }
+
+    void rightsOperationConversion()
+    {
+        QFETCH(unsigned int, right);
+        QFETCH(unsigned int, operation);
+        QCOMPARE(Client2ServerRightsOperation(right), operation);
+        QCOMPARE(Server2ClientRightsOperation(operation), right);
+    }
+
+    void rightsOperationUnknownValues()
+    {
+        QCOMPARE(Client2ServerRightsOperation(0x03), 0u);
+        QCOMPARE(Client2ServerRightsOperation(0), 0u);
+        QCOMPARE(Server2ClientRightsOperation(0), 0u);
+        QCOMPARE(Server2ClientRightsOperation(99), 0u);
+    }
+
+    void networkSwitch()
+    {
+        QVERIFY(!TxIsLocalNetworkDisconnect());
+        VHostCore::instance()->setLocalNetworkDisconnected(true);
+        QVERIFY(TxIsLocalNetworkDisconnect());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDocumentRights)
+#include "tst_documentrights.moc"

@@ -1,0 +1,237 @@
+// Scripted faults and the request log of the stand-in services.
+
+#include "zelservicesprocess.h"
+
+#include <httplib.h>
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <future>
+#include <memory>
+
+namespace {
+
+struct Reply
+{
+    bool answered = false;
+    int status = -1;
+    QByteArray body;
+};
+
+Reply fetch(int port, const std::string &path, const httplib::Headers &headers = {}, int readTimeout = 10)
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(5);
+    client.set_read_timeout(readTimeout);
+    Reply reply;
+    if (auto result = client.Get(path.c_str(), headers)) {
+        reply.answered = true;
+        reply.status = result->status;
+        reply.body = QByteArray::fromStdString(result->body);
+    }
+    return reply;
+}
+
+QJsonObject fault(const QString &path, const QJsonObject &settings)
+{
+    QJsonObject object = settings;
+    object.insert(QStringLiteral("path"), path);
+    return object;
+}
+
+} // namespace
+
+class TestZelServicesFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void faults_data();
+    void faults();
+    void faultCount();
+    void faultOnlyOnItsPath();
+    void resetClearsFaults();
+    void badFaultRefused_data();
+    void badFaultRefused();
+    void requestLog();
+    void signInPasswordNotLogged();
+    void stopDuringDelay();
+
+private:
+    std::unique_ptr<ZelServicesProcess> m_services;
+};
+
+void TestZelServicesFaults::initTestCase()
+{
+    m_services.reset(new ZelServicesProcess);
+    QVERIFY2(m_services->start(), qPrintable(m_services->errorOutput()));
+}
+
+void TestZelServicesFaults::init()
+{
+    QVERIFY(m_services->resetControl());
+}
+
+void TestZelServicesFaults::faults_data()
+{
+    QTest::addColumn<QJsonObject>("settings");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("body"); // "json", "empty" or "malformed"
+    QTest::addColumn<int>("minimumMs");
+    QTest::newRow("status 500") << QJsonObject{{"status", 500}} << true << 500 << "json" << 0;
+    QTest::newRow("status with empty body") << QJsonObject{{"status", 503}, {"body", "empty"}} << true << 503 << "empty" << 0;
+    QTest::newRow("empty body") << QJsonObject{{"body", "empty"}} << true << 200 << "empty" << 0;
+    QTest::newRow("malformed body") << QJsonObject{{"body", "malformed"}} << true << 200 << "malformed" << 0;
+    QTest::newRow("dropped connection") << QJsonObject{{"drop", true}} << false << -1 << QString() << 0;
+    QTest::newRow("delay, then the route's own answer") << QJsonObject{{"delay_ms", 400}} << true << 401 << "json" << 400;
+    QTest::newRow("delay, then status 500") << QJsonObject{{"delay_ms", 300}, {"status", 500}} << true << 500 << "json" << 300;
+}
+
+void TestZelServicesFaults::faults()
+{
+    QFETCH(QJsonObject, settings);
+    QFETCH(bool, answered);
+    QFETCH(int, status);
+    QFETCH(QString, body);
+    QFETCH(int, minimumMs);
+    QVERIFY(m_services->addFault(fault(QStringLiteral("/api/company"), settings)));
+
+    QElapsedTimer timer;
+    timer.start();
+    const Reply reply = fetch(m_services->port(), "/api/company");
+    QVERIFY(timer.elapsed() >= minimumMs);
+    QCOMPARE(reply.answered, answered);
+    QCOMPARE(reply.status, status);
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(reply.body, &error);
+    if (body == QLatin1String("json")) {
+        QVERIFY(json.isObject());
+        QCOMPARE(json.object().value(QStringLiteral("code")).toInt(), status == 401 ? 400000 : status);
+    } else if (body == QLatin1String("empty")) {
+        QVERIFY(reply.body.isEmpty());
+    } else if (body == QLatin1String("malformed")) {
+        QVERIFY(!reply.body.isEmpty());
+        QVERIFY(error.error != QJsonParseError::NoError);
+    }
+
+    // One answer only: the next one is the route's own.
+    const Reply next = fetch(m_services->port(), "/api/company");
+    QCOMPARE(next.status, 401);
+    QCOMPARE(QJsonDocument::fromJson(next.body).object().value(QStringLiteral("msg")).toString(),
+             QStringLiteral("userNotLogin"));
+}
+
+void TestZelServicesFaults::faultCount()
+{
+    QVERIFY(m_services->addFault(fault("/api/company", {{"status", 500}, {"count", 2}})));
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 500);
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 500);
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
+
+    QVERIFY(m_services->addFault(fault("/api/company", {{"status", 502}, {"count", -1}})));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(fetch(m_services->port(), "/api/company").status, 502);
+}
+
+void TestZelServicesFaults::faultOnlyOnItsPath()
+{
+    QVERIFY(m_services->addFault(fault("/api/company", {{"status", 500}})));
+    QCOMPARE(fetch(m_services->port(), "/api/v4/docs/x/rights").status, 401);
+    QCOMPARE(fetch(m_services->port(), "/api/company/").status, 404);
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 500);
+}
+
+void TestZelServicesFaults::resetClearsFaults()
+{
+    QVERIFY(m_services->addFault(fault("/api/company", {{"status", 500}, {"count", -1}})));
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 500);
+    QVERIFY(m_services->resetControl());
+    QVERIFY(m_services->requestLog().isEmpty());
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
+}
+
+void TestZelServicesFaults::badFaultRefused_data()
+{
+    QTest::addColumn<QJsonObject>("object");
+    QTest::newRow("no path") << QJsonObject{{"status", 500}};
+    QTest::newRow("changes nothing") << QJsonObject{{"path", "/api/company"}};
+    QTest::newRow("not a status") << QJsonObject{{"path", "/api/company"}, {"status", 42}};
+    QTest::newRow("unknown body") << QJsonObject{{"path", "/api/company"}, {"body", "weird"}};
+    QTest::newRow("negative delay") << QJsonObject{{"path", "/api/company"}, {"delay_ms", -5}};
+    QTest::newRow("count zero") << QJsonObject{{"path", "/api/company"}, {"status", 500}, {"count", 0}};
+    QTest::newRow("drop as text") << QJsonObject{{"path", "/api/company"}, {"drop", "yes"}};
+}
+
+void TestZelServicesFaults::badFaultRefused()
+{
+    QFETCH(QJsonObject, object);
+    QVERIFY(!m_services->addFault(object));
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
+}
+
+void TestZelServicesFaults::requestLog()
+{
+    const QString sessionId = m_services->signIn(QStringLiteral("alice.owner"));
+    QVERIFY(m_services->resetControl());
+    const std::string cookie = "a=1;zel_sid=" + sessionId.toStdString() + ";";
+    httplib::Client client("127.0.0.1", m_services->port());
+    client.set_read_timeout(10);
+    const std::string body = R"({"doc_guid":"3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01","operation_ids":24})";
+    auto result = client.Post("/wxapi/v1/doc/3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01/request?x=1&y=two",
+                              {{"Cookie", cookie}, {"X-ZEL-Client-Version", "12.1.0.2345"}}, body,
+                              "application/json");
+    QVERIFY(result);
+    QCOMPARE(result->status, 200);
+    QCOMPARE(fetch(m_services->port(), "/nowhere?q=1").status, 404);
+
+    const QJsonArray log = m_services->requestLog();
+    QCOMPARE(log.size(), 2); // control requests are not logged
+    const QJsonObject entry = log.at(0).toObject();
+    QCOMPARE(entry.value("method").toString(), QStringLiteral("POST"));
+    QCOMPARE(entry.value("path").toString(), QStringLiteral("/wxapi/v1/doc/3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01/request"));
+    QCOMPARE(entry.value("query").toString(), QStringLiteral("x=1&y=two"));
+    QCOMPARE(entry.value("params").toObject().value("y").toString(), QStringLiteral("two"));
+    const QJsonObject headers = entry.value("headers").toObject();
+    QCOMPARE(headers.value("Cookie").toString(), QString::fromStdString(cookie));
+    QCOMPARE(headers.value("X-ZEL-Client-Version").toString(), QStringLiteral("12.1.0.2345"));
+    QVERIFY(!headers.contains("REMOTE_ADDR"));
+    QCOMPARE(entry.value("body").toString(), QString::fromStdString(body));
+    QCOMPARE(entry.value("status").toInt(), 200);
+    const QJsonObject missing = log.at(1).toObject();
+    QCOMPARE(missing.value("method").toString(), QStringLiteral("GET"));
+    QCOMPARE(missing.value("path").toString(), QStringLiteral("/nowhere"));
+    QCOMPARE(missing.value("status").toInt(), 404);
+}
+
+void TestZelServicesFaults::signInPasswordNotLogged()
+{
+    QVERIFY(!m_services->signIn(QStringLiteral("quinn.locked"), QStringLiteral("correct horse")).isEmpty());
+    const QJsonArray log = m_services->requestLog();
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log.at(0).toObject().value("path").toString(), QStringLiteral("/api/signin"));
+    QVERIFY(!QJsonDocument(log).toJson().contains("correct horse"));
+}
+
+void TestZelServicesFaults::stopDuringDelay()
+{
+    QVERIFY(m_services->addFault(fault("/api/company", {{"delay_ms", 60000}})));
+    const int port = m_services->port();
+    auto pending = std::async(std::launch::async, [port] { return fetch(port, "/api/company", {}, 30); });
+    QTRY_COMPARE_WITH_TIMEOUT(m_services->requestLog().size(), 1, 5000);
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(m_services->stop());
+    QVERIFY(timer.elapsed() < 10000);
+    const Reply reply = pending.get();
+    QVERIFY(!reply.answered || reply.status == 503);
+}
+
+QTEST_GUILESS_MAIN(TestZelServicesFaults)
+#include "tst_zelservicesfaults.moc"
