@@ -126,12 +126,10 @@ VxCorvaneInstance::VxCorvaneInstance(QObject *parent)
 
 VxCorvaneInstance::~VxCorvaneInstance()
 {
-    // Nothing that runs on a pool may outlive what it uses: the member service and the
-    // recorder are children and go after this body.
-    m_bubbleDetectPool.cancelAll();
-    m_docProtectionDetectPool.cancelAll();
-    m_bubbleDetectPool.waitForDone(-1);
-    m_docProtectionDetectPool.waitForDone(-1);
+    // Also reached without onTerm (the application object deleted without a quit): nothing
+    // that runs on a pool may outlive the member service and the recorder, children that go
+    // after this body.
+    drainDetectionPools();
     m_threadPool->waitForDone(-1);
 
     if (m_notifier)
@@ -253,11 +251,16 @@ void VxCorvaneInstance::onTerm()
 {
     detachFromHost();
     uninstallTranslation();
+    drainDetectionPools();
+    delete this;
+}
+
+void VxCorvaneInstance::drainDetectionPools()
+{
     m_bubbleDetectPool.cancelAll();
     m_bubbleDetectPool.waitForDone(-1);
     m_docProtectionDetectPool.cancelAll();
     m_docProtectionDetectPool.waitForDone(-1);
-    delete this;
 }
 
 void VxCorvaneInstance::detachFromHost()

@@ -99,6 +99,7 @@ private:
     void connectCloudAccountService();
     HRESULT callEventSource(HRESULT (IVAppEventSource::*operation)(IEventNotify *));
     void detachFromHost();
+    void drainDetectionPools();
     void installTranslation();
     void uninstallTranslation();
 

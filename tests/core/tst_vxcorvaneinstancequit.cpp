@@ -10,6 +10,7 @@
 #include "core/vxcorvaneinstance.h"
 #include "ivdocument.h"
 #include "service/vxcorvanememberservice.h"
+#include "tlvtesting.h"
 #include "vapptranslators.h"
 #include "vhostcore.h"
 #include "vhostcore_p.h"
@@ -49,6 +50,7 @@ private slots:
                                     VHostCore::instance()->newDocument("/docs/b.zdoc")};
 
         const int locksBefore = moduleLockCount().load();
+        const long referencesBefore = tlv::testing::outstandingReferences();
         VxCorvaneInstance *instance = VxCorvaneInstance::instance();
         QVERIFY(instance);
         IVCoreNotifyFilter *filter = instance;
@@ -115,8 +117,9 @@ private slots:
             QVERIFY(!doc->d_func()->filters.contains(filter));
             QVERIFY(doc->d_func()->coreNotifies.isEmpty());
         }
-        // The notifier was freed with the instance.
+        // The notifier was freed with the instance; every host interface taken was released.
         QCOMPARE(moduleLockCount().load(), locksBefore);
+        QCOMPARE(tlv::testing::outstandingReferences(), referencesBefore);
 
         QVERIFY(vrt::VAppTranslators::instance()->installedFiles(translationDir).isEmpty());
         QCOMPARE(QCoreApplication::translate("VxCorvaneInstance", "Document"), QString("Document"));
