@@ -15,6 +15,7 @@
 #include "vrtshell.h"
 #include "vxapplication.h"
 #include "vxmainwindow.h"
+#include "vzelstyle.h"
 #include "zelhostoptions.h"
 #include "zelscripthost.h"
 
@@ -41,6 +42,7 @@ void chooseHeadlessPlatform(int argc, char **argv)
 int main(int argc, char **argv)
 {
     chooseHeadlessPlatform(argc, argv);
+    VZELStyle::prepareApplication();
     VxApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zelhost"));
 

@@ -62,14 +62,6 @@ public:
         VxCorvaneInstance::instance();
     }
 
-    ~VxCorvaneLoader()
-    {
-        for (const auto &item : m_items)
-            VCommandFactory::unregisterCommand(item.get());
-        // The scene item leaves its scene when destroyed.
-        m_fileMenuItem.reset();
-    }
-
 private:
     template<class Cmd>
     void add(const char *className)
@@ -79,6 +71,7 @@ private:
         VCommandFactory::registerCommand(m_items.back().get());
     }
 
+    // At unload the factory items unregister themselves and the scene item leaves its scene.
     std::vector<std::unique_ptr<VCommandFactoryItemBase>> m_items;
     std::unique_ptr<VSceneItemBase> m_fileMenuItem;
 };
