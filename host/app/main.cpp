@@ -9,6 +9,7 @@
 #include "corvanemodule.h"
 #include "scriptparser.h"
 #include "scriptrunner.h"
+#include "servicesconfig.h"
 #include "vhostcore.h"
 #include "vsecdocserverhelper.h"
 #include "vrtdirs.h"
@@ -78,9 +79,16 @@ int main(int argc, char **argv)
     }
     VHostCore *core = VHostCore::instance();
     core->setAppName(options.app);
+    // The module chooses its per-application classes by the application name.
+    QCoreApplication::setApplicationName(core->appName());
     vrt::shell::setScripted(!options.script.isEmpty());
-    if (!options.services.isEmpty())
+    if (!options.services.isEmpty()) {
         SecDocServerHelper::setDomain(options.services);
+        if (!writeServicesConfiguration(vrt::dirs::root(), options.services, &error)) {
+            printErr(error);
+            return 2;
+        }
+    }
 
     CorvaneModule module;
     if (!module.load(options.module.isEmpty() ? CorvaneModule::defaultPath() : options.module, &error)) {

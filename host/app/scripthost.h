@@ -28,6 +28,12 @@ public:
     virtual bool signIn(const QString &account, QString *error) = 0;
     virtual bool signOut(QString *error) = 0;
     virtual bool triggerCommand(const QString &id, QString *error) = 0;
+    // Shows the ribbon tab with that title (or context name); hosts without a ribbon fail.
+    virtual bool selectTab(const QString &name, QString *error)
+    {
+        *error = QStringLiteral("no ribbon tab '%1'").arg(name);
+        return false;
+    }
 
     virtual IVDocument *activeDocument() const = 0;       // borrowed; null without one
     virtual QString activeDocumentPath() const = 0;       // empty without one

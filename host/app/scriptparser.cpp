@@ -129,6 +129,7 @@ const QVector<CommandSpec> &commands()
         {"signin", 1, 1, "signin ACCOUNT", false, {}},
         {"signout", 0, 0, "signout", false, {}},
         {"trigger", 1, 1, "trigger COMMAND", false, {}},
+        {"tab", 1, 1, "tab NAME", false, {}},
         {"answer", 2, 2, "answer text BUTTON_TEXT | answer name OBJECT_NAME", false, checkAnswer},
         {"call", 1, 2, "call FUNCTION [JSON]", true, checkCall},
         {"save", 0, 0, "save", false, {}},

@@ -114,6 +114,9 @@ void ScriptRunner::runLine(const ScriptLine &line)
         if (args.size() > 1)
             ScriptParser::toNumber(args.at(1), &format);
         runBlocking(line, [=](QString *e) { return m_host->saveAs(path, int(format), e); });
+    } else if (cmd == QLatin1String("tab")) {
+        const QString name = args.at(0);
+        runBlocking(line, [=](QString *e) { return m_host->selectTab(name, e); });
     } else if (cmd == QLatin1String("close")) {
         runBlocking(line, [=](QString *e) { return m_host->closeDocument(e); });
     } else if (cmd == QLatin1String("answer")) {

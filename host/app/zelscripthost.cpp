@@ -8,6 +8,8 @@
 
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vrbsubtabbar.h"
+#include "vrbtabwidget.h"
 #include "vxmainwindow.h"
 
 namespace {
@@ -115,6 +117,20 @@ bool ZelScriptHost::signOut(QString *)
 {
     VHostCore::instance()->signOut();
     return true;
+}
+
+bool ZelScriptHost::selectTab(const QString &name, QString *error)
+{
+    auto *window = qobject_cast<VxMainWindow *>(m_mainWindow.data());
+    VRbTabWidget *tabs = window ? window->headerBar() : nullptr;
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        if (tabs->subTabBar()->tabText(i).remove(QLatin1Char('&')) == name || tabs->contextName(i) == name) {
+            tabs->setCurrentIndex(i);
+            return true;
+        }
+    }
+    *error = QStringLiteral("no ribbon tab '%1'").arg(name);
+    return false;
 }
 
 bool ZelScriptHost::triggerCommand(const QString &id, QString *error)

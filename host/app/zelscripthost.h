@@ -26,6 +26,7 @@ public:
     bool signIn(const QString &account, QString *error) override;
     bool signOut(QString *error) override;
     bool triggerCommand(const QString &id, QString *error) override;
+    bool selectTab(const QString &name, QString *error) override;
 
     IVDocument *activeDocument() const override;
     QString activeDocumentPath() const override;

@@ -1,7 +1,7 @@
 #pragma once
 // The protection command that opens the advanced permission dialog directly.
 
-#include "vxcorvanecommand.h"
+#include "core/vxcorvanecommand.h"
 
 class VxCorvaneCommand_AccountEncyptionAdvanced : public VxCorvaneCommand
 {
@@ -10,4 +10,6 @@ class VxCorvaneCommand_AccountEncyptionAdvanced : public VxCorvaneCommand
 public:
     VxCorvaneCommand_AccountEncyptionAdvanced(QObject *host, QObject *parent);
     ~VxCorvaneCommand_AccountEncyptionAdvanced() override;
+
+    VCommand *clone(QObject *host, QObject *parent) override;
 };

@@ -8,6 +8,9 @@
 
 #include "ivapplication.h"
 #include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "documentfunctions.h"
+#include "vxdocumentsecurity.h"
 #include "service/memberitem.h"
 #include "modulefolder.h"
 #include "modulelockcount.h"
@@ -134,6 +137,10 @@ VxCorvaneInstance::~VxCorvaneInstance()
 
     if (m_notifier)
         m_notifier->Release();
+    if (m_savedRights)
+        m_savedRights->Release();
+    if (m_savedEvidence)
+        m_savedEvidence->Release();
 
     // A stale pointer under the property would be handed out by the next lookup.
     if (QCoreApplication *app = QCoreApplication::instance()) {
@@ -201,6 +208,98 @@ void VxCorvaneInstance::setSecurityTabAnchor(QWidget *anchor)
 void VxCorvaneInstance::setStatusLabelAnchor(QWidget *anchor)
 {
     m_statusLabelAnchor = anchor;
+}
+
+bool VxCorvaneInstance::isPermissionNotOpenStatusShown(IVDocument *document) const
+{
+    if (!document || m_permissionNotOpenPaths.isEmpty())
+        return false;
+    return m_permissionNotOpenPaths.value(documentFullPath(document), false);
+}
+
+void VxCorvaneInstance::setPermissionNotOpenStatusShown(const QString &fullPath, bool shown)
+{
+    if (shown)
+        m_permissionNotOpenPaths.insert(fullPath, true);
+    else
+        m_permissionNotOpenPaths.remove(fullPath);
+}
+
+bool VxCorvaneInstance::isCurrentDocumentProtected() const
+{
+    return isActiveDocumentProtected();
+}
+
+void VxCorvaneInstance::closeDocProtectionBubble()
+{
+    if (m_docProtectionBubble && m_docProtectionBubble->isVisible())
+        m_docProtectionBubble->close();
+}
+
+void VxCorvaneInstance::ensureDocProtectionBubble()
+{
+    // The document-protection bubble comes with the tips; until then there is none to make.
+}
+
+void VxCorvaneInstance::saveDocumentRights()
+{
+    IVDocument *doc = activeDocument();
+    IVSecurityDocument *security = doc ? doc->securityDocument() : nullptr;
+    IVDocumentRights *rights = security ? security->rights() : nullptr;
+    if (m_savedRights || !rights)
+        return;
+    if (FAILED(rights->createRights(&m_savedRights)) || !m_savedRights) {
+        m_savedRights = nullptr;
+        return;
+    }
+    m_savedSecurityFlag = security->rightsChanged() != 0;
+    if (security->hasEvidence()) {
+        if (m_savedEvidence)
+            m_savedEvidence->Release();
+        m_savedEvidence = nullptr;
+        if (FAILED(security->evidence(&m_savedEvidence)))
+            m_savedEvidence = nullptr;
+    }
+}
+
+void VxCorvaneInstance::restoreDocumentRights(bool discard)
+{
+    if (!m_savedRights)
+        return;
+    auto releaseSaved = [this] {
+        m_savedRights->Release();
+        m_savedRights = nullptr;
+        if (m_savedEvidence)
+            m_savedEvidence->Release();
+        m_savedEvidence = nullptr;
+    };
+    if (discard) {
+        releaseSaved();
+        return;
+    }
+    IVDocument *doc = activeDocument();
+    IVSecurityDocument *security = doc ? doc->securityDocument() : nullptr;
+    IVDocumentRights *rights = security ? security->rights() : nullptr;
+    if (!rights)
+        return;
+    rights->setMode(m_savedRights->mode());
+    int count = 0;
+    m_savedRights->count(&count);
+    if (count > 0 || !isDocumentProtected(doc))
+        rights->assign(m_savedRights);
+    security->setRightsChanged(m_savedSecurityFlag ? 1 : 0);
+    m_savedRights->Release();
+    m_savedRights = nullptr;
+    if (m_savedEvidence) {
+        security->setEvidence(m_savedEvidence);
+        m_savedEvidence->Release();
+        m_savedEvidence = nullptr;
+    }
+}
+
+QWidget *VxCorvaneInstance::statusLabelAnchor() const
+{
+    return m_statusLabelAnchor;
 }
 
 void VxCorvaneInstance::on_coreAppInited()

@@ -16,6 +16,8 @@
 #include "vcorenotify.h"
 
 struct IVAppEventSource;
+struct IVDocument;
+struct IVDocumentRights;
 class QThreadPool;
 class QWidget;
 class VFileUsingSetter;
@@ -86,12 +88,45 @@ public:
     int securityCenterEntry() const { return m_securityCenterEntry; }
     void setSecurityTabAnchor(QWidget *anchor);
     void setStatusLabelAnchor(QWidget *anchor);
+    QWidget *statusLabelAnchor() const;
+
+    // The document's full path is marked as showing the permission-not-open status entry.
+    bool isPermissionNotOpenStatusShown(IVDocument *document) const;
+    void setPermissionNotOpenStatusShown(const QString &fullPath, bool shown);
+    bool isCurrentDocumentProtected() const;
+    // Closes the document-protection bubble when it is shown.
+    void closeDocProtectionBubble();
+    // Creates the document-protection bubble over the current main window when there is
+    // none and the status-label anchor is set; it is not shown here.
+    void ensureDocProtectionBubble();
+    // Keep the active document's rights across the save of the only-add-permission export.
+    void saveDocumentRights();
+    void restoreDocumentRights(bool discard);
+
+    // Runs the main window's "SaveAs" command once control is back in the event loop.
+    void retrySaveAs();
+    // Always false: the automatic-encryption choice is not read back.
+    bool falseForString(const QString &text) const;
+    // Writes the account's automatic-encryption choice ("autoEncrypt").
+    void saveAutoEncryptChoice(int choice);
+    // Empties the host's "SecdocLastActiveUser".
+    void clearLastActiveUser();
+    // As clearLastActiveUser() when another account than userId is stored.
+    void clearLastActiveUserIfOther(const QString &userId);
 
 public slots:
     void on_coreAppInited();
     void on_appAboutToQuit();
     void onUserInfoChanged(int state);
     void onTerm();
+
+    void on_retrySaveas();
+    void onActiveAccountEncryption();
+    void onSaveAsNormalDocFromTipDlg();
+    void on_ignoreAutoEncryptSaveTip();
+    void on_requestDocRightsInfo(QString docGuid);
+    void on_requestTeamInfo(QString first, QString second);
+    void on_teamAuthorizationResult(bool first, bool second, int value);
 
 private:
     explicit VxCorvaneInstance(QObject *parent);
@@ -125,4 +160,7 @@ private:
     bool m_savedSecurityFlag = false;
     bool m_encryptionApplied = false;
     int m_securityCenterEntry = -1;
+    QPointer<QWidget> m_docProtectionBubble;
+    IVDocumentRights *m_savedRights = nullptr;
+    IUnknown *m_savedEvidence = nullptr;
 };

@@ -3,6 +3,8 @@
 
 #include "vtriggercommand.h"
 
+class VxCorvaneCommand;
+
 class VxDocAuthenticationCommand : public VTriggerCommand
 {
     Q_OBJECT
@@ -10,4 +12,15 @@ class VxDocAuthenticationCommand : public VTriggerCommand
 public:
     VxDocAuthenticationCommand(QObject *host, QObject *parent);
     ~VxDocAuthenticationCommand() override;
+
+    VxCorvaneCommand *innerCommand() const { return m_inner; }
+
+public slots:
+    // Visible in the word processor only.
+    void update() override;
+    // Opens the authentication page through the inner protection command.
+    void trigger() override;
+
+private:
+    VxCorvaneCommand *m_inner;
 };

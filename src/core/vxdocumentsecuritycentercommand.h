@@ -10,4 +10,10 @@ class VxDocumentSecurityCenterCommand : public VTriggerCommand
 public:
     VxDocumentSecurityCenterCommand(QObject *host, QObject *parent);
     ~VxDocumentSecurityCenterCommand() override;
+
+    void onTriggered() override;
+
+public slots:
+    // Shown only when "ShowSecurityCenter" of the group corvane is "true".
+    void update() override;
 };

@@ -10,4 +10,11 @@ class VxStatusCorvaneCommand : public VStatusItemCommand
 public:
     VxStatusCorvaneCommand(QObject *host, QObject *parent);
     ~VxStatusCorvaneCommand() override;
+
+    VCommand *clone(QObject *host, QObject *parent) override;
+
+public slots:
+    void update() override;
+    // Runs the host's "DocumentEncryption".
+    void trigger() override;
 };

@@ -1,4 +1,4 @@
-#include "vxwechatpermissioncommand.h"
+#include "core/vxwechatpermissioncommand.h"
 
 VxWechatPermissionCommand::VxWechatPermissionCommand(QObject *host, QObject *parent)
     : VTriggerCommand(host, parent)

@@ -1,12 +1,34 @@
 #pragma once
-// Member, team and rights lookups of the module, through the host's cloud-account service.
-//
-// So far only its life: construction by the module instance and the stop at quit. The
-// lookups come with the member service itself.
+// Member, group, team and rights lookups of the module, through the host's cloud-account
+// service; avatars for the head-icon cache and the recent-members history per key.
 
 #include <atomic>
 
+#include <QMap>
 #include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <json/value.h>
+
+#include "service/historyentry.h"
+#include "service/memberitem.h"
+#include "service/memberrecords.h"
+#include "vcloudaccountservice.h"
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+Q_DECLARE_METATYPE(Json::Value)
+
+// Opens the host's sign-in prompt.
+void requestUserLogin();
+// The host reports a signed-in account.
+bool isUserLogined();
+// Whole text, any case: ^(\w)+(\.\w+)*@[a-zA-Z0-9_-]+(\.[a-zA-Z0-9_-]+)+$
+bool isValidEmail(const QString &text);
+// Whole text: the digit one and ten more digits.
+bool isValidPhoneNumber(const QString &text);
 
 class VxCorvaneMemberService : public QObject
 {
@@ -16,10 +38,89 @@ public:
     explicit VxCorvaneMemberService(QObject *parent = nullptr);
     ~VxCorvaneMemberService() override;
 
-    // Called when the application is about to quit; answers arriving later are dropped.
+    void requestCompanyInfo();
+    void requestCompanyId();
+    void requestGroupIdList();
+    void requestCompanyMembers(const QString &companyId);
+    void requestGroupMembers(const QString &groupId);
+    void requestTeamInfo(const QString &first, const QString &second);
+    void searchAccount(const QString &text);
+    bool checkAccountExists(const QString &type, const QString &text);
+    // slot: "onUserInfoRespone" or "onCheckUserInfoRespone".
+    void requestUserInfo(const QString &userId, const QString &slot);
+    void requestAvatar(const QString &url, const QString &userId);
+
+    QMap<QString, MemberItemVector> companyMembers() const { return m_companyMemberMap; }
+    QMap<QString, MemberItemVector> groupMembers() const { return m_groupMemberMap; }
+
+    // Recent-members history of a key (the signed-in user's id in the dialogs).
+    void loadHistory(const QString &key, bool readFile);
+    bool historyContains(const QString &key, const QString &contact) const;
+    void addPendingHistory(const QString &key, const MemberItem &member);
+    void clearPendingHistory();
+    void updateHistoryMember(const QString &key, const MemberItem &member, bool add);
+    void saveHistory(const QString &key);
+    void readHistoryFile(const QString &key);
+    MemberItemVector loadedHistory(const QString &key) const { return m_loadedHistory.value(key); }
+    MemberItemVector historyMembers(const QString &key) const { return m_historyMembers.value(key); }
+    QList<HistoryEntry> pendingHistory(const QString &key) const { return m_pendingHistory.value(key); }
+
+    // Fetches a document's rights on the global pool; companyId -1: none given.
+    void requestDocRights(const QString &docGuid, qint64 companyId);
+
+    // Called when the application is about to quit; most answers arriving later are dropped.
     void stop();
     bool isStopped() const { return m_stopped.load(); }
 
+signals:
+    void searchFinished(MemberItem member);
+    void searchFailed();
+    void searchFinished2(QString userId);
+    void historyFinished(MemberItem member);
+    void rightsArrived(QString docGuid, Json::Value rights);
+    void userInfoArrived(MemberItem member);
+    void groudInfoError();
+    void commpanyInfoError();
+    void userLoginFinish(bool logined);
+    void companyInfoBack();
+    void companyItemsBack();
+    void groupInfoBack();
+    void groupItemsBack(QString groupKey);
+    void teamInfoBack(QString teamKey, QString groupId, QStringList userIds);
+
+public slots:
+    void onReplyFinished(QNetworkReply *reply);
+    void onCompanyIdResponse(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onGroupIdListResponse(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onCompanyMemberInfoListReponse(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onGroupMemberInfoListReponse(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onTeamInfoReponse(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onUserInfoRespone(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onSearchReponse(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onCheckInfoExist(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onCheckUserInfoRespone(bool ok, const QString &requestId, const VRpcResponse &response);
+    void onRightsArrived();
+    void onUserLoginInfoChange(int state);
+
 private:
+    QString callService(const QString &method, const QStringList &args, const char *slot);
+    bool memberFromUserInfo(const VRpcResponse &response, MemberItem *member) const;
+    void requestAvatarIfNotCached(const MemberItem &member);
+    // Replaces the map with the members of one list answer; returns the answer's key.
+    QString storeMemberList(const QString &list, MemberRecordLayout layout,
+                            QMap<QString, MemberItemVector> *map);
+
     std::atomic<bool> m_stopped{false};
+    QNetworkAccessManager *m_networkManager = nullptr;
+    QString m_groupIdListRequestId;
+    QString m_companyIdRequestId;
+    QStringList m_pendingGroupRequests;
+    QStringList m_pendingCompanyRequests;
+    QMap<QString, QString> m_teamRequests;
+    QMap<QString, QList<HistoryEntry>> m_historyFileEntries;
+    QMap<QString, QList<HistoryEntry>> m_pendingHistory;
+    QMap<QString, MemberItemVector> m_companyMemberMap;
+    QMap<QString, MemberItemVector> m_groupMemberMap;
+    QMap<QString, MemberItemVector> m_loadedHistory;
+    QMap<QString, MemberItemVector> m_historyMembers;
 };

@@ -111,13 +111,14 @@ private slots:
         QTRY_COMPARE(receiver.answers.size(), 1);
         QVERIFY(receiver.answers.at(0).ok);
         QCOMPARE(receiver.answers.at(0).requestId, id);
-        QCOMPARE(receiver.answers.at(0).response.value("companyID", ""), QString("7"));
+        QCOMPARE(receiver.answers.at(0).response.value("companyID", ""), QString("7:7"));
 
         const QString state = service->call("getFileState", {"1", "/tmp/a.zdoc|true|true"}, &receiver, "onAnswer");
         QTRY_COMPARE(receiver.answers.size(), 2);
         QCOMPARE(receiver.answers.at(1).requestId, state);
         QCOMPARE(receiver.answers.at(1).response.value("logined", ""), QString("true"));
 
+        // Answered from the web services, which this test does not start.
         service->call("getGroupIdList", {}, &receiver, "onAnswer");
         QTRY_COMPARE(receiver.answers.size(), 3);
         QVERIFY(!receiver.answers.at(2).ok);

@@ -9,6 +9,7 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -459,6 +460,59 @@ unsigned ServicesData::rightsOf(const Account &account, const Document &document
         }
     }
     return listed ? own : shared;
+}
+
+std::vector<const Group *> ServicesData::groupsOf(const Account &account) const
+{
+    std::vector<const Group *> out;
+    auto ids = m_groupsOfUser.find(account.userId);
+    if (ids == m_groupsOfUser.end())
+        return out;
+    for (const Group &group : m_groups)
+        if (ids->second.count(group.id))
+            out.push_back(&group);
+    return out;
+}
+
+std::vector<const Account *> ServicesData::companyMembers(std::int64_t companyId) const
+{
+    std::vector<const Account *> out;
+    for (const Account &account : m_accounts)
+        if (std::find(account.companies.begin(), account.companies.end(), companyId)
+            != account.companies.end())
+            out.push_back(&account);
+    return out;
+}
+
+namespace {
+std::string lowerAscii(std::string text)
+{
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return text;
+}
+} // namespace
+
+const Account *ServicesData::accountByEmail(const std::string &email) const
+{
+    if (email.empty())
+        return nullptr;
+    const std::string wanted = lowerAscii(email);
+    for (const Account &account : m_accounts)
+        if (lowerAscii(account.email) == wanted)
+            return &account;
+    return nullptr;
+}
+
+const Account *ServicesData::accountByPhone(const std::string &phoneNumber) const
+{
+    if (phoneNumber.empty())
+        return nullptr;
+    for (const Account &account : m_accounts)
+        if (account.phoneNumber == phoneNumber)
+            return &account;
+    return nullptr;
 }
 
 std::string ServicesData::addPermissionRequest(const std::string &docGuid, std::int64_t userId,

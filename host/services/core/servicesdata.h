@@ -130,6 +130,13 @@ public:
     unsigned rightsOf(const Account &account, const Document &document) const;
     static bool grantsAccess(unsigned rights) { return (rights & ~unsigned(RightNoAccess)) != 0; }
 
+    // Directory: the groups the account belongs to, the accounts of a company, and the
+    // account with an e-mail address (compared without case) or a phone number.
+    std::vector<const Group *> groupsOf(const Account &account) const;
+    std::vector<const Account *> companyMembers(std::int64_t companyId) const;
+    const Account *accountByEmail(const std::string &email) const;
+    const Account *accountByPhone(const std::string &phoneNumber) const;
+
     std::string addPermissionRequest(const std::string &docGuid, std::int64_t userId,
                                      std::int64_t operationIds, std::time_t now);
 

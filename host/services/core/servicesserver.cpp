@@ -262,6 +262,14 @@ void ServicesServer::registerRoutes()
     route("GET", R"(/api/user/([^/]+))", bindHandler(&ServicesServer::onUser));
     // Company service.
     route("GET", "/api/company", bindHandler(&ServicesServer::onCompanyList));
+    // Member directory of the signed-in account.
+    route("GET", "/api/directory/groups", bindHandler(&ServicesServer::onDirectoryGroups));
+    route("GET", R"(/api/directory/groups/([^/]+)/members)",
+          bindHandler(&ServicesServer::onDirectoryGroupMembers));
+    route("GET", R"(/api/directory/companies/([^/]+)/members)",
+          bindHandler(&ServicesServer::onDirectoryCompanyMembers));
+    route("GET", "/api/directory/lookup", bindHandler(&ServicesServer::onDirectoryLookup));
+    route("GET", R"(/api/directory/users/([^/]+))", bindHandler(&ServicesServer::onDirectoryUser));
     // Rights server.
     route("GET", R"(/api/v4/docs/([^/]+)/rights)", bindHandler(&ServicesServer::onDocRightsV4));
     route("POST", R"(/wxapi/v1/doc/([^/]+)/request)",
@@ -498,6 +506,122 @@ void ServicesServer::onWechatPermissionRequest(const httplib::Request &request,
     reply["code"] = 0;
     reply["msg"] = "ok";
     reply["data"] = data;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onDirectoryGroups(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    Json::Value groups(Json::arrayValue);
+    for (const Group *group : m_data.groupsOf(*account)) {
+        Json::Value entry(Json::objectValue);
+        entry["id"] = group->id;
+        entry["name"] = group->name;
+        entry["companyid"] = Json::Int64(group->companyId);
+        groups.append(entry);
+    }
+    Json::Value reply = okReply();
+    reply["groups"] = groups;
+    jsonReply(response, 200, reply);
+}
+
+namespace {
+Json::Value memberList(const std::vector<const Account *> &members, const std::string &baseUrl)
+{
+    Json::Value list(Json::arrayValue);
+    for (const Account *member : members)
+        list.append(ServicesData::memberRecord(*member, baseUrl));
+    return list;
+}
+} // namespace
+
+void ServicesServer::onDirectoryGroupMembers(const httplib::Request &request,
+                                             httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    const Group *group = m_data.group(request.matches[1]);
+    if (!group) {
+        errorReply(response, 404, 0, "groupNotFound");
+        return;
+    }
+    // Only members see a group's members.
+    if (std::find(group->members.begin(), group->members.end(), account->userId)
+        == group->members.end()) {
+        noPermission(response);
+        return;
+    }
+    std::vector<const Account *> members;
+    for (std::int64_t id : group->members)
+        if (const Account *member = m_data.accountById(id))
+            members.push_back(member);
+    Json::Value reply = okReply();
+    reply["id"] = group->id;
+    reply["members"] = memberList(members, baseUrl());
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onDirectoryCompanyMembers(const httplib::Request &request,
+                                               httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    std::int64_t companyId = 0;
+    if (!parseInt64(request.matches[1], &companyId) || !m_data.company(companyId)) {
+        errorReply(response, 404, 0, "companyNotFound");
+        return;
+    }
+    const auto &companies = account->companies;
+    if (std::find(companies.begin(), companies.end(), companyId) == companies.end()) {
+        noPermission(response);
+        return;
+    }
+    Json::Value reply = okReply();
+    reply["id"] = Json::Int64(companyId);
+    reply["members"] = memberList(m_data.companyMembers(companyId), baseUrl());
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onDirectoryLookup(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    if (!requireSession(request, response))
+        return;
+    const Account *found = nullptr;
+    if (request.has_param("email"))
+        found = m_data.accountByEmail(request.get_param_value("email"));
+    else if (request.has_param("phone"))
+        found = m_data.accountByPhone(request.get_param_value("phone"));
+    else {
+        invalidParameter(response, "email or phone");
+        return;
+    }
+    if (!found) {
+        errorReply(response, 404, 0, "userNotFound");
+        return;
+    }
+    Json::Value reply = okReply();
+    reply["userid"] = Json::Int64(found->userId);
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onDirectoryUser(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    if (!requireSession(request, response))
+        return;
+    const Account *account = requireUser(request, response);
+    if (!account)
+        return;
+    Json::Value reply = ServicesData::memberRecord(*account, baseUrl());
+    reply["result"] = "ok";
     jsonReply(response, 200, reply);
 }
 

@@ -69,6 +69,11 @@ private:
     void onCompanyList(const httplib::Request &request, httplib::Response &response);
     void onDocRightsV4(const httplib::Request &request, httplib::Response &response);
     void onWechatPermissionRequest(const httplib::Request &request, httplib::Response &response);
+    void onDirectoryGroups(const httplib::Request &request, httplib::Response &response);
+    void onDirectoryGroupMembers(const httplib::Request &request, httplib::Response &response);
+    void onDirectoryCompanyMembers(const httplib::Request &request, httplib::Response &response);
+    void onDirectoryLookup(const httplib::Request &request, httplib::Response &response);
+    void onDirectoryUser(const httplib::Request &request, httplib::Response &response);
     void onAvatar(const httplib::Request &request, httplib::Response &response);
 
     std::unique_ptr<httplib::Server> m_server;

@@ -587,7 +587,13 @@ int VHostCore::fireEvent(int event, int param)
 }
 
 bool VHostCore::isLocalNetworkDisconnected() const { return d->networkDown; }
-void VHostCore::setLocalNetworkDisconnected(bool down) { d->networkDown = down; }
+void VHostCore::setLocalNetworkDisconnected(bool down)
+{
+    if (d->networkDown == down)
+        return;
+    d->networkDown = down;
+    emit localNetworkChanged(down);
+}
 
 QString VHostCore::rootPath() const
 {

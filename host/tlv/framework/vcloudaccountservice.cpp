@@ -1,7 +1,15 @@
 #include "vcloudaccountservice.h"
 
 #include <QCoreApplication>
+#include <functional>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -17,12 +25,73 @@
 #include "vxmainwindow.h"
 #include "vxsignindialog.h"
 
+namespace {
+
+constexpr int kDirectoryTimeoutMs = 10000;
+
+// Record fields are joined with ';' and records with '|': those characters cannot stay in
+// a value.
+QString fieldText(const QJsonValue &value)
+{
+    QString text = value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString();
+    text.replace(QLatin1Char(';'), QLatin1Char(' '));
+    text.replace(QLatin1Char('|'), QLatin1Char(' '));
+    return text;
+}
+
+// A company member: nickname 0, avatar 2, user id 8, account 10, e-mail 11, phone 12.
+QString companyMemberRecord(const QJsonObject &member)
+{
+    QVector<QString> fields(13);
+    fields[0] = fieldText(member.value(QStringLiteral("nickname")));
+    fields[2] = fieldText(member.value(QStringLiteral("pic")));
+    fields[8] = fieldText(member.value(QStringLiteral("userid")));
+    fields[10] = fieldText(member.value(QStringLiteral("account")));
+    fields[11] = fieldText(member.value(QStringLiteral("email")));
+    fields[12] = fieldText(member.value(QStringLiteral("phonenumber")));
+    return QStringList(fields.toList()).join(QLatin1Char(';'));
+}
+
+// A group member: nickname 0, avatar 2, user id 6, account 8, e-mail 9, phone 10.
+QString groupMemberRecord(const QJsonObject &member)
+{
+    QVector<QString> fields(11);
+    fields[0] = fieldText(member.value(QStringLiteral("nickname")));
+    fields[2] = fieldText(member.value(QStringLiteral("pic")));
+    fields[6] = fieldText(member.value(QStringLiteral("userid")));
+    fields[8] = fieldText(member.value(QStringLiteral("account")));
+    fields[9] = fieldText(member.value(QStringLiteral("email")));
+    fields[10] = fieldText(member.value(QStringLiteral("phonenumber")));
+    return QStringList(fields.toList()).join(QLatin1Char(';'));
+}
+
+QString memberList(const QString &key, const QJsonObject &reply,
+                   QString (*record)(const QJsonObject &))
+{
+    QStringList records{key};
+    for (const QJsonValue &member : reply.value(QStringLiteral("members")).toArray())
+        records.append(record(member.toObject()));
+    return records.join(QLatin1Char('|'));
+}
+
+QString pathSegment(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+} // namespace
+
 VCloudAccountService::VCloudAccountService(QObject *parent)
     : QObject(parent)
+    , m_network(new QNetworkAccessManager(this))
 {
     qRegisterMetaType<VRpcResponse>("VRpcResponse");
     connect(VHostCore::instance(), &VHostCore::accountChanged, this,
             [this] { emit userInfoChange(VMemberUser::isLogined() ? 1 : 0); });
+    connect(VHostCore::instance(), &VHostCore::localNetworkChanged, this, [this](bool down) {
+        if (down)
+            emit disconnected();
+    });
 }
 
 VCloudAccountService::~VCloudAccountService() = default;
@@ -56,21 +125,136 @@ void VCloudAccountService::answer(const QString &requestId, const QString &metho
     if (method == QLatin1String("openRedirect")) {
         ok = !args.isEmpty() && vrt::shell::openUrl(args.first());
     } else if (method == QLatin1String("getCompanyId")) {
+        // "<id>:<id>"; a personal account has no company: "0:".
         ok = user.logined();
-        response.insert(QStringLiteral("companyID"), user.companyID());
+        const QString company = user.companyID();
+        const bool inCompany = !company.isEmpty() && company != QLatin1String("0");
+        response.insert(QStringLiteral("companyID"),
+                        inCompany ? company + QLatin1Char(':') + company : QStringLiteral("0:"));
     } else if (method == QLatin1String("getFileState")) {
         // Local files have no cloud state: only the sign-in state is answered.
         response.insert(QStringLiteral("logined"),
                         user.logined() ? QStringLiteral("true") : QStringLiteral("false"));
+    } else if (answerFromDirectory(requestId, method, args, receiver, slot)) {
+        return;
     } else {
-        // The member and group calls are answered by the account services, which this
-        // host does not reach.
         ok = false;
         response.insert(QStringLiteral("error"), QStringLiteral("unsupported method"));
         VxLogger::writeWarning(QStringLiteral("cloudaccount"),
                                QStringLiteral("call not supported: %1").arg(method));
     }
 
+    deliver(requestId, ok, response, receiver, slot);
+}
+
+bool VCloudAccountService::answerFromDirectory(const QString &requestId, const QString &method,
+                                               const QStringList &args,
+                                               QPointer<QObject> receiver, const QString &slot)
+{
+    // Each call: the path it reads and how the reply becomes the answer's fields.
+    QString path;
+    std::function<bool(int status, const QJsonObject &reply, VRpcResponse *response)> fill;
+    if (method == QLatin1String("getGroupIdList")) {
+        path = QStringLiteral("/api/directory/groups");
+        fill = [](int status, const QJsonObject &reply, VRpcResponse *response) {
+            if (status != 200)
+                return false;
+            QStringList ids;
+            for (const QJsonValue &group : reply.value(QStringLiteral("groups")).toArray()) {
+                const QString id = fieldText(group.toObject().value(QStringLiteral("id")));
+                ids.append(id + QLatin1Char(':') + id);
+            }
+            response->insert(QStringLiteral("groupIdList"), ids.join(QLatin1Char('|')));
+            return true;
+        };
+    } else if (method == QLatin1String("getCompanyMemberInfoList") && args.size() == 2) {
+        // (company id, key of the answer)
+        path = QStringLiteral("/api/directory/companies/%1/members").arg(pathSegment(args.at(0)));
+        const QString key = args.at(1);
+        fill = [key](int status, const QJsonObject &reply, VRpcResponse *response) {
+            if (status != 200)
+                return false;
+            response->insert(QStringLiteral("companyMemberInfoList"),
+                             memberList(key, reply, companyMemberRecord));
+            return true;
+        };
+    } else if (method == QLatin1String("getGroupMemberInfoList") && args.size() == 2) {
+        // (group id, key of the answer): a group of the list or a team.
+        path = QStringLiteral("/api/directory/groups/%1/members").arg(pathSegment(args.at(0)));
+        const QString key = args.at(1);
+        fill = [key](int status, const QJsonObject &reply, VRpcResponse *response) {
+            if (status != 200)
+                return false;
+            response->insert(QStringLiteral("groupMemberInfoList"),
+                             memberList(key, reply, groupMemberRecord));
+            return true;
+        };
+    } else if (method == QLatin1String("checkContentByPhoneEmail") && args.size() == 2) {
+        const QString type = args.at(0).toLower();
+        if (type != QLatin1String("email") && type != QLatin1String("phone"))
+            return false;
+        QUrlQuery query;
+        query.addQueryItem(type, QString::fromLatin1(QUrl::toPercentEncoding(args.at(1))));
+        path = QStringLiteral("/api/directory/lookup?") + query.toString(QUrl::FullyEncoded);
+        fill = [](int status, const QJsonObject &reply, VRpcResponse *response) {
+            if (status == 200) {
+                response->insert(QStringLiteral("ResultCode"), QStringLiteral("0"));
+                response->insert(QStringLiteral("UserId"), fieldText(reply.value(QStringLiteral("userid"))));
+                return true;
+            }
+            if (status != 404)
+                return false;
+            // Nobody has that address: a successful call with a non-zero result code.
+            response->insert(QStringLiteral("ResultCode"), QString::number(status));
+            return true;
+        };
+    } else if (method == QLatin1String("getMemberInfoByUserId") && args.size() == 1) {
+        path = QStringLiteral("/api/directory/users/%1").arg(pathSegment(args.at(0)));
+        fill = [](int status, const QJsonObject &reply, VRpcResponse *response) {
+            if (status != 200)
+                return false;
+            QJsonObject user = reply;
+            user.remove(QStringLiteral("result"));
+            response->insert(QStringLiteral("userInfo"),
+                             QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact)));
+            response->insert(QStringLiteral("email"), user.value(QStringLiteral("email")).toString());
+            response->insert(QStringLiteral("memberInfo"), groupMemberRecord(user));
+            return true;
+        };
+    } else {
+        return false;
+    }
+
+    const QString domain = SecDocServerHelper::getDomain();
+    const VZELUserInfo user = VMemberUser::current();
+    if (domain.isEmpty() || !user.logined() || user.sessionId().isEmpty()) {
+        deliver(requestId, false, VRpcResponse(), receiver, slot);
+        return true;
+    }
+    QNetworkRequest request(QUrl(domain + path, QUrl::StrictMode));
+    request.setRawHeader("Cookie", "zel_sid=" + user.sessionId().toUtf8());
+    request.setTransferTimeout(kDirectoryTimeoutMs);
+    m_pending.insert(requestId);
+    QNetworkReply *reply = m_network->get(request);
+    connect(reply, &QNetworkReply::finished, this, [=] {
+        reply->deleteLater();
+        if (!m_pending.remove(requestId))
+            return; // cancelled
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
+        VRpcResponse response;
+        const bool ok = status != 0 && fill(status, body, &response);
+        if (!ok)
+            VxLogger::writeWarning(QStringLiteral("cloudaccount"),
+                                   QStringLiteral("%1 failed: HTTP %2").arg(method).arg(status));
+        deliver(requestId, ok, response, receiver, slot);
+    });
+    return true;
+}
+
+void VCloudAccountService::deliver(const QString &requestId, bool ok, const VRpcResponse &response,
+                                   QObject *receiver, const QString &slot)
+{
     if (!receiver || slot.isEmpty())
         return;
     const QByteArray name = slot.toLatin1();
@@ -92,6 +276,15 @@ void VCloudAccountService::showSignIn(int, const QString &, const QString &)
 {
     auto *dialog = new VxSignInDialog(VxApplication::currentMainWindow());
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::rejected, this, &VCloudAccountService::logincancel);
+    dialog->open();
+}
+
+void VCloudAccountService::changeAccount(const QString &text)
+{
+    auto *dialog = new VxSignInDialog(VxApplication::currentMainWindow(), text);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::rejected, this, &VCloudAccountService::logincancel);
     dialog->open();
 }
 

@@ -43,6 +43,7 @@ struct ZelSaveParams
     std::int32_t formatCode = 0;
     std::int32_t field3 = 0, field4 = 0, field5 = 0, field6 = 0, field7 = 0;
     std::int32_t field8 = 0;      // 1: the PDF viewer's protection save
+    std::int32_t field9 = 0;
     std::int32_t flag = 0;        // field 10
     std::int32_t field11 = 0, field12 = 0, field13 = 0, field14 = 0, field15 = 0, field16 = 0,
                  field17 = 0;

@@ -11,6 +11,8 @@
 
 #include "vzeluserinfo.h"
 
+class QNetworkAccessManager;
+class QNetworkReply;
 class QWidget;
 
 // The fields of one answer.
@@ -33,16 +35,30 @@ public:
     void userInfo(VZELUserInfo *info) const;
     // Opens the host sign-in prompt without waiting for it.
     void showSignIn(int kind, const QString &text1, const QString &text2);
+    // Opens the sign-in prompt for another account; the current one stays until it is replaced.
+    void changeAccount(const QString &text);
     // Opens the account's user center page in the browser.
     void openUserCenter(QWidget *parent, int from, const QString &text);
 
 signals:
     void userInfoChange(int state);
+    // The user closed the sign-in prompt without signing in.
+    void logincancel();
+    // The service lost its connection (the local network went down).
+    void disconnected();
 
 private:
     void answer(const QString &requestId, const QString &method, const QStringList &args,
                 QPointer<QObject> receiver, const QString &slot);
+    // The member and group calls, answered from the web services' directory with the
+    // signed-in account's session; false when the call is not one of them.
+    bool answerFromDirectory(const QString &requestId, const QString &method,
+                             const QStringList &args, QPointer<QObject> receiver,
+                             const QString &slot);
+    void deliver(const QString &requestId, bool ok, const VRpcResponse &response,
+                 QObject *receiver, const QString &slot);
 
     QSet<QString> m_pending;
+    QNetworkAccessManager *m_network = nullptr;
     quint64 m_nextId = 1;
 };

@@ -111,6 +111,8 @@ signals:
     void activeDocumentChanged(VHostDocument *doc);
     void documentSaved(VHostDocument *doc);
     void accountChanged();
+    // The local network went down (true) or came back (false).
+    void localNetworkChanged(bool down);
     // IVAppFrame::close: the application is asked to end.
     void quitRequested();
 

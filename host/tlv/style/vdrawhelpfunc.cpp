@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QPainter>
 #include <QPair>
 
 namespace {
@@ -23,7 +24,37 @@ const QHash<ThemeKey, ThemeGradient> &themeGradients()
     return table;
 }
 
+const QHash<ThemeKey, QColor> &themeColors()
+{
+    static const QHash<ThemeKey, QColor> table = {
+        {{QStringLiteral("VRbFileMenu"), QStringLiteral("filemenu-border")}, QColor(0xc6, 0xc6, 0xc6)},
+    };
+    return table;
+}
+
 } // namespace
+
+QColor VDrawHelpFunc::getColorFromTheme(const QString &className, const QString &key,
+                                        const QColor &defaultColor)
+{
+    return themeColors().value(qMakePair(className, key), defaultColor);
+}
+
+void VDrawHelpFunc::drawColorText(QPainter *painter, const QColor &color, const QRect &rect, int flags,
+                                  const QString &text)
+{
+    if (!painter)
+        return;
+    const QPen old = painter->pen();
+    painter->setPen(color);
+    painter->drawText(rect, flags, text);
+    painter->setPen(old);
+}
+
+QColor VDrawHelpFunc::getCommonTextColor()
+{
+    return QColor(0x3c, 0x3f, 0x44);
+}
 
 QLinearGradient VDrawHelpFunc::getGradientFromTheme(const QString &className, const QString &key)
 {

@@ -1,0 +1,342 @@
+// Member list and member tree at company scale, against Qt's stock models doing the same
+// work. Usage: memberviews_bench DIR (a directory written by zelservices-gen).
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListView>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <cstdio>
+#include <functional>
+#include <malloc.h>
+
+#include "vzelstyle.h"
+#include "widgets/memberlistmodel.h"
+#include "widgets/memberlistview.h"
+#include "widgets/membertreemodel.h"
+#include "widgets/membertreeview.h"
+#include "widgets/treenode.h"
+#include "widgets/vxpermissionfiltermodel.h"
+#include "widgets/vxtreeviewfiltermodel.h"
+
+namespace {
+
+enum BaselineRole { EmailRole = Qt::UserRole + 1, UserIdRole, RightsRole, SortRole };
+
+struct Directory
+{
+    MemberItemVector members;
+    QVector<QPair<QString, QVector<int>>> groups;   // name, member positions
+};
+
+QJsonObject readJson(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+Directory readDirectory(const QString &dir)
+{
+    Directory d;
+    QHash<QString, int> position;
+    const QJsonArray accounts = readJson(dir + QStringLiteral("/accounts.json")).value(QStringLiteral("accounts")).toArray();
+    d.members.reserve(accounts.size());
+    for (const QJsonValue &v : accounts) {
+        const QJsonObject o = v.toObject();
+        MemberItem m;
+        m.nickname = o.value(QStringLiteral("nickname")).toString();
+        m.userid = QString::number(o.value(QStringLiteral("userid")).toVariant().toLongLong());
+        m.account = o.value(QStringLiteral("account")).toString();
+        m.email = o.value(QStringLiteral("email")).toString();
+        m.phonenumber = o.value(QStringLiteral("phonenumber")).toString();
+        m.rights = 0x2F;
+        position.insert(m.userid, d.members.size());
+        d.members.append(m);
+    }
+    auto addGroup = [&](const QJsonObject &o) {
+        QVector<int> rows;
+        for (const QJsonValue &id : o.value(QStringLiteral("members")).toArray()) {
+            const int p = position.value(QString::number(id.toVariant().toLongLong()), -1);
+            if (p >= 0)
+                rows.append(p);
+        }
+        if (!rows.isEmpty())
+            d.groups.append({o.value(QStringLiteral("name")).toString(), rows});
+    };
+    for (const QJsonValue &c : readJson(dir + QStringLiteral("/companies.json")).value(QStringLiteral("companies")).toArray())
+        for (const QJsonValue &dept : c.toObject().value(QStringLiteral("departments")).toArray())
+            addGroup(dept.toObject());
+    for (const QJsonValue &g : readJson(dir + QStringLiteral("/groups.json")).value(QStringLiteral("groups")).toArray())
+        addGroup(g.toObject());
+    return d;
+}
+
+// Bytes in use on the heap (freed memory that the allocator keeps does not count).
+long residentBytes()
+{
+    return static_cast<long>(mallinfo2().uordblks);
+}
+
+double timeMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Lets the view lay out and paint what a change left to do.
+void settle(QWidget *view)
+{
+    QCoreApplication::processEvents();
+    view->grab();
+}
+
+void report(const char *name, double ours, double baseline, const char *target = nullptr)
+{
+    std::printf("%s: ratio %.3f (ours %.1f ms, baseline %.1f ms)%s%s\n", name, baseline > 0 ? ours / baseline : 0.0,
+                ours, baseline, target ? "  target: " : "", target ? target : "");
+    std::fflush(stdout);
+}
+
+QStandardItem *baselineMember(const MemberItem &m)
+{
+    auto *item = new QStandardItem;
+    item->setData(m.nickname + QLatin1Char(' ') + m.email + QLatin1Char(' ') + m.phonenumber, Qt::DisplayRole);
+    item->setData(m.email, EmailRole);
+    item->setData(m.userid, UserIdRole);
+    item->setData(m.rights, RightsRole);
+    item->setData(m.email.toLower(), SortRole);
+    item->setData(Qt::Unchecked, Qt::CheckStateRole);
+    return item;
+}
+
+void configureBaselineProxy(QSortFilterProxyModel *proxy)
+{
+    proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy->setRecursiveFilteringEnabled(true);
+    proxy->setSortRole(SortRole);
+}
+
+MemberItemVector groupMembers(const Directory &d, const QVector<int> &rows)
+{
+    MemberItemVector out;
+    out.reserve(rows.size());
+    for (int p : rows)
+        out.append(d.members.at(p));
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    VZELStyle::prepareApplication();
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s DIRECTORY (written by zelservices-gen --members N --out DIRECTORY)\n", argv[0]);
+        return 2;
+    }
+    Directory d = readDirectory(QString::fromLocal8Bit(argv[1]));
+    if (d.members.isEmpty()) {
+        std::fprintf(stderr, "no accounts in %s\n", argv[1]);
+        return 1;
+    }
+    // One big team of 5,000 for the check benchmark.
+    QVector<int> big;
+    for (int i = 0; i < 5000 && i < d.members.size(); ++i)
+        big.append(i);
+    d.groups.append({QStringLiteral("Whole floor"), big});
+    int nodes = 0;
+    for (const auto &g : qAsConst(d.groups))
+        nodes += g.second.size();
+    std::printf("directory: %d members, %d groups, %d tree rows\n", d.members.size(), d.groups.size(), nodes);
+
+    const QString narrowFrom = QStringLiteral("ar");
+    const QString narrowTo = QStringLiteral("ard");
+
+    // --- Member list ---
+    {
+        long before = residentBytes();
+        auto *view = new MemberListView;
+        view->setListMode(MemberListModel::PickMode);
+        view->resize(400, 600);
+        const double fill = timeMs([&] { view->mergeMembers(d.members); });
+        const long ourBytes = residentBytes() - before;
+        const double show = timeMs([&] {
+            view->show();
+            settle(view);
+        });
+
+        before = residentBytes();
+        QStandardItemModel stock;
+        QSortFilterProxyModel stockProxy;
+        configureBaselineProxy(&stockProxy);
+        stockProxy.setSourceModel(&stock);
+        QListView stockView;
+        stockView.setModel(&stockProxy);
+        stockView.resize(400, 600);
+        const double stockFill = timeMs([&] {
+            QList<QStandardItem *> items;
+            items.reserve(d.members.size());
+            for (const MemberItem &m : qAsConst(d.members))
+                items.append(baselineMember(m));
+            stock.invisibleRootItem()->appendRows(items);
+            stock.setSortRole(SortRole);
+            stock.sort(0);
+        });
+        const long stockBytes = residentBytes() - before;
+        const double stockShow = timeMs([&] {
+            stockView.show();
+            settle(&stockView);
+        });
+        report("list fill", fill, stockFill);
+        report("list first show", show, stockShow, "under 50 ms");
+        std::printf("list memory per member: ours %.0f bytes, baseline %.0f bytes\n",
+                    double(ourBytes) / d.members.size(), double(stockBytes) / d.members.size());
+
+        view->filterModel()->setFilterText(narrowFrom);
+        settle(view);
+        stockProxy.setFilterFixedString(narrowFrom);
+        settle(&stockView);
+        const double narrow = timeMs([&] {
+            view->filterModel()->setFilterText(narrowTo);
+            settle(view);
+        });
+        const double stockNarrow = timeMs([&] {
+            stockProxy.setFilterFixedString(narrowTo);
+            settle(&stockView);
+        });
+        const int shown = view->model()->rowCount();
+        const int stockShown = stockProxy.rowCount();
+        const double widen = timeMs([&] {
+            view->filterModel()->setFilterText(QString());
+            settle(view);
+        });
+        const double stockWiden = timeMs([&] {
+            stockProxy.setFilterFixedString(QString());
+            settle(&stockView);
+        });
+        std::printf("list filter \"%s\" -> \"%s\": %d rows (baseline %d)\n", qPrintable(narrowFrom), qPrintable(narrowTo),
+                    shown, stockShown);
+        report("list narrowing keystroke", narrow, stockNarrow, "at most 0.25 and under 16 ms");
+        report("list widening keystroke", widen, stockWiden, "under 50 ms");
+        delete view;
+    }
+
+    // --- Member tree ---
+    {
+        QStringList names;
+        for (const auto &g : qAsConst(d.groups))
+            names.append(g.first);
+        QVector<MemberItemVector> perGroup;
+        for (const auto &g : qAsConst(d.groups))
+            perGroup.append(groupMembers(d, g.second));
+
+        long before = residentBytes();
+        auto *view = new MemberTreeView;
+        view->setListMode(1);
+        view->resize(400, 600);
+        const double fill = timeMs([&] {
+            view->addGroups(names);
+            for (int i = 0; i < names.size(); ++i)
+                view->addGroupMembers(names.at(i), perGroup.at(i));
+        });
+        const long ourBytes = residentBytes() - before;
+        view->show();
+        settle(view);
+
+        before = residentBytes();
+        QStandardItemModel stock;
+        QSortFilterProxyModel stockProxy;
+        configureBaselineProxy(&stockProxy);
+        stockProxy.setSourceModel(&stock);
+        QTreeView stockView;
+        stockView.setModel(&stockProxy);
+        stockView.setHeaderHidden(true);
+        stockView.resize(400, 600);
+        QStandardItem *stockBig = nullptr;
+        const double stockFill = timeMs([&] {
+            QList<QStandardItem *> groups;
+            for (int i = 0; i < names.size(); ++i) {
+                auto *group = new QStandardItem(names.at(i));
+                group->setData(names.at(i).toLower(), SortRole);
+                group->setData(Qt::Unchecked, Qt::CheckStateRole);
+                QList<QStandardItem *> children;
+                children.reserve(perGroup.at(i).size());
+                for (const MemberItem &m : perGroup.at(i))
+                    children.append(baselineMember(m));
+                group->appendRows(children);
+                groups.append(group);
+                if (names.at(i) == QLatin1String("Whole floor"))
+                    stockBig = group;
+            }
+            stock.invisibleRootItem()->appendRows(groups);
+            stock.setSortRole(SortRole);
+            stock.sort(0);
+        });
+        const long stockBytes = residentBytes() - before;
+        stockView.show();
+        settle(&stockView);
+        report("tree fill", fill, stockFill);
+        std::printf("tree memory per row: ours %.0f bytes, baseline %.0f bytes\n", double(ourBytes) / nodes,
+                    double(stockBytes) / nodes);
+
+        view->setFilterText(narrowFrom);
+        settle(view);
+        stockProxy.setFilterFixedString(narrowFrom);
+        settle(&stockView);
+        const double narrow = timeMs([&] {
+            view->setFilterText(narrowTo);
+            settle(view);
+        });
+        const double stockNarrow = timeMs([&] {
+            stockProxy.setFilterFixedString(narrowTo);
+            settle(&stockView);
+        });
+        const int shown = view->shownMembers().size();
+        const double widen = timeMs([&] {
+            view->setFilterText(QString());
+            settle(view);
+        });
+        const double stockWiden = timeMs([&] {
+            stockProxy.setFilterFixedString(QString());
+            settle(&stockView);
+        });
+        std::printf("tree filter \"%s\" -> \"%s\": %d distinct members shown\n", qPrintable(narrowFrom),
+                    qPrintable(narrowTo), shown);
+        report("tree narrowing keystroke", narrow, stockNarrow, "at most 0.25 and under 16 ms");
+        report("tree widening keystroke", widen, stockWiden, "under 50 ms");
+
+        MemberTreeModel *model = view->treeModel();
+        QModelIndex bigGroup;
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->index(row, 0).data(MemberTreeModel::NameRole).toString() == QLatin1String("Whole floor"))
+                bigGroup = model->index(row, 0);
+        const double check = timeMs([&] {
+            model->toggleCheck(bigGroup);
+            settle(view);
+        });
+        const double stockCheck = timeMs([&] {
+            if (!stockBig)
+                return;
+            stockBig->setCheckState(Qt::Checked);
+            for (int i = 0; i < stockBig->rowCount(); ++i)
+                stockBig->child(i)->setCheckState(Qt::Checked);
+            settle(&stockView);
+        });
+        std::printf("checked group: %d of %d members\n", model->nodeFromIndex(bigGroup)->groupInfo().checkedCount,
+                    model->rowCount(bigGroup));
+        report("tree check 5000-member group", check, stockCheck, "under 100 ms");
+        delete view;
+    }
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The installation's pointers to the suite's web services, as the installer would leave them.
+
+#include <QString>
+
+// Points the cloud domain file under the host root and its registry entry at the services'
+// base address; false with an error text when a file cannot be written.
+bool writeServicesConfiguration(const QString &root, const QString &servicesUrl, QString *error);

@@ -1,0 +1,280 @@
+#include "core/hostdocumenthelpers.h"
+
+#include <initializer_list>
+
+#include "core/comref.h"
+#include "core/vxdocumentsecurity.h"
+#include "ivappdocuments.h"
+#include "ivapplication.h"
+#include "ivdocument.h"
+#include "vrtregistry.h"
+#include "vxapplication.h"
+
+namespace {
+
+const QString kLoginWindowKey =
+    QStringLiteral("HKEY_CURRENT_USER\\Software\\Lumivard\\Office\\6.0\\plugins\\officespace\\loginwin\\new");
+
+// Fields 1 to 18 of the save-parameter records, counted from the medium (field 0).
+using Field = std::int32_t;
+
+template<class Params>
+Field *field(Params &p, int index);
+
+template<>
+Field *field(ZelSaveParams &p, int index)
+{
+    static Field ZelSaveParams::*const kFields[] = {
+        &ZelSaveParams::formatCode, &ZelSaveParams::field3,  &ZelSaveParams::field4,  &ZelSaveParams::field5,
+        &ZelSaveParams::field6,     &ZelSaveParams::field7,  &ZelSaveParams::field8,  &ZelSaveParams::field9,
+        &ZelSaveParams::flag,       &ZelSaveParams::field11, &ZelSaveParams::field12, &ZelSaveParams::field13,
+        &ZelSaveParams::field14,    &ZelSaveParams::field15, &ZelSaveParams::field16, &ZelSaveParams::field17,
+    };
+    return &(p.*kFields[index - 1]);
+}
+
+template<>
+Field *field(VokSaveParams &p, int index)
+{
+    static Field VokSaveParams::*const kFields[] = {
+        &VokSaveParams::formatCode, &VokSaveParams::field3,  &VokSaveParams::field4,      &VokSaveParams::field5,
+        &VokSaveParams::field6,     &VokSaveParams::field7,  &VokSaveParams::field8,      &VokSaveParams::field9,
+        &VokSaveParams::flag,       &VokSaveParams::field11, &VokSaveParams::formatAgain, &VokSaveParams::field13,
+        &VokSaveParams::field14,    &VokSaveParams::field15, &VokSaveParams::field16,     &VokSaveParams::field17,
+        &VokSaveParams::field18,
+    };
+    return &(p.*kFields[index - 1]);
+}
+
+template<>
+Field *field(UxSaveParams &p, int index)
+{
+    static Field UxSaveParams::*const kFields[] = {
+        &UxSaveParams::formatCode, &UxSaveParams::field3,  &UxSaveParams::field4,  &UxSaveParams::field5,
+        &UxSaveParams::field6,     &UxSaveParams::field7,  &UxSaveParams::field8,  &UxSaveParams::field9,
+        &UxSaveParams::flag,       &UxSaveParams::field11, &UxSaveParams::field12, &UxSaveParams::field13,
+        &UxSaveParams::field14,    &UxSaveParams::field15, &UxSaveParams::field16, &UxSaveParams::field17,
+        &UxSaveParams::field18,    &UxSaveParams::field19,
+    };
+    return &(p.*kFields[index - 1]);
+}
+
+// Every field 0, then the format code and the listed fields 1.
+template<class Params>
+Params makeRecord(FileMedium *medium, int format, std::initializer_list<int> ones)
+{
+    Params p{};
+    p.medium = medium;
+    *field(p, 1) = format;
+    for (int index : ones)
+        *field(p, index) = 1;
+    return p;
+}
+
+// A medium of kind 2 holding its own copy of path (null path for an empty one).
+FileMedium fileMedium(const QString &path)
+{
+    FileMedium medium;
+    medium.kind = VFileMediumKindFile;
+    medium.path = path.isEmpty() ? nullptr : tlv::allocBstr(path);
+    return medium;
+}
+
+QString takeBstr(BSTR text)
+{
+    const QString result = tlv::fromBstr(text);
+    SysFreeString(text);
+    return result;
+}
+
+template<class I>
+ComRef<I> query(IUnknown *source)
+{
+    ComRef<I> ref;
+    if (source)
+        queryInterface(source, ref.put());
+    return ref;
+}
+
+} // namespace
+
+void FilterMediumHandle::reset(FileMedium *medium)
+{
+    m_medium = medium;
+}
+
+void FilterMediumHandle::release()
+{
+    if (m_medium)
+        _tlv_ReleaseFilterMedium(m_medium);
+    m_medium = nullptr;
+}
+
+IVDocument *activeEditingDocument()
+{
+    // The stand-in core has one kind of frame, whose document is the active document.
+    return activeDocument();
+}
+
+bool documentSaveFormatState(IVZelDocument *document)
+{
+    // The host's save-format service is not offered by this core: the state never holds.
+    Q_UNUSED(document);
+    return false;
+}
+
+bool documentSaveFormatStateVok(IVDocument *document)
+{
+    Q_UNUSED(document);
+    return false;
+}
+
+bool documentSaveFormatStateUx(IVUxApiWorkbook *workbook)
+{
+    Q_UNUSED(workbook);
+    return false;
+}
+
+HRESULT saveZelDocumentCopy()
+{
+    ComRef<IVZelDocument> zel = query<IVZelDocument>(activeEditingDocument());
+    if (!zel)
+        return E_FAIL;
+    BSTR pathText = nullptr;
+    zel->fullName(&pathText);
+    FileMedium medium = fileMedium(takeBstr(pathText));
+    FilterMediumHandle handle(&medium);
+    const int format = documentSaveFormatState(zel.get()) ? 13 : 12;
+    ZelSaveParams params = makeRecord<ZelSaveParams>(&medium, format, {2, 5, 6, 9, 13});
+    return zel->saveWithParams(&params);
+}
+
+HRESULT saveVokDocumentCopy()
+{
+    IVDocument *document = VxApplication::coreApplication() ? activeDocument() : nullptr;
+    ComRef<IVVokDocument> vok = query<IVVokDocument>(document);
+    ComRef<IVVokPresentation> presentation = query<IVVokPresentation>(document);
+    if (!vok || !presentation)
+        return E_FAIL;
+    BSTR pathText = nullptr;
+    presentation->fullName(&pathText);
+    FileMedium medium = fileMedium(takeBstr(pathText));
+    FilterMediumHandle handle(&medium);
+    VokSaveParams params = makeRecord<VokSaveParams>(&medium, 0, {2, 5, 6, 9});
+    *field(params, 11) = documentSaveFormatStateVok(document) ? 7 : 6;
+    return vok->saveWithParams(&params);
+}
+
+HRESULT saveUxDocumentCopy()
+{
+    IVDocument *document = VxApplication::coreApplication() ? activeDocument() : nullptr;
+    ComRef<IVUxDocument> ux = query<IVUxDocument>(document);
+    ComRef<IVUxApiWorkbook> workbook = query<IVUxApiWorkbook>(document);
+    if (!ux || !workbook)
+        return E_FAIL;
+    BSTR pathText = nullptr;
+    workbook->fullName(&pathText);
+    FileMedium medium = fileMedium(takeBstr(pathText));
+    FilterMediumHandle handle(&medium);
+    const int format = documentSaveFormatStateUx(workbook.get()) ? 11 : 10;
+    UxSaveParams params = makeRecord<UxSaveParams>(&medium, format, {2, 5, 6, 9});
+    return ux->saveWithParams(&params);
+}
+
+HRESULT saveZelDocumentCopyByPath(const QString &path, int format)
+{
+    IVApplication *core = VxApplication::coreApplication();
+    if (!core)
+        return E_FAIL;
+    ComRef<IVAppObjectModel> model = query<IVAppObjectModel>(core);
+    if (!model)
+        return E_NOINTERFACE;
+    ComRef<IUnknown> automation;
+    HRESULT hr = model->application(automation.put());
+    if (FAILED(hr) || !automation)
+        return FAILED(hr) ? hr : E_FAIL;
+    ComRef<IVZelApiApplication> app;
+    hr = queryInterface(automation.get(), app.put());
+    if (FAILED(hr) || !app)
+        return FAILED(hr) ? hr : E_NOINTERFACE;
+    ComRef<IVZelApiDocument> document;
+    hr = app->activeDocument(document.put());
+    if (FAILED(hr) || !document)
+        return FAILED(hr) ? hr : E_FAIL;
+
+    BSTR pathText = tlv::allocBstr(path);
+    BSTR password = tlv::allocBstr(QString());
+    BSTR writePassword = tlv::allocBstr(QString());
+    VARIANT formatValue;
+    VariantInit(&formatValue);
+    formatValue.vt = VT_I4;
+    formatValue.lVal = format;
+    hr = document->saveAs(pathText, &formatValue, 0, password, -1, writePassword, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    VariantClear(&formatValue);
+    SysFreeString(writePassword);
+    SysFreeString(password);
+    SysFreeString(pathText);
+    return hr;
+}
+
+HRESULT saveAsNormalDocZel(bool tipFlag)
+{
+    if (!VxApplication::coreApplication() || !activeDocument())
+        return E_FAIL;
+    ComRef<IVZelDocument> zel = query<IVZelDocument>(activeEditingDocument());
+    if (zel) {
+        if (!tipFlag) {
+            // The host's default save-as has no counterpart in this core.
+            return E_NOTIMPL;
+        }
+        FileMedium medium;
+        medium.kind = VFileMediumKindNone;
+        ZelSaveParams params = makeRecord<ZelSaveParams>(&medium, -1, {2, 4, 5, 6, 8, 13});
+        return zel->saveWithParams(&params);
+    }
+    ComRef<IVDocumentAux> aux = query<IVDocumentAux>(activeEditingDocument());
+    if (!aux)
+        return E_FAIL;
+    FileMedium medium = fileMedium(QString());
+    FilterMediumHandle handle(&medium);
+    ZelSaveParams params = makeRecord<ZelSaveParams>(&medium, 0, {2, 4, 5, 6, 13});
+    return aux->saveWithParams(&params);
+}
+
+HRESULT saveAsNormalDocVok(bool tipFlag)
+{
+    IVDocument *document = VxApplication::coreApplication() ? activeDocument() : nullptr;
+    ComRef<IVVokDocument> vok = query<IVVokDocument>(document);
+    if (!vok)
+        return E_FAIL;
+    VokSaveParams params = makeRecord<VokSaveParams>(nullptr, 0, {2, 4, 5, 6});
+    *field(params, 8) = tipFlag ? 1 : 0;
+    return vok->saveWithParams(&params);
+}
+
+HRESULT saveAsNormalDocUx(bool tipFlag)
+{
+    IVDocument *document = VxApplication::coreApplication() ? activeDocument() : nullptr;
+    ComRef<IVUxDocument> ux = query<IVUxDocument>(document);
+    if (!ux)
+        return E_FAIL;
+    UxSaveParams params = makeRecord<UxSaveParams>(nullptr, 0, {2, 4, 5, 6});
+    *field(params, 8) = tipFlag ? 1 : 0;
+    return ux->saveWithParams(&params);
+}
+
+bool isOpenRecordAcceptedVok(const std::int32_t *record)
+{
+    return !record || (record[13] != 1 && record[13] != 2);
+}
+
+bool isOpenRecordAcceptedZel(const std::int32_t *record)
+{
+    Q_UNUSED(record);
+    return true;
+}
+
+QString lastLoginType()
+{
+    return vrt::registry::value(kLoginWindowKey, QStringLiteral("last_login_type")).toString();
+}

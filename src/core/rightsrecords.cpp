@@ -1,0 +1,186 @@
+#include "core/rightsrecords.h"
+
+#include <QCoreApplication>
+
+#include <json/value.h>
+
+#include "core/rightsmask.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+
+namespace {
+
+const Json::Value &member(const Json::Value &object, const char *key)
+{
+    static const Json::Value null;
+    const Json::Value *found = object.find(key, key + std::char_traits<char>::length(key));
+    return found ? *found : null;
+}
+
+QString textOf(const Json::Value &value)
+{
+    QString text;
+    jsonValueToQString(&text, value);
+    return text;
+}
+
+QString fromUtf16(const OLECHAR *text)
+{
+    return text ? QString::fromUtf16(text) : QString();
+}
+
+std::string utf8(const QString &text)
+{
+    return text.toUtf8().toStdString();
+}
+
+IVDocumentRights *rightsOfDocument(IVDocument *document)
+{
+    IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
+    return security ? security->rights() : nullptr;
+}
+
+// Applies one element; true when the host took it and it carried rights and a signed
+// integer type, which is then in *type.
+bool applyPrincipal(const Json::Value &element, IVDocumentRights *rights, bool useHostConversion, int *type)
+{
+    if (!element.isObject())
+        return false;
+    const Json::Value &id = member(element, "principalid");
+    const Json::Value &typeValue = member(element, "principaltype");
+    const Json::Value &operationIds = member(element, "operationids");
+    const Json::Value &title = member(element, "principaltitle");
+
+    const RightsMask bits = serverToClientRights(operationIds, useHostConversion);
+    const QString idText = textOf(id);
+    bool numeric = false;
+    const long principalType = textOf(typeValue).toLong(&numeric, 10);
+
+    BSTR bstr = SysAllocStringLen(reinterpret_cast<const OLECHAR *>(idText.utf16()),
+                                  static_cast<unsigned int>(idText.size()));
+    IVPermission *entry = nullptr;
+    rights->setPrincipal(bstr, numeric ? static_cast<int>(principalType) : 0, bits, &entry);
+    const bool taken = entry != nullptr;
+    if (entry) {
+        if (!title.isNull()) {
+            const QString titleText = textOf(title);
+            entry->setTitle(reinterpret_cast<const OLECHAR *>(titleText.utf16()));
+        }
+        entry->Release();
+    }
+    SysFreeString(bstr);
+
+    if (!taken || bits == 0 || typeValue.type() != Json::intValue)
+        return false;
+    *type = static_cast<int>(typeValue.asLargestInt());
+    return true;
+}
+
+void applyAll(const Json::Value &principals, IVDocumentRights *rights, bool useHostConversion, int *users,
+              int *others)
+{
+    if (!rights || (!principals.isArray() && !principals.isNull()))
+        return;
+    for (Json::ArrayIndex i = 0; i < principals.size(); ++i) {
+        int type = 0;
+        if (!applyPrincipal(principals[i], rights, useHostConversion, &type))
+            continue;
+        if (users && others)
+            ++(type == principal::User ? *users : *others);
+    }
+}
+
+} // namespace
+
+void applyPrincipalsToRights(const Json::Value &principals, IVDocumentRights *rights, bool useHostConversion)
+{
+    applyAll(principals, rights, useHostConversion, nullptr, nullptr);
+}
+
+void applyPrincipalsToRightsCounting(const Json::Value &principals, IVDocumentRights *rights,
+                                     bool useHostConversion, int *users, int *others)
+{
+    int u = 0;
+    int o = 0;
+    applyAll(principals, rights, useHostConversion, &u, &o);
+    if (users)
+        *users = u;
+    if (others)
+        *others = o;
+}
+
+void applyPrincipalsToDocument(IVDocument *document, const Json::Value &principals, bool useHostConversion)
+{
+    IVDocumentRights *rights = rightsOfDocument(document);
+    if (!rights)
+        return;
+    applyPrincipalsToRights(principals, rights, useHostConversion);
+    int count = 0;
+    rights->count(&count);
+    rights->setEnabled(count > 0 ? 1 : 0);
+}
+
+void rightsToDocRightsJson(IVDocumentRights *rights, Json::Value *out)
+{
+    if (!rights || !out || (!out->isObject() && !out->isNull()))
+        return;
+    int count = 0;
+    if (FAILED(rights->count(&count)) || count <= 0)
+        return;
+    Json::Value list(Json::arrayValue);
+    for (int i = 0; i < count; ++i) {
+        IVPermission *entry = nullptr;
+        rights->item(i, &entry);
+        if (!entry)
+            continue;
+        Json::Value record(Json::objectValue);
+        record["principalid"] = utf8(fromUtf16(entry->principalId()));
+        record["principaltitle"] = utf8(fromUtf16(entry->title()));
+        rightsMaskToOperationIds(entry->rightsBits(), &record["operationids"]);
+        record["principaltype"] = Json::Value(entry->principalType());
+        list[static_cast<Json::ArrayIndex>(i)] = record;
+        entry->Release();
+    }
+    (*out)["docrights"] = list;
+}
+
+void currentRightsJson(IVDocumentRights *rights, Json::Value *out)
+{
+    if (!rights || !out)
+        return;
+    IVPermission *entry = nullptr;
+    const HRESULT hr = rights->currentPermission(&entry);
+    if (!entry)
+        return;
+    if (SUCCEEDED(hr))
+        rightsMaskToOperationIds(entry->rightsBits(), out);
+    entry->Release();
+}
+
+QStringList currentRightDisplayNames(IVDocument *document)
+{
+    QStringList names;
+    IVDocumentRights *rights = rightsOfDocument(document);
+    if (!rights)
+        return names;
+    IVPermission *entry = nullptr;
+    const HRESULT hr = rights->currentPermission(&entry);
+    if (!entry)
+        return names;
+    const RightsMask bits = SUCCEEDED(hr) ? entry->rightsBits() : 0;
+    entry->Release();
+    static const struct
+    {
+        RightsMask bit;
+        const char *name;
+    } kNames[] = {
+        {rights::Read, QT_TRANSLATE_NOOP("QObject", "read")},     {rights::Edit, QT_TRANSLATE_NOOP("QObject", "edit")},
+        {rights::Copy, QT_TRANSLATE_NOOP("QObject", "copy")},     {rights::Print, QT_TRANSLATE_NOOP("QObject", "print")},
+        {rights::SaveAs, QT_TRANSLATE_NOOP("QObject", "saveas")}, {rights::Auth, QT_TRANSLATE_NOOP("QObject", "auth")},
+    };
+    for (const auto &n : kNames) {
+        if (bits & n.bit)
+            names << QCoreApplication::translate("QObject", n.name);
+    }
+    return names;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Principal records ({"principalid", "principaltype", "operationids", "principaltitle"})
+// and the host's rights object of a document.
+
+#include <QStringList>
+
+namespace Json {
+class Value;
+}
+
+struct IVDocument;
+struct IVDocumentRights;
+
+// Sets every principal of the array on the rights object. Elements that are not objects
+// are skipped; the host decides what it keeps of the others.
+void applyPrincipalsToRights(const Json::Value &principals, IVDocumentRights *rights, bool useHostConversion);
+// As applyPrincipalsToRights; counts the elements the host took that carry rights and an
+// integer type:
+// type 2 in *users, any other type in *others.
+void applyPrincipalsToRightsCounting(const Json::Value &principals, IVDocumentRights *rights,
+                                     bool useHostConversion, int *users, int *others);
+// Applies the principals to the document's rights object and enables it when it lists any.
+void applyPrincipalsToDocument(IVDocument *document, const Json::Value &principals, bool useHostConversion);
+// (*out)["docrights"] = the rights object's entries; an empty object leaves *out untouched.
+void rightsToDocRightsJson(IVDocumentRights *rights, Json::Value *out);
+// The signed-in account's permission as an "operationids" array; untouched without one.
+void currentRightsJson(IVDocumentRights *rights, Json::Value *out);
+// Translated names of the account's rights on the document, in the order read, edit,
+// copy, print, save as, auth.
+QStringList currentRightDisplayNames(IVDocument *document);

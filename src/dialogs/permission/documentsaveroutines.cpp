@@ -1,0 +1,260 @@
+#include "dialogs/permission/documentsaveroutines.h"
+
+#include <json/value.h>
+#include <json/writer.h>
+
+#include "core/comref.h"
+#include "core/documentfunctions.h"
+#include "core/hostdocumenthelpers.h"
+#include "ivappdocuments.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "vdocformats.h"
+#include "vxdocsecurityclientservices.h"
+
+namespace {
+
+template<class I>
+ComRef<I> queryDocument(IUnknown *from)
+{
+    ComRef<I> out;
+    if (from)
+        queryInterface(from, out.put());
+    return out;
+}
+
+QString takeText(BSTR text)
+{
+    const QString out = tlv::fromBstr(text);
+    SysFreeString(text);
+    return out;
+}
+
+const OLECHAR *utf16(const QString &text)
+{
+    return reinterpret_cast<const OLECHAR *>(text.utf16());
+}
+
+// A medium on path, or the zeroed medium for an empty path; false when the host refuses one.
+bool makeMedium(const QString &path, FileMedium *medium)
+{
+    if (path.isEmpty())
+        return true;
+    return SUCCEEDED(_tlv_CreateFileMedium(medium, utf16(path), VFileMediumModeReadWrite));
+}
+
+IVDocumentRights *rightsOf(IVDocument *document)
+{
+    IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
+    return security ? security->rights() : nullptr;
+}
+
+void addOwnerEntry(IVDocument *document, unsigned int rights)
+{
+    IVDocumentRights *docRights = rightsOf(document);
+    if (!docRights)
+        return;
+    int count = 0;
+    if (FAILED(docRights->principalCount(&count)) || count != 0)
+        return;
+    ComRef<IVPrincipalList> list;
+    if (FAILED(docRights->principalList(list.put())) || !list)
+        return;
+    const QString owner = currentUserId();
+    list->addPrincipal(utf16(owner), 2, rights, 0);
+    list->setState(1);
+    docRights->setPrincipalList(list.get());
+}
+
+} // namespace
+
+HRESULT saveZelDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path)
+{
+    if (!document)
+        return E_FAIL;
+    FileMedium medium;
+    if (!makeMedium(path, &medium))
+        return E_FAIL;
+    FilterMediumHandle handle(&medium);
+    ZelSaveParams params;
+    params.medium = &medium;
+    params.formatCode = formatCode;
+    params.field3 = params.field5 = params.field6 = params.field7 = params.field14 = 1;
+    params.flag = flag;
+    return document->saveWithParams(&params);
+}
+
+HRESULT saveVokDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path)
+{
+    if (!document)
+        return E_FAIL;
+    FileMedium medium;
+    if (!makeMedium(path, &medium))
+        return E_FAIL;
+    FilterMediumHandle handle(&medium);
+    VokSaveParams params;
+    params.medium = &medium;
+    params.formatCode = formatCode;
+    params.field3 = params.field5 = params.field6 = params.field7 = 1;
+    params.flag = flag;
+    params.formatAgain = formatCode;
+    return document->saveWithParams(&params);
+}
+
+HRESULT saveUxDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path)
+{
+    if (!document)
+        return E_FAIL;
+    FileMedium medium;
+    if (!makeMedium(path, &medium))
+        return E_FAIL;
+    FilterMediumHandle handle(&medium);
+    UxSaveParams params;
+    params.medium = path.isEmpty() ? nullptr : &medium;
+    params.formatCode = formatCode;
+    params.field3 = params.field5 = params.field6 = params.field7 = 1;
+    params.flag = flag;
+    params.field11 = -1;
+    params.field12 = params.field14 = params.field17 = 1;
+    return document->saveWithParams(&params);
+}
+
+HRESULT saveZelDocumentOverOwnFile(IVDocument *document, int formatCode, int flag)
+{
+    ComRef<IVZelDocument> zel = queryDocument<IVZelDocument>(document);
+    if (!zel)
+        return E_FAIL;
+    BSTR pathText = nullptr;
+    zel->fullName(&pathText);
+    FileMedium medium;
+    medium.kind = VFileMediumKindFile;
+    medium.path = pathText;
+    FilterMediumHandle handle(&medium);
+    ZelSaveParams params;
+    params.medium = &medium;
+    params.formatCode = formatCode;
+    params.field3 = params.field6 = params.field7 = params.field14 = 1;
+    params.flag = flag;
+    return document->saveWithParams(&params);
+}
+
+void ensureOwnerPrincipal(IVDocument *document)
+{
+    addOwnerEntry(document, vformat::FullControlRights);
+}
+
+void ensurePdfOwnerPrincipal(IUnknown *documentAux)
+{
+    ComRef<IVDocumentAux> aux = queryDocument<IVDocumentAux>(documentAux);
+    IVPdfDocument *pdf = aux ? aux->pdfDocument() : nullptr;
+    if (!pdf)
+        return;
+    ComRef<IVDocument> document = queryDocument<IVDocument>(documentAux);
+    addOwnerEntry(document.get(), static_cast<unsigned int>(pdf->ownerRights()));
+}
+
+HRESULT saveZelProtectedInPlace(IVDocument *document)
+{
+    ensureOwnerPrincipal(document);
+    return saveZelDocumentAs(document, vformat::ZelProtected, 0, QString());
+}
+
+HRESULT saveVokProtectedInPlace(IVDocument *document)
+{
+    ensureOwnerPrincipal(document);
+    return saveVokDocumentAs(document, vformat::VokProtected, 0, QString());
+}
+
+HRESULT saveUxProtectedInPlace(IVDocument *document)
+{
+    ensureOwnerPrincipal(document);
+    return saveUxDocumentAs(document, vformat::UxProtected, 0, QString());
+}
+
+HRESULT saveZelProtectedToOwnPath(IVDocument *document)
+{
+    return saveZelDocumentAs(document, vformat::ZelProtected, 0, documentFullPath(document));
+}
+
+HRESULT saveVokProtectedToOwnPath(IVDocument *document)
+{
+    return saveVokDocumentAs(document, vformat::VokProtected, 0, documentFullPath(document));
+}
+
+HRESULT saveUxProtectedToOwnPath(IVDocument *document)
+{
+    return saveUxDocumentAs(document, vformat::UxProtected, 0, documentFullPath(document));
+}
+
+HRESULT saveProtectedZelDocument(IVDocument *document, bool wasModified)
+{
+    ComRef<IVZelApiDocument> api = queryDocument<IVZelApiDocument>(document);
+    IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
+    if (!api || !security)
+        return E_FAIL;
+    if (!wasModified && security->hasEvidenceRecord() != 0) {
+        const HRESULT hr = uploadDocumentRights(document);
+        if (hr == 0)
+            document->setModified(0);
+        return hr;
+    }
+    return api->save();
+}
+
+HRESULT saveProtectedVokDocument(IVDocument *document)
+{
+    ComRef<IVVokPresentation> presentation = queryDocument<IVVokPresentation>(document);
+    if (!presentation)
+        return E_FAIL;
+    return presentation->save();
+}
+
+HRESULT uploadDocumentRights(IVDocument *document)
+{
+    IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
+    IVDocumentRights *rights = security ? security->rights() : nullptr;
+    if (!rights)
+        return E_FAIL;
+    ComRef<IVPrincipalList> list;
+    rights->principalList(list.put());
+    Json::Value root(Json::objectValue);
+    principalListToJson(list.get(), &root);
+    BSTR name = nullptr;
+    document->fileName(&name);
+    root["docName"] = takeText(name).toStdString();
+    Json::FastWriter writer;
+    const std::string text = writer.write(root);
+    BSTR guidText = nullptr;
+    if (FAILED(security->guid(&guidText)))
+        return E_FAIL;
+    const QString guid = takeText(guidText);
+    if (guid.isEmpty())
+        return E_FAIL;
+    return docSecurityClientServ().updateDocRights(guid, QString::fromStdString(text)) ? 0 : E_FAIL;
+}
+
+void principalListToJson(IVPrincipalList *list, Json::Value *out)
+{
+    int count = 0;
+    if (!list || !out || FAILED(list->count(&count)) || count <= 0)
+        return;
+    Json::Value &docrights = (*out)["docrights"];
+    docrights = Json::Value(Json::arrayValue);
+    for (int i = 0; i < count; ++i) {
+        ComRef<IVPermission> entry;
+        if (FAILED(list->item(i, entry.put())) || !entry) {
+            docrights[i] = Json::Value();
+            continue;
+        }
+        Json::Value element(Json::objectValue);
+        element["principalid"] = tlv::fromBstr(entry->principalId()).toStdString();
+        element["principaltype"] = entry->principalType();
+        const unsigned int bits = entry->rightsBits();
+        Json::Value &ids = element["operationids"];
+        for (unsigned int bit = 0; bit < 32; ++bit) {
+            if (bits & (1u << bit))
+                ids.append(Client2ServerRightsOperation(1u << bit));
+        }
+        docrights[i] = element;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Saves of a document made to protect it: in a format code over its own file or at a path,
+// the owner entry before a first protected save, and the save of an already protected one.
+
+#include <QString>
+
+#include "vcom.h"
+
+namespace Json {
+class Value;
+}
+struct IVDocument;
+struct IVPrincipalList;
+
+// Format code over the document's own file (empty path) or into a file at path.
+HRESULT saveZelDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path);
+HRESULT saveVokDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path);
+HRESULT saveUxDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path);
+HRESULT saveZelDocumentOverOwnFile(IVDocument *document, int formatCode, int flag);
+
+// A document without principals gets the signed-in account with full control.
+void ensureOwnerPrincipal(IVDocument *document);
+void ensurePdfOwnerPrincipal(IUnknown *documentAux);
+
+// The owner entry, then the protection code over the document's own file.
+HRESULT saveZelProtectedInPlace(IVDocument *document);
+HRESULT saveVokProtectedInPlace(IVDocument *document);
+HRESULT saveUxProtectedInPlace(IVDocument *document);
+
+// The protection code at the document's full path (no owner entry).
+HRESULT saveZelProtectedToOwnPath(IVDocument *document);
+HRESULT saveVokProtectedToOwnPath(IVDocument *document);
+HRESULT saveUxProtectedToOwnPath(IVDocument *document);
+
+// An authenticated document without unsaved changes only uploads its rights.
+HRESULT saveProtectedZelDocument(IVDocument *document, bool wasModified);
+HRESULT saveProtectedVokDocument(IVDocument *document);
+
+HRESULT uploadDocumentRights(IVDocument *document);
+// {"docrights": [{"principalid", "principaltype", "operationids"}, ...]}; nothing for an empty list.
+void principalListToJson(IVPrincipalList *list, Json::Value *out);

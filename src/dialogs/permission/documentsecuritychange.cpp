@@ -1,0 +1,93 @@
+#include "dialogs/permission/documentsecuritychange.h"
+
+#include <json/value.h>
+
+#include <QString>
+#include <QVariant>
+
+#include "core/comref.h"
+#include "core/rightsmask.h"
+#include "core/vxcorvaneinstance.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+
+namespace {
+
+bool onlyAddPermissionMode()
+{
+    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
+    return instance && instance->property("VxCorvaneInstance_OnlyAddPermission").toBool();
+}
+
+QString stringMember(const Json::Value &element, const char *key)
+{
+    const Json::Value &v = element[key];
+    if (v.isString())
+        return QString::fromStdString(v.asString());
+    if (v.isIntegral())
+        return QString::number(v.asLargestInt());
+    return QString();
+}
+
+} // namespace
+
+void notifyDocumentSecurityChanged(IVDocument *document, const wchar_t *source, int flag)
+{
+    IVSecurityNotifier *notifier = document ? document->securityNotifier() : nullptr;
+    if (!notifier)
+        return;
+    const QString text = QString::fromWCharArray(source ? source : L"");
+    notifier->securityChanged(reinterpret_cast<const OLECHAR *>(text.utf16()), flag);
+}
+
+bool clearDocumentRights(IVDocument *document)
+{
+    IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
+    IVDocumentRights *rights = security ? security->rights() : nullptr;
+    if (!rights)
+        return false;
+    return SUCCEEDED(rights->clear());
+}
+
+bool isEncryptedDocument(IVDocument *document)
+{
+    if (!document)
+        return false;
+    if (IsSecurityDocument(document) != 0)
+        return true;
+    return onlyAddPermissionMode() && IsDocumentRightsEnable(document) != 0;
+}
+
+void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
+                                   int *groups)
+{
+    int userCount = 0;
+    int groupCount = 0;
+    if (docrights.isArray() && list) {
+        for (Json::ArrayIndex i = 0; i < docrights.size(); ++i) {
+            const Json::Value &element = docrights[i];
+            if (!element.isObject() || !element["principaltype"].isIntegral())
+                continue;
+            const QString id = stringMember(element, "principalid");
+            if (id.isEmpty())
+                continue;
+            const int type = element["principaltype"].asInt();
+            const RightsMask rights = serverToClientRights(element["operationids"], companyFlag);
+            ComRef<IVPermission> entry;
+            if (FAILED(list->addPrincipalEntry(reinterpret_cast<const OLECHAR *>(id.utf16()), type, rights,
+                                               entry.put())))
+                continue;
+            const QString title = stringMember(element, "principaltitle");
+            if (entry && !title.isEmpty())
+                entry->setTitle(reinterpret_cast<const OLECHAR *>(title.utf16()));
+            if (type == principal::User)
+                ++userCount;
+            else
+                ++groupCount;
+        }
+    }
+    if (users)
+        *users = userCount;
+    if (groups)
+        *groups = groupCount;
+}

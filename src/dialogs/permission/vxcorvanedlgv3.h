@@ -1,0 +1,106 @@
+#pragma once
+// The compact permission dialog: shows the active document's protection and switches it.
+
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "vcom.h"
+#include "widgets/vxpermissiontitlebasedlg.h"
+
+class QEvent;
+class QShowEvent;
+class VShadowBorder;
+class Ui_CorvaneDlgV3;
+
+// Abstract: each application fills the four document hooks (see the Zel/Vok/Ux classes).
+class VxCorvaneDlgV3 : public VxPermissionTitleBaseDlg
+{
+    Q_OBJECT
+
+public:
+    explicit VxCorvaneDlgV3(QWidget *parent = nullptr);
+    ~VxCorvaneDlgV3() override;
+
+    void setEnterpriseWebPageUrl(const QString &url);
+    void setRedirectToAdvanced(bool redirect, const QString &tabName);
+    int execWithStartTab(int entry);
+
+    bool wasModifiedBeforeEncrypt() const;
+    // Tells once per account and kind that a protected copy is saved next to the file.
+    void showCopyForProtectionNotice(bool readOnly);
+
+    // Application hooks.
+    virtual HRESULT prepareEncryptCopy(bool onlyAddPermission);
+    virtual HRESULT saveBeforeDecrypt();
+    virtual int isDocumentReadOnly(IUnknown *document);
+    virtual QStringList supportedSuffixes() = 0;
+
+    // Protect the active document with the advanced dialog's result (possibly empty).
+    void applyAccountEncryptCore(const QVariantMap &result);
+    void applyRightsFromResult(const QVariantMap &result);
+    void onApplyAccountDecryptClicked();
+
+signals:
+    void fileExport();
+
+public slots:
+    void onCloseBtn();
+    void onProtectedBtn();
+    void onGrantBtn();
+    void onWechatPermissionClicked(bool fromTitle);
+    void onWechatPermissionClicked();
+    void onDelayLoad();
+    void onUserLoginFinished(const bool &ok);
+    void onRedirect();
+    void onApplyAccountEncryptBtnClicked(bool fromAdvancedPage, qint64 companyId);
+    void onApplyAccountEncryptBtnClicked(bool fromAdvancedPage);
+    void onApplyAccountEncryptBtnClicked();
+    void jumpToUserAccountSecurity();
+    void changeAccount();
+    void initIsTeamSecurityDoc();
+    void onModifyPermissionBtnClicked();
+    void onApply4MorePermissionBtnClicked();
+    void onDealAvatarDatasFinished();
+    void onDealDocRightsFinished();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void adjustForDpi();
+    void initWidgets();
+    void initFonts();
+    void updateAccountArea();
+    void updateDisplayState();
+    void updateProtectSwitch(int mode);
+    void updateSpecifyButton(int mode);
+    void updateDocumentName();
+    void updateFileTypeIcon();
+    bool isSupportedSuffix(const QString &fileName);
+    void showAvatarsOrRequest();
+    void checkTeamSecurityDoc(const QString &path);
+    QString displayedDocumentName() const;
+
+    Ui_CorvaneDlgV3 *ui;
+    QString enterpriseWebPageUrl;
+    int protectionState;
+    bool m_wasModifiedBeforeEncrypt;
+    VShadowBorder *shadowBorder;
+    bool isTeamSecurityDoc;
+    int usersCount;
+    int groupsCount;
+    int changeStatus;
+    bool protectedAtOpen;
+    qint64 serverFileId;
+    int specifyMode;
+    int pendingAction;
+    bool redirectToAdvanced;
+    QString tabName;
+    bool shownOnce;
+    bool securityFlagSet;
+    int entrySource;
+    int baselineUsers;
+    int baselineGroups;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The second-generation permission dialog of the PDF viewer.
+
+#include "dialogs/permission/vxcorvanedlgv2.h"
+
+class VxPdfCorvaneDlgV2 : public VxCorvaneDlgV2
+{
+    Q_OBJECT
+
+public:
+    VxPdfCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl);
+    ~VxPdfCorvaneDlgV2() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The second-generation permission dialog of the spreadsheet.
+
+#include "dialogs/permission/vxcorvanedlgv2.h"
+
+class VxUxCorvaneDlgV2 : public VxCorvaneDlgV2
+{
+    Q_OBJECT
+
+public:
+    VxUxCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl);
+    ~VxUxCorvaneDlgV2() override;
+};

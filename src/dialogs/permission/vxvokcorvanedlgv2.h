@@ -1,0 +1,13 @@
+#pragma once
+// The second-generation permission dialog of the presentation program.
+
+#include "dialogs/permission/vxcorvanedlgv2.h"
+
+class VxVokCorvaneDlgV2 : public VxCorvaneDlgV2
+{
+    Q_OBJECT
+
+public:
+    VxVokCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl);
+    ~VxVokCorvaneDlgV2() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The second-generation permission dialog of the word processor.
+
+#include "dialogs/permission/vxcorvanedlgv2.h"
+
+class VxZelCorvaneDlgV2 : public VxCorvaneDlgV2
+{
+    Q_OBJECT
+
+public:
+    VxZelCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl);
+    ~VxZelCorvaneDlgV2() override;
+};

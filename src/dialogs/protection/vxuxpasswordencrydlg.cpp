@@ -1,0 +1,8 @@
+#include "dialogs/protection/vxuxpasswordencrydlg.h"
+
+VxUxPasswordEncryDlg::VxUxPasswordEncryDlg(QWidget *parent)
+    : VxPasswordEncryDlg(parent)
+{
+}
+
+VxUxPasswordEncryDlg::~VxUxPasswordEncryDlg() = default;

@@ -1,0 +1,8 @@
+#include "dialogs/protection/vxvokpasswordencrydlg.h"
+
+VxVokPasswordEncryDlg::VxVokPasswordEncryDlg(QWidget *parent)
+    : VxPasswordEncryDlg(parent)
+{
+}
+
+VxVokPasswordEncryDlg::~VxVokPasswordEncryDlg() = default;

@@ -1,0 +1,211 @@
+#include "accountrequests.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+
+#include <json/json.h>
+
+#include <memory>
+
+#include "clouddomain.h"
+#include "core/webaddresses.h"
+#include "curleasyhandle.h"
+#include "ivapplication.h"
+#include "requestsigning.h"
+#include "vapplication.h"
+#include "vcloudaccountservice.h"
+#include "vrtauth.h"
+#include "vxapplication.h"
+#include "vzeluserinfo.h"
+
+const QString kCompanyServiceName = QStringLiteral("company");
+
+namespace {
+
+QString pathPart(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+// Signed GET of the account service; the body only when the transfer succeeded.
+bool signedAccountGet(const QString &pathAndQuery, QByteArray *body)
+{
+    const QByteArray path = pathAndQuery.toUtf8();
+    CurlEasyHandle handle;
+    signRequestHeaders(path, QStringLiteral("text"), &handle);
+    const QByteArray url = accountApiBase().toUtf8() + path;
+    return handle.get(url.constData(), body).curlCode == CURLE_OK;
+}
+
+QJsonObject jsonObject(const QByteArray &body)
+{
+    return QJsonDocument::fromJson(body).object();
+}
+
+bool isOkReply(const QJsonObject &reply)
+{
+    return reply.value(QLatin1String("result")) == QJsonValue(QLatin1String("ok"));
+}
+
+VCloudAccountService *cloudAccountService()
+{
+    VApplication *app = VApplication::instance();
+    return app ? app->cloudAccountService() : nullptr;
+}
+
+} // namespace
+
+void requestBindTypes(const QString &userId, QStringList *types)
+{
+    if (userId.isEmpty() || !types)
+        return;
+    QByteArray body;
+    if (!signedAccountGet(QStringLiteral("/api/bind/%1/types").arg(pathPart(userId)), &body))
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject() || !isOkReply(document.object()))
+        return;
+    const QJsonValue list = document.object().value(QLatin1String("types"));
+    if (!list.isArray())
+        return;
+    const QJsonArray array = list.toArray();
+    for (const QJsonValue &entry : array) {
+        if (entry.isString())
+            types->append(entry.toString());
+    }
+}
+
+bool requestOAuthNickname(const QString &userId, const QString &oauthType, QString *nickname)
+{
+    if (userId.isEmpty() || oauthType.isEmpty())
+        return true;
+    QByteArray body;
+    if (!signedAccountGet(QStringLiteral("/api/bind/%1/oauth/info?oauth_type=%2")
+                              .arg(pathPart(userId), pathPart(oauthType)),
+                          &body))
+        return false;
+    const QJsonObject reply = jsonObject(body);
+    const QJsonValue name = reply.value(QLatin1String("nickname"));
+    if (!isOkReply(reply) || !name.isString())
+        return false;
+    if (nickname)
+        *nickname = name.toString();
+    return true;
+}
+
+bool requestUserJson(const QString &userId, Json::Value *user)
+{
+    QByteArray body;
+    if (!signedAccountGet(QStringLiteral("/api/user/%1").arg(pathPart(userId)), &body))
+        return false;
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value parsed;
+    std::string errors;
+    if (!reader->parse(body.constData(), body.constData() + body.size(), &parsed, &errors) || !parsed.isObject())
+        return false;
+    // The service answers an unknown user with an error reply, not with a record.
+    const Json::Value &result = parsed["result"];
+    if (!result.isNull() && !(result.isString() && result.asString() == "ok"))
+        return false;
+    if (user)
+        *user = parsed;
+    return true;
+}
+
+bool userNickname(const QString &userId, QString *nickname)
+{
+    Json::Value user;
+    if (!requestUserJson(userId, &user))
+        return false;
+    const Json::Value &name = user["nickname"];
+    if (name.isString() && nickname)
+        *nickname = QString::fromStdString(name.asString());
+    return true;
+}
+
+bool requestCompanyList(QMap<qint64, QString> *companies)
+{
+    if (!companies || vrt::auth::getBoolInfo(QStringLiteral("support/IntranetVersion")))
+        return false;
+    VCloudAccountService *service = cloudAccountService();
+    if (!service)
+        return false;
+    VZELUserInfo info;
+    service->userInfo(&info);
+    if (!info.logined())
+        return false;
+
+    const QString base = corvane::deploymentServiceBase(kCompanyServiceName);
+    CurlEasyHandle handle;
+    handle.setCookie("zel_sid", info.sessionId().toUtf8().constData());
+    QByteArray body;
+    const QByteArray url = base.toUtf8() + "/api/company";
+    if (handle.get(url.constData(), &body).curlCode != CURLE_OK)
+        return false;
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    if (!document.isObject() || !document.object().contains(QLatin1String("companies")))
+        return false;
+    const QJsonValue list = document.object().value(QLatin1String("companies"));
+    if (!list.isArray() && !list.isNull())
+        return false;
+    const QJsonArray array = list.toArray();
+    for (const QJsonValue &entry : array) {
+        const QJsonValue id = entry.toObject().value(QLatin1String("id"));
+        const QJsonValue name = entry.toObject().value(QLatin1String("name"));
+        // Integral numbers only; JSON numbers arrive as doubles.
+        if (!id.isDouble() || !name.isString())
+            continue;
+        const double value = id.toDouble();
+        if (value != static_cast<double>(static_cast<qint64>(value)))
+            continue;
+        companies->insert(static_cast<qint64>(value), name.toString());
+    }
+    return true;
+}
+
+bool isCurrentCompanyListed(QMap<qint64, QString> *companies)
+{
+    VCloudAccountService *service = cloudAccountService();
+    if (!service)
+        return false;
+    VZELUserInfo info;
+    service->userInfo(&info);
+    bool numeric = false;
+    const qint64 companyId = info.companyID().toLongLong(&numeric, 10);
+    if (!info.logined() || !numeric || companyId == 0)
+        return false;
+    QMap<qint64, QString> fetched;
+    if (!companies) {
+        if (!requestCompanyList(&fetched))
+            return false;
+        companies = &fetched;
+    }
+    return companies->contains(companyId);
+}
+
+bool hostAccountRecord(VAccountRecord *record)
+{
+    IVApplication *core = qobject_cast<VxApplication *>(QCoreApplication::instance())
+        ? VxApplication::coreApplication()
+        : nullptr;
+    IVDocSecurityService *security = nullptr;
+    if (!record || !core || FAILED(queryInterface(core, &security)) || !security)
+        return false;
+    IVAccountService *account = nullptr;
+    const HRESULT found = queryInterface(security, &account);
+    security->Release();
+    if (FAILED(found) || !account)
+        return false;
+    const HRESULT hr = account->sessionId(record);
+    account->Release();
+    return SUCCEEDED(hr);
+}
+
+QString accountServiceSessionId()
+{
+    VAccountRecord record;
+    return hostAccountRecord(&record) ? QString::fromStdU16String(record.sessionId) : QString();
+}

@@ -1,0 +1,104 @@
+#include "service/vxcorvaneoptrunable.h"
+
+#include <map>
+#include <string>
+
+#include <QUrl>
+
+#include <json/reader.h>
+
+#include "service/curleasyhandle.h"
+#include "vsecdocserverhelper.h"
+#include "vsecuritydocumentclient.h"
+
+namespace {
+
+const QString kSignCompanyId = QStringLiteral("sign_company_id");
+
+// A pool thread must not sit on a silent server for the libcurl default: the application
+// waits for the pool when it quits.
+constexpr long kRightsTimeoutSeconds = 20;
+
+QString encoded(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+} // namespace
+
+QString appendQueryString(const QString &url, const QMap<QString, QString> &params)
+{
+    if (params.isEmpty())
+        return url;
+    QStringList pairs;
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        pairs.append(encoded(it.key()) + QLatin1Char('=') + encoded(it.value()));
+    return url + QLatin1Char('?') + pairs.join(QLatin1Char('&'));
+}
+
+VxCorvaneOptRunable::VxCorvaneOptRunable(QObject *parent)
+    : QObject(parent)
+{
+    setAutoDelete(false);
+}
+
+void VxCorvaneOptRunable::setParams(const QString &docGuid, const QString &requestJson,
+                                    const QMap<QString, QString> &params, const QString &sessionId,
+                                    bool useV4)
+{
+    m_docGuid = docGuid;
+    m_requestJson = requestJson;
+    m_params = params;
+    m_sessionId = sessionId;
+    m_useV4 = useV4;
+}
+
+void VxCorvaneOptRunable::run()
+{
+    try {
+        bool direct = m_useV4;
+        bool signedForCompany = false;
+        if (m_params.contains(kSignCompanyId)) {
+            // 0, and a value that is not a number, sign for no company: the client road.
+            direct = m_params.value(kSignCompanyId).toLongLong() != 0;
+            signedForCompany = true;
+        }
+        if (direct) {
+            requestDocRightsV4();
+        } else {
+            std::map<std::string, std::string> params;
+            for (auto it = m_params.cbegin(); it != m_params.cend(); ++it)
+                params[it.key().toStdString()] = it.value().toStdString();
+            VSecurityDocumentClient client = signedForCompany
+                                                 ? VSecurityDocumentClient(QStringLiteral("v3"),
+                                                                           SecDocServerHelper::getDomain())
+                                                 : VSecurityDocumentClient(false);
+            client.GetRightList(m_requestJson.toStdString(), params, m_sessionId, m_result);
+        }
+    } catch (...) {
+        // Whatever went wrong, the fetch is delivered; what it holds stands.
+    }
+    emit finished();
+}
+
+bool VxCorvaneOptRunable::requestDocRightsV4()
+{
+    CurlEasyHandle curl;
+    curl.setTimeoutSeconds(kRightsTimeoutSeconds);
+    // The session taken when the fetch was asked for: the host's service belongs to the
+    // GUI thread.
+    if (!m_sessionId.isEmpty())
+        curl.setCookie("zel_sid", m_sessionId.toUtf8().constData());
+    const QString url = appendQueryString(
+        QStringLiteral("%1/api/v4/docs/%2/rights").arg(SecDocServerHelper::getDomain(), encoded(m_docGuid)),
+        m_params);
+    QByteArray body;
+    if (curl.get(url.toUtf8().constData(), &body).curlCode != 0)
+        return false;
+    Json::Value root;
+    Json::Reader reader;
+    if (!reader.parse(body.constData(), body.constData() + body.size(), root, false) || !root.isObject())
+        return false;
+    m_result = root["data"];
+    return true;
+}

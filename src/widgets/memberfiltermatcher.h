@@ -1,0 +1,43 @@
+#pragma once
+// Case-insensitive fixed-string search over member rows, quick on every keystroke.
+//
+// Each row keeps its searchable texts folded once (MemberSearchKey). The matcher remembers,
+// per row, the verdict of the last pattern; when the next pattern only adds characters
+// (narrowing) rows that failed before fail again without a search, and when it only drops
+// characters (widening) rows that matched before match again.
+
+#include <QString>
+#include <QStringMatcher>
+
+struct MemberItem;
+
+struct MemberSearchKey
+{
+    QString text;         // folded nickname, e-mail and phone number, separated by U+0001
+    QString sortMail;     // folded e-mail, the sort key of member rows
+    mutable quint32 generation = 0;
+    mutable bool matched = false;
+
+    static MemberSearchKey forMember(const MemberItem &member);
+    static MemberSearchKey forName(const QString &name);
+};
+
+class MemberFilterMatcher
+{
+public:
+    bool isEmpty() const { return m_pattern.isEmpty(); }
+    QString pattern() const { return m_pattern; }
+    // Returns false when the folded pattern is unchanged.
+    bool setPattern(const QString &text);
+    // Whether the key's texts contain the pattern; true for an empty pattern.
+    bool accepts(const MemberSearchKey &key) const;
+
+private:
+    enum class Relation { Unrelated, Narrower, Wider };
+
+    QString m_pattern;
+    QStringMatcher m_matcher;
+    quint32 m_generation = 0;
+    quint32 m_previousGeneration = 0;
+    Relation m_relation = Relation::Unrelated;
+};

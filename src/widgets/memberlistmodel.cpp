@@ -1,0 +1,388 @@
+#include "widgets/memberlistmodel.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <QSet>
+
+#include "core/rightsmask.h"
+#include "vzelstyle.h"
+
+namespace {
+
+constexpr int kRightKeys[6] = {0x01, 0x02, 0x04, 0x08, 0x10, 0xDF};
+// More separate insertions than this and a merge appends and re-sorts instead.
+constexpr int kMaxInsertRuns = 32;
+
+// MemberItem::operator< on the folded e-mail kept with the row.
+bool memberLess(const MemberItem &a, const MemberSearchKey &ka, const MemberItem &b, const MemberSearchKey &kb)
+{
+    if (a.buttonEnabled != b.buttonEnabled)
+        return !a.buttonEnabled;
+    if (a.rightsEditable != b.rightsEditable)
+        return !a.rightsEditable;
+    const int byMail = ka.sortMail.compare(kb.sortMail);
+    if (byMail != 0)
+        return byMail < 0;
+    if (a.userid.size() != b.userid.size())
+        return a.userid.size() < b.userid.size();
+    return a.userid < b.userid;
+}
+
+bool isBool(const QVariant &value)
+{
+    return value.userType() == QMetaType::Bool;
+}
+
+} // namespace
+
+MemberListModel::MemberListModel(QObject *parent)
+    : QAbstractListModel(parent)
+    , m_avatarPattern(MemberAvatarCache::headIconPattern())
+    , m_avatars(m_avatarPattern)
+{
+}
+
+int MemberListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+QVariant MemberListModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return QVariant();
+    const MemberItem &m = m_rows.at(index.row());
+    switch (role) {
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignVCenter);
+    case Qt::CheckStateRole:
+        return m.checkState;
+    case Qt::SizeHintRole:
+        return VZELStyle::dpiScaledSize(m_listMode == CompactAddMode ? QSize(300, 30) : QSize(300, 48));
+    case AvatarRole:
+        return m_avatars.icon(m.userid);
+    case NicknameRole:
+        return m.nickname;
+    case EmailRole:
+        return m.email;
+    case PhoneRole:
+        return m.phonenumber;
+    case ExtraTextRole:
+        return m.extraText;
+    case ListModeRole:
+        return m_listMode;
+    case MarkedRole:
+        return m.marked;
+    case EnabledRole:
+        return m.enabled;
+    case ButtonEnabledRole:
+        return m.buttonEnabled;
+    case RightsEditableRole:
+        return m.rightsEditable;
+    case RightsRole:
+        return m.rights;
+    case HoveredRightRole:
+        return m.hoveredRight;
+    default:
+        return QVariant();
+    }
+}
+
+bool MemberListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return false;
+    const int row = index.row();
+    MemberItem &m = m_rows[row];
+    switch (role) {
+    case Qt::CheckStateRole:
+        if (isBool(value))
+            m.checkState = value.toBool() ? Qt::Checked : Qt::Unchecked;
+        else
+            m.checkState = m.checkState == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+        break;
+    case ExtraTextRole:
+        m.extraText = value.toString();
+        break;
+    case MarkedRole:
+        if (!isBool(value))
+            return false;
+        m.marked = value.toBool();
+        break;
+    case ButtonEnabledRole:
+        if (!isBool(value))
+            return false;
+        m.buttonEnabled = value.toBool();
+        break;
+    case RightsEditableRole:
+        if (!isBool(value))
+            return false;
+        m.rightsEditable = value.toBool();
+        break;
+    case RightsRole:
+        changeRights(row, value.toInt());
+        break;
+    case HoveredRightRole:
+        m.hoveredRight = value.toInt();
+        break;
+    default:
+        return false;
+    }
+    emit dataChanged(index, index, {role});
+    return true;
+}
+
+MemberItem MemberListModel::memberAt(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return MemberItem();
+    return m_rows.at(index.row());
+}
+
+QModelIndex MemberListModel::indexOfMember(const MemberItem &member) const
+{
+    const auto it = m_rowOf.constFind(member.userid);
+    return it == m_rowOf.cend() ? QModelIndex() : index(it.value(), 0);
+}
+
+QMap<int, int> MemberListModel::rightCounters() const
+{
+    QMap<int, int> counters;
+    for (int i = 0; i < 6; ++i)
+        counters.insert(kRightKeys[i], m_counters[i]);
+    return counters;
+}
+
+void MemberListModel::countRights(int rights, int delta)
+{
+    for (int i = 0; i < 5; ++i)
+        if (rights & kRightKeys[i])
+            m_counters[i] += delta;
+    if (isFullRights(static_cast<RightsMask>(rights)))
+        m_counters[5] += delta;
+}
+
+void MemberListModel::changeRights(int row, int newRights)
+{
+    MemberItem &m = m_rows[row];
+    countRights(m.rights, -1);
+    countRights(newRights, +1);
+    m.rights = newRights;
+}
+
+void MemberListModel::reindexFrom(int row)
+{
+    for (int i = row; i < m_rows.size(); ++i)
+        m_rowOf.insert(m_rows.at(i).userid, i);
+}
+
+void MemberListModel::placeRows(int position, const MemberItemVector &rows, const QVector<MemberSearchKey> &keys)
+{
+    beginInsertRows(QModelIndex(), position, position + rows.size() - 1);
+    if (position == m_rows.size()) {
+        m_rows += rows;
+        m_keys += keys;
+    } else {
+        m_rows.insert(position, rows.size(), MemberItem());
+        m_keys.insert(position, keys.size(), MemberSearchKey());
+        std::copy(rows.cbegin(), rows.cend(), m_rows.begin() + position);
+        std::copy(keys.cbegin(), keys.cend(), m_keys.begin() + position);
+    }
+    reindexFrom(position);
+    endInsertRows();
+}
+
+void MemberListModel::addMember(const MemberItem &member)
+{
+    if (m_rowOf.contains(member.userid))
+        return;
+    countRights(member.rights, +1);
+    placeRows(m_rows.size(), {member}, {MemberSearchKey::forMember(member)});
+    emit itemCountChange(m_rows.size());
+}
+
+void MemberListModel::addMembers(const MemberItemVector &list)
+{
+    MemberItemVector incoming;
+    QVector<MemberSearchKey> incomingKeys;
+    QSet<QString> seen;
+    for (const MemberItem &m : list) {
+        if (m_rowOf.contains(m.userid) || seen.contains(m.userid))
+            continue;
+        seen.insert(m.userid);
+        incoming.append(m);
+        incomingKeys.append(MemberSearchKey::forMember(m));
+    }
+
+    QVector<int> order(incoming.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return memberLess(incoming.at(a), incomingKeys.at(a), incoming.at(b), incomingKeys.at(b));
+    });
+    MemberItemVector sorted;
+    QVector<MemberSearchKey> sortedKeys;
+    sorted.reserve(order.size());
+    sortedKeys.reserve(order.size());
+    for (int i : qAsConst(order)) {
+        sorted.append(incoming.at(i));
+        sortedKeys.append(incomingKeys.at(i));
+    }
+
+    bool existingSorted = true;
+    for (int i = 1; i < m_rows.size() && existingSorted; ++i)
+        existingSorted = !memberLess(m_rows.at(i), m_keys.at(i), m_rows.at(i - 1), m_keys.at(i - 1));
+
+    // Final position of each new row when merged into the sorted rows.
+    QVector<int> positions;
+    if (existingSorted) {
+        QVector<int> rows(m_rows.size());
+        std::iota(rows.begin(), rows.end(), 0);
+        for (int j = 0; j < sorted.size(); ++j) {
+            const auto before = std::upper_bound(rows.cbegin(), rows.cend(), j, [&](int newRow, int oldRow) {
+                return memberLess(sorted.at(newRow), sortedKeys.at(newRow), m_rows.at(oldRow), m_keys.at(oldRow));
+            });
+            positions.append(j + int(before - rows.cbegin()));
+        }
+    }
+    int runs = 0;
+    for (int j = 0; j < positions.size(); ++j)
+        if (j == 0 || positions.at(j) != positions.at(j - 1) + 1)
+            ++runs;
+
+    if (existingSorted && runs <= kMaxInsertRuns) {
+        int j = 0;
+        while (j < sorted.size()) {
+            int k = j + 1;
+            while (k < sorted.size() && positions.at(k) == positions.at(k - 1) + 1)
+                ++k;
+            placeRows(positions.at(j), sorted.mid(j, k - j), sortedKeys.mid(j, k - j));
+            j = k;
+        }
+    } else {
+        if (!sorted.isEmpty())
+            placeRows(m_rows.size(), sorted, sortedKeys);
+        sortMembers();
+    }
+
+    std::fill(std::begin(m_counters), std::end(m_counters), 0);
+    for (const MemberItem &m : qAsConst(m_rows))
+        countRights(m.rights, +1);
+    emit itemCountChange(m_rows.size());
+}
+
+void MemberListModel::sortMembers()
+{
+    QVector<int> order(m_rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return memberLess(m_rows.at(a), m_keys.at(a), m_rows.at(b), m_keys.at(b)); });
+    bool identity = true;
+    for (int i = 0; i < order.size() && identity; ++i)
+        identity = order.at(i) == i;
+    if (identity)
+        return;
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    MemberItemVector rows;
+    QVector<MemberSearchKey> keys;
+    rows.reserve(order.size());
+    keys.reserve(order.size());
+    QVector<int> newRowOf(order.size());
+    for (int i = 0; i < order.size(); ++i) {
+        rows.append(m_rows.at(order.at(i)));
+        keys.append(m_keys.at(order.at(i)));
+        newRowOf[order.at(i)] = i;
+    }
+    m_rows = rows;
+    m_keys = keys;
+    reindexFrom(0);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &old : from)
+        to.append(index(newRowOf.at(old.row()), old.column()));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void MemberListModel::removeMemberAt(const QModelIndex &index)
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return;
+    const int row = index.row();
+    beginRemoveRows(QModelIndex(), row, row);
+    countRights(m_rows.at(row).rights, -1);
+    m_rowOf.remove(m_rows.at(row).userid);
+    m_rows.remove(row);
+    m_keys.remove(row);
+    reindexFrom(row);
+    endRemoveRows();
+    emit itemCountChange(m_rows.size());
+}
+
+void MemberListModel::clear()
+{
+    beginResetModel();
+    std::fill(std::begin(m_counters), std::end(m_counters), 0);
+    m_rows.clear();
+    m_keys.clear();
+    m_rowOf.clear();
+    m_avatars.clear();
+    endResetModel();
+    emit itemCountChange(0);
+}
+
+void MemberListModel::setExtraText(const QString &text)
+{
+    for (MemberItem &m : m_rows)
+        m.extraText = text;
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(m_rows.size() - 1, 0), {ExtraTextRole});
+    emit itemCountChange(m_rows.size());
+}
+
+int MemberListModel::applyToAll(int right, bool grant)
+{
+    int touched = 0;
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const MemberItem &m = m_rows.at(row);
+        if (!m.rightsEditable)
+            continue;
+        const RightsMask old = static_cast<RightsMask>(m.rights);
+        RightsMask r = grant ? (old | static_cast<RightsMask>(right)) : (old & ~static_cast<RightsMask>(right));
+        applyRightsDependency(old, &r);
+        // Withdrawing a right never hands out another: a member without access keeps none.
+        if (!grant)
+            r &= old | rights::NoAccess;
+        changeRights(row, static_cast<int>(r));
+        ++touched;
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, 0), {RightsRole});
+    emit itemCountChange(m_rows.size());
+    return touched;
+}
+
+int MemberListModel::grantRightToAll(int right)
+{
+    return applyToAll(right, true);
+}
+
+int MemberListModel::revokeRightFromAll(int right)
+{
+    return applyToAll(right, false);
+}
+
+void MemberListModel::onButtonClicked(const QModelIndex &index)
+{
+    if (m_listMode == PickMode)
+        setData(index, QVariant(), Qt::CheckStateRole);
+    else if (m_listMode == RemovableMode)
+        removeMemberAt(index);
+}

@@ -1,0 +1,398 @@
+#include "widgets/membertreemodel.h"
+
+#include <algorithm>
+
+#include "vzelstyle.h"
+#include "widgets/treenode.h"
+
+namespace {
+
+constexpr int kMaxInsertRuns = 32;
+
+int derivedGroupState(int checked, int children)
+{
+    if (checked == 0)
+        return Qt::Unchecked;
+    return checked == children ? Qt::Checked : Qt::PartiallyChecked;
+}
+
+} // namespace
+
+MemberTreeModel::MemberTreeModel(QObject *parent)
+    : QAbstractItemModel(parent)
+    , m_avatarPattern(MemberAvatarCache::headIconPattern())
+    , m_root(new TreeNode(TreeNode::RootNode, nullptr))
+    , m_avatars(m_avatarPattern)
+{
+}
+
+MemberTreeModel::~MemberTreeModel()
+{
+    delete m_root;
+}
+
+TreeNode *MemberTreeModel::nodeFromIndex(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != this)
+        return m_root;
+    return static_cast<TreeNode *>(index.internalPointer());
+}
+
+QModelIndex MemberTreeModel::indexOfNode(TreeNode *node) const
+{
+    if (!node || node == m_root)
+        return QModelIndex();
+    const int row = node->row();
+    return row < 0 ? QModelIndex() : createIndex(row, 0, node);
+}
+
+QModelIndex MemberTreeModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (!hasIndex(row, column, parent))
+        return QModelIndex();
+    TreeNode *child = nodeFromIndex(parent)->child(row);
+    return child ? createIndex(row, column, child) : QModelIndex();
+}
+
+QModelIndex MemberTreeModel::parent(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return QModelIndex();
+    TreeNode *parentNode = nodeFromIndex(index)->parentNode();
+    if (!parentNode || parentNode == m_root)
+        return QModelIndex();
+    return createIndex(parentNode->row(), 0, parentNode);
+}
+
+int MemberTreeModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    return nodeFromIndex(parent)->childCount();
+}
+
+int MemberTreeModel::columnCount(const QModelIndex &) const
+{
+    return 1;
+}
+
+QVariant MemberTreeModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const TreeNode *node = nodeFromIndex(index);
+    const bool group = node->type() == TreeNode::GroupNode;
+    switch (role) {
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignVCenter);
+    case Qt::CheckStateRole:
+        return group ? node->m_group.checkState : node->m_member.checkState;
+    case Qt::SizeHintRole:
+        return VZELStyle::dpiScaledSize(QSize(m_rowWidth, group ? 30 : 48));
+    case AvatarRole:
+        return m_avatars.icon(group ? QString() : node->m_member.userid);
+    case NameRole:
+        return group ? node->m_group.name : node->m_member.nickname;
+    case EmailRole:
+        return group ? QString() : node->m_member.email;
+    case PhoneRole:
+        return group ? QString() : node->m_member.phonenumber;
+    case ListModeRole:
+        return m_listMode;
+    case ExpandedRole:
+        return group && node->m_group.expanded;
+    case NodeTypeRole:
+        return node->type();
+    case ChildCountRole:
+        return node->childCount();
+    default:
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags MemberTreeModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+}
+
+bool MemberTreeModel::setMemberState(TreeNode *member, int state)
+{
+    if (member->m_member.checkState == state)
+        return false;
+    member->m_member.checkState = state;
+    TreeNode *group = member->parentNode();
+    if (group && group != m_root) {
+        const int n = group->childCount();
+        const int c = qBound(0, group->m_group.checkedCount + (state == Qt::Checked ? 1 : -1), n);
+        group->m_group.checkState = derivedGroupState(c, n);
+        group->m_group.checkedCount = c;
+    }
+    return true;
+}
+
+void MemberTreeModel::setGroupState(TreeNode *group, int state)
+{
+    group->m_group.checkState = state;
+    if (state != Qt::PartiallyChecked && group->childCount() > 0) {
+        // One pass over the members and one change notice for them all: the same outcome
+        // as setting each member in turn.
+        int changed = 0;
+        for (TreeNode *member : qAsConst(group->m_children)) {
+            if (member->m_member.checkState != state) {
+                member->m_member.checkState = state;
+                ++changed;
+            }
+        }
+        if (changed > 0) {
+            const int n = group->childCount();
+            const int c0 = group->m_group.checkedCount;
+            const int c = state == Qt::Checked ? qMin(n, c0 + changed) : qMax(0, c0 - changed);
+            group->m_group.checkedCount = c;
+            group->m_group.checkState = derivedGroupState(c, n);
+        }
+        const QModelIndex groupIndex = indexOfNode(group);
+        emit dataChanged(index(0, 0, groupIndex), index(group->childCount() - 1, 0, groupIndex),
+                         {Qt::CheckStateRole});
+    }
+}
+
+bool MemberTreeModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || (role != Qt::CheckStateRole && role != ExpandedRole))
+        return false;
+    TreeNode *node = nodeFromIndex(index);
+    if (role == ExpandedRole) {
+        node->m_group.expanded = value.toBool();
+        emit dataChanged(index, index, {ExpandedRole});
+        return true;
+    }
+    const int state = value.toInt();
+    if (node->type() == TreeNode::GroupNode) {
+        setGroupState(node, state);
+    } else if (setMemberState(node, state)) {
+        const QModelIndex parentIndex = index.parent();
+        if (parentIndex.isValid())
+            emit dataChanged(parentIndex, parentIndex, {Qt::CheckStateRole});
+    }
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+void MemberTreeModel::clear()
+{
+    beginResetModel();
+    delete m_root;
+    m_root = new TreeNode(TreeNode::RootNode, nullptr);
+    m_groupsByName.clear();
+    m_membersByUserId.clear();
+    m_memberCount = 0;
+    m_avatars.clear();
+    endResetModel();
+    emit itemCountChange(false);
+}
+
+void MemberTreeModel::reindexGroups()
+{
+    m_groupsByName.clear();
+    for (TreeNode *group : qAsConst(m_root->m_children))
+        m_groupsByName[group->m_group.name].append(group);
+}
+
+void MemberTreeModel::sortChildrenInLayout(TreeNode *parent)
+{
+    QVector<TreeNode *> sorted = parent->m_children;
+    std::stable_sort(sorted.begin(), sorted.end(), &TreeNode::lessThan);
+    if (sorted == parent->m_children)
+        return;
+    const QModelIndex parentIndex = indexOfNode(parent);
+    const QList<QPersistentModelIndex> parents =
+        parent == m_root ? QList<QPersistentModelIndex>() : QList<QPersistentModelIndex>{parentIndex};
+    emit layoutAboutToBeChanged(parents, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList persistent = persistentIndexList();
+    QModelIndexList from;
+    for (const QModelIndex &p : persistent)
+        if (p.internalPointer() && nodeFromIndex(p)->parentNode() == parent)
+            from.append(p);
+    parent->m_children = sorted;
+    parent->renumberFrom(0);
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex &p : qAsConst(from)) {
+        TreeNode *node = nodeFromIndex(p);
+        to.append(createIndex(node->row(), p.column(), node));
+    }
+    changePersistentIndexList(from, to);
+    emit layoutChanged(parents, QAbstractItemModel::VerticalSortHint);
+}
+
+void MemberTreeModel::insertChildren(TreeNode *parent, QVector<TreeNode *> fresh)
+{
+    if (fresh.isEmpty())
+        return;
+    std::stable_sort(fresh.begin(), fresh.end(), &TreeNode::lessThan);
+    const QVector<TreeNode *> &existing = parent->m_children;
+    const bool existingSorted = std::is_sorted(existing.cbegin(), existing.cend(), &TreeNode::lessThan);
+    QVector<int> positions;
+    int runs = 0;
+    if (existingSorted) {
+        positions.reserve(fresh.size());
+        for (int j = 0; j < fresh.size(); ++j) {
+            const auto before = std::upper_bound(existing.cbegin(), existing.cend(), fresh.at(j), &TreeNode::lessThan);
+            positions.append(j + int(before - existing.cbegin()));
+            if (j == 0 || positions.at(j) != positions.at(j - 1) + 1)
+                ++runs;
+        }
+    }
+    const QModelIndex parentIndex = indexOfNode(parent);
+    if (!existingSorted || runs > kMaxInsertRuns) {
+        const int first = parent->childCount();
+        beginInsertRows(parentIndex, first, first + fresh.size() - 1);
+        parent->m_children += fresh;
+        parent->renumberFrom(first);
+        endInsertRows();
+        sortChildrenInLayout(parent);
+        return;
+    }
+    int j = 0;
+    while (j < fresh.size()) {
+        int k = j + 1;
+        while (k < fresh.size() && positions.at(k) == positions.at(k - 1) + 1)
+            ++k;
+        const int at = positions.at(j);
+        beginInsertRows(parentIndex, at, at + (k - j) - 1);
+        if (at == parent->childCount()) {
+            parent->m_children += fresh.mid(j, k - j);
+        } else {
+            parent->m_children.insert(at, k - j, nullptr);
+            std::copy(fresh.cbegin() + j, fresh.cbegin() + k, parent->m_children.begin() + at);
+        }
+        parent->renumberFrom(at);
+        endInsertRows();
+        j = k;
+    }
+}
+
+void MemberTreeModel::addGroups(const QStringList &names)
+{
+    QVector<TreeNode *> fresh;
+    fresh.reserve(names.size());
+    for (const QString &name : names) {
+        auto *group = new TreeNode(TreeNode::GroupNode, m_root);
+        GroupInfo info;
+        info.name = name;
+        group->setGroupInfo(info);
+        fresh.append(group);
+    }
+    // All top-level rows end up in a stable sort of the old rows followed by the new.
+    insertChildren(m_root, fresh);
+    sortChildrenInLayout(m_root);
+    reindexGroups();
+    for (int i = 0; i < names.size(); ++i)
+        emit itemCountChange(m_memberCount > 0);
+}
+
+void MemberTreeModel::pinGroup(const QString &name)
+{
+    const QVector<TreeNode *> named = m_groupsByName.value(name);
+    if (!named.isEmpty()) {
+        named.first()->m_group.pinned = true;
+        return;
+    }
+    auto *group = new TreeNode(TreeNode::GroupNode, m_root);
+    GroupInfo info;
+    info.name = name;
+    info.pinned = true;
+    group->setGroupInfo(info);
+    const int row = m_root->childCount();
+    beginInsertRows(QModelIndex(), row, row);
+    m_root->m_children.append(group);
+    m_root->renumberFrom(row);
+    endInsertRows();
+    m_groupsByName[name].append(group);
+    emit itemCountChange(m_memberCount > 0);
+}
+
+void MemberTreeModel::addGroupMembers(const QString &name, const MemberItemVector &members)
+{
+    const QVector<TreeNode *> named = m_groupsByName.value(name);
+    for (TreeNode *group : named) {
+        QVector<TreeNode *> fresh;
+        fresh.reserve(members.size());
+        int checked = 0;
+        for (const MemberItem &m : members) {
+            auto *node = new TreeNode(TreeNode::MemberNode, group);
+            node->setMember(m);
+            fresh.append(node);
+            m_membersByUserId[m.userid].append(node);
+            if (m.checkState == Qt::Checked)
+                ++checked;
+        }
+        group->m_group.checkedCount += checked;
+        m_memberCount += fresh.size();
+        insertChildren(group, fresh);
+    }
+    emit itemCountChange(m_memberCount > 0);
+}
+
+void MemberTreeModel::addMemberToGroup(const QString &name, const MemberItem &member)
+{
+    const QVector<TreeNode *> listed = m_membersByUserId.value(member.userid);
+    const QVector<TreeNode *> named = m_groupsByName.value(name);
+    for (TreeNode *group : named) {
+        const bool holds = std::any_of(listed.cbegin(), listed.cend(),
+                                       [group](const TreeNode *node) { return node->parentNode() == group; });
+        if (holds)
+            continue;
+        auto *node = new TreeNode(TreeNode::MemberNode, group);
+        node->setMember(member);
+        m_membersByUserId[member.userid].append(node);
+        if (member.checkState == Qt::Checked)
+            ++group->m_group.checkedCount;
+        ++m_memberCount;
+        insertChildren(group, {node});
+        break;
+    }
+    emit itemCountChange(m_memberCount > 0);
+}
+
+QStringList MemberTreeModel::groups() const
+{
+    QStringList names;
+    names.reserve(m_root->childCount());
+    for (const TreeNode *group : qAsConst(m_root->m_children))
+        names.append(group->m_group.name);
+    return names;
+}
+
+void MemberTreeModel::setMemberCheckState(const MemberItem &member, bool checked)
+{
+    // The first row of the member in each group that lists it.
+    QHash<TreeNode *, TreeNode *> firstInGroup;
+    for (TreeNode *node : m_membersByUserId.value(member.userid)) {
+        TreeNode *&first = firstInGroup[node->parentNode()];
+        if (!first || node->row() < first->row())
+            first = node;
+    }
+    for (TreeNode *node : qAsConst(firstInGroup))
+        setData(indexOfNode(node), checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+bool MemberTreeModel::isMemberChecked(const MemberItem &member) const
+{
+    const QVector<TreeNode *> nodes = m_membersByUserId.value(member.userid);
+    return std::any_of(nodes.cbegin(), nodes.cend(),
+                       [](const TreeNode *node) { return node->m_member.checkState == Qt::Checked; });
+}
+
+void MemberTreeModel::toggleCheck(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const int s = index.data(Qt::CheckStateRole).toInt();
+    setData(index, s != Qt::Checked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
+}
+
+void MemberTreeModel::setGroupExpanded(const QModelIndex &index, bool expanded)
+{
+    setData(index, expanded, ExpandedRole);
+}

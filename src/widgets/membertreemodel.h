@@ -1,0 +1,78 @@
+#pragma once
+// Groups with their members as a two-level tree with tri-state check boxes: checking a
+// group checks its members, and a group's state follows its members.
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QStringList>
+
+#include "service/memberitem.h"
+#include "widgets/memberavatarcache.h"
+
+class TreeNode;
+
+class MemberTreeModel : public QAbstractItemModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        AvatarRole = 32,
+        NameRole = 33,
+        EmailRole = 34,
+        PhoneRole = 35,
+        ListModeRole = 37,
+        ExpandedRole = 43,
+        NodeTypeRole = 44,
+        ChildCountRole = 45,
+    };
+
+    explicit MemberTreeModel(QObject *parent = nullptr);
+    ~MemberTreeModel() override;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    int listMode() const { return m_listMode; }
+    void setListMode(int mode) { m_listMode = mode; }
+    void setRowWidth(int width) { m_rowWidth = width; }
+
+    void clear();
+    void addGroups(const QStringList &names);
+    void pinGroup(const QString &name);
+    void addGroupMembers(const QString &name, const MemberItemVector &members);
+    void addMemberToGroup(const QString &name, const MemberItem &member);
+    QStringList groups() const;
+    int memberCount() const { return m_memberCount; }
+    void setMemberCheckState(const MemberItem &member, bool checked);
+    bool isMemberChecked(const MemberItem &member) const;
+    void toggleCheck(const QModelIndex &index);
+    void setGroupExpanded(const QModelIndex &index, bool expanded);
+    TreeNode *nodeFromIndex(const QModelIndex &index) const;
+    QModelIndex indexOfNode(TreeNode *node) const;
+
+signals:
+    void itemCountChange(bool hasMembers);
+
+private:
+    // Places fresh children of parent in node order, in as few insertions as it takes.
+    void insertChildren(TreeNode *parent, QVector<TreeNode *> fresh);
+    void sortChildrenInLayout(TreeNode *parent);
+    void reindexGroups();
+    bool setMemberState(TreeNode *member, int state);
+    void setGroupState(TreeNode *group, int state);
+
+    QString m_avatarPattern;
+    int m_rowWidth = 0;
+    TreeNode *m_root = nullptr;
+    int m_listMode = 0;
+    int m_memberCount = 0;
+    QHash<QString, QVector<TreeNode *>> m_groupsByName;     // in row order
+    QHash<QString, QVector<TreeNode *>> m_membersByUserId;
+    MemberAvatarCache m_avatars;
+};

@@ -1,0 +1,6 @@
+#include "widgets/userlistview.h"
+
+UserListView::UserListView(QWidget *parent)
+    : MemberListView(parent)
+{
+}

@@ -1,0 +1,265 @@
+// Which dialog a protection click opens: the dispatcher over (application, page, entrance,
+// authenticate request, infoNum) in one product/settings configuration per run
+// (CORVANE_DISPATCH_CONFIG: "old" product line, "new" with every switch on, "off" with the
+// switches off), the start-tab map, and raising an open dialog without a usage record.
+
+#include <QtTest>
+
+#include "core/vxcorvanecommand.h"
+#include "core/vxcorvanecommand_accountencyptionadvanced.h"
+#include "core/vxcorvanedialogdispatcher.h"
+#include "core/vxcorvanesettings.h"
+#include "dialogs/permission/vxcorvanedlg.h"
+#include "dialogs/permission/vxcorvanedlgv2.h"
+#include "dialogs/permission/vxuxcorvanedlgv3.h"
+#include "dialogs/permission/vxvokcorvanedlgv3.h"
+#include "dialogs/permission/vxzelcorvanedlgv2.h"
+#include "dialogs/protection/vxpasswordencrydlg.h"
+#include "modalanswerer.h"
+#include "vhostcore.h"
+#include "vrtproduct.h"
+#include "vrtrecords.h"
+#include "vxapplication.h"
+#include "vxmainwindow.h"
+
+namespace {
+// The class of an opened dialog; two third-generation variants have no meta-object of their own.
+QString dialogClassOf(QWidget *dialog)
+{
+    if (dynamic_cast<VxVokCorvaneDlgV3 *>(dialog))
+        return QStringLiteral("VxVokCorvaneDlgV3");
+    if (dynamic_cast<VxUxCorvaneDlgV3 *>(dialog))
+        return QStringLiteral("VxUxCorvaneDlgV3");
+    return QString::fromLatin1(dialog->metaObject()->className());
+}
+
+QString config()
+{
+    return qEnvironmentVariable("CORVANE_DISPATCH_CONFIG", QStringLiteral("new"));
+}
+
+// Usage records (group, sub, ...) sent so far.
+int usageCount(int group, int sub)
+{
+    int n = 0;
+    const QString tail = QStringLiteral("#@+#%1#@+#%2").arg(group).arg(sub);
+    for (const QJsonObject &record : vrt::records::read(QStringLiteral("pelmstat"))) {
+        const QString fields = record.value("fields").toString();
+        if (record.value("key").toString() == "D1S1E2" && (fields.endsWith(tail) || fields.contains(tail + "#@+#")))
+            ++n;
+    }
+    return n;
+}
+} // namespace
+
+class TstDialogDispatcher : public QObject
+{
+    Q_OBJECT
+
+private:
+    VxMainWindow *m_window = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        VxApplication::instance()->initCore();
+        VHostCore::instance()->newDocument(QDir::temp().filePath("dispatch.zel"));
+        if (config() == "old")
+            vrt::product::setVersionID(2);
+        if (config() == "off") {
+            VxCorvaneSettings settings;
+            for (const char *key : {"isAllowOpenV3dlg", "isAllowOpenNewPwDlg", "isAllowOpenNewAuthentDlg"})
+                settings.setValue(QLatin1String(key), QStringLiteral("false"));
+            settings.sync();
+        }
+        m_window = new VxMainWindow;
+        m_window->show();
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_window;
+        QCoreApplication::setApplicationName("zel");
+    }
+
+    void dispatch_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("entrance");
+        QTest::addColumn<bool>("authenticate");
+        QTest::addColumn<int>("infoNum");
+        QTest::addColumn<QString>("dialogClass");
+        // Page number (first generation), TabPageIndex (second), entry source (password).
+        QTest::addColumn<int>("argument");
+
+        const QString c = config();
+        auto row = [&](const char *cfg, const char *name, const char *app, const char *page, int entrance,
+                       bool auth, int infoNum, const char *cls, int arg) {
+            if (c == QLatin1String(cfg))
+                QTest::newRow(name) << app << page << entrance << auth << infoNum << cls << arg;
+        };
+        row("old", "zel account", "zel", "Account", -1, false, -1, "VxZelCorvaneDlg", 1);
+        row("old", "vok password", "vok", "Password", -1, false, -1, "VxVokCorvaneDlg", 2);
+        row("old", "ux hardware", "ux", "Hardware", -1, false, -1, "VxUxCorvaneDlg", 3);
+        row("old", "ux authenticate page", "ux", "DocumentAuthenticate", -1, true, -1, "VxUxCorvaneDlg", 1);
+        row("old", "pdf opens nothing", "pdf", "Account", -1, false, -1, "", -1);
+        row("old", "other app", "calc", "Account", -1, false, -1, "", -1);
+
+        row("new", "zel account v3", "zel", "Account", -1, false, -1, "VxZelCorvaneDlgV3", -1);
+        row("new", "vok account v3", "vok", "Account", 1, false, -1, "VxVokCorvaneDlgV3", -1);
+        row("new", "ux bubble entrance v3", "ux", "Hardware", 4, false, -1, "VxUxCorvaneDlgV3", -1);
+        row("new", "pdf account v2", "pdf", "Account", -1, false, -1, "VxPdfCorvaneDlgV2", 0);
+        row("new", "zel password infoNum 2", "zel", "Password", -1, false, 2, "VxZelPasswordEncryDlg", 1);
+        row("new", "ux password", "ux", "Password", -1, false, 7, "VxUxPasswordEncryDlg", 2);
+        row("new", "pdf password v2", "pdf", "Password", -1, false, -1, "VxPdfCorvaneDlgV2", 1);
+        row("new", "zel authentication", "zel", "DocumentAuthenticate", -1, true, -1, "VxZelAuthenticateDlg", -1);
+        row("new", "vok authenticate request v2", "vok", "DocumentAuthenticate", -1, true, -1, "VxVokCorvaneDlgV2", 2);
+        row("new", "zel hardware v2", "zel", "Hardware", -1, false, -1, "VxZelCorvaneDlgV2", 3);
+        row("new", "other app", "calc", "Account", -1, false, -1, "", -1);
+
+        row("off", "zel account v2", "zel", "Account", -1, false, -1, "VxZelCorvaneDlgV2", 0);
+        row("off", "vok password v2", "vok", "Password", -1, false, 2, "VxVokCorvaneDlgV2", 1);
+        row("off", "zel authenticate v2", "zel", "DocumentAuthenticate", -1, true, -1, "VxZelCorvaneDlgV2", 2);
+        row("off", "ux empty page", "ux", "", -1, false, -1, "VxUxCorvaneDlgV2", 0);
+    }
+
+    void dispatch()
+    {
+        QFETCH(QString, app);
+        QFETCH(QString, page);
+        QFETCH(int, entrance);
+        QFETCH(bool, authenticate);
+        QFETCH(int, infoNum);
+        QFETCH(QString, dialogClass);
+        QFETCH(int, argument);
+
+        QCoreApplication::setApplicationName(app);
+        setCorvaneEntranceCode(entrance);
+        setAuthenticateRequested(authenticate);
+        VxCorvaneCommand command(m_window, nullptr);
+
+        QString opened;
+        int seen = -1;
+        QString url = QStringLiteral("/webdlg/x.html");
+        ModalAnswerer answerer;
+        answerer.run([&](QWidget *dialog) {
+            opened = dialogClassOf(dialog);
+            if (auto *v1 = qobject_cast<VxCorvaneDlg *>(dialog)) {
+                seen = v1->page();
+                url = v1->enterpriseWebPageUrl();
+            } else if (auto *v2 = qobject_cast<VxCorvaneDlgV2 *>(dialog)) {
+                seen = int(v2->page());
+                url = v2->enterpriseWebPageUrl();
+            } else if (auto *pw = qobject_cast<VxPasswordEncryDlg *>(dialog)) {
+                seen = pw->entrySource();
+            }
+            QCOMPARE(dialog->parentWidget(), m_window);
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
+        const int result = openCorvaneDialog(m_window, page, true, &command, QStringLiteral("/webdlg/x.html"), infoNum);
+        QCOMPARE(result, 0);
+        QCOMPARE(opened, dialogClass);
+        QCOMPARE(seen, argument);
+        QCOMPARE(url, QStringLiteral("/webdlg/x.html"));
+        // The third generation clears the entrance, the authentication and second-generation
+        // branches the authenticate request.
+        if (dialogClass.endsWith("DlgV3"))
+            QCOMPARE(corvaneEntranceCode(), 0);
+        else if (dialogClass == "VxZelAuthenticateDlg" || dialogClass.contains("CorvaneDlgV2"))
+            QVERIFY(!isAuthenticateRequested());
+        else
+            QCOMPARE(corvaneEntranceCode(), entrance);
+        QVERIFY(!ModalAnswerer::activeModal());
+    }
+
+    void startTab_data()
+    {
+        QTest::addColumn<int>("infoNum");
+        QTest::addColumn<int>("entrance");
+        QTest::addColumn<bool>("redirect");
+        QTest::addColumn<int>("tab");
+        QTest::newRow("tab button") << -1 << 1 << false << 2;
+        QTest::newRow("status bar") << -1 << 2 << false << 4;
+        QTest::newRow("keyword bubble") << -1 << 6 << false << 7;
+        QTest::newRow("password transfer") << -1 << 7 << false << 8;
+        QTest::newRow("password dialog") << -1 << 12 << false << 5;
+        QTest::newRow("infoNum 2 no entrance") << 2 << -1 << false << 10;
+        QTest::newRow("infoNum 5 entrance 0") << 5 << 0 << false << 3;
+        QTest::newRow("infoNum 18") << 18 << -1 << false << 1;
+        QTest::newRow("infoNum 23") << 23 << 0 << false << 11;
+        QTest::newRow("infoNum loses to entrance") << 2 << 1 << false << 2;
+        QTest::newRow("infoNum unknown") << 40 << -1 << false << 0;
+        QTest::newRow("redirect bubble") << -1 << 4 << true << 1;
+        QTest::newRow("redirect wechat") << -1 << 5 << true << 2;
+        QTest::newRow("redirect other") << 2 << -1 << true << 0;
+        QTest::newRow("bubble without redirect") << -1 << 4 << false << 0;
+    }
+
+    void startTab()
+    {
+        QFETCH(int, infoNum);
+        QFETCH(int, entrance);
+        QFETCH(bool, redirect);
+        QFETCH(int, tab);
+        QCOMPARE(startTabForEntrance(infoNum, entrance, redirect), tab);
+    }
+
+    void entranceNames()
+    {
+        QCOMPARE(entranceCodeOfName("in_secury_tab_button"), 1);
+        QCOMPARE(entranceCodeOfName("bottom_statebar_button"), 2);
+        QCOMPARE(entranceCodeOfName("WechatPermissionDlg"), 5);
+        QCOMPARE(entranceCodeOfName("PasswordEncryDlg"), 12);
+        QCOMPARE(entranceCodeOfName("somewhere"), -1);
+
+        // A name outside the table keeps the previous code.
+        QCoreApplication::setApplicationName("calc");
+        VxCorvaneCommand command(m_window, nullptr);
+        setCorvaneEntranceCode(6);
+        command.setProperty("security_documents_flag", "somewhere");
+        command.onTriggered();
+        QCOMPARE(corvaneEntranceCode(), 6);
+        command.setProperty("security_documents_flag", "bottom_statebar_button");
+        command.onTriggered();
+        QCOMPARE(corvaneEntranceCode(), 2);
+    }
+
+    void openDialogIsRaisedWithoutUsageRecord()
+    {
+        if (config() != "new")
+            QSKIP("one configuration is enough");
+        QCoreApplication::setApplicationName("zel");
+        VxCorvaneCommand command(m_window, nullptr);
+        command.setDefaultPage("Hardware");
+
+        auto *open = new VxZelCorvaneDlgV2(m_window, TabPageIndex::Account, QString());
+        open->hide();
+        const int before = usageCount(2, 1);
+        command.trigger();
+        QVERIFY(open->isVisible());
+        QCOMPARE(usageCount(2, 1), before);
+        QVERIFY(!ModalAnswerer::activeModal());
+        delete open;
+
+        // Without an open dialog the click opens one and records it.
+        QString opened;
+        ModalAnswerer answerer;
+        answerer.run([&](QWidget *dialog) {
+            opened = dialogClassOf(dialog);
+            qobject_cast<QDialog *>(dialog)->reject();
+        });
+        command.trigger();
+        QCOMPARE(opened, QStringLiteral("VxZelCorvaneDlgV2"));
+        QCOMPARE(usageCount(2, 1), before + 1);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VxApplication app(argc, argv);
+    TstDialogDispatcher test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dialogdispatcher.moc"

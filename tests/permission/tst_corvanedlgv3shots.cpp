@@ -1,0 +1,79 @@
+// Pictures of the compact permission dialog in its three display states at the display factor
+// of the run (ZEL_DPI_FACTOR), with the heights those states have at that factor.
+
+#include <QtTest>
+
+#include "dialogs/permission/vxzelcorvanedlgv3.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "tlvtesting.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vxapplication.h"
+#include "vzelstyle.h"
+
+class TstCorvaneDlgV3Shots : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    VHostCore *core() { return VHostCore::instance(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        VxApplication::instance()->initCore();
+        QVERIFY(QDir().mkpath(QStringLiteral(CORVANE_SHOTS_DIR)));
+    }
+
+    void states_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("height");
+        QTest::newRow("unprotected") << "unprotected" << 314;
+        QTest::newRow("owner") << "owner" << 340;
+        QTest::newRow("reader") << "reader" << 274;
+    }
+
+    void states()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, height);
+        core()->reset();
+        tlv::testing::resetAll();
+        core()->signIn("1001", "Owner", QString(), QString());
+        const QString path = m_dir.filePath(QStringLiteral("Quarterly report %1.docx").arg(state));
+        VHostDocument *doc = core()->newDocument(path, 12);
+        const bool protect = state != QLatin1String("unprotected");
+        QVERIFY(SUCCEEDED(core()->saveAs(doc, path, protect ? core()->protectionFormatCode() : 12)));
+        core()->setActiveDocument(doc);
+        if (state == QLatin1String("reader")) {
+            doc->comDocument()->securityDocument()->rights()->setPrincipal(u"2001", 2, 0x03, nullptr);
+            core()->signIn("2001", "Reader", QString(), QString());
+        }
+
+        VxZelCorvaneDlgV3 dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.height(), int(VZELStyle::dpiScaled(height)));
+        QCOMPARE(dialog.width(), int(VZELStyle::dpiScaled(560)));
+        const QString file = QStringLiteral("%1/corvanedlgv3-%2-x%3.png")
+                                 .arg(QStringLiteral(CORVANE_SHOTS_DIR), state, QString::number(VZELStyle::dpi()));
+        QVERIFY(dialog.grab().save(file));
+        core()->reset();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VZELStyle::prepareApplication();
+    VxApplication app(argc, argv);
+    TstCorvaneDlgV3Shots test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_corvanedlgv3shots.moc"

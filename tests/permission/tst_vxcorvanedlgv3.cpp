@@ -1,0 +1,383 @@
+// The compact permission dialog on stand-in documents: its display states and heights, the
+// protection switch writing into the document and its file, the exact rollback of a failed
+// save, the sign-in resumption, the document name, the copy notice and the protected copy.
+
+#include <QtTest>
+
+#include "core/vxcorvanesettings.h"
+#include "dialogs/permission/vxzelcorvanedlgv3.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "modalanswerer.h"
+#include "tlvtesting.h"
+#include "vdocformats.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vxapplication.h"
+#include "vzelstyle.h"
+#include "widgets/vxpermissionspecifyrightswidget.h"
+
+namespace {
+
+// Counts the "document information changed" notices the host sends for one document.
+class InfoChangedCounter : public IVCoreNotifyFilter
+{
+public:
+    int filterNotify(VCoreNotifyRecord *record) override
+    {
+        if (record && record->code == VNotifyDocumentInfoChanged)
+            ++count;
+        return 0;
+    }
+    int count = 0;
+};
+
+int scaled(double v)
+{
+    return static_cast<int>(VZELStyle::dpiScaled(v));
+}
+
+} // namespace
+
+class TstVxCorvaneDlgV3 : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    long m_references = 0;
+
+    VHostCore *core() { return VHostCore::instance(); }
+
+    // A saved word-processor document; protected by the signed-in account when asked.
+    VHostDocument *document(const QString &name, bool protect, int format = vformat::ZelOpenXml)
+    {
+        const QString path = m_dir.filePath(name);
+        VHostDocument *doc = core()->newDocument(path, format);
+        if (FAILED(core()->saveAs(doc, path, protect ? core()->protectionFormatCode() : format)))
+            qFatal("cannot save the test document");
+        core()->setActiveDocument(doc);
+        return doc;
+    }
+
+    static int principalCount(VHostDocument *doc)
+    {
+        int n = 0;
+        doc->comDocument()->securityDocument()->rights()->principalCount(&n);
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        VxApplication::instance()->initCore();
+    }
+
+    void init()
+    {
+        core()->reset();
+        tlv::testing::resetAll();
+        core()->signIn("1001", "Owner", QString(), QString());
+        m_references = tlv::testing::outstandingReferences();
+    }
+
+    void cleanup()
+    {
+        tlv::testing::resetAll();
+        core()->reset();
+        QCOMPARE(tlv::testing::outstandingReferences(), m_references);
+    }
+
+    // Which blocks show, the summaries and the height, by owner and list.
+    void displayStates_data()
+    {
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<bool>("owner");
+        QTest::addColumn<int>("users");
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<bool>("canAuthorize");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("groupShown");
+        QTest::addColumn<bool>("personShown");
+        QTest::addColumn<bool>("plusShown");
+        QTest::addColumn<QString>("specifyText");
+        QTest::addColumn<bool>("switchShown");
+
+        QTest::newRow("unprotected") << false << true << 1 << 0 << true << 314 << false << false << false
+                                     << "add specify person" << true;
+        QTest::newRow("owner only") << true << true << 1 << 0 << true << 340 << false << false << false
+                                    << "add specify person" << true;
+        QTest::newRow("owner, groups 2 users 1") << true << true << 1 << 2 << true << 340 << true << false << false
+                                                 << "modify specify person" << true;
+        QTest::newRow("owner, groups 0 users 3") << true << true << 3 << 0 << true << 340 << false << true << false
+                                                 << "modify specify person" << true;
+        QTest::newRow("owner, groups 1 users 2") << true << true << 2 << 1 << true << 340 << true << true << true
+                                                 << "modify specify person" << true;
+        QTest::newRow("reader without auth") << true << false << 2 << 0 << false << 274 << false << true << false
+                                             << "" << false;
+        QTest::newRow("reader with auth") << true << false << 2 << 0 << true << 340 << false << true << false << ""
+                                          << false;
+    }
+
+    void displayStates()
+    {
+        QFETCH(bool, protect);
+        QFETCH(bool, owner);
+        QFETCH(int, users);
+        QFETCH(int, groups);
+        QFETCH(bool, canAuthorize);
+        QFETCH(int, height);
+        QFETCH(bool, groupShown);
+        QFETCH(bool, personShown);
+        QFETCH(bool, plusShown);
+        QFETCH(QString, specifyText);
+        QFETCH(bool, switchShown);
+
+        VHostDocument *doc = document("state.docx", protect);
+        IVSecurityDocument *security = doc->comDocument()->securityDocument();
+        if (!owner) {
+            security->rights()->setPrincipal(u"2001", 2, canAuthorize ? 0x43 : 0x03, nullptr);
+            core()->signIn("2001", "Reader", QString(), QString());
+        }
+        security->setPrincipalCounts(users, groups);
+
+        VxZelCorvaneDlgV3 dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.height(), scaled(height));
+        auto *groupSummary = dialog.findChild<VxPermissionSpecifyRightsWidget *>("specify_group_widget");
+        auto *personSummary = dialog.findChild<VxPermissionSpecifyRightsWidget *>("specify_person_widget");
+        QCOMPARE(groupSummary->isVisible(), groupShown);
+        QCOMPARE(personSummary->isVisible(), personShown);
+        QCOMPARE(dialog.findChild<QLabel *>("label_specify2")->isVisible(), plusShown);
+        auto *specify = dialog.findChild<QPushButton *>("pushButton_specify");
+        QCOMPARE(specify->isVisible(), !specifyText.isEmpty());
+        QCOMPARE(specify->text(), specifyText);
+        QCOMPARE(dialog.findChild<QPushButton *>("pushButton_protect")->isVisible(), switchShown);
+        QCOMPARE(dialog.findChild<QWidget *>("specfiy_widget")->isVisible(), height != 274);
+        if (protect && owner && users <= 1 && groups <= 0)
+            QVERIFY(dialog.findChild<QLabel *>("label_owner")->text().contains("Only"));
+    }
+
+    // The switch protects the document where it is: guid, creator and the owner's full control
+    // are in the saved file, and a fresh open reads them back.
+    void protectWritesTheFile()
+    {
+        VHostDocument *doc = document("plain.docx", false);
+        const QString path = doc->filePath();
+        InfoChangedCounter counter;
+        doc->comDocument()->registerNotifyFilter(&counter);
+        {
+            VxZelCorvaneDlgV3 dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
+            QVERIFY(doc->isProtected());
+            QCOMPARE(dialog.height(), scaled(340));
+            QVERIFY(counter.count > 0);
+        }
+        doc->comDocument()->unregisterNotifyFilter(&counter);
+        core()->closeDocument(doc);
+
+        VHostDocument *reopened = core()->openDocument(path);
+        QVERIFY(reopened);
+        QVERIFY(reopened->isProtected());
+        QVERIFY(!reopened->docGuid().isEmpty());
+        QCOMPARE(reopened->data().creatorId, 1001);
+        QVERIFY(reopened->data().owner.has_value());
+        QCOMPARE(reopened->data().owner->id, QString("1001"));
+        QCOMPARE(reopened->data().owner->rights, vformat::FullControlRights);
+    }
+
+    // A failed protecting save leaves list, modified flag and company value as they were and
+    // tells nobody.
+    void failedSaveRollsBack()
+    {
+        VHostDocument *doc = document("fail.docx", false);
+        IVDocument *d = doc->comDocument();
+        IVSecurityDocument *security = d->securityDocument();
+        IVDocSecurityInfo *info = nullptr;
+        QVERIFY(SUCCEEDED(queryInterface(security, &info)));
+        info->setCompanyValue(4711);
+        doc->setModified(true);
+        const int principalsBefore = principalCount(doc);
+        InfoChangedCounter counter;
+        d->registerNotifyFilter(&counter);
+
+        tlv::testing::forceNextResult("save", E_FAIL);
+        {
+            VxZelCorvaneDlgV3 dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
+            QCOMPARE(dialog.height(), scaled(314));
+        }
+        QVERIFY(!doc->isProtected());
+        QCOMPARE(principalCount(doc), principalsBefore);
+        QCOMPARE(principalsBefore, 0);
+        QVERIFY(doc->isModified());
+        QCOMPARE(info->fileId(), 4711);
+        QCOMPARE(counter.count, 0);
+        d->unregisterNotifyFilter(&counter);
+        info->Release();
+    }
+
+    // Signed out, the switch asks for a sign-in; the sign-in runs the protect once.
+    void signInResumesTheSwitchOnce()
+    {
+        VHostDocument *doc = document("later.docx", false);
+        core()->signOut();
+        int prompts = 0;
+        core()->setPromptHandler([&prompts](int, const QString &) {
+            ++prompts;
+            return false;
+        });
+        VxZelCorvaneDlgV3 dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
+        QCOMPARE(prompts, 1);
+        QVERIFY(!doc->isProtected());
+        const int savesBefore = tlv::testing::saveLog().size();
+
+        core()->signIn("1001", "Owner", QString(), QString());
+        QTRY_VERIFY(doc->isProtected());
+        QTest::qWait(50);
+        int protectSaves = 0;
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        for (int i = savesBefore; i < log.size(); ++i)
+            protectSaves += log.at(i).value("format").toInt() == vformat::ZelProtected ? 1 : 0;
+        QCOMPARE(protectSaves, 1);
+        core()->setPromptHandler(nullptr);
+    }
+
+    void documentName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("twoLines");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("short") << "short.docx" << false << false;
+        QTest::newRow("long") << QString("a very long document name that needs a second line because it keeps "
+                                         "going and going well past the label.docx")
+                              << true << false;
+        QTest::newRow("hebrew") << QString::fromUtf8("מסמך.docx") << false << true;
+        QTest::newRow("arabic") << QString::fromUtf8("تقرير.docx") << false << true;
+    }
+
+    void documentName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, twoLines);
+        QFETCH(bool, rightToLeft);
+        document(name, false);
+        VxZelCorvaneDlgV3 dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *label = dialog.findChild<QLabel *>("label_documentname");
+        const QString text = label->text();
+        QCOMPARE(text.contains('\n'), twoLines);
+        QCOMPARE(text.startsWith(QChar(0x200E)), rightToLeft);
+        QVERIFY(label->width() <= scaled(428));
+        if (!twoLines)
+            QCOMPARE(text.mid(rightToLeft ? 1 : 0), name);
+    }
+
+    // Each notice once per account; the two keys are independent.
+    void copyNoticeOncePerKey()
+    {
+        document("notice.docx", false);
+        VxZelCorvaneDlgV3 dialog;
+        ModalAnswerer answerer;
+        answerer.setTimeout(3000);
+
+        answerer.pressText("i know");
+        dialog.showCopyForProtectionNotice(false);
+        QVERIFY2(answerer.answered(), qPrintable(answerer.error()));
+
+        ModalAnswerer none;
+        none.setTimeout(300);
+        none.pressText("i know");
+        dialog.showCopyForProtectionNotice(false);
+        QTRY_VERIFY(!none.error().isEmpty());
+        QVERIFY(!none.answered());
+
+        ModalAnswerer other;
+        other.setTimeout(3000);
+        other.pressText("i know");
+        dialog.showCopyForProtectionNotice(true);
+        QVERIFY2(other.answered(), qPrintable(other.error()));
+
+        VxCorvaneSettings settings;
+        QCOMPARE(settings.value("oldAccountEncryptGenerateCopyUserList2").toString(), QString(",1001,"));
+        QCOMPARE(settings.value("oldAccountEncryptGenerateCopyUserList1").toString(), QString(",1001,"));
+    }
+
+    // A plain-text document is protected as a copy next to it; an existing copy is kept and the
+    // document itself is protected in place.
+    void unprotectableFormatIsCopied()
+    {
+        VxCorvaneSettings().remove("oldAccountEncryptGenerateCopyUserList2");
+        VHostDocument *doc = document("minutes.final.txt", false, vformat::ZelPlainText);
+        const QString copy = m_dir.filePath("minutes.docx");
+        QFile::remove(copy);
+        {
+            VxZelCorvaneDlgV3 dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            ModalAnswerer notice;
+            notice.pressText("i know");
+            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
+            QVERIFY2(notice.answered(), qPrintable(notice.error()));
+        }
+        QVERIFY(QFile::exists(copy));
+        VHostDocument *copied = core()->openDocument(copy);
+        QVERIFY(copied && copied->isProtected());
+        core()->closeDocument(copied);
+        core()->closeDocument(doc);
+
+        // The copy exists now: the second document is protected where it is.
+        VHostDocument *second = document("minutes.second.txt", false, vformat::ZelPlainText);
+        QFile existing(copy);
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        const QByteArray before = existing.readAll();
+        existing.close();
+        {
+            VxZelCorvaneDlgV3 dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
+        }
+        QVERIFY(second->isProtected());
+        QCOMPARE(second->filePath(), m_dir.filePath("minutes.second.txt"));
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), before);
+    }
+
+    // Unprotect by the owner after the confirmation: the saved file is open again.
+    void unprotectOpensTheFile()
+    {
+        VHostDocument *doc = document("open.docx", true);
+        const QString path = doc->filePath();
+        {
+            VxZelCorvaneDlgV3 dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            ModalAnswerer confirm;
+            confirm.pressText("Ok");
+            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
+            QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
+            QCOMPARE(dialog.height(), scaled(314));
+        }
+        QVERIFY(!doc->isProtected());
+        core()->closeDocument(doc);
+        VHostDocument *reopened = core()->openDocument(path);
+        QVERIFY(reopened);
+        QVERIFY(!reopened->isProtected());
+    }
+};
+
+QTEST_MAIN(TstVxCorvaneDlgV3)
+#include "tst_vxcorvanedlgv3.moc"

@@ -1,0 +1,186 @@
+// The head-icon cache: PNG files named by decimal user ids, written on a pool, and the index
+// of ids stored today that a restart on the same day keeps.
+
+#include <QImage>
+#include <QThreadPool>
+#include <QtTest>
+
+#include "service/vxcorvaneheadiconmgr.h"
+#include "service/vxmembericonsave.h"
+
+namespace {
+
+QByteArray pngBytes()
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString indexPath()
+{
+    return headIconCacheDir() + QStringLiteral("cacheFile");
+}
+
+void writeIndex(const QByteArray &text, const QDateTime &modified)
+{
+    QDir().mkpath(headIconCacheDir());
+    QFile file(indexPath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+void writeIcon(const QString &id)
+{
+    QDir().mkpath(headIconCacheDir());
+    QFile file(VxCorvaneHeadIconMgr::iconFilePath(id));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(pngBytes());
+}
+
+} // namespace
+
+class TestHeadIconCache : public QObject
+{
+    Q_OBJECT
+
+    QThreadPool m_pool;
+
+private slots:
+    void init()
+    {
+        QDir(headIconCacheDir()).removeRecursively();
+    }
+
+    void cleanup()
+    {
+        m_pool.waitForDone();
+    }
+
+    void fileNames_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("decimal") << "10001" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("parent folder") << "../10001" << false;
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("negative") << "-5" << false;
+        QTest::newRow("path") << "1/2" << false;
+    }
+
+    void fileNames()
+    {
+        QFETCH(QString, id);
+        QFETCH(bool, named);
+        const QString path = VxCorvaneHeadIconMgr::iconFilePath(id);
+        QCOMPARE(!path.isEmpty(), named);
+        if (named)
+            QCOMPARE(QFileInfo(path).absoluteFilePath(), QFileInfo(headIconCacheDir() + id + ".png").absoluteFilePath());
+
+        QObject parent;
+        auto *manager = new VxCorvaneHeadIconMgr(&parent, &m_pool);
+        manager->saveIcon(id, pngBytes());
+        QCOMPARE(manager->pendingSaveCount(), named ? 1 : 0);
+        QTRY_COMPARE(manager->pendingSaveCount(), 0);
+        QCOMPARE(manager->hasCachedIcon(id), named);
+        const QStringList files = QDir(headIconCacheDir()).entryList(QDir::Files);
+        QCOMPARE(files, named ? QStringList{id + ".png"} : QStringList());
+    }
+
+    void savedIconCountsOnceWritten()
+    {
+        QObject parent;
+        auto *manager = new VxCorvaneHeadIconMgr(&parent, &m_pool);
+        m_pool.setMaxThreadCount(1);
+        // Keep the pool busy so the save cannot have run yet.
+        QSemaphore gate;
+        m_pool.start(QRunnable::create([&gate] { gate.acquire(); }));
+        manager->saveIcon("42", pngBytes());
+        QVERIFY(!manager->hasCachedIcon("42"));
+        gate.release();
+        QTRY_VERIFY(manager->hasCachedIcon("42"));
+        QTRY_COMPARE(manager->pendingSaveCount(), 0);
+        QCOMPARE(QImage(VxCorvaneHeadIconMgr::iconFilePath("42")).size(), QSize(8, 8));
+
+        manager->onTimeout();
+        QVERIFY(QFile::exists(VxCorvaneHeadIconMgr::iconFilePath("42")));
+        QVERIFY(!manager->hasCachedIcon("42"));
+    }
+
+    void bytesThatAreNoImageWriteNothing()
+    {
+        QObject parent;
+        auto *manager = new VxCorvaneHeadIconMgr(&parent, &m_pool);
+        manager->saveIcon("7", QByteArray("<html>not found</html>"));
+        QTRY_COMPARE(manager->pendingSaveCount(), 0);
+        QVERIFY(!QFile::exists(VxCorvaneHeadIconMgr::iconFilePath("7")));
+        QVERIFY(!manager->hasCachedIcon("7"));
+    }
+
+    void stoppedJobsWriteNothing()
+    {
+        QObject parent;
+        auto *manager = new VxCorvaneHeadIconMgr(&parent, &m_pool);
+        m_pool.setMaxThreadCount(1);
+        QSemaphore gate;
+        m_pool.start(QRunnable::create([&gate] { gate.acquire(); }));
+        manager->saveIcon("8", pngBytes());
+        manager->saveIcon("9", pngBytes());
+        manager->stopPendingSaves();
+        gate.release();
+        QTRY_COMPARE(manager->pendingSaveCount(), 0);
+        QVERIFY(!QFile::exists(VxCorvaneHeadIconMgr::iconFilePath("8")));
+        QVERIFY(!QFile::exists(VxCorvaneHeadIconMgr::iconFilePath("9")));
+    }
+
+    void indexOfToday()
+    {
+        writeIcon("7");
+        writeIcon("9");
+        writeIcon("11");
+        writeIndex("7;;7;9;../x", QDateTime::currentDateTime());
+        QObject parent;
+        auto *manager = new VxCorvaneHeadIconMgr(&parent, &m_pool);
+        QVERIFY(manager->hasCachedIcon("7"));
+        QVERIFY(manager->hasCachedIcon("9"));
+        QVERIFY(!manager->hasCachedIcon("11")); // file there, but not marked
+        delete manager;
+        QFile index(indexPath());
+        QVERIFY(index.open(QIODevice::ReadOnly));
+        QCOMPARE(index.readAll(), QByteArray("7;9"));
+    }
+
+    void indexOfYesterdayIsIgnored()
+    {
+        writeIcon("7");
+        writeIndex("7", QDateTime::currentDateTime().addDays(-1));
+        QObject parent;
+        VxCorvaneHeadIconMgr manager(&parent, &m_pool);
+        QVERIFY(!manager.hasCachedIcon("7"));
+    }
+
+    void managerGoingWithJobsQueued()
+    {
+        m_pool.setMaxThreadCount(1);
+        QSemaphore gate;
+        m_pool.start(QRunnable::create([&gate] { gate.acquire(); }));
+        {
+            QObject parent;
+            auto *manager = new VxCorvaneHeadIconMgr(&parent, &m_pool);
+            manager->saveIcon("5", pngBytes());
+        }
+        gate.release();
+        m_pool.waitForDone();
+        QVERIFY(!QFile::exists(VxCorvaneHeadIconMgr::iconFilePath("5")));
+    }
+};
+
+QTEST_MAIN(TestHeadIconCache)
+#include "tst_headiconcache.moc"

@@ -1,0 +1,171 @@
+// Renders every tip into a PNG under $CORVANE_BUILD_DIR/gallery/tips for review.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include "classictipmessages.h"
+#include "nativemsgbox.h"
+#include "tips/vdocumentnotexisttipdlg.h"
+#include "tips/vxaskdecryptdlg.h"
+#include "tips/vxaskpwtoaccountencrytipdlg.h"
+#include "tips/vxauthenticatenoticedlg.h"
+#include "tips/vxauthorizationtipdlg.h"
+#include "tips/vxcorvanetipdlg.h"
+#include "tips/vxloginguidedlg.h"
+#include "tips/vxpermissionloginingtipdlg.h"
+#include "tips/vxpermissionnewwebtipdlg.h"
+#include "tips/vxpermissionsavefailedtipdlg.h"
+#include "tips/vxpermissionsavefailtip.h"
+#include "tips/vxpermissionsavemodifiedrightstip.h"
+#include "tips/vxpermissonaccepttip.h"
+#include "tips/vxpermissoncustomtip.h"
+#include "tips/vxpermissonhardwareencrypttip.h"
+#include "tips/vxpermissonlowversiontip.h"
+#include "tips/vxpermissonnotauthtipofauther.h"
+#include "tips/vxpermissiondlgpushbutton.h"
+#include "webtipmessages.h"
+#include "modalanswerer.h"
+#include "vzelstyle.h"
+#include "widgettestmain.h"
+
+class TestTipGallery : public QObject
+{
+    Q_OBJECT
+
+private:
+    QDir m_out;
+
+    void save(QDialog *tip, const QString &name)
+    {
+        tip->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tip));
+        const QPixmap shot = tip->grab();
+        tip->close();
+        QVERIFY2(!shot.isNull(), qPrintable(name));
+        const QString file = m_out.filePath(name + QStringLiteral(".png"));
+        QVERIFY2(shot.save(file), qPrintable(file));
+        QVERIFY(QFileInfo(file).size() > 0);
+    }
+
+    // Tips that only a message function builds: taken while the function runs.
+    void saveRunning(const QString &name, const std::function<int()> &show)
+    {
+        ModalAnswerer answerer;
+        QPixmap shot;
+        answerer.run([&](QWidget *dialog) {
+            shot = dialog->grab();
+            dialog->close();
+        });
+        show();
+        QVERIFY2(answerer.answered(), qPrintable(answerer.error()));
+        const QString file = m_out.filePath(name + QStringLiteral(".png"));
+        QVERIFY2(!shot.isNull() && shot.save(file), qPrintable(file));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const QString build = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath());
+        const QString sub = VZELStyle::dpi() == 1.0 ? QStringLiteral("gallery/tips")
+                                                     : QStringLiteral("gallery/dpi-%1/tips").arg(VZELStyle::dpi());
+        m_out = QDir(build);
+        QVERIFY(m_out.mkpath(sub));
+        QVERIFY(m_out.cd(sub));
+    }
+
+    void classicTips()
+    {
+        VxPermissionLoginingTipDlg logining(nullptr);
+        save(&logining, QStringLiteral("classic_logining"));
+        VxPermissionSaveFailTip saveFail(nullptr, true);
+        save(&saveFail, QStringLiteral("classic_save_fail"));
+        VxPermissionSaveFailTip saveFailPlain(nullptr, false);
+        save(&saveFailPlain, QStringLiteral("classic_save_fail_no_save_as"));
+        VxPermissonLowVersionTip lowVersion(nullptr);
+        save(&lowVersion, QStringLiteral("classic_low_version"));
+        VxPermissonCustomTip customShort(nullptr, QStringLiteral("The document is protected."));
+        save(&customShort, QStringLiteral("classic_custom_short"));
+        VxPermissonCustomTip customLong(nullptr, QStringLiteral("This document is protected by its author. Ask the "
+                                                                "author for the right to edit it, then open it again."));
+        save(&customLong, QStringLiteral("classic_custom_long"));
+        VxPermissonHardwareEncryptTip hardware(nullptr);
+        save(&hardware, QStringLiteral("classic_hardware_encrypt"));
+        VDocumentNotExistTipDlg notExist(nullptr);
+        save(&notExist, QStringLiteral("classic_document_not_exist"));
+        VxCorvaneTipDlg radios(nullptr);
+        radios.setTitleText(QStringLiteral("Choose"));
+        radios.radioButton(1)->setText(QStringLiteral("First"));
+        radios.radioButton(2)->setText(QStringLiteral("Second"));
+        radios.radioButton(3)->setText(QStringLiteral("Third"));
+        radios.radioButton(1)->setChecked(true);
+        radios.setRadioButtonsVisible(true);
+        radios.okButton()->setText(QStringLiteral("OK"));
+        save(&radios, QStringLiteral("classic_base_radio_buttons"));
+    }
+
+    void classicMessages()
+    {
+        saveRunning(QStringLiteral("classic_document_save_reminder"), [] { return showDocumentSaveReminder(nullptr); });
+        saveRunning(QStringLiteral("classic_network_error"), [] { return showNetworkErrorTip(nullptr, QString()); });
+        saveRunning(QStringLiteral("classic_insert_object_denied"), [] { return showInsertObjectDeniedTip(nullptr); });
+        saveRunning(QStringLiteral("classic_clear_permission"), [] { return showClearPermissionConfirm(nullptr); });
+        saveRunning(QStringLiteral("classic_save_failed_login"), [] { return showSaveFailedLoginTip(nullptr); });
+        saveRunning(QStringLiteral("classic_save_failed_login_save_as"),
+                    [] { return showSaveFailedLoginSaveAsTip(nullptr); });
+        saveRunning(QStringLiteral("classic_save_failed_relogin"), [] { return showSaveFailedReloginTip(nullptr); });
+    }
+
+    void webTips()
+    {
+        VxAskPwToAccountEncryTipDlg password(nullptr);
+        save(&password, QStringLiteral("web_password_to_private"));
+        VxPermissonNotAuthTipOfAuther notAuth(nullptr);
+        save(&notAuth, QStringLiteral("web_not_auth_of_author"));
+        VxPermissionSaveFailedTipDlg saveFailed(nullptr, true, false, true, true);
+        save(&saveFailed, QStringLiteral("web_save_failed_offer"));
+        VxPermissionSaveFailedTipDlg saveFailedPlain(nullptr, false, true, false, false);
+        save(&saveFailedPlain, QStringLiteral("web_save_failed_only_ok"));
+        VxAuthenticateNoticeDlg notice(nullptr);
+        save(&notice, QStringLiteral("web_authenticate_notice"));
+        VxPermissonAcceptTip accept(nullptr);
+        save(&accept, QStringLiteral("web_accept"));
+        VxPermissionSaveModifiedRightsTip modified(nullptr);
+        save(&modified, QStringLiteral("web_save_modified_rights"));
+        QWidget parent;
+        parent.setGeometry(0, 0, 800, 600);
+        VxAskDecryptDlg decrypt(&parent);
+        save(&decrypt, QStringLiteral("web_ask_decrypt"));
+        VxPermissionNewWebTipDlg disabled(nullptr);
+        disabled.setTitleText(QStringLiteral("Notice"));
+        disabled.setContentText(QStringLiteral("The OK button is disabled."));
+        disabled.setOkButtonEnabled(false);
+        save(&disabled, QStringLiteral("web_base_ok_disabled"));
+        saveRunning(QStringLiteral("web_open_failed"), [] { return showOpenFailedTip(nullptr, false); });
+        saveRunning(QStringLiteral("web_open_protection_failed"),
+                    [] { return showOpenProtectionFailedTip(nullptr, true); });
+        saveRunning(QStringLiteral("web_add_specific_person_failed"),
+                    [] { return showAddSpecificPersonFailedTip(nullptr, false); });
+        saveRunning(QStringLiteral("native_msgbox_delete"), [] {
+            return showNativeMsgBox(nullptr, {QStringLiteral("Delete member"), QStringLiteral("Remove Ann from the list?"),
+                                              false, QStringLiteral("Delete"), QStringLiteral("Cancel"), true});
+        });
+        saveRunning(QStringLiteral("native_msgbox_only_ok"), [] {
+            return showNativeMsgBox(nullptr, {QStringLiteral("Notice"), QStringLiteral("The rights were saved."), true,
+                                              QStringLiteral("OK"), QString(), false});
+        });
+    }
+
+    void loginGuideAndAuthorization()
+    {
+        VxLoginGuideDlg guide(nullptr, QString());
+        save(&guide, QStringLiteral("login_guide"));
+        VxAuthorizationTipDlg authorization(nullptr);
+        save(&authorization, QStringLiteral("authorization_tip"));
+    }
+};
+
+CORVANE_HOST_TEST_MAIN(TestTipGallery)
+#include "tst_tipgallery.moc"
