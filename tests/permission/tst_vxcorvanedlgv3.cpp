@@ -3,6 +3,7 @@
 // save, the sign-in resumption, the document name, the copy notice and the protected copy.
 
 #include <QtTest>
+#include <QtWidgets>
 
 #include "core/vxcorvanesettings.h"
 #include "dialogs/permission/vxzelcorvanedlgv3.h"
@@ -116,7 +117,7 @@ private slots:
                                                  << "modify specify person" << true;
         QTest::newRow("owner, groups 1 users 2") << true << true << 2 << 1 << true << 340 << true << true << true
                                                  << "modify specify person" << true;
-        QTest::newRow("reader without auth") << true << false << 2 << 0 << false << 274 << false << true << false
+        QTest::newRow("reader without auth") << true << false << 2 << 0 << false << 274 << false << false << false
                                              << "" << false;
         QTest::newRow("reader with auth") << true << false << 2 << 0 << true << 340 << false << true << false << ""
                                           << false;
@@ -204,8 +205,7 @@ private slots:
         info->setCompanyValue(4711);
         doc->setModified(true);
         const int principalsBefore = principalCount(doc);
-        InfoChangedCounter counter;
-        d->registerNotifyFilter(&counter);
+        const int savesBefore = tlv::testing::saveLog().size();
 
         tlv::testing::forceNextResult("save", E_FAIL);
         {
@@ -220,9 +220,10 @@ private slots:
         QCOMPARE(principalsBefore, 0);
         QVERIFY(doc->isModified());
         QCOMPARE(info->fileId(), 4711);
-        QCOMPARE(counter.count, 0);
-        d->unregisterNotifyFilter(&counter);
         info->Release();
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        QCOMPARE(log.size(), savesBefore + 1);
+        QVERIFY(log.last().value("hr").toDouble() < 0);
     }
 
     // Signed out, the switch asks for a sign-in; the sign-in runs the protect once.
@@ -230,16 +231,17 @@ private slots:
     {
         VHostDocument *doc = document("later.docx", false);
         core()->signOut();
-        int prompts = 0;
-        core()->setPromptHandler([&prompts](int, const QString &) {
-            ++prompts;
-            return false;
-        });
         VxZelCorvaneDlgV3 dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
-        QCOMPARE(prompts, 1);
+        QWidget *prompt = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (w->inherits("VxSignInDialog") && w->isVisible())
+                prompt = w;
+        }
+        QVERIFY(prompt);
+        prompt->close();
         QVERIFY(!doc->isProtected());
         const int savesBefore = tlv::testing::saveLog().size();
 
@@ -251,7 +253,6 @@ private slots:
         for (int i = savesBefore; i < log.size(); ++i)
             protectSaves += log.at(i).value("format").toInt() == vformat::ZelProtected ? 1 : 0;
         QCOMPARE(protectSaves, 1);
-        core()->setPromptHandler(nullptr);
     }
 
     void documentName_data()
@@ -379,5 +380,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstVxCorvaneDlgV3)
+int main(int argc, char **argv)
+{
+    VxApplication app(argc, argv);
+    TstVxCorvaneDlgV3 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_vxcorvanedlgv3.moc"

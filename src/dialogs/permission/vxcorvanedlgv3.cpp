@@ -265,16 +265,12 @@ int VxCorvaneDlgV3::isDocumentReadOnly(IUnknown *document)
 
 void VxCorvaneDlgV3::adjustForDpi()
 {
-    QList<QLayout *> layouts;
-    layouts << layout();
-    for (QWidget *w : findChildren<QWidget *>()) {
-        if (w->layout() && !layouts.contains(w->layout()))
-            layouts << w->layout();
-    }
-    for (QLayout *l : findChildren<QLayout *>()) {
-        if (!layouts.contains(l))
-            layouts << l;
-    }
+    const QList<QLayout *> layouts{
+        ui->verticalLayout_3,  ui->horizontalLayout_5, ui->verticalLayout_4, ui->horizontalLayout_8,
+        ui->horizontalLayout_3, ui->horizontalLayout,  ui->verticalLayout_5, ui->horizontalLayout_6,
+        ui->verticalLayout_8,  ui->horizontalLayout_4, ui->horizontalLayout_10, ui->verticalLayout_9,
+        ui->verticalLayout,    ui->horizontalLayout_7, ui->verticalLayout_2, ui->horizontalLayout_2,
+        ui->verticalLayout_6,  ui->horizontalLayout_9, ui->verticalLayout_7};
 
     // Spacers that are fixed in one direction grow with the display; the others stretch.
     for (QLayout *l : layouts) {
@@ -290,13 +286,25 @@ void VxCorvaneDlgV3::adjustForDpi()
         }
     }
 
-    QList<QWidget *> widgets = findChildren<QWidget *>();
-    widgets << this;
+    const QList<QWidget *> widgets{
+        ui->titleWidget, ui->title, ui->verticalWidget, ui->horizontalWidget_3, ui->label_currentaccount,
+        ui->loginUserPic, ui->loginUserName, ui->labelUserType, ui->line, ui->pushButton_close,
+        ui->doc_name_widget, ui->label_file_type_icon, ui->label_documentname, ui->protect_button_widget,
+        ui->widget, ui->widget_2, ui->label_1, ui->widget_stat_tag, ui->pushButton_protect, ui->label_owner,
+        ui->label_owner_name, ui->label_owner_2, ui->pushButton_apply4more, ui->protection_widget,
+        ui->owner_widget, ui->label_protect_1, ui->label_protect_username, ui->label_protect_2,
+        ui->specfiy_widget, ui->specfiy_widget1, ui->label2, ui->widget_avatar_area, ui->label_specify1,
+        ui->specify_group_widget, ui->label_specify2, ui->specify_person_widget, ui->label_specify3,
+        ui->modify_permission_label, ui->pushButton_specify, this};
+    // The unbounded maximum stays unbounded.
+    auto scaledBound = [](const QSize &size) {
+        const QSize s = VZELStyle::dpiScaledSize(size);
+        return QSize(size.width() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : qMin(s.width(), QWIDGETSIZE_MAX),
+                     size.height() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : qMin(s.height(), QWIDGETSIZE_MAX));
+    };
     for (QWidget *w : widgets) {
-        if (w->parent() != this && w != this && !isAncestorOf(w))
-            continue;
-        w->setMinimumSize(VZELStyle::dpiScaledSize(w->minimumSize()));
-        w->setMaximumSize(VZELStyle::dpiScaledSize(w->maximumSize()));
+        w->setMinimumSize(scaledBound(w->minimumSize()));
+        w->setMaximumSize(scaledBound(w->maximumSize()));
     }
 
     const QString buttonStyle =
