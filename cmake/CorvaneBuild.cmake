@@ -3,10 +3,69 @@
 add_compile_options(-Wall -Wextra)
 add_compile_definitions(QT_NO_CAST_FROM_BYTEARRAY QT_DEPRECATED_WARNINGS)
 
-if(CORVANE_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+# The sanitizer build (build-asan) and the fuzzing build (build-fuzz, clang only) instrument
+# everything except the tools that run during the build (corvane_host_tool).
+set(CORVANE_SANITIZER_COMPILE_FLAGS "")
+set(CORVANE_SANITIZER_LINK_FLAGS "")
+if(CORVANE_SANITIZE OR CORVANE_FUZZ)
+    # float-cast-overflow: gcc leaves it out of "undefined".
+    set(CORVANE_SANITIZER_COMPILE_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
+        -fno-sanitize-recover=all)
+    set(CORVANE_SANITIZER_LINK_FLAGS -fsanitize=address,undefined,float-cast-overflow)
 endif()
+if(CORVANE_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "CORVANE_FUZZ needs clang (CXX=clang++ CC=clang)")
+    endif()
+    list(APPEND CORVANE_SANITIZER_COMPILE_FLAGS -fsanitize=fuzzer-no-link)
+endif()
+add_compile_options(${CORVANE_SANITIZER_COMPILE_FLAGS})
+add_link_options(${CORVANE_SANITIZER_LINK_FLAGS})
+
+# Environment of a test in the sanitizer build: the first finding fails the test, leaks
+# included; the suppressions name third-party frames only.
+set(CORVANE_SANITIZER_ENV "")
+if(CORVANE_SANITIZE)
+    set(CORVANE_SANITIZER_ENV
+        "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_odr_violation=0:fast_unwind_on_malloc=0"
+        "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0"
+        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+endif()
+
+# corvane_host_tool(target): a program that runs during the build is built without the
+# sanitizers, so that a build-time tool's exit is not taken for a finding of the module.
+function(corvane_host_tool target)
+    foreach(prop COMPILE_OPTIONS LINK_OPTIONS)
+        get_target_property(opts ${target} ${prop})
+        if(opts)
+            list(REMOVE_ITEM opts ${CORVANE_SANITIZER_COMPILE_FLAGS} ${CORVANE_SANITIZER_LINK_FLAGS})
+            set_target_properties(${target} PROPERTIES ${prop} "${opts}")
+        endif()
+    endforeach()
+endfunction()
+
+# corvane_host_tool_library(copy target): the static library target for host tools. In the
+# sanitizer and fuzzing builds a copy of its sources, includes and links built without the
+# sanitizers; otherwise the library itself.
+function(corvane_host_tool_library copy target)
+    if(NOT (CORVANE_SANITIZE OR CORVANE_FUZZ))
+        add_library(${copy} ALIAS ${target})
+        return()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(includes ${target} INTERFACE_INCLUDE_DIRECTORIES)
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    get_target_property(automoc ${target} AUTOMOC)
+    add_library(${copy} STATIC ${sources})
+    if(includes)
+        target_include_directories(${copy} PUBLIC ${includes})
+    endif()
+    if(libs)
+        target_link_libraries(${copy} PUBLIC ${libs})
+    endif()
+    set_target_properties(${copy} PROPERTIES AUTOMOC "${automoc}")
+    corvane_host_tool(${copy})
+endfunction()
 
 find_program(CORVANE_CCACHE ccache)
 if(CORVANE_CCACHE)
@@ -26,6 +85,7 @@ function(corvane_add_test name)
         set(T_TIMEOUT 120)
     endif()
     set(env "QT_QPA_PLATFORM=offscreen;TZ=UTC;LC_ALL=C.UTF-8;CORVANE_BUILD_DIR=${CMAKE_BINARY_DIR};CORVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    list(APPEND env ${CORVANE_SANITIZER_ENV})
     list(APPEND env ${T_ENV})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${T_TIMEOUT}

@@ -59,8 +59,10 @@ int main(int argc, char **argv)
         return 0;
     }
 
+    // An account name is checked when the host signs it in, by the services.
     VHostAccount account;
-    if (!options.user.isEmpty() && !ZelScriptHost::parseAccount(options.user, &account, &error)) {
+    const bool byName = ZelScriptHost::isAccountName(options.user);
+    if (!options.user.isEmpty() && !byName && !ZelScriptHost::parseAccount(options.user, &account, &error)) {
         printErr(error);
         return 2;
     }
@@ -88,6 +90,8 @@ int main(int argc, char **argv)
             printErr(error);
             return 2;
         }
+    } else {
+        SecDocServerHelper::setDomain(deployedRightsServer(vrt::dirs::root()));
     }
 
     CorvaneModule module;
@@ -95,6 +99,10 @@ int main(int argc, char **argv)
         printErr(error);
         return 3;
     }
+
+    core->setOpenRefusedHandler([&module](IVDocument *document, const QString &jsonText) {
+        return module.dealDocumentOpen(document, jsonText);
+    });
 
     // The module is in before the core is up, so that it sees the core start and its
     // command factories are there when the main window builds its commands.

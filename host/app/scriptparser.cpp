@@ -110,12 +110,12 @@ QString checkWait(const ScriptLine &line)
 QString checkExpect(const ScriptLine &line)
 {
     const QString what = line.args.at(0);
-    if (what == QLatin1String("nodialog"))
-        return line.args.size() == 1 ? QString() : usage("expect nodialog");
+    if (what == QLatin1String("nodialog") || what == QLatin1String("protected") || what == QLatin1String("unprotected"))
+        return line.args.size() == 1 ? QString() : usage("expect nodialog | protected | unprotected");
     const bool withValue = what == QLatin1String("result") || what == QLatin1String("dialog")
         || what == QLatin1String("file") || what == QLatin1String("document") || what == QLatin1String("user");
     if (!withValue || line.args.size() != 2)
-        return usage("expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none");
+        return usage("expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none | protected | unprotected");
     if (what == QLatin1String("result"))
         return checkNumberArg(line, 1, "result code");
     return QString();
@@ -140,7 +140,7 @@ const QVector<CommandSpec> &commands()
         {"wait", 1, 2, "wait MS | wait dialog [NAME] | wait nodialog | wait idle", false, checkWait},
         {"timeout", 1, 1, "timeout MS",
          false, [](const ScriptLine &l) { return checkNonNegative(l, 0, "time-out"); }},
-        {"expect", 1, 2, "expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none",
+        {"expect", 1, 2, "expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none | protected | unprotected",
          false, checkExpect},
         {"quit", 0, 1, "quit [EXIT_CODE]",
          false, [](const ScriptLine &l) { return checkNumberArg(l, 0, "exit code"); }},

@@ -16,6 +16,7 @@
 
 #include "corvanemodule.h"
 #include "dialogbuttons.h"
+#include "ivsecuritydocument.h"
 #include "scripthost.h"
 
 namespace {
@@ -406,6 +407,14 @@ void ScriptRunner::expect(const ScriptLine &line)
         const QString expected = value == QLatin1String("none") ? QString() : absolutePath(value);
         if (QDir::cleanPath(actual) != expected && !(actual.isEmpty() && expected.isEmpty()))
             problem = QStringLiteral("expected active document '%1', found '%2'").arg(expected, actual);
+    } else if (what == QLatin1String("protected") || what == QLatin1String("unprotected")) {
+        IVDocument *document = m_host->activeDocument();
+        const bool wanted = what == QLatin1String("protected");
+        if (!document)
+            problem = QStringLiteral("expected a %1 document, but no document is open").arg(what);
+        else if ((IsSecurityDocument(document) != 0) != wanted)
+            problem = QStringLiteral("expected the active document %1, it is %2")
+                          .arg(what, wanted ? QStringLiteral("open") : QStringLiteral("protected"));
     } else if (what == QLatin1String("user")) {
         const QString actual = m_host->signedInAccount();
         const QString expected = value == QLatin1String("none") ? QString() : value;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QSettings>
+#include <QUrl>
 
 #include "vrtregistry.h"
 
@@ -22,12 +23,17 @@ bool writeServicesConfiguration(const QString &root, const QString &servicesUrl,
         return false;
     }
 
-    // The section the module picks: the deployment's default cloud section, or "default".
+    // The module picks the deployment's default cloud section, or "default" for other
+    // languages; an installation without a default section names "default" itself.
     QSettings deployment(QDir(root).absoluteFilePath(QStringLiteral("deployment.ini")), QSettings::IniFormat);
     QStringList sections{QStringLiteral("default")};
     const QString defaultSection = deployment.value(QStringLiteral("cloud/default_section")).toString();
-    if (!defaultSection.isEmpty() && defaultSection != sections.first())
+    if (defaultSection.isEmpty()) {
+        deployment.setValue(QStringLiteral("cloud/default_section"), sections.first());
+        deployment.sync();
+    } else if (defaultSection != sections.first()) {
         sections << defaultSection;
+    }
 
     QSettings domain(cfgDir + QStringLiteral("/domain_fala.cfg"), QSettings::IniFormat);
     for (const QString &section : sections) {
@@ -44,4 +50,15 @@ bool writeServicesConfiguration(const QString &root, const QString &servicesUrl,
         return false;
     }
     return true;
+}
+
+QString deployedRightsServer(const QString &root)
+{
+    const QSettings deployment(QDir(root).absoluteFilePath(QStringLiteral("deployment.ini")), QSettings::IniFormat);
+    const QString address = deployment.value(QStringLiteral("web/rights")).toString().trimmed();
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QString();
+    return address;
 }

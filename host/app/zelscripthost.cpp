@@ -1,5 +1,8 @@
 #include "zelscripthost.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
@@ -10,7 +13,9 @@
 #include "vhostdocument.h"
 #include "vrbsubtabbar.h"
 #include "vrbtabwidget.h"
+#include "vsecdocserverhelper.h"
 #include "vxmainwindow.h"
+#include "vxservicesrequest.h"
 
 namespace {
 
@@ -104,12 +109,55 @@ bool ZelScriptHost::parseAccount(const QString &account, VHostAccount *parsed, Q
     return true;
 }
 
+bool ZelScriptHost::isAccountName(const QString &account)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9._@+-]{1,128}$"));
+    bool numeric = false;
+    account.toULongLong(&numeric);
+    return !numeric && pattern.match(account).hasMatch();
+}
+
 bool ZelScriptHost::signIn(const QString &account, QString *error)
 {
+    const QString services = SecDocServerHelper::getDomain();
+    if (!services.isEmpty() && isAccountName(account))
+        return signInThroughServices(services, account, error);
     VHostAccount parsed;
-    if (!parseAccount(account, &parsed, error))
+    if (!parseAccount(account, &parsed, error)) {
+        if (!services.isEmpty())
+            *error += QStringLiteral(", or an account name of the web services");
         return false;
+    }
     VHostCore::instance()->signIn(parsed.userId, parsed.userName, parsed.email, parsed.companyId);
+    return true;
+}
+
+bool ZelScriptHost::signInThroughServices(const QString &services, const QString &account, QString *error)
+{
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("account"), account}}).toJson(QJsonDocument::Compact);
+    const VxServicesReply reply = VxServicesRequest::send("POST", services + QStringLiteral("/api/signin"), body, QString());
+    if (!reply.answered()) {
+        *error = QStringLiteral("cannot sign %1 in at %2: %3").arg(account, services, reply.error);
+        return false;
+    }
+    const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
+    const QJsonObject user = answer.value(QStringLiteral("user")).toObject();
+    const QString sessionId = answer.value(QStringLiteral("sessionid")).toString();
+    const qint64 userId = qint64(user.value(QStringLiteral("userid")).toDouble());
+    if (reply.status != 200 || answer.value(QStringLiteral("result")).toString() != QLatin1String("ok")
+        || sessionId.isEmpty() || userId <= 0) {
+        const QString why = answer.value(QStringLiteral("msg")).toString();
+        *error = QStringLiteral("the web services refused to sign %1 in (HTTP %2%3)")
+                     .arg(account)
+                     .arg(reply.status)
+                     .arg(why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+        return false;
+    }
+    // A personal account has company 0.
+    const qint64 companyId = qint64(user.value(QStringLiteral("companyid")).toDouble());
+    VHostCore::instance()->signIn(QString::number(userId), user.value(QStringLiteral("nickname")).toString(),
+                                  user.value(QStringLiteral("email")).toString(), QString::number(companyId),
+                                  sessionId);
     return true;
 }
 

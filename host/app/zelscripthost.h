@@ -17,12 +17,15 @@ public:
 
     // Reads USERID[:NAME[:EMAIL[:COMPANYID]]]; the name defaults to the user id.
     static bool parseAccount(const QString &account, VHostAccount *parsed, QString *error);
+    // An account name of the web services, e.g. "alice.owner": not a bare number.
+    static bool isAccountName(const QString &account);
 
     bool openDocument(const QString &path, QString *error) override;
     bool newDocument(const QString &path, QString *error) override;
     bool save(QString *error) override;
     bool saveAs(const QString &path, int formatCode, QString *error) override;
     bool closeDocument(QString *error) override;
+    // USERID[:NAME...], or with a services address an account name signed in there.
     bool signIn(const QString &account, QString *error) override;
     bool signOut(QString *error) override;
     bool triggerCommand(const QString &id, QString *error) override;
@@ -35,6 +38,8 @@ public:
 
 private:
     VHostDocument *requireDocument(QString *error) const;
+    // POST /api/signin; signs the core in with the answer's account and session.
+    static bool signInThroughServices(const QString &services, const QString &account, QString *error);
 
     QPointer<QWidget> m_mainWindow;
 };

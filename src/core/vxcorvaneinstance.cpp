@@ -159,16 +159,6 @@ void VxCorvaneInstance::connectCloudAccountService()
             Qt::UniqueConnection);
 }
 
-int VxCorvaneInstance::filterNotify(VCoreNotifyRecord *)
-{
-    return 1;
-}
-
-int VxCorvaneInstance::onEvent(int, int, int, int, int)
-{
-    return 0;
-}
-
 HRESULT VxCorvaneInstance::adviseEventNotify()
 {
     return callEventSource(&IVAppEventSource::adviseEventNotify);
@@ -339,11 +329,6 @@ void VxCorvaneInstance::on_appAboutToQuit()
     }
     // The rights fetch runs on the global pool and reports to objects of this instance.
     QThreadPool::globalInstance()->waitForDone(-1);
-}
-
-void VxCorvaneInstance::onUserInfoChanged(int)
-{
-    // The account-dependent refresh (watermark record, bubbles) hangs here.
 }
 
 void VxCorvaneInstance::onTerm()

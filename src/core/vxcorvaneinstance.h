@@ -13,6 +13,7 @@
 #include "tips/bubbledetectthreadpool.h"
 #include "tips/docprotectionbubbledetectthreadpool.h"
 #include "vcom.h"
+#include "vcloudaccountservice.h"
 #include "vcorenotify.h"
 
 struct IVAppEventSource;
@@ -103,6 +104,9 @@ public:
     void saveDocumentRights();
     void restoreDocumentRights(bool discard);
 
+    // Turns a not yet known permission status into 0; whether it is set.
+    bool isPermissionStatusSet();
+
     // Runs the main window's "SaveAs" command once control is back in the event loop.
     void retrySaveAs();
     // Always false: the automatic-encryption choice is not read back.
@@ -115,6 +119,21 @@ public:
     void clearLastActiveUserIfOther(const QString &userId);
 
 public slots:
+    // Counts the open protected documents for the file-usage recorder.
+    void refreshPermissionFileCount();
+    // Marks the path for the permission-not-open status entry (show), or decides whether it
+    // is due: sensitive file name of an unprotected, writable document without password.
+    void checkNeedShowPermissionNotOpenStatusButton(const QString &path, bool show = false);
+    void delayShowEncryptWindow();
+    void delayDestroyApp();
+    void showDocProtectionBubble();
+    void showAccountEncryptionBubble();
+    void deActiveWorkSpaceTab();
+    // The password-document road for one document.
+    void dealDocument(IVDocument *document, bool offerConversion, bool skipServer = false);
+    void onGetFileState(bool ok, const QString &requestId, const VRpcResponse &response);
+    void askCvtPasswordDocToAccountEncrypt(const QString &path);
+
     void on_coreAppInited();
     void on_appAboutToQuit();
     void onUserInfoChanged(int state);
@@ -130,6 +149,25 @@ public slots:
 
 private:
     explicit VxCorvaneInstance(QObject *parent);
+
+    void handleDocumentClosed(IUnknown *object);
+    void handleDocumentLoaded(IUnknown *object);
+    void handleDocumentInfoChanged(IUnknown *object, void *extra);
+    void handleDocumentAdded(IUnknown *object, bool added);
+    void handleTargetGoingAway(IUnknown *object);
+    void checkPasswordDocumentOnOpen(IVDocument *document);
+    void collectPasswordDocument(IVDocument *document, bool sendUsage, bool collect);
+    void checkDocProtectionBubble(IVDocument *document);
+    void handleSecurityRequest(VCoreNotifyRecord *record);
+    void handleUserRecordRequest(VCoreNotifyRecord *record);
+    int chooseTip(VCoreNotifyRecord *record);
+    int signInTip();
+    int notAuthorisedTip(const QString &docGuid);
+    int teamSaveTip(const QString &text);
+    void activateSecurityTab();
+    // Sends "getFileState" for the path and remembers what its answer is to do (kind).
+    void requestFileState(VCloudAccountService *service, const QString &path, int kind);
+    void writeWatermarkRecord(const QString &userId);
 
     void connectCloudAccountService();
     HRESULT callEventSource(HRESULT (IVAppEventSource::*operation)(IEventNotify *));
@@ -161,6 +199,8 @@ private:
     bool m_encryptionApplied = false;
     int m_securityCenterEntry = -1;
     QPointer<QWidget> m_docProtectionBubble;
+    QPointer<QWidget> m_accountEncryptionBubble;
+    bool m_firstSignInWait = true;
     IVDocumentRights *m_savedRights = nullptr;
     IUnknown *m_savedEvidence = nullptr;
 };

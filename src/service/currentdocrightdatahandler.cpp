@@ -1,23 +1,64 @@
 #include "service/currentdocrightdatahandler.h"
 
-#include <json/value.h>
-
-#include <QTimer>
+#include <QPixmap>
+#include <QStringList>
 
 #include "core/comref.h"
 #include "core/rightsmask.h"
 #include "core/rightsrecords.h"
-#include "core/vxcorvaneinstance.h"
+#include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
-#include "service/vxcorvanememberservice.h"
+#include "service/resphoststart.h"
+#include "service/vxapplymorepermissionhost.h"
+#include "service/vxgetdocavatarsresphost.h"
+#include "service/vxgetrightsresphost.h"
+#include "service/vxpermissionavatarmanager.h"
 
 namespace {
 
-constexpr int kRequestRefusalMs = 5000;
+const QString kOthersId = QStringLiteral("-1");
+const QString kPersonalId = QStringLiteral("0");
+
+QStringList splitIds(const QString &members)
+{
+    return members.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+bool isTrue(const Json::Value &value)
+{
+    return value.isBool() && value.asBool();
+}
+
+const Json::Value &arrayMember(const Json::Value &answer, const char *name)
+{
+    static const Json::Value empty(Json::arrayValue);
+    const Json::Value &value = answer[name];
+    return value.isArray() ? value : empty;
+}
+
+AvatarItem othersPrincipal()
+{
+    const QString key = QStringLiteral("G") + kOthersId;
+    return {key, key, CurrentDocRightDataHandler::tr("Others"), false,
+            fixedPrincipalPicture(QStringLiteral("other_zel_user"))};
+}
+
+AvatarItem personalPrincipal()
+{
+    const QString key = QStringLiteral("D") + kPersonalId;
+    return {key, key, CurrentDocRightDataHandler::tr("ZEL Person Account"), false,
+            fixedPrincipalPicture(QStringLiteral("zel_personal_account"))};
+}
 
 } // namespace
+
+QPixmap fixedPrincipalPicture(const QString &name)
+{
+    const QPixmap picture(svgPathFormat(true).arg(name, 0, QLatin1Char(' ')));
+    return roundedAvatarPixmap({picture}, 100);
+}
 
 CurrentDocRightDataHandler *CurrentDocRightDataHandler::instance()
 {
@@ -25,54 +66,209 @@ CurrentDocRightDataHandler *CurrentDocRightDataHandler::instance()
     return handler;
 }
 
-CurrentDocRightDataHandler::CurrentDocRightDataHandler() = default;
-
-bool CurrentDocRightDataHandler::requestDocRights()
+CurrentDocRightDataHandler::CurrentDocRightDataHandler()
 {
-    const QString guid = documentGuid(activeDocument());
-    if (guid.isEmpty())
+    connect(VxPermissionAvatarManager::instance(), &VxPermissionAvatarManager::sig_loadAvatarsFinished, this,
+            &CurrentDocRightDataHandler::onLoadAvatarsFinished);
+}
+
+CurrentDocRightDataHandler::~CurrentDocRightDataHandler()
+{
+    disconnect(VxPermissionAvatarManager::instance(), nullptr, this, nullptr);
+    avatarDownloads.clear();
+    principalsByDocument.clear();
+    pictureCache.clear();
+}
+
+bool CurrentDocRightDataHandler::isGuarded(bool pending, const QElapsedTimer &time)
+{
+    return pending && time.isValid() && time.elapsed() < kRequestGuardMs;
+}
+
+bool CurrentDocRightDataHandler::requestTarget(bool pending, const QElapsedTimer &time, QString *guid,
+                                               qint64 *companyId)
+{
+    if (isGuarded(pending, time))
         return false;
-    if (rightsRequestPending && rightsRequestTime.isValid() && rightsRequestTime.elapsed() < kRequestRefusalMs)
+    IVDocument *document = activeDocument();
+    *guid = documentGuid(document);
+    if (!document || guid->isEmpty())
         return false;
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-    VxCorvaneMemberService *service = instance ? instance->memberService() : nullptr;
-    if (!service)
-        return false;
-    connect(service, &VxCorvaneMemberService::rightsArrived, this, &CurrentDocRightDataHandler::onRightsArrived,
-            Qt::UniqueConnection);
-    rightsRequestPending = true;
-    rightsRequestTime.start();
-    pendingGuid = guid;
-    service->requestDocRights(guid, -1);
+    // The requests take the document's server file id as their company id.
+    *companyId = documentFileId(document, true);
     return true;
 }
 
-void CurrentDocRightDataHandler::onRightsArrived(const QString &docGuid, const Json::Value &rights)
+bool CurrentDocRightDataHandler::requestDocRights()
 {
-    if (!rightsRequestPending || docGuid != pendingGuid)
-        return;
-    rightsRequestPending = false;
-    if (docGuid != documentGuid(activeDocument()) || !rights.isObject() || !rights.isMember("docrights"))
-        return;
-    const bool company = rights.isMember("companyid") && rights["companyid"].isIntegral()
-                         && rights["companyid"].asLargestInt() != 0;
-    if (!writeDocRightsToActiveDocument(rights["docrights"], company))
-        return;
-    dealDocRights();
-    emit sig_finishedDealDocRights();
+    QString guid;
+    qint64 companyId = 0;
+    if (!requestTarget(rightsRequestPending, rightsRequestTime, &guid, &companyId))
+        return false;
+    rightsRequestPending = true;
+    auto *host = new VxGetRightsRespHost(this, QString());
+    connect(host, &VRespHost::sig_finishedResp, this, &CurrentDocRightDataHandler::onFinishedRespDocRights);
+    rightsRequestTime.start();
+    startGetDocRights(guid, companyId, host);
+    return true;
 }
 
 bool CurrentDocRightDataHandler::requestAvatarDatas()
 {
-    // Pictures come with the avatar service; until then the principals are shown by name.
-    if (avatarRequestPending || !dealDocRights())
+    QString guid;
+    qint64 companyId = 0;
+    if (!requestTarget(avatarRequestPending, avatarRequestTime, &guid, &companyId))
         return false;
     avatarRequestPending = true;
-    QTimer::singleShot(0, this, [this] {
-        avatarRequestPending = false;
-        emit sig_finishedDealAvatarDatas();
-    });
+    auto *host = new VxGetDocAvatarsRespHost(this, QString());
+    connect(host, &VRespHost::sig_finishedResp, this, &CurrentDocRightDataHandler::onFinishedRespAvatarDatas);
+    avatarRequestTime.start();
+    startGetDocAvatars(guid, QString::number(companyId), host);
     return true;
+}
+
+bool CurrentDocRightDataHandler::applyMorePermission(int operationIds, const QString &task, QString docGuid)
+{
+    if (docGuid.isEmpty())
+        docGuid = documentGuid(activeDocument());
+    if (docGuid.isEmpty())
+        return false;
+    auto *host = new VxApplyMorePermissionHost(this, task);
+    connect(host, &VRespHost::sig_finishedResp, this,
+            &CurrentDocRightDataHandler::onFinishedRespApplyMorePermission);
+    startApplyMorePermission(docGuid, operationIds, host);
+    return true;
+}
+
+void CurrentDocRightDataHandler::onFinishedRespApplyMorePermission(const Json::Value &answer)
+{
+    if (!answer.isObject() || !answer["result"].isIntegral() || !answer["task"].isString())
+        return;
+    emit sig_finishedApplyMorePermission(answer["result"].asInt(), QString::fromStdString(answer["task"].asString()));
+}
+
+void CurrentDocRightDataHandler::onFinishedRespDocRights(const Json::Value &answer)
+{
+    rightsRequestPending = false;
+    try {
+        if (!answer.isObject() || answer["docrights"].isNull())
+            return;
+        // Rights of a document that is no longer the active one must not land in it.
+        const Json::Value &guid = answer["docGuid"];
+        if (!guid.isString() || QString::fromStdString(guid.asString()) != documentGuid(activeDocument()))
+            return;
+        const bool bEnt = answer["bEnt"].isBool() && answer["bEnt"].asBool();
+        if (!writeDocRightsToActiveDocument(answer["docrights"], bEnt))
+            return;
+        dealDocRights();
+        emit sig_finishedDealDocRights();
+    } catch (const std::exception &) {
+    }
+}
+
+bool writeDocRightsToActiveDocument(const Json::Value &docRights, bool bEnt)
+{
+    IVDocument *document = activeDocument();
+    IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
+    IVDocumentRights *rights = security ? security->rights() : nullptr;
+    if (!rights)
+        return false;
+    ComRef<IVPermission> current;
+    rights->currentPermission(current.put());
+    rights->clearPrincipals();
+    int users = 0;
+    int others = 0;
+    applyPrincipalsToRightsCounting(docRights, rights, bEnt, &users, &others);
+    if (current)
+        rights->setCurrentPermission(current->principalId(), current->principalType(), current->rightsBits(), nullptr);
+    rights->setEnabled(1);
+    security->setPrincipalCounts(users, others);
+    return true;
+}
+
+bool CurrentDocRightDataHandler::dealDocRights()
+{
+    IVDocument *document = activeDocument();
+    const QString guid = documentGuid(document);
+    IVDocumentRights *rights = activeDocumentRights();
+    if (!document || guid.isEmpty() || !rights)
+        return false;
+    int count = 0;
+    rights->count(&count);
+    const QString creator = documentCreatorId(document);
+    QVector<AvatarItem> list;
+    int userCount = 0;
+    int groupCount = 0;
+    for (int i = 0; i < count; ++i) {
+        ComRef<IVPermission> entry;
+        if (FAILED(rights->item(i, entry.put())) || !entry)
+            continue;
+        const QString id = tlv::fromBstr(entry->principalId());
+        const int type = entry->principalType();
+        const QString name = tlv::fromBstr(entry->title());
+        if (id.isEmpty() || id == creator)
+            continue;
+        AvatarItem item{principalKey(id, type), id, name, type == principal::User, QPixmap()};
+        bool fixed = true;
+        if (type == principal::Department && id == kPersonalId)
+            item = personalPrincipal();
+        else if (type == principal::Group && id == kOthersId)
+            item = othersPrincipal();
+        else if (type == principal::Template)
+            item.picture = fixedPrincipalPicture(QStringLiteral("template"));
+        else
+            fixed = false;
+        if (fixed) {
+            pictureCache.insert(item.key, item);
+            list.append(item);
+            ++groupCount;
+            continue;
+        }
+        if (!findCachedAvatar(item.members, item.key, &item))
+            continue;
+        if (item.isUser)
+            ++userCount;
+        else
+            ++groupCount;
+        if (userCount > 3 || groupCount > 3)
+            break;
+        list.append(item);
+    }
+    principalsByDocument.insert(guid, list);
+
+    int hostUsers = 0;
+    int hostGroups = 0;
+    documentPrincipalCounts(&hostUsers, &hostGroups);
+    if (groupCount < qMin(hostGroups, 3) || userCount < qMin(hostUsers - 1, 3))
+        requestAvatarDatas();
+    return true;
+}
+
+bool CurrentDocRightDataHandler::findCachedAvatar(const QString &members, const QString &key, AvatarItem *out) const
+{
+    const QStringList ids = splitIds(members);
+    if (ids.isEmpty() || !out)
+        return false;
+    const auto exact = pictureCache.constFind(members);
+    if (exact != pictureCache.constEnd()) {
+        out->picture = exact->picture;
+        return true;
+    }
+    for (auto it = pictureCache.cbegin(); it != pictureCache.cend(); ++it) {
+        if (teamMemberIdsContain(ids, splitIds(it.key()))) {
+            out->members = it->members;
+            out->picture = it->picture;
+            return true;
+        }
+    }
+    for (auto it = pictureCache.cbegin(); it != pictureCache.cend(); ++it) {
+        if (it->key == key) {
+            out->members = it->members;
+            out->picture = it->picture;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CurrentDocRightDataHandler::currentDocRights(QVector<AvatarItem> *out)
@@ -85,38 +281,237 @@ bool CurrentDocRightDataHandler::currentDocRights(QVector<AvatarItem> *out)
     return true;
 }
 
-bool CurrentDocRightDataHandler::dealDocRights()
+bool CurrentDocRightDataHandler::principalEntry(const QString &key, IVPermission **entry)
 {
-    IVDocument *document = activeDocument();
-    const QString guid = documentGuid(document);
     IVDocumentRights *rights = activeDocumentRights();
-    if (guid.isEmpty() || !rights)
+    if (key.isEmpty() || !rights)
+        return false;
+    QString id = key;
+    int type = principal::User;
+    const QChar first = key.at(0);
+    if (first == QLatin1Char('D'))
+        type = principal::Department;
+    else if (first == QLatin1Char('G'))
+        type = principal::Group;
+    else if (first == QLatin1Char('T'))
+        type = principal::Template;
+    if (type != principal::User)
+        id = key.mid(1);
+    rights->findPrincipal(reinterpret_cast<const OLECHAR *>(id.utf16()), type, entry);
+    return true;
+}
+
+// --- avatar answer
+
+bool CurrentDocRightDataHandler::parseUserAvatar(const Json::Value &user, AvatarDownload *out)
+{
+    if (!user.isObject() || !user["user_id"].isIntegral() || !out)
+        return false;
+    out->userId = QString::number(user["user_id"].asLargestInt());
+    if (user["avatar"].isString())
+        out->avatarUrl = QString::fromStdString(user["avatar"].asString());
+    return true;
+}
+
+void CurrentDocRightDataHandler::applyDefaultAvatar(AvatarItem *item)
+{
+    item->picture = fixedPrincipalPicture(QStringLiteral("specify_person_default"));
+    if (item->name.isEmpty())
+        item->name = tr("No Permission To View");
+}
+
+bool CurrentDocRightDataHandler::principalName(const QString &key, QString *name)
+{
+    QString id = key;
+    if (id.startsWith(QLatin1Char('D')) || id.startsWith(QLatin1Char('G')) || id.startsWith(QLatin1Char('T')))
+        id = id.mid(1);
+    IVDocumentRights *rights = activeDocumentRights();
+    if (!rights)
         return false;
     int count = 0;
     rights->count(&count);
-    QVector<AvatarItem> items;
     for (int i = 0; i < count; ++i) {
         ComRef<IVPermission> entry;
         if (FAILED(rights->item(i, entry.put())) || !entry)
             continue;
-        AvatarItem item;
-        item.id = tlv::fromBstr(entry->principalId());
-        item.key = principalKey(item.id, entry->principalType());
-        item.name = tlv::fromBstr(entry->title());
-        item.isUser = entry->principalType() == principal::User;
-        items.append(item);
+        if (tlv::fromBstr(entry->principalId()) == id) {
+            if (name)
+                *name = tlv::fromBstr(entry->title());
+            return true;
+        }
     }
-    principalsByDocument.insert(guid, items);
-    return true;
+    return false;
 }
 
-bool writeDocRightsToActiveDocument(const Json::Value &docRights, bool bEnt)
+void CurrentDocRightDataHandler::onFinishedRespAvatarDatas(const Json::Value &answer)
 {
-    IVDocument *document = activeDocument();
-    IVDocumentRights *rights = activeDocumentRights();
-    if (!document || !rights || !docRights.isArray())
-        return false;
-    rights->clearPrincipals();
-    applyPrincipalsToDocument(document, docRights, bEnt);
-    return true;
+    if (!activeDocument())
+        return;
+    avatarRequestPending = false;
+    try {
+        dealAvatarAnswer(answer);
+    } catch (const std::exception &) {
+        // A member of an unexpected type: the document's list stays as it was.
+    }
+}
+
+void CurrentDocRightDataHandler::dealAvatarAnswer(const Json::Value &answer)
+{
+    if (!answer.isObject() || !answer["fileGuid"].isString() || answer["fileGuid"].asString().empty())
+        return;
+    const QString fileGuid = QString::fromStdString(answer["fileGuid"].asString());
+    const QString creator = documentCreatorId(activeDocument());
+    QVector<AvatarDownload> downloads;
+    QVector<AvatarItem> list;
+    QMap<QString, QString> loads;
+    QMap<QString, AvatarItem> cached;
+
+    // Shown with its picture as it is, and remembered once the answer has been read.
+    auto keep = [&list, &cached](const AvatarItem &item) {
+        list.append(item);
+        cached.insert(item.key, item);
+    };
+
+    for (const Json::Value &user : arrayMember(answer, "users")) {
+        AvatarDownload record;
+        if (!parseUserAvatar(user, &record) || record.userId == creator)
+            continue;
+        AvatarItem item{record.userId, record.userId, QString(), true, QPixmap()};
+        if (isTrue(user["deleted"])) {
+            applyDefaultAvatar(&item);
+            keep(item);
+            continue;
+        }
+        if (!principalName(item.key, &item.name))
+            item.name = item.key;
+        downloads.append(record);
+        if (!findCachedAvatar(item.members, item.key, &item))
+            loads.insert(record.userId, record.avatarUrl);
+        list.append(item);
+    }
+    avatarDownloads = downloads;
+
+    // Groups and departments; a department without "users" is left out even when deleted.
+    struct Kind
+    {
+        const char *member;
+        const char *idKey;
+        QString prefix;
+        QString fixedId;
+        AvatarItem fixed;
+        bool usersFirst;
+    };
+    const Kind kinds[] = {{"groups", "group_id", QStringLiteral("G"), kOthersId, othersPrincipal(), false},
+                          {"depts", "dept_id", QStringLiteral("D"), kPersonalId, personalPrincipal(), true}};
+    for (const Kind &kind : kinds) {
+        for (const Json::Value &entry : arrayMember(answer, kind.member)) {
+            if (!entry.isObject() || !entry[kind.idKey].isIntegral())
+                continue;
+            const QString id = QString::number(entry[kind.idKey].asLargestInt());
+            if (id == kind.fixedId) {
+                keep(kind.fixed);
+                continue;
+            }
+            if (kind.usersFirst && !entry["users"].isArray())
+                continue;
+            AvatarItem item{kind.prefix + id, QString(), QString(), false, QPixmap()};
+            if (isTrue(entry["deleted"])) {
+                applyDefaultAvatar(&item);
+                keep(item);
+                continue;
+            }
+            addMembersPrincipal(entry, item, &list, &loads);
+        }
+    }
+
+    for (const Json::Value &entry : arrayMember(answer, "templates")) {
+        if (!entry.isObject() || !entry["template_id"].isIntegral())
+            continue;
+        AvatarItem item{QStringLiteral("T") + QString::number(entry["template_id"].asLargestInt()), QString(),
+                        QString(), false, QPixmap()};
+        if (isTrue(entry["deleted"])) {
+            applyDefaultAvatar(&item);
+        } else {
+            if (!principalName(item.key, &item.name))
+                item.name = item.key;
+            item.members = item.key;
+            item.picture = fixedPrincipalPicture(QStringLiteral("template"));
+        }
+        keep(item);
+    }
+
+    // Everything read: only now the document's list is replaced.
+    for (auto it = cached.cbegin(); it != cached.cend(); ++it)
+        pictureCache.insert(it.key(), it.value());
+    principalsByDocument.insert(fileGuid, list);
+    if (loads.isEmpty())
+        emit sig_finishedDealAvatarDatas();
+    else
+        VxPermissionAvatarManager::instance()->loadAvatars(loads);
+}
+
+void CurrentDocRightDataHandler::addMembersPrincipal(const Json::Value &entry, AvatarItem item,
+                                                     QVector<AvatarItem> *list, QMap<QString, QString> *loads)
+{
+    if (!principalName(item.key, &item.name))
+        item.name = item.key;
+    if (!entry["users"].isArray())
+        return;
+    QStringList ids;
+    QMap<QString, QString> memberLoads;
+    for (const Json::Value &user : entry["users"]) {
+        AvatarDownload record;
+        if (!parseUserAvatar(user, &record))
+            continue;
+        ids.append(record.userId);
+        avatarDownloads.append(record);
+        memberLoads.insert(record.userId, record.avatarUrl);
+    }
+    item.members = ids.join(QLatin1Char(','));
+    if (item.members.isEmpty()) {
+        applyDefaultAvatar(&item);
+        list->append(item);
+        pictureCache.insert(item.key, item);
+        return;
+    }
+    if (!findCachedAvatar(item.members, item.key, &item)) {
+        for (auto it = memberLoads.cbegin(); it != memberLoads.cend(); ++it)
+            loads->insert(it.key(), it.value());
+    }
+    list->append(item);
+}
+
+void CurrentDocRightDataHandler::onLoadAvatarsFinished()
+{
+    const QString guid = documentGuid(activeDocument());
+    if (guid.isEmpty())
+        return;
+    VxPermissionAvatarManager *manager = VxPermissionAvatarManager::instance();
+    QMap<QString, QString> missing;
+    for (AvatarDownload &record : avatarDownloads) {
+        if (!manager->avatar(record.userId, &record.picture) || record.picture.isNull())
+            missing.insert(record.userId, record.avatarUrl);
+    }
+    if (!missing.isEmpty() && m_avatarRetryCount < kMaxAvatarRetries) {
+        ++m_avatarRetryCount;
+        manager->loadAvatars(missing);
+        return;
+    }
+    m_avatarRetryCount = 0;
+    QVector<AvatarItem> &list = principalsByDocument[guid];
+    for (AvatarItem &item : list) {
+        if (findCachedAvatar(item.members, item.key, &item))
+            continue;
+        QVector<QPixmap> pictures;
+        for (const QString &id : splitIds(item.members)) {
+            QPixmap picture;
+            if (manager->avatar(id, &picture) && !picture.isNull())
+                pictures.append(picture);
+        }
+        if (pictures.isEmpty())
+            continue;
+        item.picture = roundedAvatarPixmap(pictures, 100);
+        pictureCache.insert(item.members, item);
+    }
+    emit sig_finishedDealAvatarDatas();
 }

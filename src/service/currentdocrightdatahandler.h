@@ -1,6 +1,7 @@
 #pragma once
 // The module's one model of who may use the active document: the server's rights written
-// into the document, and the principals shown for it.
+// into the document, the principals shown for it with names and pictures, and requests
+// for more rights.
 
 #include <QElapsedTimer>
 #include <QMap>
@@ -8,45 +9,80 @@
 #include <QString>
 #include <QVector>
 
+#include <json/value.h>
+
 #include "widgets/avataritem.h"
 
-namespace Json {
-class Value;
-}
-struct IUnknown;
+struct IVPermission;
 
 class CurrentDocRightDataHandler : public QObject
 {
     Q_OBJECT
 
 public:
+    // A request of the same kind younger than this, still unanswered, refuses a new one.
+    static constexpr qint64 kRequestGuardMs = 5000;
+
     static CurrentDocRightDataHandler *instance();
+    ~CurrentDocRightDataHandler() override;
 
     // The rights of the active document from the server; false when refused (no document
-    // id, or a request younger than 5000 ms is pending).
+    // guid, or a pending request younger than 5000 ms).
     bool requestDocRights();
     // Pictures of the active document's principals; false when refused.
     bool requestAvatarDatas();
+    // Asks the document's owner for the rights (server operation ids); task comes back with
+    // the answer. docGuid empty: the active document's. False when no guid is known.
+    bool applyMorePermission(int operationIds, const QString &task, QString docGuid);
     bool currentDocRights(QVector<AvatarItem> *out);
     // Rebuilds the active document's principals from its own rights list.
     bool dealDocRights();
+    // The active document's entry of a principal key ("12", "G12", "D3", "T5"); the entry
+    // may stay null. The caller releases it.
+    static bool principalEntry(const QString &key, IVPermission **entry);
+    bool findCachedAvatar(const QString &members, const QString &key, AvatarItem *out) const;
+
+    int avatarRetryCount() const { return m_avatarRetryCount; }
+    static constexpr int kMaxAvatarRetries = 5;
 
 signals:
     void sig_finishedDealDocRights();
     void sig_finishedDealAvatarDatas();
+    void sig_finishedApplyMorePermission(int result, QString task);
 
-private slots:
-    void onRightsArrived(const QString &docGuid, const Json::Value &rights);
+public slots:
+    void onFinishedRespDocRights(const Json::Value &answer);
+    void onFinishedRespAvatarDatas(const Json::Value &answer);
+    void onFinishedRespApplyMorePermission(const Json::Value &answer);
+    void onLoadAvatarsFinished();
 
 private:
     CurrentDocRightDataHandler();
 
+    static bool isGuarded(bool pending, const QElapsedTimer &time);
+    // The active document's guid and company id for a request that the guard lets through.
+    static bool requestTarget(bool pending, const QElapsedTimer &time, QString *guid, qint64 *companyId);
+    static bool parseUserAvatar(const Json::Value &user, AvatarDownload *out);
+    static bool principalName(const QString &key, QString *name);
+    static void applyDefaultAvatar(AvatarItem *item);
+    void dealAvatarAnswer(const Json::Value &answer);
+    // Appends a group's or department's entry (steps shared by both kinds).
+    void addMembersPrincipal(const Json::Value &entry, AvatarItem item, QVector<AvatarItem> *list,
+                             QMap<QString, QString> *loads);
+
     bool rightsRequestPending = false;
     bool avatarRequestPending = false;
     QElapsedTimer rightsRequestTime;
-    QString pendingGuid;
+    QElapsedTimer avatarRequestTime;
+    QVector<AvatarDownload> avatarDownloads;
     QMap<QString, QVector<AvatarItem>> principalsByDocument;
+    QMap<QString, AvatarItem> pictureCache;
+    int m_avatarRetryCount = 0;
 };
 
-// Replaces the active document's rights list by a received "docrights" list.
+// Replaces the active document's rights list by a received "docrights" list, keeping the
+// signed-in account's own permission.
 bool writeDocRightsToActiveDocument(const Json::Value &docRights, bool bEnt);
+// The circular picture of a fixed principal ("other_zel_user", "zel_personal_account",
+// "template", "specify_person_default").
+QPixmap fixedPrincipalPicture(const QString &name);

@@ -51,10 +51,16 @@ bool decodeLine(const QByteArray &line, HistoryEntry *entry)
     // The decoder skips characters outside the Base64 alphabet.
     QString text = QString::fromUtf8(QByteArray::fromBase64(line));
     text.remove(QLatin1Char('\n'));
-    const QStringList parts = text.split(kSeparator, Qt::KeepEmptyParts);
-    if (parts.size() != 3)
+    // Contact before the first separator, user id after the last: a nickname that begins or
+    // ends with '#' runs into a separator, and splitting at every one would move those
+    // characters into the neighbouring field.
+    const int first = text.indexOf(kSeparator);
+    const int last = text.lastIndexOf(kSeparator);
+    if (first < 0 || last < first + kSeparator.size())
         return false;
-    HistoryEntry read{parts.at(0).trimmed(), parts.at(1).trimmed(), parts.at(2).trimmed().toLower()};
+    const int nicknameStart = first + kSeparator.size();
+    HistoryEntry read{text.left(first).trimmed(), text.mid(nicknameStart, last - nicknameStart).trimmed(),
+                      text.mid(last + kSeparator.size()).trimmed().toLower()};
     if (read.contact.isEmpty())
         return false;
     *entry = read;

@@ -18,7 +18,8 @@ QString historyFolder();
 QString historyFilePath(const QString &key);
 
 QString encodeLine(const HistoryEntry &entry);
-// False for a line that does not hold three fields or whose contact is empty.
+// The contact ends at the first "#####", the user id starts after the last one, the nickname
+// is what lies between. False for a line without two such separators or without a contact.
 bool decodeLine(const QByteArray &line, HistoryEntry *entry);
 
 // False, *entries untouched, when the file is missing, unreadable or the key refused.

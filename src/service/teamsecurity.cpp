@@ -36,13 +36,19 @@ bool isTeamSecuritySwitchOn(const QString &groupId)
     return success.isBool() && success.asBool() && state.isIntegral() && state.asInt() == 1;
 }
 
-bool isSecurityTeamDocument(IVDocument *document)
+bool isSecurityTeamDocument(long fileId)
 {
-    if (!document || !QCoreApplication::instance())
+    if (fileId == 0 || !QCoreApplication::instance())
         return false;
     const QStringList list =
         QCoreApplication::instance()->property("__VxCorvane_Instance__securityTeamDocList").toStringList();
-    return list.contains(QString::number(reinterpret_cast<quintptr>(document)));
+    return list.contains(QString::number(fileId));
+}
+
+bool isSecurityTeamDocument(IVDocument *document)
+{
+    const qint64 fileId = document ? documentFileId(document, true) : 0;
+    return fileId > 0 && isSecurityTeamDocument(static_cast<long>(fileId));
 }
 
 QString activeDocumentPath()
@@ -71,13 +77,16 @@ bool isDocumentCreatedByCurrentUser(IVDocument *document)
 
 QPixmap fileTypeIcon(const QString &filePath)
 {
-    static QString lastPath;
-    static QPixmap lastIcon;
-    if (filePath == lastPath && !lastIcon.isNull())
-        return lastIcon;
+    constexpr int kIconSide = 32;
+    const QFileInfo file(filePath);
+    if (file.suffix().compare(QLatin1String("ico"), Qt::CaseInsensitive) == 0 && file.isFile()) {
+        const QIcon own(filePath);
+        const QPixmap pixmap = own.pixmap(kIconSide, kIconSide);
+        if (!pixmap.isNull())
+            return pixmap;
+    }
     QFileIconProvider provider;
-    const QIcon icon = provider.icon(QFileInfo(filePath));
-    lastPath = filePath;
-    lastIcon = icon.pixmap(64, 64);
-    return lastIcon;
+    // The type alone decides when the file does not exist.
+    const QIcon icon = file.exists() ? provider.icon(file) : provider.icon(QFileIconProvider::File);
+    return icon.pixmap(kIconSide, kIconSide);
 }

@@ -80,6 +80,7 @@ bool isValidPhoneNumber(const QString &text)
 VxCorvaneMemberService::VxCorvaneMemberService(QObject *parent)
     : QObject(parent)
     , m_networkManager(new QNetworkAccessManager(this))
+    , m_fetchPool(new QThreadPool(this))
 {
     qRegisterMetaType<Json::Value>("Json::Value");
     qRegisterMetaType<MemberItem>("MemberItem");
@@ -94,10 +95,9 @@ VxCorvaneMemberService::VxCorvaneMemberService(QObject *parent)
 
 VxCorvaneMemberService::~VxCorvaneMemberService()
 {
-    // Rights fetches are children of this object: none may be deleted while it runs.
-    const QList<VxCorvaneOptRunable *> fetches = findChildren<VxCorvaneOptRunable *>();
-    if (!fetches.isEmpty())
-        QThreadPool::globalInstance()->waitForDone(-1);
+    // Rights fetches are children of this object: none may be deleted while it runs. Each
+    // is bounded by its request's time-out.
+    m_fetchPool->waitForDone(-1);
 }
 
 QString VxCorvaneMemberService::callService(const QString &method, const QStringList &args,
@@ -574,7 +574,7 @@ void VxCorvaneMemberService::requestDocRights(const QString &docGuid, qint64 com
     auto *fetch = new VxCorvaneOptRunable(this);
     fetch->setParams(docGuid, requestJson, params, sessionId, useV4);
     connect(fetch, &VxCorvaneOptRunable::finished, this, &VxCorvaneMemberService::onRightsArrived);
-    QThreadPool::globalInstance()->start(fetch, 0);
+    m_fetchPool->start(fetch, 0);
 }
 
 void VxCorvaneMemberService::onRightsArrived()

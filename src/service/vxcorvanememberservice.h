@@ -18,6 +18,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QThreadPool;
 
 Q_DECLARE_METATYPE(Json::Value)
 
@@ -112,6 +113,9 @@ private:
 
     std::atomic<bool> m_stopped{false};
     QNetworkAccessManager *m_networkManager = nullptr;
+    // Runs the rights fetches; the service's own, so that going away waits for its fetches
+    // only, and works while the application is closing (the global pool is gone by then).
+    QThreadPool *m_fetchPool = nullptr;
     QString m_groupIdListRequestId;
     QString m_companyIdRequestId;
     QStringList m_pendingGroupRequests;

@@ -17,3 +17,7 @@ bool alwaysFalse()
 {
     return false;
 }
+
+void ensureCvtPasswordDocRecord()
+{
+}

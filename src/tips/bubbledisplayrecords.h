@@ -14,3 +14,6 @@ bool shouldShowDocProtectionBubble();
 void ensureAccountEncryptionBubbleRecord();
 // The display decision of the account-encryption bubble: it is never shown automatically.
 bool alwaysFalse();
+// Makes sure the signed-in user has an entry in the password-conversion prompt record
+// ("account_encryption_cvt_v2"). Not kept yet.
+void ensureCvtPasswordDocRecord();

@@ -6,9 +6,17 @@
 
 struct AvatarItem
 {
-    QString key;
-    QString id;
+    QString key;       // user id; "G", "D" or "T" followed by a group, department or template id
+    QString members;   // the user ids whose pictures make up the picture, joined with ","
     QString name;
-    bool isUser = false;   // an account; false for a group or department
-    QPixmap avatar;
+    bool isUser = false;   // an account; false for a group, department or template
+    QPixmap picture;       // circular; null until known
+};
+
+// One user whose picture may have to be fetched.
+struct AvatarDownload
+{
+    QString userId;
+    QString avatarUrl;
+    QPixmap picture;
 };

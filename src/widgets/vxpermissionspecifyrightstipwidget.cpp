@@ -68,7 +68,7 @@ void VxPermissionSpecifyRightsTipWidget::setItems(const QVector<AvatarItem> &ite
         rowLayout->setSpacing(vxscale::px(9));
         auto *avatar = new QLabel(row);
         avatar->setFixedSize(avatarSize);
-        avatar->setPixmap(item.avatar.scaled(avatarSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        avatar->setPixmap(item.picture.scaled(avatarSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         auto *name = new QLabel(row);
         name->setObjectName(QStringLiteral("nameLabel"));
         name->setTextFormat(Qt::PlainText);

@@ -83,7 +83,7 @@ void VxPermissionSpecifyRightsWidget::setAvatars(const QVector<AvatarItem> &item
         if (x >= 30)
             break;
         auto *label = new QLabel(m_avatarStrip);
-        label->setPixmap(item.avatar.scaled(avatarSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        label->setPixmap(item.picture.scaled(avatarSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         label->setGeometry(VZELStyle::dpiScaledRect(QRect(x, 0, 18, 18)));
         label->show();
         m_avatarLabels.append(label);

@@ -42,6 +42,7 @@ void TestScriptParser::acceptedLines_data()
     QTest::newRow("wait idle") << "wait idle" << "wait" << QStringList{"idle"};
     QTest::newRow("expect result") << "expect result 0xFFF40009" << "expect" << QStringList{"result", "0xFFF40009"};
     QTest::newRow("expect user none") << "expect user none" << "expect" << QStringList{"user", "none"};
+    QTest::newRow("expect protected") << "expect protected" << "expect" << QStringList{"protected"};
     QTest::newRow("quit code") << "quit 3" << "quit" << QStringList{"3"};
     QTest::newRow("call without text") << "call CorvaneDealDocumentOpen" << "call" << QStringList{"CorvaneDealDocumentOpen"};
     // The JSON tail is kept as typed: quotes and spaces included.
@@ -96,7 +97,8 @@ void TestScriptParser::rejectedLines_data()
     QTest::newRow("timeout word") << "timeout long" << "time-out 'long' is not a number";
     QTest::newRow("expect what")
         << "expect colour red"
-        << "usage: expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none";
+        << "usage: expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none | protected | unprotected";
+    QTest::newRow("expect protected extra") << "expect protected yes" << "usage: expect nodialog | protected | unprotected";
     QTest::newRow("expect result word") << "expect result ok" << "result code 'ok' is not a number";
     QTest::newRow("quit word") << "quit now" << "exit code 'now' is not a number";
     QTest::newRow("call nothing") << "call" << "usage: call FUNCTION [JSON]";

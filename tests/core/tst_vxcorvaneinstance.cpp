@@ -102,7 +102,12 @@ private slots:
         VxCorvaneInstance *instance = VxCorvaneInstance::instance();
         VCoreNotifyRecord record;
         record.code = 0x1B08;
+        record.answer = -1;
+        // Quiet mode: the sign-in tip is answered without a dialog.
+        VHostCore::instance()->setApplicationMode(0x2);
         QCOMPARE(instance->filterNotify(&record), 1);
+        QCOMPARE(record.answer, 0);
+        VHostCore::instance()->setApplicationMode(0);
         QCOMPARE(instance->filterNotify(nullptr), 1);
         QCOMPARE(VHostCore::instance()->fireEvent(17), 1);
         QVERIFY(SUCCEEDED(instance->adviseEventNotify())); // already advised: no second entry

@@ -96,6 +96,11 @@ private slots:
         QTest::newRow("newer version") << with(QStringLiteral("version"), 9) << "unsupported envelope version 9";
         QTest::newRow("content not text") << with(QStringLiteral("content"), 12) << "\"content\" must be a string";
         QTest::newRow("format not integer") << with(QStringLiteral("format"), 1.5) << "\"format\" must be an integer";
+        QTest::newRow("format beyond 64 bits") << with(QStringLiteral("format"), 1e61) << "\"format\" must be an integer";
+        QTest::newRow("rights beyond 64 bits")
+            << withProtection(QStringLiteral("principals"),
+                              QJsonArray{QJsonObject{{"id", "5"}, {"type", 2}, {"rights", -1e300}}})
+            << "protection.principals[0].\"rights\"";
         QTest::newRow("format as text") << with(QStringLiteral("format"), QStringLiteral("12")) << "\"format\"";
         QTest::newRow("protection not object") << with(QStringLiteral("protection"), 5) << "\"protection\"";
         QTest::newRow("principals not array")

@@ -30,6 +30,14 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral(CORVANE_SHOTS_DIR)));
     }
 
+    // Rights fetches started by the dialog end before the module goes away.
+    void cleanupTestCase()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void states_data()
     {
         QTest::addColumn<QString>("state");

@@ -85,6 +85,14 @@ private slots:
         m_references = tlv::testing::outstandingReferences();
     }
 
+    // Rights fetches started by the dialogs end before the module goes away.
+    void cleanupTestCase()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void cleanup()
     {
         tlv::testing::resetAll();
@@ -289,6 +297,8 @@ private slots:
     // Each notice once per account; the two keys are independent.
     void copyNoticeOncePerKey()
     {
+        for (const char *key : {"oldAccountEncryptGenerateCopyUserList1", "oldAccountEncryptGenerateCopyUserList2"})
+            VxCorvaneSettings().remove(QLatin1String(key));
         document("notice.docx", false);
         VxZelCorvaneDlgV3 dialog;
         ModalAnswerer answerer;

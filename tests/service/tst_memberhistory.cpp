@@ -116,6 +116,24 @@ private slots:
         QVERIFY(!memberhistory::decodeLine(line(QString(), "x", "1"), &entry));      // no contact
     }
 
+    // A '#' beside a separator stays in its own field.
+    void fieldsNextToSeparatorsReadBack_data()
+    {
+        QTest::addColumn<QString>("nickname");
+        QTest::newRow("ends with #") << "Ann#";
+        QTest::newRow("starts with #") << "#1 fan";
+        QTest::newRow("only #") << "#";
+        QTest::newRow("holds the separator") << "a#####b";
+    }
+
+    void fieldsNextToSeparatorsReadBack()
+    {
+        QFETCH(QString, nickname);
+        const HistoryEntry written{"a#b@corvane.test", nickname, "101"};
+        QVERIFY(memberhistory::writeEntries(kKey, {written}));
+        QCOMPARE(readFile(kKey), QList<HistoryEntry>{written});
+    }
+
     void twelveLinesGiveTenMembersInOrder()
     {
         QByteArray bytes;

@@ -3,8 +3,9 @@
 timeout 15000
 expect document sample.zdoc
 screenshot screenshots/01-word-processor.png
-signin 1001:Demo:demo@example.com:7
-expect user 1001
+# Signs in through the stand-in services, as the fixture's company owner.
+signin alice.owner
+expect user 10001
 screenshot screenshots/02-signed-in.png
 
 # The host's own save-as dialog, answered by the script.
@@ -17,4 +18,17 @@ wait idle
 saveas sample-copy.zdoc
 expect document sample-copy.zdoc
 screenshot screenshots/04-saved-as.png
+
+# Document protection: the compact permission dialog, the switch, the protected status label.
+trigger AccountEncyption
+wait dialog CorvaneDlgV3
+screenshot screenshots/05-permission-dialog.png
+answer name pushButton_protect
+wait 300
+screenshot screenshots/06-protected-in-dialog.png
+answer name pushButton_close
+wait idle
+screenshot screenshots/07-protected-status-label.png
+expect protected
+save
 quit

@@ -234,6 +234,7 @@ bool ServicesData::loadFixture(const std::string &dir, std::string *error)
         group.companyId = intMember(object, "companyid");
         group.ownerId = intMember(object, "ownerid");
         group.members = intArray(object["members"]);
+        group.securitySwitch = object["securityswitch"].isBool() && object["securityswitch"].asBool();
         m_groups.push_back(group);
     }
 
@@ -424,6 +425,17 @@ const Document *ServicesData::document(const std::string &docGuid) const
     return nullptr;
 }
 
+void ServicesData::putDocument(const Document &document)
+{
+    for (Document &known : m_documents) {
+        if (known.docGuid == document.docGuid) {
+            known = document;
+            return;
+        }
+    }
+    m_documents.push_back(document);
+}
+
 bool ServicesData::inDepartment(const Account &account, const std::string &departmentId) const
 {
     // Department "0" stands for every personal account.
@@ -512,6 +524,15 @@ const Account *ServicesData::accountByPhone(const std::string &phoneNumber) cons
     for (const Account &account : m_accounts)
         if (account.phoneNumber == phoneNumber)
             return &account;
+    return nullptr;
+}
+
+const Department *ServicesData::department(const std::string &id) const
+{
+    for (const Company &company : m_companies)
+        for (const Department &department : company.departments)
+            if (department.id == id)
+                return &department;
     return nullptr;
 }
 

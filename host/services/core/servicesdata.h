@@ -73,6 +73,7 @@ struct Group
     std::int64_t companyId = 0;      // 0 for a group of personal accounts
     std::int64_t ownerId = 0;
     std::vector<std::int64_t> members;
+    bool securitySwitch = false;     // the team protects its documents automatically
 };
 
 struct Document
@@ -117,7 +118,11 @@ public:
     std::vector<const Company *> companiesOf(const Account &account) const;
     const Company *company(std::int64_t id) const;
     const Group *group(const std::string &id) const;
+    // A department of any company; null when none has the id.
+    const Department *department(const std::string &id) const;
     const Document *document(const std::string &docGuid) const;
+    // Adds the document, or replaces the one with its guid.
+    void putDocument(const Document &document);
     const std::vector<Account> &accounts() const { return m_accounts; }
     const std::vector<Company> &companies() const { return m_companies; }
     const std::vector<Group> &groups() const { return m_groups; }

@@ -1,8 +1,12 @@
 #include "servicesserver.h"
 
+#include "documentroutes.h"
+#include "permissionrequestroutes.h"
+
 #include <httplib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -272,8 +276,31 @@ void ServicesServer::registerRoutes()
     route("GET", R"(/api/directory/users/([^/]+))", bindHandler(&ServicesServer::onDirectoryUser));
     // Rights server.
     route("GET", R"(/api/v4/docs/([^/]+)/rights)", bindHandler(&ServicesServer::onDocRightsV4));
+    route("PUT", R"(/api/v4/docs/([^/]+)/rights)", [this](const httplib::Request &rq, httplib::Response &rs) {
+        std::lock_guard<std::mutex> lock(m_dataMutex);
+        if (putDocumentRights(m_data, rq, rs))
+            persistLocked();
+    });
     route("POST", R"(/wxapi/v1/doc/([^/]+)/request)",
           bindHandler(&ServicesServer::onWechatPermissionRequest));
+    route("POST", R"(/wxapi/v2/doc/([^/]+)/request)", [this](const httplib::Request &rq, httplib::Response &rs) {
+        std::lock_guard<std::mutex> lock(m_dataMutex);
+        if (applyForMorePermission(m_data, rq, rs, std::time(nullptr)))
+            persistLocked();
+    });
+    route("GET", "/wxapi/v2/requests", [this](const httplib::Request &rq, httplib::Response &rs) {
+        std::lock_guard<std::mutex> lock(m_dataMutex);
+        ownerPermissionRequests(m_data, rq, rs);
+    });
+    route("GET", R"(/api/v4/docs/([^/]+)/avatars)", bindHandler(&ServicesServer::onDocAvatars));
+    route("GET", "/api/v1/user/department", bindHandler(&ServicesServer::onUserDepartment));
+    route("GET", R"(/api/v1/teams/([^/]+)/security)", bindHandler(&ServicesServer::onTeamSecurity));
+    // Groups service.
+    route("GET", "/api/groups", bindHandler(&ServicesServer::onJoinedGroups));
+    route("GET", "/api/groups/search", bindHandler(&ServicesServer::onSearchGroups));
+    route("GET", R"(/api/v3/groups/([^/]+)/members)", bindHandler(&ServicesServer::onGroupMembersV3));
+    // Account service: WeChat binding.
+    route("GET", "/p/bind/status", bindHandler(&ServicesServer::onWechatBindStatus));
     // Avatars named in the member records.
     route("GET", R"(/avatars/([A-Za-z0-9_-][A-Za-z0-9_.-]*\.png))",
           bindHandler(&ServicesServer::onAvatar));
@@ -545,17 +572,9 @@ void ServicesServer::onDirectoryGroupMembers(const httplib::Request &request,
     const Account *account = requireSession(request, response);
     if (!account)
         return;
-    const Group *group = m_data.group(request.matches[1]);
-    if (!group) {
-        errorReply(response, 404, 0, "groupNotFound");
+    const Group *group = requireGroupMember(*account, request, response);
+    if (!group)
         return;
-    }
-    // Only members see a group's members.
-    if (std::find(group->members.begin(), group->members.end(), account->userId)
-        == group->members.end()) {
-        noPermission(response);
-        return;
-    }
     std::vector<const Account *> members;
     for (std::int64_t id : group->members)
         if (const Account *member = m_data.accountById(id))
@@ -639,6 +658,263 @@ void ServicesServer::onAvatar(const httplib::Request &request, httplib::Response
         return;
     }
     errorReply(response, 404, 404, "notFound");
+}
+
+namespace {
+
+Json::Value avatarUser(const Account &account, const std::string &baseUrl)
+{
+    const Json::Value record = ServicesData::memberRecord(account, baseUrl);
+    Json::Value user(Json::objectValue);
+    user["user_id"] = Json::Int64(account.userId);
+    user["nickname"] = account.nickname;
+    user["avatar"] = record["pic"];
+    return user;
+}
+
+Json::Value avatarUsers(const ServicesData &data, const std::vector<std::int64_t> &ids,
+                        const std::string &baseUrl)
+{
+    Json::Value users(Json::arrayValue);
+    for (std::int64_t id : ids)
+        if (const Account *member = data.accountById(id))
+            users.append(avatarUser(*member, baseUrl));
+    return users;
+}
+
+// {"groupid", "corp_id", "name"} as the groups service lists a group.
+Json::Value groupInfo(const Group &group)
+{
+    Json::Value entry(Json::objectValue);
+    entry["groupid"] = group.id;
+    entry["corp_id"] = Json::Int64(group.companyId);
+    entry["name"] = group.name;
+    return entry;
+}
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+const Group *ServicesServer::requireGroupMember(const Account &account, const httplib::Request &request,
+                                               httplib::Response &response) const
+{
+    const Group *group = m_data.group(request.matches[1]);
+    if (!group) {
+        errorReply(response, 404, 0, "groupNotFound");
+        return nullptr;
+    }
+    // Only members see a group.
+    if (std::find(group->members.begin(), group->members.end(), account.userId) == group->members.end()) {
+        noPermission(response);
+        return nullptr;
+    }
+    return group;
+}
+
+const Document *ServicesServer::requireReadableDocument(const Account &account,
+                                                        const httplib::Request &request,
+                                                        httplib::Response &response)
+{
+    const Document *document = m_data.document(request.matches[1]);
+    if (!document) {
+        documentNotFound(response);
+        return nullptr;
+    }
+    if (!ServicesData::grantsAccess(m_data.rightsOf(account, *document))) {
+        noPermission(response);
+        return nullptr;
+    }
+    return document;
+}
+
+void ServicesServer::onDocAvatars(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    const Document *document = requireReadableDocument(*account, request, response);
+    if (!document)
+        return;
+    Json::Value users(Json::arrayValue), groups(Json::arrayValue), depts(Json::arrayValue),
+        templates(Json::arrayValue);
+    for (const Json::Value &entry : document->docRights) {
+        const std::string id = entry["principalid"].isString() ? entry["principalid"].asString() : "";
+        std::int64_t number = 0;
+        if (!entry["principaltype"].isIntegral() || !parseInt64(id, &number))
+            continue;
+        switch (entry["principaltype"].asInt()) {
+        case PrincipalUser:
+            if (const Account *user = m_data.accountById(number)) {
+                users.append(avatarUser(*user, baseUrl()));
+            } else {
+                Json::Value gone(Json::objectValue);
+                gone["user_id"] = Json::Int64(number);
+                gone["deleted"] = true;
+                users.append(gone);
+            }
+            break;
+        case PrincipalGroup: {
+            Json::Value group(Json::objectValue);
+            group["group_id"] = Json::Int64(number);
+            if (const Group *known = m_data.group(id))
+                group["users"] = avatarUsers(m_data, known->members, baseUrl());
+            else if (number != -1)
+                group["deleted"] = true;
+            groups.append(group);
+            break;
+        }
+        case PrincipalDepartment:
+        case PrincipalDepartment2: {
+            Json::Value dept(Json::objectValue);
+            dept["dept_id"] = Json::Int64(number);
+            if (const Department *known = m_data.department(id))
+                dept["users"] = avatarUsers(m_data, known->members, baseUrl());
+            else if (number != 0)
+                dept["deleted"] = true;
+            depts.append(dept);
+            break;
+        }
+        case PrincipalTemplate: {
+            Json::Value entryTemplate(Json::objectValue);
+            entryTemplate["template_id"] = Json::Int64(number);
+            templates.append(entryTemplate);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    Json::Value data(Json::objectValue);
+    data["users"] = users;
+    data["groups"] = groups;
+    data["depts"] = depts;
+    data["templates"] = templates;
+    Json::Value reply(Json::objectValue);
+    reply["code"] = 0;
+    reply["data"] = data;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onJoinedGroups(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    Json::Value groups(Json::arrayValue);
+    for (const Group *group : m_data.groupsOf(*account))
+        groups.append(groupInfo(*group));
+    Json::Value reply = okReply();
+    reply["groups"] = groups;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onSearchGroups(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    const std::string needle = lowerCase(request.get_param_value("searchname"));
+    Json::Value groups(Json::arrayValue);
+    for (const Group *group : m_data.groupsOf(*account))
+        if (!needle.empty() && lowerCase(group->name).find(needle) != std::string::npos)
+            groups.append(groupInfo(*group));
+    Json::Value reply = okReply();
+    reply["groupinfos"] = groups;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onGroupMembersV3(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    const Group *group = requireGroupMember(*account, request, response);
+    if (!group)
+        return;
+    std::int64_t offset = 0;
+    std::int64_t count = -1;
+    if ((request.has_param("offset") && (!parseInt64(request.get_param_value("offset"), &offset) || offset < 0))
+        || (request.has_param("count") && (!parseInt64(request.get_param_value("count"), &count) || count < 1))) {
+        invalidParameter(response, "offset or count");
+        return;
+    }
+    Json::Value members(Json::arrayValue);
+    for (std::size_t i = static_cast<std::size_t>(offset);
+         i < group->members.size() && (count < 0 || members.size() < Json::ArrayIndex(count)); ++i) {
+        const Account *member = m_data.accountById(group->members[i]);
+        if (!member)
+            continue;
+        Json::Value entry(Json::objectValue);
+        entry["id"] = Json::Int64(member->userId);
+        entry["name"] = member->nickname;
+        entry["account"] = member->account;
+        members.append(entry);
+    }
+    Json::Value reply = okReply();
+    reply["members"] = members;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onWechatBindStatus(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    Json::Value reply = okReply();
+    const auto wechat = account->oauthNicknames.find("wechat");
+    if (wechat != account->oauthNicknames.end()) {
+        Json::Value bound(Json::objectValue);
+        bound["nickname"] = wechat->second;
+        reply["wechat"] = bound;
+    }
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onUserDepartment(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    const Company *company = account->companyId != 0 ? m_data.company(account->companyId) : nullptr;
+    const Department *top = company ? m_data.department(company->topDepartment) : nullptr;
+    if (!top) {
+        errorReply(response, 404, 0, "noDepartment");
+        return;
+    }
+    Json::Value structure(Json::objectValue);
+    structure["id"] = top->id;
+    structure["name"] = top->name;
+    Json::Value reply(Json::objectValue);
+    reply["code"] = 0;
+    reply["structre"] = structure;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onTeamSecurity(const httplib::Request &request, httplib::Response &response)
+{
+    std::lock_guard<std::mutex> lock(m_dataMutex);
+    const Account *account = requireSession(request, response);
+    if (!account)
+        return;
+    const Group *group = requireGroupMember(*account, request, response);
+    if (!group)
+        return;
+    Json::Value reply(Json::objectValue);
+    reply["success"] = true;
+    reply["switch_state"] = group->securitySwitch ? 1 : 0;
+    jsonReply(response, 200, reply);
 }
 
 } // namespace zelservices

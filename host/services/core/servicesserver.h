@@ -75,6 +75,19 @@ private:
     void onDirectoryLookup(const httplib::Request &request, httplib::Response &response);
     void onDirectoryUser(const httplib::Request &request, httplib::Response &response);
     void onAvatar(const httplib::Request &request, httplib::Response &response);
+    void onDocAvatars(const httplib::Request &request, httplib::Response &response);
+    void onJoinedGroups(const httplib::Request &request, httplib::Response &response);
+    void onSearchGroups(const httplib::Request &request, httplib::Response &response);
+    void onGroupMembersV3(const httplib::Request &request, httplib::Response &response);
+    void onWechatBindStatus(const httplib::Request &request, httplib::Response &response);
+    void onUserDepartment(const httplib::Request &request, httplib::Response &response);
+    void onTeamSecurity(const httplib::Request &request, httplib::Response &response);
+    // The group named by the path when the account is a member; else answers itself.
+    const Group *requireGroupMember(const Account &account, const httplib::Request &request,
+                                    httplib::Response &response) const;
+    // The document named by the path when the account may open it; else answers itself.
+    const Document *requireReadableDocument(const Account &account, const httplib::Request &request,
+                                            httplib::Response &response);
 
     std::unique_ptr<httplib::Server> m_server;
     Options m_options;

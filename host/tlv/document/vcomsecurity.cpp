@@ -606,7 +606,7 @@ int VComSecurityDocument::isSaveBlocked()
     return m_doc && m_doc->isProtected() && !(m_doc->currentRights() & 0x02) ? 1 : 0;
 }
 
-int VComSecurityDocument::isBackup() { return 0; }
+int VComSecurityDocument::isBackup() { return m_doc && m_doc->isBackup() ? 1 : 0; }
 
 IVDocumentRights *VComSecurityDocument::rights()
 {

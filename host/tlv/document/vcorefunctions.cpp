@@ -1,6 +1,8 @@
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "vdocumentdata.h"
 #include "vhostcore.h"
+#include "vxsecdocsettings.h"
 
 namespace {
 
@@ -37,6 +39,38 @@ int IsDocumentRightsEnable(IVDocument *document)
 bool TxIsLocalNetworkDisconnect()
 {
     return VHostCore::instance()->isLocalNetworkDisconnected();
+}
+
+int IsEnterpriseDocSecurityEnable()
+{
+    const VHostAccount account = VHostCore::instance()->account();
+    return account.loggedIn && account.companyId.toLongLong() != 0 ? 1 : 0;
+}
+
+int IsPersonalDocSecurityEnable()
+{
+    return 1;
+}
+
+int IsUserLogin()
+{
+    return VHostCore::instance()->account().loggedIn ? 1 : 0;
+}
+
+int CanSaveAsSecurityDoc()
+{
+    return IsUserLogin() && VHostCore::instance()->activeDocument() ? 1 : 0;
+}
+
+std::int64_t GetCurrentDocCompanyID()
+{
+    VHostDocument *doc = VHostCore::instance()->activeDocument();
+    return doc && doc->isProtected() ? doc->data().companyId : -1;
+}
+
+int GetActualSecdocOfflinePolicy()
+{
+    return VxSecdocSettings().value(QStringLiteral("SecdocOfflinePolicy"), 0).toInt();
 }
 
 unsigned int Client2ServerRightsOperation(unsigned int right)

@@ -1,5 +1,7 @@
 #include "vdocumentenvelope.h"
 
+#include <cmath>
+
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -57,7 +59,8 @@ public:
     {
         const QJsonValue v = m_object.value(QLatin1String(key));
         const double d = v.toDouble();
-        if (!v.isDouble() || d != static_cast<double>(static_cast<qint64>(d)) || d < min || d > max) {
+        // In range first: converting a double beyond 64 bits to an integer is undefined.
+        if (!v.isDouble() || !(d >= static_cast<double>(min) && d <= static_cast<double>(max)) || d != std::trunc(d)) {
             fail(key, "an integer in range");
             return 0;
         }

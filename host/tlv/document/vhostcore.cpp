@@ -4,16 +4,21 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 #include <QUuid>
 
 #include "ivapplication.h"
+#include "ivsecuritydocument.h"
 #include "tlvtesting.h"
 #include "vcomapplication.h"
 #include "vdocformats.h"
 #include "vdocumentenvelope.h"
 #include "vhostcore_p.h"
+#include "vxdocsecurityclientservices.h"
+#include "vxlogger.h"
 
 namespace {
 
@@ -50,6 +55,33 @@ int protectionFormatOf(const QString &app)
     if (app == QLatin1String("pdf"))
         return vformat::PdfProtected;
     return vformat::ZelProtected;
+}
+
+// The rights server's record of a protected document: its principals with operation ids,
+// its name, company and creator (which the server checks against the session).
+QByteArray rightsRegistration(const VHostDocumentData &data, const QString &fileName)
+{
+    QJsonArray docrights;
+    for (const VPrincipalPtr &p : data.principals) {
+        QJsonArray ids;
+        if (p->rights == vformat::FullControlRights) {
+            ids.append(int(Client2ServerRightsOperation(p->rights)));
+        } else {
+            for (unsigned int bit = 1; bit != 0 && bit <= p->rights; bit <<= 1) {
+                if ((p->rights & bit) && Client2ServerRightsOperation(bit) != 0)
+                    ids.append(int(Client2ServerRightsOperation(bit)));
+            }
+        }
+        docrights.append(QJsonObject{{QStringLiteral("principalid"), p->id},
+                                     {QStringLiteral("principaltype"), p->type},
+                                     {QStringLiteral("principaltitle"), p->title},
+                                     {QStringLiteral("operationids"), ids}});
+    }
+    const QJsonObject root{{QStringLiteral("docrights"), docrights},
+                           {QStringLiteral("docName"), fileName},
+                           {QStringLiteral("companyid"), qMax<qint64>(data.companyId, 0)},
+                           {QStringLiteral("creatorid"), data.creatorId}};
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 QString hrText(HRESULT hr)
@@ -318,6 +350,15 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
     appendSaveLog(doc, request, target, format, S_OK, QString());
     if (error)
         error->clear();
+    // As in the suite, a failed registration does not undo the local save: it is logged, and
+    // the module's next rights fetch finds the document unknown to the server.
+    if (doc->isProtected()) {
+        const QByteArray registration = rightsRegistration(doc->data(), doc->fileName());
+        if (!docSecurityClientServ().updateDocRights(doc->docGuid(), QString::fromUtf8(registration)))
+            VxLogger::writeWarning(QStringLiteral("docsecurity"),
+                                   QStringLiteral("%1 saved, but the rights server did not take its rights")
+                                       .arg(doc->docGuid()));
+    }
     emit q->documentSaved(doc);
     if (protectSave || wasProtected != doc->isProtected()) {
         emit doc->protectionChanged();
@@ -326,6 +367,26 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
         notifyDocument(doc, VNotifyDocumentInfoChanged, &record);
     }
     return S_OK;
+}
+
+bool VHostCorePrivate::resolveRefusedOpen(VHostDocument *doc)
+{
+    // Signed out: the security layer may sign in (tip kind 0 answers 1 when it did).
+    if (!account.loggedIn && q->requestTip(0) == 1 && (rightsOf(doc) & 0x01))
+        return true;
+    if (!openRefusedHandler)
+        return false;
+    const bool signedIn = account.loggedIn;
+    const QJsonObject failure{
+        {QStringLiteral("hr"), static_cast<qint64>(static_cast<quint32>(VHostNoPermission))},
+        {QStringLiteral("docguid"), doc->docGuid()},
+        {QStringLiteral("remoteResp"),
+         QJsonObject{{QStringLiteral("code"), signedIn ? 40300200 : 400003},
+                     {QStringLiteral("msg"), signedIn ? QStringLiteral("no permission") : QStringLiteral("userNotLogin")}}}};
+    HRESULT hr = S_OK;
+    const QString json = QString::fromUtf8(QJsonDocument(failure).toJson(QJsonDocument::Compact));
+    guarded("the refused-open handler", [&] { hr = openRefusedHandler(doc->comDocument(), json); });
+    return hr == static_cast<HRESULT>(0x00020001) && (rightsOf(doc) & 0x01);
 }
 
 // --- VHostCore
@@ -425,7 +486,7 @@ VHostDocument *VHostCore::openDocument(const QString &path, QString *error, cons
     doc->data() = std::move(data);
     doc->setFilePath(full);
     doc->setReadOnly(readOnly);
-    if (doc->isProtected() && !(d->rightsOf(doc) & 0x01)) {
+    if (doc->isProtected() && !(d->rightsOf(doc) & 0x01) && !d->resolveRefusedOpen(doc)) {
         delete doc;
         return refuse(QStringLiteral("cannot open %1: no permission (%2)").arg(full, hrText(VHostNoPermission)));
     }
@@ -550,6 +611,18 @@ VHostAccount VHostCore::account() const { return d->account; }
 
 void VHostCore::setPromptHandler(VHostPromptHandler handler) { d->promptHandler = std::move(handler); }
 
+void VHostCore::setOpenRefusedHandler(VHostOpenRefusedHandler handler) { d->openRefusedHandler = std::move(handler); }
+
+int VHostCore::requestTip(int kind, const QString &text)
+{
+    VCoreNotifyRecord record;
+    record.code = 0x1B08;
+    record.kind = kind;
+    record.text = text.toStdU16String();
+    sendSecurityRequest(record);
+    return record.answer;
+}
+
 HRESULT VHostCore::runPrompt(int kind, const QString &text, int *acted)
 {
     if (acted)
@@ -627,6 +700,7 @@ void VHostCore::reset()
     }
     closeAll();
     d->promptHandler = nullptr;
+    d->openRefusedHandler = nullptr;
     d->appName = QStringLiteral("zel");
     d->appMode = 0;
     d->productVersion = 0;

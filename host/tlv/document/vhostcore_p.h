@@ -40,6 +40,7 @@ public:
     bool modified = false;
     bool readOnly = false;
     bool shown = false;
+    bool backup = false;
     int hardwareEncrypt = 0;
     int rightsChanged = 0;
     int evidenceFlag = 0;
@@ -76,6 +77,9 @@ public:
                        const QString &error);
 
     unsigned int rightsOf(const VHostDocument *doc) const;
+    // A refused open of a protected document: the sign-in tip, then the module's export;
+    // true when the account may now read it.
+    bool resolveRefusedOpen(VHostDocument *doc);
 
     VHostCore *q;
     QString appName = QStringLiteral("zel");
@@ -86,6 +90,7 @@ public:
     bool rootPathSet = false;
     VHostAccount account;
     VHostPromptHandler promptHandler;
+    VHostOpenRefusedHandler openRefusedHandler;
     QList<VHostDocument *> documents;
     QPointer<VHostDocument> active;
     QList<IVCoreNotifyFilter *> coreFilters;

@@ -1,6 +1,7 @@
 #include "vcloudaccountservice.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <functional>
 
 #include <QJsonArray>
@@ -18,6 +19,7 @@
 
 #include "vhostcore.h"
 #include "vmemberuser.h"
+#include "vrtrecords.h"
 #include "vrtshell.h"
 #include "vsecdocserverhelper.h"
 #include "vxapplication.h"
@@ -100,6 +102,9 @@ QString VCloudAccountService::call(const QString &method, const QStringList &arg
                                    QObject *receiver, const QString &slot)
 {
     const QString requestId = QStringLiteral("rpc-%1").arg(m_nextId++);
+    vrt::records::append(recordsName(), QJsonObject{{QStringLiteral("method"), method},
+                                                    {QStringLiteral("args"), QJsonArray::fromStringList(args)},
+                                                    {QStringLiteral("id"), requestId}});
     m_pending.insert(requestId);
     QPointer<QObject> target(receiver);
     // Answers arrive later, on the GUI thread, as the shell's service would answer.
@@ -110,6 +115,20 @@ QString VCloudAccountService::call(const QString &method, const QStringList &arg
 void VCloudAccountService::cancel(const QString &requestId)
 {
     m_pending.remove(requestId);
+}
+
+QString VCloudAccountService::recordsName()
+{
+    return QStringLiteral("cloudaccount");
+}
+
+QString VCloudAccountService::cloudRootPath() const
+{
+    const VZELUserInfo user = VMemberUser::current();
+    const QString root = VHostCore::instance()->rootPath();
+    if (!user.logined() || user.userId().isEmpty() || root.isEmpty())
+        return QString();
+    return QDir::cleanPath(root + QStringLiteral("/cloud/") + user.userId());
 }
 
 void VCloudAccountService::answer(const QString &requestId, const QString &method,
@@ -132,9 +151,21 @@ void VCloudAccountService::answer(const QString &requestId, const QString &metho
         response.insert(QStringLiteral("companyID"),
                         inCompany ? company + QLatin1Char(':') + company : QStringLiteral("0:"));
     } else if (method == QLatin1String("getFileState")) {
-        // Local files have no cloud state: only the sign-in state is answered.
+        // (process id, "<path>|true|true"): files in the team folder of the cloud root are
+        // team documents ("cloud|<team>|团队文档/<team>"); other files have no cloud state.
         response.insert(QStringLiteral("logined"),
                         user.logined() ? QStringLiteral("true") : QStringLiteral("false"));
+        const QString path = args.size() == 2 ? args.at(1).section(QLatin1Char('|'), 0, 0) : QString();
+        const QString team = cloudRootPath().isEmpty()
+                                 ? QString()
+                                 : cloudRootPath() + QStringLiteral("/团队文档/");
+        if (!team.isEmpty() && QDir::cleanPath(path).startsWith(team, Qt::CaseInsensitive)) {
+            const QString teamName = QDir::cleanPath(path).mid(team.size()).section(QLatin1Char('/'), 0, 0);
+            response.insert(path, QStringLiteral("cloud|%1|团队文档/%1").arg(teamName));
+        }
+    } else if (method == QLatin1String("updateOfflineSecDocCache")) {
+        // (guid, flag, user id, flag): the stand-in keeps no offline cache; the call is recorded.
+        ok = args.size() == 4;
     } else if (answerFromDirectory(requestId, method, args, receiver, slot)) {
         return;
     } else {

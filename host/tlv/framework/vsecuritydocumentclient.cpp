@@ -2,14 +2,20 @@
 
 #include <atomic>
 
+#include <json/reader.h>
 #include <json/value.h>
+
+#include <QUrl>
+
+#include "vsecdocserverhelper.h"
+#include "vxservicesrequest.h"
 
 namespace {
 std::atomic<bool> s_personalGroupRights{false};
 }
 
-// The requests to the rights server arrive with the stand-in web services; until then every
-// request fails and leaves its reply untouched.
+// Only the department lookup reaches the rights server yet; the other requests fail and
+// leave their reply untouched.
 
 VSecurityDocumentClient::VSecurityDocumentClient(bool useCache)
     : m_useCache(useCache)
@@ -29,9 +35,22 @@ bool VSecurityDocumentClient::GetRightList(const std::string &,
     return false;
 }
 
-bool VSecurityDocumentClient::GetDepartment(const QString &, Json::Value &, bool)
+bool VSecurityDocumentClient::GetDepartment(const QString &sessionId, Json::Value &result, bool)
 {
-    return false;
+    const QString domain = m_baseUrl.isEmpty() ? SecDocServerHelper::getDomain() : m_baseUrl;
+    if (domain.isEmpty() || sessionId.isEmpty())
+        return false;
+    const VxServicesReply reply =
+        VxServicesRequest::send("GET", domain + QStringLiteral("/api/v1/user/department"), QByteArray(), sessionId);
+    if (!reply.answered() || reply.status != 200)
+        return false;
+    Json::Value answer;
+    Json::Reader reader;
+    const std::string body = reply.body.toStdString();
+    if (!reader.parse(body, answer, false) || !answer.isObject() || !answer["structre"].isObject())
+        return false;
+    result = answer;
+    return true;
 }
 
 bool VSecurityDocumentClient::GetCurrentUserInfo(const QString &, const QString &,

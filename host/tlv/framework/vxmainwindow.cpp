@@ -111,6 +111,9 @@ VxMainWindow::VxMainWindow(QWidget *parent)
 
 VxMainWindow::~VxMainWindow()
 {
+    // The base destructor hides the MDI area, which then activates no sub-window: that must
+    // not reach this object's slot once this part of it is gone.
+    disconnect(mdiArea(), nullptr, this, nullptr);
     if (VApplication *app = VApplication::instance())
         app->removeMainWindow(this);
 }

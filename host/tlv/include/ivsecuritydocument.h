@@ -168,6 +168,17 @@ protected:
 int IsSecurityDocument(IVDocument *document);
 int IsDocumentRightsEnable(IVDocument *document);
 bool TxIsLocalNetworkDisconnect();
+// Security switches of the core: enterprise protection for a signed-in company account,
+// personal protection for every installation, sign-in state, and whether the active
+// document may be saved as a security document (signed in, a document is open).
+int IsEnterpriseDocSecurityEnable();
+int IsPersonalDocSecurityEnable();
+int IsUserLogin();
+int CanSaveAsSecurityDoc();
+// The active document's company id; -1 without a protected active document.
+std::int64_t GetCurrentDocCompanyID();
+// "SecdocOfflinePolicy" of the host's security-document settings (0: no offline use).
+int GetActualSecdocOfflinePolicy();
 // One right (or full control 0xDF) to the rights server's operation id, 0 for anything else.
 unsigned int Client2ServerRightsOperation(unsigned int right);
 // A server operation id to the rights mask, 0 for an unknown id.

@@ -31,6 +31,11 @@ public:
     QString call(const QString &method, const QStringList &args, QObject *receiver,
                  const QString &slot);
     void cancel(const QString &requestId);
+    // Local root folder of the signed-in account's cloud documents ("<root>/cloud/<user id>");
+    // empty when signed out. Team documents lie in its folder "团队文档".
+    QString cloudRootPath() const;
+    // The records file in which every call is noted ({"method", "args"}).
+    static QString recordsName();
 
     void userInfo(VZELUserInfo *info) const;
     // Opens the host sign-in prompt without waiting for it.

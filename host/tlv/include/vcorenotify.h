@@ -22,6 +22,26 @@ struct VCoreNotifyRecord
     std::u16string text;          // text of requests 0x1B08 and 0x1B0E
 };
 
+// Out record of request 0x1B06: the signed-in account.
+struct VCoreUserRecord
+{
+    int handled = 0;
+    int isCompanyAccount = 0;
+    int reserved = 0;
+    std::u16string sessionId;
+    std::u16string userId;
+    std::u16string userName;
+    std::u16string email;
+    std::u16string companyId;
+};
+
+// Out record of request 0x1B07: whether the module lets a secure save go on (state 0).
+struct VCoreStateRecord
+{
+    int handled = 0;
+    int state = 0;
+};
+
 // Document codes the host sends to registered filters. On open: 2, 14, 8, then 37 when first
 // shown; on save: 9; on a change of its information: 10; on close: 13, 3, 15.
 enum VCoreNotifyCode : int {

@@ -31,6 +31,11 @@ struct VHostAccount
 // Host sign-in prompt installed by the window layer: (kind, text) -> true when the user acted.
 using VHostPromptHandler = std::function<bool(int kind, const QString &text)>;
 
+// Called with a protected document whose open the rights refused, before the core drops it,
+// and the failure as JSON ({"hr", "docguid", "remoteResp": {"code", "msg"}}); the module's
+// answer 0x00020001 (the user acted) makes the core check the rights once more.
+using VHostOpenRefusedHandler = std::function<HRESULT(IVDocument *document, const QString &jsonText)>;
+
 // The core application behind IVApplication; one per process.
 class VHostCore : public QObject
 {
@@ -80,6 +85,9 @@ public:
     void setPromptHandler(VHostPromptHandler handler);
     // Runs the installed prompt; E_NOTIMPL without one. *acted gets 1 when the user acted.
     HRESULT runPrompt(int kind, const QString &text, int *acted);
+    void setOpenRefusedHandler(VHostOpenRefusedHandler handler);
+    // Asks the security layer's filters for a tip (request 0x1B08) and returns the answer.
+    int requestTip(int kind, const QString &text = QString());
     // The application's open and protection format codes.
     int openFormatCode() const;
     int protectionFormatCode() const;

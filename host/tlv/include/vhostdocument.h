@@ -38,6 +38,9 @@ public:
     bool isReadOnly() const;
     void setReadOnly(bool readOnly);
     bool isShown() const;
+    // The secure backup copy the host keeps of a protected document.
+    bool isBackup() const;
+    void setBackup(bool backup);
 
     // Protection as the document holds it now (saved or not).
     bool isProtected() const;

@@ -2,8 +2,8 @@
 // The host's security-document client: rights lists, departments and user information
 // from the rights server.
 //
-// Its network side comes with the stand-in web services: until then every request fails
-// and leaves the reply untouched.
+// Only GetDepartment reaches the server yet (the signed-in account's top department,
+// {"structre": {"id", "name"}}); the other requests fail and leave the reply untouched.
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 // The host's client of the rights server for document information and rights.
 //
-// Its network side comes with the stand-in web services: until then every request fails
-// (false, nothing filled) and the server counts as unreachable.
+// Only updateDocRights reaches the server yet; the other requests fail (false, nothing
+// filled) and the server counts as unreachable.
 
 #include <QString>
 
@@ -21,6 +21,9 @@ public:
     bool getDocCreatorInfo(qint64 creatorId, Json::Value &reply);
     bool getMyRight(const QString &docGuid, Json::Value &reply);
     bool getSecurityTeamInformation(const QString &groupId, Json::Value &reply);
+    // Sends a document's rights ({"docrights": [...], ...}) with the signed-in session; the
+    // server creates the document when it does not know it. Blocks up to the request's
+    // time-out; true only when the server took them. Failures are logged.
     bool updateDocRights(const QString &docGuid, const QString &rightsJson);
 };
 

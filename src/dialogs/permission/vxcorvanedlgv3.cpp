@@ -624,10 +624,12 @@ void VxCorvaneDlgV3::updateDocumentName()
     QString name = displayedDocumentName();
     if (name.isRightToLeft())
         name.prepend(QChar(0x200E));
+    ui->label_documentname->ensurePolished();
     const QFontMetrics fm(ui->label_documentname->font());
     const int limit = scaled(428);
     const int textWidth = fm.horizontalAdvance(name);
-    ui->label_documentname->setFixedWidth(qMin(textWidth, limit));
+    // The word-wrapping label lays the text out with a little more than its advance.
+    ui->label_documentname->setFixedWidth(qMin(textWidth + 2, limit));
     if (textWidth < limit) {
         ui->label_documentname->setText(name);
         return;

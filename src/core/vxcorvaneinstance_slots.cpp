@@ -1,0 +1,171 @@
+// The instance's remaining slots: quitting after a document-encryption start, the change of
+// the signed-in user with the watermark account record, the bubbles and the ribbon tab.
+
+#include "core/vxcorvaneinstance.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include "core/comref.h"
+#include "core/documentfunctions.h"
+#include "core/passworddocumentroad.h"
+#include "core/vxdocumentsecurity.h"
+#include "core/watermarkrecord.h"
+#include "ivapplication.h"
+#include "ivdocument.h"
+#include "ivdocumentpasswords.h"
+#include "vcommands.h"
+#include "vfeaturestate.h"
+#include "vrbhscrollwidget.h"
+#include "vrbsubtabbar.h"
+#include "vrbtabwidget.h"
+#include "vrbtabwidgetcommand.h"
+#include "vtextwatermark.h"
+#include "vxapplication.h"
+#include "vxmainwindow.h"
+#include "vxstartup.h"
+#include "vzeluserinfo.h"
+
+namespace {
+
+bool isActiveDocumentReadOnly()
+{
+    return isDocumentReadOnly(VxApplication::coreApplication() ? activeDocument() : nullptr);
+}
+
+VRbSubTabBar *ribbonSubTabBar()
+{
+    static QPointer<VRbSubTabBar> bar;
+    if (!bar) {
+        VxMainWindow *window = VxApplication::currentMainWindow();
+        VRbTabWidget *header = window ? window->headerBar() : nullptr;
+        bar = header ? header->subTabBar() : nullptr;
+    }
+    return bar;
+}
+
+VRbTabWidgetCommand *ribbonTabWidgetCommand()
+{
+    static QPointer<VRbTabWidgetCommand> command;
+    if (!command) {
+        VxMainWindow *window = VxApplication::currentMainWindow();
+        VCommands *commands = window ? window->commands() : nullptr;
+        command = commands ? qobject_cast<VRbTabWidgetCommand *>(commands->findCommand(QStringLiteral("tabwidget")))
+                           : nullptr;
+    }
+    return command;
+}
+
+void ensureWidgetVisibleInRibbon(QWidget *widget)
+{
+    for (QWidget *w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
+        if (auto *scroll = qobject_cast<VRbHScrollWidget *>(w)) {
+            scroll->ensureWidgetVisible(widget);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void VxCorvaneInstance::delayDestroyApp()
+{
+    VxStartup *startup = VxApplication::startupInfo();
+    IVApplication *core = VxApplication::coreApplication();
+    if (!startup || !core || !startup->isDocEncryptStart() || !startup->canNewInstance()
+        || !startup->isQuitAfterCloseDocEncrypt())
+        return;
+    ComRef<IVAppFrame> frame;
+    if (SUCCEEDED(core->appFrame(frame.put())) && frame)
+        frame->close();
+}
+
+void VxCorvaneInstance::onUserInfoChanged(int)
+{
+    VCloudAccountService *service = hostCloudAccountService();
+    if (!service)
+        return;
+    VZELUserInfo user;
+    service->userInfo(&user);
+    clearLastActiveUserIfOther(user.userId());
+    if (!user.logined())
+        return;
+    const int mode = vtextwatermark::watermarkMode();
+    const bool watermarkOn = vtextwatermark::IsWatermarkEnable() && mode == 3;
+    const bool featureOn = _tlv_QueryFeatureState(0x1000084) > 0 && mode == 0;
+    if (!watermarkOn && !featureOn)
+        return;
+    vtextwatermark::requestCfgsFromServer();
+    if (user.userId() == m_watermarkUserId)
+        return;
+    m_watermarkUserId = user.userId();
+    watermark::writeAccountRecord(m_watermarkUserId);
+}
+
+void VxCorvaneInstance::showDocProtectionBubble()
+{
+    IVDocument *document = VxApplication::coreApplication() ? activeDocument() : nullptr;
+    if (!document)
+        return;
+    if (m_docProtectionBubble && m_docProtectionBubble->isVisible())
+        return;
+    if (!VxApplication::currentMainWindow())
+        return;
+    ensureDocProtectionBubble();
+    if (m_docProtectionBubble) {
+        m_docProtectionBubble->show();
+        m_docProtectionBubble->setFocus();
+    }
+    m_docProtectionDetectPool.cancelAll();
+}
+
+void VxCorvaneInstance::showAccountEncryptionBubble()
+{
+    IVDocument *document = VxApplication::coreApplication() ? activeDocument() : nullptr;
+    if (!document)
+        return;
+    if (m_encryptionApplied || isActiveDocumentFormatUnencryptable() || isActiveDocumentReadOnly()) {
+        m_encryptionApplied = false;
+        m_bubbleDetectPool.cancelAll();
+        return;
+    }
+    if (m_accountEncryptionBubble && m_accountEncryptionBubble->isVisible())
+        return;
+    activateSecurityTab();
+    if (!m_securityTabAnchor || !VxApplication::currentMainWindow())
+        return;
+    ensureWidgetVisibleInRibbon(m_securityTabAnchor);
+    // The account-encryption bubble is made here once its class exists.
+    if (m_accountEncryptionBubble) {
+        m_accountEncryptionBubble->show();
+        m_accountEncryptionBubble->setFocus();
+    }
+    m_bubbleDetectPool.cancelAll();
+}
+
+void VxCorvaneInstance::activateSecurityTab()
+{
+    VRbSubTabBar *bar = ribbonSubTabBar();
+    VRbTabWidgetCommand *tabs = ribbonTabWidgetCommand();
+    if (!bar || !tabs)
+        return;
+    for (int i = 0; i < tabs->tabCount(); ++i) {
+        VCommand *tab = tabs->tabCommand(i);
+        if (tab && tab->property("contextName").toString() == QLatin1String("SecurityDoc")) {
+            m_savedRibbonTabIndex = bar->currentIndex();
+            bar->setCurrentIndex(i);
+            return;
+        }
+    }
+}
+
+void VxCorvaneInstance::deActiveWorkSpaceTab()
+{
+    VRbSubTabBar *bar = ribbonSubTabBar();
+    VRbTabWidgetCommand *tabs = ribbonTabWidgetCommand();
+    if (m_savedRibbonTabIndex == -1 || !bar || !tabs || m_savedRibbonTabIndex >= tabs->tabCount())
+        return;
+    bar->setCurrentIndex(m_savedRibbonTabIndex);
+    m_savedRibbonTabIndex = -1;
+}

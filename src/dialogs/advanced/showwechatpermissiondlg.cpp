@@ -1,0 +1,21 @@
+#include "dialogs/advanced/showwechatpermissiondlg.h"
+
+#include "core/vxcorvaneusage.h"
+#include "vcmdpropertytemporaryset.h"
+#include "vcommand.h"
+#include "vcommands.h"
+#include "vxapplication.h"
+#include "vxmainwindow.h"
+
+HRESULT showWechatPermissionDlg(int type)
+{
+    sendUsageEventOfGroup6(72, type);
+    VxMainWindow *window = VxApplication::currentMainWindow();
+    VCommands *commands = window ? window->commands() : nullptr;
+    VCommand *command = commands ? commands->command(QStringLiteral("AccountEncyptionAdvanced")) : nullptr;
+    if (!command)
+        return E_FAIL;
+    VCmdPropertyTemporarySet flag(command, "security_documents_flag", QStringLiteral("WechatPermissionDlg"));
+    command->trigger();
+    return S_OK;
+}

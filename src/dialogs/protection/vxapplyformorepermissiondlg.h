@@ -1,0 +1,53 @@
+#pragma once
+// Asks the owner of the active protected document for more rights: the held rights are
+// checked and locked, the request goes to the rights server, the answer shows in a toast.
+
+#include "widgets/vxpermissiontitlebasedlg.h"
+
+class ApplyPermissionResultWidget;
+class QCheckBox;
+class Ui_ApplyForMorePermissionDlg;
+class VShadowBorder;
+
+class VxApplyForMorePermissionDlg : public VxPermissionTitleBaseDlg
+{
+    Q_OBJECT
+
+public:
+    // entrySource: 0 the permission dialog, 1 the document-protection bubble. The flag is
+    // not used.
+    VxApplyForMorePermissionDlg(int entrySource, QWidget *parent, bool flag = false);
+    ~VxApplyForMorePermissionDlg() override;
+
+    // Checks and locks the boxes of the rights the user already holds (rights-mask bits).
+    void setHeldRights(unsigned int rights);
+
+    // Bits 1 << server operation id of every checked box.
+    unsigned int requestedOperations() const;
+    static QString taskId();
+    // How long an answer stays on screen.
+    static constexpr int resultDisplayMs() { return 1500; }
+
+public slots:
+    void onApplyBtnClicked();
+    void onCloseButtonClicked();
+    void onCheckboxStatusChanged(int);
+    void onFinishedApplyMorePermission(int result, const QString &task);
+    void onFinishedShowTip();
+
+private:
+    QCheckBox *checkBox(int index) const;
+    unsigned int checkedIndexMask() const;
+    void applyScaling();
+    void applyStyles();
+    void fillOwnerLine();
+
+    Ui_ApplyForMorePermissionDlg *ui;
+    VShadowBorder *m_shadowBorder = nullptr;
+    int m_entrySource;
+    int m_failCount = 0;
+    unsigned int m_heldIndexMask = 0;
+    bool m_requestDone = false;
+    bool m_updatingHeldRights = false;
+    ApplyPermissionResultWidget *m_resultToast = nullptr;
+};

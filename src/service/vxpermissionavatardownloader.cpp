@@ -1,0 +1,140 @@
+#include "service/vxpermissionavatardownloader.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThreadPool>
+#include <QUrl>
+
+#include "service/avatarcachefiles.h"
+#include "service/vxpermissionavatarwriter.h"
+#include "vapplication.h"
+#include "vclientinfoheader.h"
+#include "vcloudaccountservice.h"
+#include "vzeluserinfo.h"
+
+namespace {
+
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+VCloudAccountService *cloudService()
+{
+    VApplication *app = VApplication::instance();
+    return app ? app->cloudAccountService() : nullptr;
+}
+
+} // namespace
+
+VxPermissionAvatarDownloader::VxPermissionAvatarDownloader(QObject *parent)
+    : QObject(parent)
+    , pool(new QThreadPool(this))
+    , m_networkManager(new QNetworkAccessManager(this))
+{
+    connect(m_networkManager, &QNetworkAccessManager::finished, this, &VxPermissionAvatarDownloader::onReplyFinished);
+    if (VCloudAccountService *service = cloudService())
+        connect(service, &VCloudAccountService::userInfoChange, this, &VxPermissionAvatarDownloader::onUserLoginChange);
+}
+
+VxPermissionAvatarDownloader::~VxPermissionAvatarDownloader()
+{
+    stop();
+}
+
+void VxPermissionAvatarDownloader::download(const QString &accountId, const QString &url)
+{
+    if (accountId.isEmpty() || url.isEmpty() || !isPlainAccountId(accountId))
+        return;
+    const QUrl address = QUrl::fromEncoded(url.toUtf8());
+    if (!isWebAddress(address))
+        return;
+    QNetworkRequest request(address);
+    AddClientInfoHeader(&request);
+    // Redirects are followed here, counted per account.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(kTransferTimeoutMs);
+    QNetworkReply *reply = m_networkManager->get(request);
+    reply->setProperty("accountId", accountId);
+    ++m_inFlight;
+}
+
+void VxPermissionAvatarDownloader::flushPending()
+{
+    const QMap<QString, QString> pending = pendingDownloads;
+    pendingDownloads.clear();
+    for (auto it = pending.cbegin(); it != pending.cend(); ++it)
+        download(it.key(), it.value());
+}
+
+void VxPermissionAvatarDownloader::stop()
+{
+    for (VxPermissionAvatarWriter *writer : qAsConst(writers))
+        writer->cancel();
+    pool->waitForDone();
+}
+
+void VxPermissionAvatarDownloader::onUserLoginChange(int)
+{
+    VCloudAccountService *service = cloudService();
+    if (!service)
+        return;
+    VZELUserInfo info;
+    service->userInfo(&info);
+    if (info.logined())
+        flushPending();
+}
+
+void VxPermissionAvatarDownloader::onReplyFinished(QNetworkReply *reply)
+{
+    if (!reply)
+        return;
+    reply->deleteLater();
+    m_inFlight = qMax(0, m_inFlight - 1);
+    const QString id = reply->property("accountId").toString();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::NoError && status == 200) {
+        m_redirects.remove(id);
+        startWriter(id, reply->readAll());
+        return;
+    }
+    if (status == 302) {
+        const QUrl target = reply->url().resolved(reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl());
+        int &count = m_redirects[id];
+        if (count < kMaxRedirects && isWebAddress(target)) {
+            ++count;
+            download(id, QString::fromUtf8(target.toEncoded()));
+            return;
+        }
+        m_redirects.remove(id);
+    }
+    // Failed, refused or given up: the batch must still end.
+    finishIfIdle();
+}
+
+void VxPermissionAvatarDownloader::startWriter(const QString &accountId, const QByteArray &body)
+{
+    auto *writer = new VxPermissionAvatarWriter(accountId, body);
+    writers.append(writer);
+    connect(writer, &VxPermissionAvatarWriter::finished, this, &VxPermissionAvatarDownloader::onWriteFinished,
+            Qt::QueuedConnection);
+    pool->start(writer, 0);
+}
+
+void VxPermissionAvatarDownloader::onWriteFinished(VxPermissionAvatarWriter *writer)
+{
+    if (!writer)
+        return;
+    writers.removeAll(writer);
+    delete writer;
+    finishIfIdle();
+}
+
+void VxPermissionAvatarDownloader::finishIfIdle()
+{
+    if (!isBusy())
+        emit sig_WriteAvatarsFinished();
+}

@@ -1,0 +1,343 @@
+// The current-document rights model against the stand-in services: rights and avatar
+// answers rebuild the principal list, failed or malformed answers leave it as it was, the
+// 5-second guard, pictures that never decode, principal keys and the apply request.
+
+#include <httplib.h>
+
+#include <thread>
+
+#include <json/reader.h>
+
+#include <QJsonObject>
+#include <QtTest>
+
+#include "core/vxcorvaneinstance.h"
+#include "core/vxdocumentsecurity.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "service/currentdocrightdatahandler.h"
+#include "service/vxcorvanememberservice.h"
+#include "service/vxpermissionavatarmanager.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vsecdocserverhelper.h"
+#include "vxapplication.h"
+#include "zelservicesprocess.h"
+
+namespace {
+
+const QString kPlan = QStringLiteral("3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01"); // alice's
+const QString kBudget = QStringLiteral("8b7c6d5e-4f3a-4b2c-8d1e-0f9a8b7c6d02");
+
+QStringList keys(const QVector<AvatarItem> &items)
+{
+    QStringList out;
+    for (const AvatarItem &item : items)
+        out << item.key;
+    return out;
+}
+
+} // namespace
+
+class TestCurrentDocRights : public QObject
+{
+    Q_OBJECT
+
+    ZelServicesProcess m_services;
+    QTemporaryDir m_dir;
+    httplib::Server m_pictures;
+    std::thread m_picturesThread;
+    int m_picturesPort = 0;
+    std::atomic<int> m_garbageRequests{0};
+
+    CurrentDocRightDataHandler *handler() { return CurrentDocRightDataHandler::instance(); }
+
+    VHostDocument *openProtected(const QString &name, const QString &guid)
+    {
+        VHostCore *core = VHostCore::instance();
+        VHostDocument *doc = core->newDocument(m_dir.filePath(name));
+        if (FAILED(core->saveAs(doc, m_dir.filePath(name), core->protectionFormatCode())))
+            qFatal("cannot protect the test document");
+        doc->data().docGuid = guid;
+        doc->data().creatorId = 10001;
+        core->setActiveDocument(doc);
+        return doc;
+    }
+
+    QVector<AvatarItem> shown()
+    {
+        QVector<AvatarItem> items;
+        handler()->currentDocRights(&items);
+        return items;
+    }
+
+    int listedPrincipals()
+    {
+        int count = 0;
+        activeDocumentRights()->count(&count);
+        return count;
+    }
+
+    // Rights of the plan from the server, then its avatar answer with every download done.
+    bool loadPlan()
+    {
+        QSignalSpy rights(handler(), &CurrentDocRightDataHandler::sig_finishedDealDocRights);
+        QSignalSpy avatars(handler(), &CurrentDocRightDataHandler::sig_finishedDealAvatarDatas);
+        if (!handler()->requestDocRights() || !rights.wait(15000))
+            return false;
+        // Refused when the rebuilt list asked for the pictures itself.
+        handler()->requestAvatarDatas();
+        return avatars.count() > 0 || avatars.wait(30000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<Json::Value>("Json::Value");
+        QVERIFY(m_dir.isValid());
+        VxApplication::instance()->initCore();
+        QVERIFY(VxCorvaneInstance::instance());
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
+        SecDocServerHelper::setDomain(m_services.baseUrl());
+        const QString session = m_services.signIn(QStringLiteral("alice.owner"));
+        QVERIFY(!session.isEmpty());
+        VHostCore::instance()->signIn("10001", "alice.owner", QString(), "5001", session);
+
+        m_pictures.Get("/garbage.png", [this](const httplib::Request &, httplib::Response &response) {
+            ++m_garbageRequests;
+            response.set_content("these bytes are no picture", "image/png");
+        });
+        m_picturesPort = m_pictures.bind_to_any_port("127.0.0.1");
+        QVERIFY(m_picturesPort > 0);
+        m_picturesThread = std::thread([this] { m_pictures.listen_after_bind(); });
+    }
+
+    void cleanupTestCase()
+    {
+        m_pictures.stop();
+        if (m_picturesThread.joinable())
+            m_picturesThread.join();
+    }
+
+    void init() { QVERIFY(m_services.resetControl()); }
+
+    void answersRebuildTheList()
+    {
+        openProtected("plan.zel", kPlan);
+        QVERIFY(loadPlan());
+        // The server's list is in the document; the creator is not shown.
+        QCOMPARE(listedPrincipals(), 3);
+        QCOMPARE(keys(shown()), (QStringList{"10002", "D1002"}));
+        QCOMPARE(shown().at(0).name, QStringLiteral("Bob Lindqvist"));
+        QCOMPARE(shown().at(1).name, QStringLiteral("Engineering"));
+        QVERIFY(shown().at(1).members.split(',').size() > 1);
+    }
+
+    void failuresKeepTheList_data()
+    {
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("rights error status") << "rights" << QJsonObject{{"status", 500}};
+        QTest::newRow("rights malformed") << "rights" << QJsonObject{{"body", "malformed"}};
+        QTest::newRow("avatars error status") << "avatars" << QJsonObject{{"status", 500}};
+        QTest::newRow("avatars malformed") << "avatars" << QJsonObject{{"body", "malformed"}};
+        QTest::newRow("avatars empty body") << "avatars" << QJsonObject{{"body", "empty"}};
+    }
+
+    void failuresKeepTheList()
+    {
+        QFETCH(QString, request);
+        QFETCH(QJsonObject, fault);
+        VHostDocument *doc = openProtected("kept.zel", kPlan);
+        Q_UNUSED(doc)
+        QVERIFY(loadPlan());
+        const QStringList before = keys(shown());
+        QCOMPARE(before.size(), 2);
+        const int principals = listedPrincipals();
+
+        fault.insert("path", "/api/v4/docs/" + kPlan + "/" + request);
+        fault.insert("count", -1);
+        QVERIFY(m_services.addFault(fault));
+        QSignalSpy rights(handler(), &CurrentDocRightDataHandler::sig_finishedDealDocRights);
+        QSignalSpy avatars(handler(), &CurrentDocRightDataHandler::sig_finishedDealAvatarDatas);
+        QVERIFY(request == "rights" ? handler()->requestDocRights() : handler()->requestAvatarDatas());
+        // Answered: the guard lets the next request through long before its 5 seconds.
+        QElapsedTimer sent;
+        sent.start();
+        // Each try that is let through sends; the first one ends the wait.
+        bool sentAgain = false;
+        auto sendAgain = [&] {
+            return request == "rights" ? handler()->requestDocRights() : handler()->requestAvatarDatas();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sentAgain || (sentAgain = sendAgain()), 4000);
+        QVERIFY(sent.elapsed() < 4500);
+        QTest::qWait(300);
+        QCOMPARE(rights.count(), 0);
+        QCOMPARE(avatars.count(), 0);
+        QCOMPARE(keys(shown()), before);
+        QCOMPARE(listedPrincipals(), principals);
+        QVERIFY(m_services.resetControl());
+    }
+
+    void undecodablePictureRetriedThenComposed()
+    {
+        openProtected("pictures.zel", kBudget);
+        QSignalSpy avatars(handler(), &CurrentDocRightDataHandler::sig_finishedDealAvatarDatas);
+        m_garbageRequests = 0;
+        Json::Value user(Json::objectValue);
+        user["user_id"] = 880001;
+        user["avatar"] = QStringLiteral("http://127.0.0.1:%1/garbage.png").arg(m_picturesPort).toStdString();
+        Json::Value answer(Json::objectValue);
+        answer["fileGuid"] = kBudget.toStdString();
+        answer["users"].append(user);
+        handler()->onFinishedRespAvatarDatas(answer);
+        QVERIFY(avatars.wait(30000));
+        QCOMPARE(avatars.count(), 1);
+        // The first download and five more rounds.
+        QCOMPARE(m_garbageRequests.load(), 1 + CurrentDocRightDataHandler::kMaxAvatarRetries);
+        QCOMPARE(handler()->avatarRetryCount(), 0);
+        const QVector<AvatarItem> items = shown();
+        QCOMPARE(keys(items), QStringList{"880001"});
+        QVERIFY(items.at(0).picture.isNull());
+        QCOMPARE(items.at(0).name, QStringLiteral("880001"));
+    }
+
+    void avatarAnswers_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("shownKeys");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("group with no members, group without users")
+            << R"({"groups":[{"group_id":3001,"users":[]},{"group_id":3002}]})" << QStringList{"G3001"}
+            << QStringList{"Launch team"};
+        QTest::newRow("deleted group without users is shown")
+            << R"({"groups":[{"group_id":77,"deleted":true}]})" << QStringList{"G77"}
+            << QStringList{"No Permission To View"};
+        QTest::newRow("deleted department without users is not")
+            << R"({"depts":[{"dept_id":78,"deleted":true}]})" << QStringList() << QStringList();
+        QTest::newRow("fixed principals")
+            << R"({"groups":[{"group_id":-1}],"depts":[{"dept_id":0}],"templates":[{"template_id":5}]})"
+            << QStringList{"G-1", "D0", "T5"} << QStringList{"Others", "ZEL Person Account", "T5"};
+        QTest::newRow("creator left out, deleted user")
+            << R"({"users":[{"user_id":10003},{"user_id":55,"deleted":true}]})" << QStringList{"55"}
+            << QStringList{"No Permission To View"};
+        QTest::newRow("not integral ids skipped")
+            << R"({"users":[{"user_id":"9"}],"groups":[{"group_id":"1"}],"templates":[{"template_id":1.5}]})"
+            << QStringList() << QStringList();
+    }
+
+    void avatarAnswers()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, shownKeys);
+        QFETCH(QStringList, names);
+        VHostDocument *doc = openProtected("answers.zel", kBudget);
+        doc->data().creatorId = 10003;
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        IVPermission *team = nullptr;
+        rights->setPrincipal(u"3001", 3, 0x03, &team);
+        QVERIFY(team);
+        team->setTitle(u"Launch team");
+        team->Release();
+        rights->setPrincipal(u"55", 2, 0x01, nullptr);
+        Json::Value value;
+        QVERIFY(Json::Reader().parse(answer.toStdString(), value));
+        value["fileGuid"] = kBudget.toStdString();
+        QSignalSpy avatars(handler(), &CurrentDocRightDataHandler::sig_finishedDealAvatarDatas);
+        handler()->onFinishedRespAvatarDatas(value);
+        // Nothing to download: the answer ends at once.
+        QCOMPARE(avatars.count(), 1);
+        const QVector<AvatarItem> items = shown();
+        QCOMPARE(keys(items), shownKeys);
+        QStringList shownNames;
+        for (const AvatarItem &item : items) {
+            shownNames << item.name;
+            QVERIFY(!item.isUser || item.key == QLatin1String("55"));
+        }
+        QCOMPARE(shownNames, names);
+    }
+
+    void answerWithoutGuidIsDropped()
+    {
+        openProtected("dropped.zel", kBudget);
+        Json::Value value;
+        QVERIFY(Json::Reader().parse(R"({"groups":[{"group_id":-1}],"depts":[{"dept_id":0}]})", value));
+        value["fileGuid"] = kBudget.toStdString();
+        handler()->onFinishedRespAvatarDatas(value);
+        const QStringList before = keys(shown());
+        QSignalSpy avatars(handler(), &CurrentDocRightDataHandler::sig_finishedDealAvatarDatas);
+        value.removeMember("fileGuid");
+        handler()->onFinishedRespAvatarDatas(value);
+        handler()->onFinishedRespAvatarDatas(Json::Value());
+        Json::Value emptyGuid = value;
+        emptyGuid["fileGuid"] = "";
+        handler()->onFinishedRespAvatarDatas(emptyGuid);
+        QCOMPARE(avatars.count(), 0);
+        QCOMPARE(keys(shown()), before);
+        QCOMPARE(before, (QStringList{"G-1", "D0"}));
+    }
+
+    void principalKeys()
+    {
+        VHostDocument *doc = openProtected("keys.zel", kBudget);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        rights->setPrincipal(u"12", 3, 0x03, nullptr);
+        rights->setPrincipal(u"7", 4, 0x01, nullptr);
+        IVPermission *entry = nullptr;
+        QVERIFY(CurrentDocRightDataHandler::principalEntry("G12", &entry));
+        QVERIFY(entry);
+        QCOMPARE(entry->rightsBits(), 0x03u);
+        entry->Release();
+        entry = nullptr;
+        QVERIFY(CurrentDocRightDataHandler::principalEntry("D7", &entry));
+        QVERIFY(entry);
+        entry->Release();
+        entry = nullptr;
+        // A bare id is a user: there is no user 12.
+        QVERIFY(CurrentDocRightDataHandler::principalEntry("12", &entry));
+        QVERIFY(!entry);
+        QVERIFY(!CurrentDocRightDataHandler::principalEntry(QString(), &entry));
+    }
+
+    void applyMorePermission()
+    {
+        VHostCore::instance()->closeAll();
+        QVERIFY(!activeDocument());
+        QVERIFY(!handler()->applyMorePermission(1 << 6, "t", QString()));
+        QSignalSpy answered(handler(), &CurrentDocRightDataHandler::sig_finishedApplyMorePermission);
+        QVERIFY(handler()->applyMorePermission(1 << 6, QStringLiteral("copy please"), kBudget));
+        QVERIFY(answered.wait(15000));
+        QCOMPARE(answered.at(0).at(0).toInt(), 1);
+        QCOMPARE(answered.at(0).at(1).toString(), QStringLiteral("copy please"));
+        // No guard: the same request again is sent and refused as already submitted.
+        QVERIFY(handler()->applyMorePermission(1 << 6, QStringLiteral("again"), kBudget));
+        QVERIFY(answered.wait(15000));
+        QCOMPARE(answered.at(1).at(0).toInt(), 2);
+    }
+
+    // Last: its delayed answers arrive after it ends.
+    void fiveSecondGuard()
+    {
+        openProtected("guard.zel", kPlan);
+        QVERIFY(m_services.addFault({{"path", "/api/v4/docs/" + kPlan + "/rights"}, {"delay_ms", 9000}, {"count", -1}}));
+        QElapsedTimer first;
+        first.start();
+        QVERIFY(handler()->requestDocRights());
+        QVERIFY(!handler()->requestDocRights());
+        // The avatar request has its own guard.
+        QVERIFY(handler()->requestAvatarDatas());
+        QVERIFY(!handler()->requestAvatarDatas());
+        bool sentAgain = false;
+        QTRY_VERIFY_WITH_TIMEOUT(sentAgain || (sentAgain = handler()->requestDocRights()), 8000);
+        QVERIFY(first.elapsed() >= CurrentDocRightDataHandler::kRequestGuardMs);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VxApplication app(argc, argv);
+    TestCurrentDocRights test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_currentdocrights.moc"
