@@ -12,6 +12,10 @@ if(CORVANE_SANITIZE OR CORVANE_FUZZ)
     set(CORVANE_SANITIZER_COMPILE_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
         -fno-sanitize-recover=all)
     set(CORVANE_SANITIZER_LINK_FLAGS -fsanitize=address,undefined,float-cast-overflow)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # The instrumentation makes gcc 12 warn about <regex> and <functional> internals.
+        list(APPEND CORVANE_SANITIZER_COMPILE_FLAGS -Wno-maybe-uninitialized)
+    endif()
 endif()
 if(CORVANE_FUZZ)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -19,5 +19,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:detect_odr_violation=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
-HOME="$tmp/home" ZEL_ROOT="$tmp" XDG_RUNTIME_DIR="$tmp" QT_QPA_PLATFORM=offscreen \
+TMPDIR="$tmp" HOME="$tmp/home" ZEL_ROOT="$tmp" XDG_RUNTIME_DIR="$tmp" QT_QPA_PLATFORM=offscreen \
     "$target" -artifact_prefix="$artifacts/$(basename "$target")-" -print_final_stats=1 -timeout=30 "$@" "$corpus" "$seeds"

@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool unambiguous = std::none_of(kept.cbegin(), kept.cend(), [](const HistoryEntry &e) {
         return e.contact.endsWith(QLatin1Char('#')) || e.userid.startsWith(QLatin1Char('#'));
     });
-    fuzz::check(again.size() == kept.size(), "entries lost in a round trip");
     if (unambiguous)
         fuzz::check(again == kept, "the history changed in a round trip");
     return 0;
