@@ -123,6 +123,53 @@ private slots:
         Q_UNUSED(core);
     }
 
+    void vokSaveRecordFormat_data()
+    {
+        QTest::addColumn<int>("formatCode");
+        QTest::addColumn<int>("formatAgain");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("field 12 only") << 0 << vformat::VokOpenXml << vformat::VokOpenXml;
+        QTest::newRow("field 12 only, macro") << 0 << vformat::VokOpenXmlMacro << vformat::VokOpenXmlMacro;
+        QTest::newRow("both") << vformat::VokOpenXmlMacro << vformat::VokOpenXmlMacro << vformat::VokOpenXmlMacro;
+        QTest::newRow("field 2 only") << vformat::VokOpenXmlMacro << 0 << vformat::VokOpenXmlMacro;
+        QTest::newRow("field 2 wins") << vformat::VokOpenXml << vformat::VokOpenXmlMacro << vformat::VokOpenXml;
+    }
+
+    void vokSaveRecordFormat()
+    {
+        QFETCH(int, formatCode);
+        QFETCH(int, formatAgain);
+        QFETCH(int, expected);
+        VHostCore *core = VHostCore::instance();
+        core->setAppName(QStringLiteral("vok"));
+        core->signIn(QStringLiteral("1001"), QStringLiteral("Owner"));
+        const QString file = path(QStringLiteral("p.vok"));
+        VHostDocument *doc = savedDocument(file, QStringLiteral("slides"), vformat::VokProtected);
+        QVERIFY(doc);
+        QVERIFY(doc->isProtected());
+
+        // The record of a save before a decryption, over the document's own file.
+        FileMedium medium;
+        QCOMPARE(_tlv_CreateFileMedium(&medium, reinterpret_cast<const OLECHAR *>(file.utf16()),
+                                       VFileMediumModeReadWrite), S_OK);
+        VokSaveParams params;
+        params.medium = &medium;
+        params.formatCode = formatCode;
+        params.formatAgain = formatAgain;
+        params.field3 = params.field6 = params.field7 = 1;
+        params.flag = 1;
+        const HRESULT hr = doc->comDocument()->saveWithParams(&params);
+        _tlv_ReleaseFilterMedium(&medium);
+        QCOMPARE(hr, S_OK);
+        QCOMPARE(doc->formatCode(), expected);
+        QVERIFY(!doc->isProtected());
+        core->closeDocument(doc);
+        doc = core->openDocument(file);
+        QVERIFY(doc);
+        QCOMPARE(doc->formatCode(), expected);
+        QVERIFY(!doc->isProtected());
+    }
+
     void newDocumentWithoutFileCannotBeSaved()
     {
         VHostCore *core = VHostCore::instance();

@@ -251,6 +251,32 @@ private slots:
         app->unregisterNotifyFilter(&filter);
     }
 
+    void documentWindowTitleFollowsSaveAs()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        VHostCore *core = VHostCore::instance();
+        core->setAppName("zel");
+        VxMainWindow w;
+        VHostDocument *doc = core->newDocument(dir.filePath("first.zdoc"), vformat::ZelDocument);
+        doc->setContent("text");
+        QVERIFY(SUCCEEDED(core->save(doc)));
+        VxSubWindow *window = w.documentWindow(doc);
+        QVERIFY(window);
+        QMdiSubWindow *sub = w.mdiArea()->subWindowList().constFirst();
+        QCOMPARE(window->windowTitle(), QString("first.zdoc"));
+
+        // The document is unmodified before and after: only the name changes.
+        QVERIFY(SUCCEEDED(core->saveAs(doc, dir.filePath("second.zdoc"), vformat::ZelDocument)));
+        QCOMPARE(window->windowTitle(), QString("second.zdoc"));
+        QCOMPARE(sub->windowTitle(), QString("second.zdoc"));
+
+        doc->setContent("more");
+        QCOMPARE(window->windowTitle(), QString("second.zdoc *"));
+        QVERIFY(SUCCEEDED(core->saveAs(doc, dir.filePath("third.zdoc"), vformat::ZelDocument)));
+        QCOMPARE(window->windowTitle(), QString("third.zdoc"));
+    }
+
     void statusLabelAnswersTheDocumentTests_data()
     {
         QTest::addColumn<QString>("state");

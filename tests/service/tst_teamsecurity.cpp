@@ -1,19 +1,92 @@
-// Team-security documents by server file id, the switch's refusals, and file-type icons
-// (an icon file is its own icon; nothing is written to the temporary folder).
+// Team-security documents by server file id, the team switch read from the stand-in services,
+// and file-type icons (an icon file is its own icon; nothing is written to the temporary folder).
 
 #include <QDir>
 #include <QImage>
 #include <QtTest>
 
+#include <json/value.h>
+
 #include "service/teamsecurity.h"
+#include "vhostcore.h"
+#include "vsecdocserverhelper.h"
 #include "vxapplication.h"
+#include "vxdocsecurityclientservices.h"
+#include "zelservicesprocess.h"
 
 class TestTeamSecurity : public QObject
 {
     Q_OBJECT
 
+    ZelServicesProcess m_services;
+    QHash<QString, QString> m_sessions;
+
 private slots:
-    void initTestCase() { VxApplication::instance()->initCore(); }
+    void initTestCase()
+    {
+        VxApplication::instance()->initCore();
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
+        SecDocServerHelper::setDomain(m_services.baseUrl());
+        // chen.falk is in team 3001 (switch on), alice.owner in 3002 (switch off) only.
+        for (const char *account : {"chen.falk", "alice.owner"}) {
+            m_sessions.insert(account, m_services.signIn(account));
+            QVERIFY(!m_sessions.value(account).isEmpty());
+        }
+    }
+
+    void cleanup() { VHostCore::instance()->signOut(); }
+
+    void teamSwitchFromServices_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("groupId");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<int>("state");
+        QTest::newRow("member, on") << "chen.falk" << "3001" << true << 1;
+        QTest::newRow("member, off") << "alice.owner" << "3002" << true << 0;
+        QTest::newRow("not a member") << "alice.owner" << "3001" << false << -1;
+        QTest::newRow("unknown team") << "chen.falk" << "9999" << false << -1;
+        QTest::newRow("path in the id") << "chen.falk" << "3001/security?x" << false << -1;
+        QTest::newRow("blank id") << "chen.falk" << " " << false << -1;
+        QTest::newRow("signed out") << "" << "3001" << false << -1;
+    }
+
+    void teamSwitchFromServices()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, groupId);
+        QFETCH(bool, answered);
+        QFETCH(int, state);
+        if (!account.isEmpty())
+            VHostCore::instance()->signIn("0", account, QString(), "5001", m_sessions.value(account));
+
+        Json::Value reply(Json::objectValue);
+        reply["stale"] = true;
+        QCOMPARE(docSecurityClientServ().getSecurityTeamInformation(groupId, reply), answered);
+        if (answered) {
+            QVERIFY(reply.isObject());
+            QVERIFY(reply["success"].isBool() && reply["success"].asBool());
+            QCOMPARE(reply["switch_state"].asInt(), state);
+        } else {
+            QVERIFY(reply.isNull());
+        }
+        QCOMPARE(isTeamSecuritySwitchOn(groupId), state == 1);
+    }
+
+    void teamIdStaysOneSegment()
+    {
+        Json::Value reply;
+        QVERIFY(m_services.resetControl());
+        QVERIFY(!docSecurityClientServ().getSecurityTeamInformation("3001", reply));
+        QVERIFY(m_services.requestLog().isEmpty()); // signed out: nothing is sent
+
+        VHostCore::instance()->signIn("0", "chen.falk", QString(), "5001", m_sessions.value("chen.falk"));
+        QVERIFY(!docSecurityClientServ().getSecurityTeamInformation("3001/security?x", reply));
+        const QJsonArray log = m_services.requestLog();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().toObject().value("target").toString(),
+                 QString("/api/v1/teams/3001%2Fsecurity%3Fx/security"));
+    }
 
     void teamDocumentList_data()
     {

@@ -181,7 +181,8 @@ HRESULT VHostCorePrivate::saveWithParams(VHostDocument *doc, void *params)
         if (app == QLatin1String("vok")) {
             const auto *p = static_cast<const VokSaveParams *>(params);
             request.path = mediumPath(p->medium);
-            request.formatCode = p->formatCode;
+            // The in-place copy leaves field 2 at 0 and gives the format in field 12 only.
+            request.formatCode = p->formatCode == 0 && p->formatAgain != 0 ? p->formatAgain : p->formatCode;
             request.flag = p->flag;
         } else if (app == QLatin1String("ux")) {
             const auto *p = static_cast<const UxSaveParams *>(params);

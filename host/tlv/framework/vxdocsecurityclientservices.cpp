@@ -4,6 +4,9 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <memory>
+
+#include <json/reader.h>
 #include <json/value.h>
 
 #include "vhostcore.h"
@@ -13,10 +16,28 @@
 
 namespace {
 const QString kLogCategory = QStringLiteral("docsecurity");
-}
 
-// Only the rights upload talks to the rights server yet; the other requests fail and the
-// server counts as unreachable.
+// The services address and the signed-in session of a request about a non-blank id; the
+// reason in *why when one is missing.
+bool requestTarget(const QString &id, QString *domain, QString *sessionId, QString *why)
+{
+    *domain = SecDocServerHelper::getDomain();
+    const VHostAccount account = VHostCore::instance()->account();
+    *sessionId = account.loggedIn ? account.sessionId : QString();
+    if (domain->isEmpty())
+        *why = QStringLiteral("no services address");
+    else if (sessionId->isEmpty())
+        *why = QStringLiteral("no signed-in session");
+    else if (id.trimmed().isEmpty())
+        *why = QStringLiteral("no id");
+    else
+        return true;
+    return false;
+}
+} // namespace
+
+// Only the rights upload and the team security switch talk to the services yet; the other
+// requests fail and the server counts as unreachable.
 
 bool VxDocSecurityClientServices::isDocSecurityServerReachable() const
 {
@@ -43,9 +64,33 @@ bool VxDocSecurityClientServices::getMyRight(const QString &, Json::Value &)
     return false;
 }
 
-bool VxDocSecurityClientServices::getSecurityTeamInformation(const QString &, Json::Value &)
+bool VxDocSecurityClientServices::getSecurityTeamInformation(const QString &groupId, Json::Value &reply)
 {
-    return false;
+    reply = Json::Value();
+    auto refuse = [&groupId](const QString &why) {
+        VxLogger::writeWarning(kLogCategory, QStringLiteral("team %1 security not read: %2").arg(groupId, why));
+        return false;
+    };
+    QString domain, sessionId, why;
+    if (!requestTarget(groupId, &domain, &sessionId, &why))
+        return refuse(why);
+
+    const QString url = QStringLiteral("%1/api/v1/teams/%2/security")
+                            .arg(domain, QString::fromLatin1(QUrl::toPercentEncoding(groupId)));
+    const VxServicesReply answer = VxServicesRequest::send("GET", url, QByteArray(), sessionId);
+    if (!answer.answered())
+        return refuse(answer.error);
+    if (answer.status != 200)
+        return refuse(QStringLiteral("HTTP %1").arg(answer.status));
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value parsed;
+    std::string errors;
+    const char *begin = answer.body.constData();
+    if (!reader->parse(begin, begin + answer.body.size(), &parsed, &errors) || !parsed.isObject())
+        return refuse(QStringLiteral("the answer is not a JSON object"));
+    reply = parsed;
+    return true;
 }
 
 bool VxDocSecurityClientServices::updateDocRights(const QString &docGuid, const QString &rightsJson)
@@ -54,21 +99,16 @@ bool VxDocSecurityClientServices::updateDocRights(const QString &docGuid, const 
         VxLogger::writeWarning(kLogCategory, QStringLiteral("rights of %1 not sent: %2").arg(docGuid, why));
         return false;
     };
-    const QString domain = SecDocServerHelper::getDomain();
-    if (domain.isEmpty())
-        return refuse(QStringLiteral("no rights server address"));
-    const VHostAccount account = VHostCore::instance()->account();
-    if (!account.loggedIn || account.sessionId.isEmpty())
-        return refuse(QStringLiteral("no signed-in session"));
-    if (docGuid.trimmed().isEmpty())
-        return refuse(QStringLiteral("no document guid"));
+    QString domain, sessionId, why;
+    if (!requestTarget(docGuid, &domain, &sessionId, &why))
+        return refuse(why);
     const QByteArray body = rightsJson.toUtf8();
     if (!QJsonDocument::fromJson(body).isObject())
         return refuse(QStringLiteral("the rights are not a JSON object"));
 
     const QString url = QStringLiteral("%1/api/v4/docs/%2/rights")
                             .arg(domain, QString::fromLatin1(QUrl::toPercentEncoding(docGuid)));
-    const VxServicesReply reply = VxServicesRequest::send("PUT", url, body, account.sessionId);
+    const VxServicesReply reply = VxServicesRequest::send("PUT", url, body, sessionId);
     if (!reply.answered())
         return refuse(reply.error);
     const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();

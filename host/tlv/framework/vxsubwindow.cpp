@@ -26,6 +26,8 @@ VxSubWindow::VxSubWindow(VHostDocument *doc, QWidget *parent)
             m_syncing = false;
         });
         connect(doc, &VHostDocument::modifiedChanged, this, &VxSubWindow::updateTitle);
+        // Save-as moves the document without necessarily touching its modified flag.
+        connect(doc, &VHostDocument::filePathChanged, this, &VxSubWindow::updateTitle);
         connect(m_editor, &QPlainTextEdit::textChanged, this, [this] {
             if (m_syncing || !m_doc)
                 return;

@@ -1,8 +1,8 @@
 #pragma once
 // The host's client of the rights server for document information and rights.
 //
-// Only updateDocRights reaches the server yet; the other requests fail (false, nothing
-// filled) and the server counts as unreachable.
+// Only updateDocRights and getSecurityTeamInformation reach the services yet; the other
+// requests fail (false, nothing filled) and the server counts as unreachable.
 
 #include <QString>
 
@@ -20,6 +20,9 @@ public:
                     QString *creatorName);
     bool getDocCreatorInfo(qint64 creatorId, Json::Value &reply);
     bool getMyRight(const QString &docGuid, Json::Value &reply);
+    // A team's security switch ({"success": true, "switch_state": 0 or 1}) with the signed-in
+    // session. Blocks up to the request's time-out; true with reply set to the answer's JSON
+    // object when the services answered 200, false with reply null otherwise.
     bool getSecurityTeamInformation(const QString &groupId, Json::Value &reply);
     // Sends a document's rights ({"docrights": [...], ...}) with the signed-in session; the
     // server creates the document when it does not know it. Blocks up to the request's
