@@ -249,6 +249,15 @@ const Account *ServicesServer::requireUser(const httplib::Request &request,
     return account;
 }
 
+ServicesServer::Handler ServicesServer::bindSession(SessionMember member)
+{
+    return [this, member](const httplib::Request &request, httplib::Response &response) {
+        std::lock_guard<std::mutex> lock(m_dataMutex);
+        if (const Account *account = requireSession(request, response))
+            (this->*member)(*account, request, response);
+    };
+}
+
 void ServicesServer::registerRoutes()
 {
     using namespace std::placeholders;
@@ -265,24 +274,24 @@ void ServicesServer::registerRoutes()
     route("GET", R"(/api/bind/([^/]+)/oauth/info)", bindHandler(&ServicesServer::onOAuthInfo));
     route("GET", R"(/api/user/([^/]+))", bindHandler(&ServicesServer::onUser));
     // Company service.
-    route("GET", "/api/company", bindHandler(&ServicesServer::onCompanyList));
+    route("GET", "/api/company", bindSession(&ServicesServer::onCompanyList));
     // Member directory of the signed-in account.
-    route("GET", "/api/directory/groups", bindHandler(&ServicesServer::onDirectoryGroups));
+    route("GET", "/api/directory/groups", bindSession(&ServicesServer::onDirectoryGroups));
     route("GET", R"(/api/directory/groups/([^/]+)/members)",
-          bindHandler(&ServicesServer::onDirectoryGroupMembers));
+          bindSession(&ServicesServer::onDirectoryGroupMembers));
     route("GET", R"(/api/directory/companies/([^/]+)/members)",
-          bindHandler(&ServicesServer::onDirectoryCompanyMembers));
-    route("GET", "/api/directory/lookup", bindHandler(&ServicesServer::onDirectoryLookup));
-    route("GET", R"(/api/directory/users/([^/]+))", bindHandler(&ServicesServer::onDirectoryUser));
+          bindSession(&ServicesServer::onDirectoryCompanyMembers));
+    route("GET", "/api/directory/lookup", bindSession(&ServicesServer::onDirectoryLookup));
+    route("GET", R"(/api/directory/users/([^/]+))", bindSession(&ServicesServer::onDirectoryUser));
     // Rights server.
-    route("GET", R"(/api/v4/docs/([^/]+)/rights)", bindHandler(&ServicesServer::onDocRightsV4));
+    route("GET", R"(/api/v4/docs/([^/]+)/rights)", bindSession(&ServicesServer::onDocRightsV4));
     route("PUT", R"(/api/v4/docs/([^/]+)/rights)", [this](const httplib::Request &rq, httplib::Response &rs) {
         std::lock_guard<std::mutex> lock(m_dataMutex);
         if (putDocumentRights(m_data, rq, rs))
             persistLocked();
     });
     route("POST", R"(/wxapi/v1/doc/([^/]+)/request)",
-          bindHandler(&ServicesServer::onWechatPermissionRequest));
+          bindSession(&ServicesServer::onWechatPermissionRequest));
     route("POST", R"(/wxapi/v2/doc/([^/]+)/request)", [this](const httplib::Request &rq, httplib::Response &rs) {
         std::lock_guard<std::mutex> lock(m_dataMutex);
         if (applyForMorePermission(m_data, rq, rs, std::time(nullptr)))
@@ -292,15 +301,15 @@ void ServicesServer::registerRoutes()
         std::lock_guard<std::mutex> lock(m_dataMutex);
         ownerPermissionRequests(m_data, rq, rs);
     });
-    route("GET", R"(/api/v4/docs/([^/]+)/avatars)", bindHandler(&ServicesServer::onDocAvatars));
-    route("GET", "/api/v1/user/department", bindHandler(&ServicesServer::onUserDepartment));
-    route("GET", R"(/api/v1/teams/([^/]+)/security)", bindHandler(&ServicesServer::onTeamSecurity));
+    route("GET", R"(/api/v4/docs/([^/]+)/avatars)", bindSession(&ServicesServer::onDocAvatars));
+    route("GET", "/api/v1/user/department", bindSession(&ServicesServer::onUserDepartment));
+    route("GET", R"(/api/v1/teams/([^/]+)/security)", bindSession(&ServicesServer::onTeamSecurity));
     // Groups service.
-    route("GET", "/api/groups", bindHandler(&ServicesServer::onJoinedGroups));
-    route("GET", "/api/groups/search", bindHandler(&ServicesServer::onSearchGroups));
-    route("GET", R"(/api/v3/groups/([^/]+)/members)", bindHandler(&ServicesServer::onGroupMembersV3));
+    route("GET", "/api/groups", bindSession(&ServicesServer::onJoinedGroups));
+    route("GET", "/api/groups/search", bindSession(&ServicesServer::onSearchGroups));
+    route("GET", R"(/api/v3/groups/([^/]+)/members)", bindSession(&ServicesServer::onGroupMembersV3));
     // Account service: WeChat binding.
-    route("GET", "/p/bind/status", bindHandler(&ServicesServer::onWechatBindStatus));
+    route("GET", "/p/bind/status", bindSession(&ServicesServer::onWechatBindStatus));
     // Avatars named in the member records.
     route("GET", R"(/avatars/([A-Za-z0-9_-][A-Za-z0-9_.-]*\.png))",
           bindHandler(&ServicesServer::onAvatar));
@@ -440,15 +449,11 @@ void ServicesServer::onUser(const httplib::Request &request, httplib::Response &
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onCompanyList(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onCompanyList(const Account &account, const httplib::Request &, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
     Json::Value reply = okReply();
     Json::Value companies(Json::arrayValue);
-    for (const Company *company : m_data.companiesOf(*account)) {
+    for (const Company *company : m_data.companiesOf(account)) {
         Json::Value entry(Json::objectValue);
         entry["id"] = Json::Int64(company->id);
         entry["name"] = company->name;
@@ -458,12 +463,8 @@ void ServicesServer::onCompanyList(const httplib::Request &request, httplib::Res
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onDocRightsV4(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onDocRightsV4(const Account &account, const httplib::Request &request, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
     if (request.has_param("sign_company_id")) {
         std::int64_t companyId = 0;
         if (!parseInt64(request.get_param_value("sign_company_id"), &companyId)) {
@@ -471,7 +472,7 @@ void ServicesServer::onDocRightsV4(const httplib::Request &request, httplib::Res
             return;
         }
         // Signing for a company is only allowed to its members.
-        const auto &companies = account->companies;
+        const auto &companies = account.companies;
         if (companyId != 0
             && std::find(companies.begin(), companies.end(), companyId) == companies.end()) {
             noPermission(response);
@@ -483,7 +484,7 @@ void ServicesServer::onDocRightsV4(const httplib::Request &request, httplib::Res
         documentNotFound(response);
         return;
     }
-    if (!ServicesData::grantsAccess(m_data.rightsOf(*account, *document))) {
+    if (!ServicesData::grantsAccess(m_data.rightsOf(account, *document))) {
         noPermission(response);
         return;
     }
@@ -499,13 +500,9 @@ void ServicesServer::onDocRightsV4(const httplib::Request &request, httplib::Res
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onWechatPermissionRequest(const httplib::Request &request,
+void ServicesServer::onWechatPermissionRequest(const Account &account, const httplib::Request &request,
                                                httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
     const std::string docGuid = request.matches[1];
     if (!m_data.document(docGuid)) {
         documentNotFound(response);
@@ -525,7 +522,7 @@ void ServicesServer::onWechatPermissionRequest(const httplib::Request &request,
         return;
     }
     Json::Value data(Json::objectValue);
-    data["requestid"] = m_data.addPermissionRequest(docGuid, account->userId,
+    data["requestid"] = m_data.addPermissionRequest(docGuid, account.userId,
                                                     body["operation_ids"].asInt64(),
                                                     std::time(nullptr));
     persistLocked();
@@ -536,14 +533,10 @@ void ServicesServer::onWechatPermissionRequest(const httplib::Request &request,
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onDirectoryGroups(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onDirectoryGroups(const Account &account, const httplib::Request &, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
     Json::Value groups(Json::arrayValue);
-    for (const Group *group : m_data.groupsOf(*account)) {
+    for (const Group *group : m_data.groupsOf(account)) {
         Json::Value entry(Json::objectValue);
         entry["id"] = group->id;
         entry["name"] = group->name;
@@ -565,14 +558,10 @@ Json::Value memberList(const std::vector<const Account *> &members, const std::s
 }
 } // namespace
 
-void ServicesServer::onDirectoryGroupMembers(const httplib::Request &request,
+void ServicesServer::onDirectoryGroupMembers(const Account &account, const httplib::Request &request,
                                              httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
-    const Group *group = requireGroupMember(*account, request, response);
+    const Group *group = requireGroupMember(account, request, response);
     if (!group)
         return;
     std::vector<const Account *> members;
@@ -585,19 +574,15 @@ void ServicesServer::onDirectoryGroupMembers(const httplib::Request &request,
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onDirectoryCompanyMembers(const httplib::Request &request,
+void ServicesServer::onDirectoryCompanyMembers(const Account &account, const httplib::Request &request,
                                                httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
     std::int64_t companyId = 0;
     if (!parseInt64(request.matches[1], &companyId) || !m_data.company(companyId)) {
         errorReply(response, 404, 0, "companyNotFound");
         return;
     }
-    const auto &companies = account->companies;
+    const auto &companies = account.companies;
     if (std::find(companies.begin(), companies.end(), companyId) == companies.end()) {
         noPermission(response);
         return;
@@ -608,11 +593,8 @@ void ServicesServer::onDirectoryCompanyMembers(const httplib::Request &request,
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onDirectoryLookup(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onDirectoryLookup(const Account &, const httplib::Request &request, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    if (!requireSession(request, response))
-        return;
     const Account *found = nullptr;
     if (request.has_param("email"))
         found = m_data.accountByEmail(request.get_param_value("email"));
@@ -631,11 +613,8 @@ void ServicesServer::onDirectoryLookup(const httplib::Request &request, httplib:
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onDirectoryUser(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onDirectoryUser(const Account &, const httplib::Request &request, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    if (!requireSession(request, response))
-        return;
     const Account *account = requireUser(request, response);
     if (!account)
         return;
@@ -733,13 +712,9 @@ const Document *ServicesServer::requireReadableDocument(const Account &account,
     return document;
 }
 
-void ServicesServer::onDocAvatars(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onDocAvatars(const Account &account, const httplib::Request &request, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
-    const Document *document = requireReadableDocument(*account, request, response);
+    const Document *document = requireReadableDocument(account, request, response);
     if (!document)
         return;
     Json::Value users(Json::arrayValue), groups(Json::arrayValue), depts(Json::arrayValue),
@@ -802,29 +777,21 @@ void ServicesServer::onDocAvatars(const httplib::Request &request, httplib::Resp
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onJoinedGroups(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onJoinedGroups(const Account &account, const httplib::Request &, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
     Json::Value groups(Json::arrayValue);
-    for (const Group *group : m_data.groupsOf(*account))
+    for (const Group *group : m_data.groupsOf(account))
         groups.append(groupInfo(*group));
     Json::Value reply = okReply();
     reply["groups"] = groups;
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onSearchGroups(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onSearchGroups(const Account &account, const httplib::Request &request, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
     const std::string needle = lowerCase(request.get_param_value("searchname"));
     Json::Value groups(Json::arrayValue);
-    for (const Group *group : m_data.groupsOf(*account))
+    for (const Group *group : m_data.groupsOf(account))
         if (!needle.empty() && lowerCase(group->name).find(needle) != std::string::npos)
             groups.append(groupInfo(*group));
     Json::Value reply = okReply();
@@ -832,13 +799,9 @@ void ServicesServer::onSearchGroups(const httplib::Request &request, httplib::Re
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onGroupMembersV3(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onGroupMembersV3(const Account &account, const httplib::Request &request, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
-    const Group *group = requireGroupMember(*account, request, response);
+    const Group *group = requireGroupMember(account, request, response);
     if (!group)
         return;
     std::int64_t offset = 0;
@@ -865,15 +828,11 @@ void ServicesServer::onGroupMembersV3(const httplib::Request &request, httplib::
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onWechatBindStatus(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onWechatBindStatus(const Account &account, const httplib::Request &, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
     Json::Value reply = okReply();
-    const auto wechat = account->oauthNicknames.find("wechat");
-    if (wechat != account->oauthNicknames.end()) {
+    const auto wechat = account.oauthNicknames.find("wechat");
+    if (wechat != account.oauthNicknames.end()) {
         Json::Value bound(Json::objectValue);
         bound["nickname"] = wechat->second;
         reply["wechat"] = bound;
@@ -881,13 +840,9 @@ void ServicesServer::onWechatBindStatus(const httplib::Request &request, httplib
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onUserDepartment(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onUserDepartment(const Account &account, const httplib::Request &, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
-    const Company *company = account->companyId != 0 ? m_data.company(account->companyId) : nullptr;
+    const Company *company = account.companyId != 0 ? m_data.company(account.companyId) : nullptr;
     const Department *top = company ? m_data.department(company->topDepartment) : nullptr;
     if (!top) {
         errorReply(response, 404, 0, "noDepartment");
@@ -902,13 +857,9 @@ void ServicesServer::onUserDepartment(const httplib::Request &request, httplib::
     jsonReply(response, 200, reply);
 }
 
-void ServicesServer::onTeamSecurity(const httplib::Request &request, httplib::Response &response)
+void ServicesServer::onTeamSecurity(const Account &account, const httplib::Request &request, httplib::Response &response)
 {
-    std::lock_guard<std::mutex> lock(m_dataMutex);
-    const Account *account = requireSession(request, response);
-    if (!account)
-        return;
-    const Group *group = requireGroupMember(*account, request, response);
+    const Group *group = requireGroupMember(account, request, response);
     if (!group)
         return;
     Json::Value reply(Json::objectValue);

@@ -57,6 +57,9 @@ private:
 
     // Checks; each answers the request itself when it fails.
     const Account *requireSession(const httplib::Request &request, httplib::Response &response);
+    // Routes of the signed-in account: under the data lock, refused without a known session.
+    using SessionMember = void (ServicesServer::*)(const Account &, const httplib::Request &, httplib::Response &);
+    Handler bindSession(SessionMember member);
     bool requireSignature(const httplib::Request &request, httplib::Response &response);
     // The account named by the path's user id; call with the data locked.
     const Account *requireUser(const httplib::Request &request, httplib::Response &response) const;
@@ -66,22 +69,22 @@ private:
     void onBindTypes(const httplib::Request &request, httplib::Response &response);
     void onOAuthInfo(const httplib::Request &request, httplib::Response &response);
     void onUser(const httplib::Request &request, httplib::Response &response);
-    void onCompanyList(const httplib::Request &request, httplib::Response &response);
-    void onDocRightsV4(const httplib::Request &request, httplib::Response &response);
-    void onWechatPermissionRequest(const httplib::Request &request, httplib::Response &response);
-    void onDirectoryGroups(const httplib::Request &request, httplib::Response &response);
-    void onDirectoryGroupMembers(const httplib::Request &request, httplib::Response &response);
-    void onDirectoryCompanyMembers(const httplib::Request &request, httplib::Response &response);
-    void onDirectoryLookup(const httplib::Request &request, httplib::Response &response);
-    void onDirectoryUser(const httplib::Request &request, httplib::Response &response);
+    void onCompanyList(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onDocRightsV4(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onWechatPermissionRequest(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onDirectoryGroups(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onDirectoryGroupMembers(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onDirectoryCompanyMembers(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onDirectoryLookup(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onDirectoryUser(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onAvatar(const httplib::Request &request, httplib::Response &response);
-    void onDocAvatars(const httplib::Request &request, httplib::Response &response);
-    void onJoinedGroups(const httplib::Request &request, httplib::Response &response);
-    void onSearchGroups(const httplib::Request &request, httplib::Response &response);
-    void onGroupMembersV3(const httplib::Request &request, httplib::Response &response);
-    void onWechatBindStatus(const httplib::Request &request, httplib::Response &response);
-    void onUserDepartment(const httplib::Request &request, httplib::Response &response);
-    void onTeamSecurity(const httplib::Request &request, httplib::Response &response);
+    void onDocAvatars(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onJoinedGroups(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onSearchGroups(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onGroupMembersV3(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onWechatBindStatus(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onUserDepartment(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onTeamSecurity(const Account &account, const httplib::Request &request, httplib::Response &response);
     // The group named by the path when the account is a member; else answers itself.
     const Group *requireGroupMember(const Account &account, const httplib::Request &request,
                                     httplib::Response &response) const;
