@@ -206,6 +206,98 @@ private slots:
         QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("logs/savelog.jsonl"))));
     }
 
+    // Every field of the record the caller passed reaches the log, numbered as in the record.
+    void saveLogKeepsEveryRecordField_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("fields");
+        QTest::addColumn<bool>("withMedium");
+        QTest::newRow("word processor") << "zel" << "ZelSaveParams" << 17 << true;
+        QTest::newRow("pdf viewer") << "pdf" << "ZelSaveParams" << 17 << true;
+        QTest::newRow("presentation") << "vok" << "VokSaveParams" << 18 << true;
+        QTest::newRow("spreadsheet") << "ux" << "UxSaveParams" << 19 << true;
+        QTest::newRow("spreadsheet, own file") << "ux" << "UxSaveParams" << 19 << false;
+    }
+
+    void saveLogKeepsEveryRecordField()
+    {
+        QFETCH(QString, app);
+        QFETCH(QString, record);
+        QFETCH(int, fields);
+        QFETCH(bool, withMedium);
+        VHostCore *core = VHostCore::instance();
+        core->setAppName(app);
+        VHostDocument *doc = savedDocument(path(QStringLiteral("rec.") + app), QStringLiteral("x"));
+        QVERIFY(doc);
+        const int before = tlv::testing::saveLog().size();
+
+        FileMedium medium;
+        const QString target = path(QStringLiteral("rec-copy.") + app);
+        QCOMPARE(_tlv_CreateFileMedium(&medium, reinterpret_cast<const OLECHAR *>(target.utf16()),
+                                       VFileMediumModeReadWrite), S_OK);
+        medium.host3 = 3;
+        medium.host5 = 5;
+        // The largest record, filled with a value per field; the host reads only its own.
+        UxSaveParams params;
+        params.medium = withMedium ? &medium : nullptr;
+        auto *field = reinterpret_cast<std::int32_t *>(&params.formatCode);
+        for (int n = 2; n <= 19; ++n)
+            field[n - 2] = 1000 + n;
+        params.formatCode = core->openFormatCode();
+        doc->comDocument()->saveWithParams(&params);
+        _tlv_ReleaseFilterMedium(&medium);
+
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        QCOMPARE(log.size(), before + 1);
+        const QJsonObject entry = log.last();
+        QCOMPARE(entry.value("record").toString(), record);
+        QCOMPARE(entry.value("fields").toObject().size(), fields - 1);
+        QCOMPARE(tlv::testing::saveField(entry, 2), qint64(core->openFormatCode()));
+        for (int n = 3; n <= fields; ++n)
+            QCOMPARE(tlv::testing::saveField(entry, n), qint64(1000 + n));
+        QCOMPARE(tlv::testing::saveField(entry, fields + 1), qint64(-1));
+        if (withMedium) {
+            const QJsonObject m = entry.value("medium").toObject();
+            QCOMPARE(m.value("kind").toInt(), VFileMediumKindFile);
+            QCOMPARE(m.value("path").toString(), target);
+            QCOMPARE(m.value("host3").toInt(), 3);
+            QCOMPARE(m.value("host5").toInt(), 5);
+        } else {
+            QVERIFY(entry.contains("medium"));
+            QVERIFY(entry.value("medium").isNull());
+        }
+        // A plain save carries no record.
+        core->save(doc);
+        QVERIFY(!tlv::testing::saveLog().last().contains("record"));
+        QVERIFY(!tlv::testing::saveLog().last().contains("fields"));
+    }
+
+    // The operation name and flag of each securityChanged call, in memory and under the root.
+    void securityChangeLogKeepsOperationAndFlag()
+    {
+        VHostDocument *doc = savedDocument(path(QStringLiteral("sec.zel")), QStringLiteral("x"));
+        QVERIFY(doc);
+        QFile::remove(m_dir.filePath(QStringLiteral("logs/securitylog.jsonl")));
+        IVSecurityNotifier *notifier = doc->comDocument()->securityNotifier();
+        QVERIFY(notifier);
+        QCOMPARE(notifier->securityChanged(u"VxCorvaneDlgV3::onGrantBtn", 1), S_OK);
+        QCOMPARE(notifier->securityChanged(u"other", 0), S_OK);
+        const QList<QJsonObject> log = tlv::testing::securityChangeLog();
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log.at(0).value("operation").toString(), QStringLiteral("VxCorvaneDlgV3::onGrantBtn"));
+        QCOMPARE(log.at(0).value("flag").toInt(), 1);
+        QCOMPARE(log.at(0).value("path").toString(), path(QStringLiteral("sec.zel")));
+        QCOMPARE(log.at(0).value("app").toString(), QStringLiteral("zel"));
+        QCOMPARE(log.at(1).value("operation").toString(), QStringLiteral("other"));
+        QCOMPARE(log.at(1).value("flag").toInt(), 0);
+        const QList<QByteArray> lines = readAll(m_dir.filePath(QStringLiteral("logs/securitylog.jsonl"))).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(QJsonDocument::fromJson(lines.at(0)).object(), log.at(0));
+        tlv::testing::resetAll();
+        QVERIFY(tlv::testing::securityChangeLog().isEmpty());
+    }
+
     void forcedResultFailsSaveOnce()
     {
         VHostDocument *doc = savedDocument(path(QStringLiteral("f.zel")), QStringLiteral("old"));

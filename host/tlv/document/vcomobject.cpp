@@ -21,6 +21,7 @@ struct Controls
     QSet<QString> disabled;          // interface ids as text
     QSet<QString> suppressed;
     QList<QJsonObject> saveLog;
+    QList<QJsonObject> securityLog;
 };
 
 Controls &controls()
@@ -134,6 +135,13 @@ void tlv::appendSaveLog(const QJsonObject &entry)
     c.saveLog.append(entry);
 }
 
+void tlv::appendSecurityChangeLog(const QJsonObject &entry)
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    c.securityLog.append(entry);
+}
+
 namespace tlv::testing {
 
 long outstandingReferences() { return g_outstanding.load(); }
@@ -185,6 +193,19 @@ QList<QJsonObject> saveLog()
     return c.saveLog;
 }
 
+qint64 saveField(const QJsonObject &entry, int number)
+{
+    const QJsonValue v = entry.value(QStringLiteral("fields")).toObject().value(QString::number(number));
+    return v.isDouble() ? static_cast<qint64>(v.toDouble()) : -1;
+}
+
+QList<QJsonObject> securityChangeLog()
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    return c.securityLog;
+}
+
 void resetAll()
 {
     Controls &c = controls();
@@ -193,6 +214,7 @@ void resetAll()
     c.disabled.clear();
     c.suppressed.clear();
     c.saveLog.clear();
+    c.securityLog.clear();
 }
 
 } // namespace tlv::testing

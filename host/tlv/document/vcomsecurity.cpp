@@ -766,10 +766,18 @@ HRESULT VComSecurityDocument::setCompanyId(std::int64_t companyId)
 
 int VComSecurityDocument::protectionBlocked() { return 0; }
 
-HRESULT VComSecurityDocument::securityChanged(const OLECHAR *, int)
+HRESULT VComSecurityDocument::securityChanged(const OLECHAR *operation, int flag)
 {
     if (!m_doc)
         return E_FAIL;
+    const QJsonObject entry{{QStringLiteral("operation"), text(operation)},
+                            {QStringLiteral("flag"), flag},
+                            {QStringLiteral("app"), m_doc->appName()},
+                            {QStringLiteral("path"), m_doc->filePath()},
+                            {QStringLiteral("guid"), m_doc->data().docGuid},
+                            {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+    tlv::appendSecurityChangeLog(entry);
+    VHostCorePrivate::get()->appendLogFile(QStringLiteral("securitylog.jsonl"), entry);
     VDocInfoChangeRecord record;
     record.securityChanged = 1;
     VHostCorePrivate::get()->notifyDocument(m_doc, VNotifyDocumentInfoChanged, &record);

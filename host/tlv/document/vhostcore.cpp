@@ -100,6 +100,51 @@ void guarded(const char *what, F &&call)
     }
 }
 
+// The fields after the medium, keyed by number; the records are plain runs of int32.
+template<class Record>
+QJsonObject recordFields(const Record *r, int count)
+{
+    static_assert(sizeof(Record) >= sizeof(FileMedium *) + sizeof(std::int32_t));
+    const auto *fields = reinterpret_cast<const std::int32_t *>(reinterpret_cast<const char *>(r) + sizeof(FileMedium *));
+    QJsonObject out;
+    for (int n = 2; n <= count; ++n)
+        out.insert(QString::number(n), fields[n - 2]);
+    return out;
+}
+
+// What the caller put in a save-parameter record, read as the document's application reads it.
+void describeSaveParams(const QString &app, const void *params, QJsonObject *entry)
+{
+    if (!params)
+        return;
+    const FileMedium *medium = nullptr;
+    if (app == QLatin1String("vok")) {
+        const auto *p = static_cast<const VokSaveParams *>(params);
+        medium = p->medium;
+        entry->insert(QStringLiteral("record"), QStringLiteral("VokSaveParams"));
+        entry->insert(QStringLiteral("fields"), recordFields(p, 18));
+    } else if (app == QLatin1String("ux")) {
+        const auto *p = static_cast<const UxSaveParams *>(params);
+        medium = p->medium;
+        entry->insert(QStringLiteral("record"), QStringLiteral("UxSaveParams"));
+        entry->insert(QStringLiteral("fields"), recordFields(p, 19));
+    } else {
+        const auto *p = static_cast<const ZelSaveParams *>(params);
+        medium = p->medium;
+        entry->insert(QStringLiteral("record"), QStringLiteral("ZelSaveParams"));
+        entry->insert(QStringLiteral("fields"), recordFields(p, 17));
+    }
+    if (!medium) {
+        entry->insert(QStringLiteral("medium"), QJsonValue::Null);
+        return;
+    }
+    entry->insert(QStringLiteral("medium"), QJsonObject{{QStringLiteral("kind"), medium->kind},
+                                                        {QStringLiteral("path"), tlv::fromBstr(medium->path)},
+                                                        {QStringLiteral("host3"), medium->host3},
+                                                        {QStringLiteral("host4"), medium->host4},
+                                                        {QStringLiteral("host5"), medium->host5}});
+}
+
 QString normalPath(const QString &path)
 {
     return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
@@ -227,7 +272,7 @@ unsigned int VHostCorePrivate::rightsOf(const VHostDocument *doc) const
 void VHostCorePrivate::appendSaveLog(VHostDocument *doc, const VSaveRequest &request, const QString &path, int format,
                                      HRESULT hr, const QString &error)
 {
-    const QJsonObject entry{{QStringLiteral("op"), QLatin1String(request.op)},
+    QJsonObject entry{{QStringLiteral("op"), QLatin1String(request.op)},
                             {QStringLiteral("app"), doc ? doc->appName() : QString()},
                             {QStringLiteral("path"), path},
                             {QStringLiteral("format"), format},
@@ -237,14 +282,20 @@ void VHostCorePrivate::appendSaveLog(VHostDocument *doc, const VSaveRequest &req
                             {QStringLiteral("result"), hrText(hr)},
                             {QStringLiteral("error"), error},
                             {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+    describeSaveParams(doc ? doc->appName() : QString(), request.params, &entry);
     tlv::appendSaveLog(entry);
+    appendLogFile(QStringLiteral("savelog.jsonl"), entry);
+}
+
+void VHostCorePrivate::appendLogFile(const QString &name, const QJsonObject &entry) const
+{
     const QString root = q->rootPath();
     if (root.isEmpty())
         return;
     const QString dir = root + QStringLiteral("/logs");
     if (!QDir().mkpath(dir))
         return;
-    QFile log(dir + QStringLiteral("/savelog.jsonl"));
+    QFile log(dir + QLatin1Char('/') + name);
     if (log.open(QIODevice::WriteOnly | QIODevice::Append))
         log.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n');
 }

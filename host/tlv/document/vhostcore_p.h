@@ -75,6 +75,8 @@ public:
     HRESULT performSave(VHostDocument *doc, const VSaveRequest &request, QString *error);
     void appendSaveLog(VHostDocument *doc, const VSaveRequest &request, const QString &path, int format, HRESULT hr,
                        const QString &error);
+    // Appends one JSON line to <root>/logs/<name>; nothing without a root.
+    void appendLogFile(const QString &name, const QJsonObject &entry) const;
 
     unsigned int rightsOf(const VHostDocument *doc) const;
     // A refused open of a protected document: the sign-in tip, then the module's export;
@@ -106,4 +108,6 @@ public:
 namespace tlv {
 // Appends one entry to the in-memory save log that tests read.
 void appendSaveLog(const QJsonObject &entry);
+// Appends one entry to the in-memory log of securityChanged calls.
+void appendSecurityChangeLog(const QJsonObject &entry);
 }

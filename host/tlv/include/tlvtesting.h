@@ -33,11 +33,22 @@ void disableInterface() { disableInterface(iidOf<I>()); }
 void setMessageSuppressed(const QString &fileName, bool suppressed);
 bool isMessageSuppressed(const QString &fileName);
 
-// Every save the host ran, oldest first; each entry has "op", "path", "format", "flag",
-// "protected", "hr" and "time".
+// Every save the host ran, oldest first; each entry has "op", "app", "path", "format",
+// "flag", "protected", "hr", "result", "error", "time" and, when the caller passed a
+// save-parameter record, "record" (its struct name), "medium" (null, or an object with
+// "kind", "path", "host3", "host4", "host5") and "fields": every numbered field after the
+// medium, keyed by its number ("2" .. "17", "18" or "19"). saveField reads one of them.
+// The same entries go, one JSON object a line, to <root>/logs/savelog.jsonl.
 QList<QJsonObject> saveLog();
+// Field `number` (2 and up) of the record a save-log entry holds; -1 when absent.
+qint64 saveField(const QJsonObject &entry, int number);
 
-// Clears forced results, switched-off interfaces, suppressed messages and the save log.
+// Every IVSecurityNotifier::securityChanged call, oldest first: "operation" (the name the
+// caller passed), "flag", "app", "path", "guid" and "time". Also written, one JSON object a
+// line, to <root>/logs/securitylog.jsonl.
+QList<QJsonObject> securityChangeLog();
+
+// Clears forced results, switched-off interfaces, suppressed messages and both logs.
 void resetAll();
 
 } // namespace tlv::testing
