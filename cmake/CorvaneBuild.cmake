@@ -77,6 +77,15 @@ if(CORVANE_CCACHE)
     set(CMAKE_C_COMPILER_LAUNCHER ${CORVANE_CCACHE})
 endif()
 
+# The suites whose code runs on more than one thread (pools, runnables, the member service,
+# detection runs, the request handler, the stand-in services): labelled "threaded", so that
+# `./run test` and `./run stress` can run them again under load.
+set(CORVANE_THREADED_TESTS
+    tst_avatarcache tst_bubbledetectpools tst_currentdocrights tst_curleasyhandletls tst_groupidwait
+    tst_headiconcache tst_memberservice tst_memberservicequit tst_resphosts tst_rightsfetch
+    tst_teamsecurity tst_usagerecords tst_vxcorvaneinstancequit)
+set(CORVANE_THREADED_TEST_REGEX "^tst_zelservices|^tst_bubble")
+
 # corvane_add_test(name SOURCES a.cpp ... LIBS lib ... [FIXTURES_REQUIRED f ...] [TIMEOUT s] [ENV VAR=value ...])
 # One QtTest executable, run headless with a fresh root folder of its own.
 function(corvane_add_test name)
@@ -96,6 +105,9 @@ function(corvane_add_test name)
         ENVIRONMENT "${env}")
     if(T_FIXTURES_REQUIRED)
         set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${T_FIXTURES_REQUIRED}")
+    endif()
+    if(name IN_LIST CORVANE_THREADED_TESTS OR name MATCHES "${CORVANE_THREADED_TEST_REGEX}")
+        list(APPEND T_LABELS threaded)
     endif()
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
