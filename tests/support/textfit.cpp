@@ -1,0 +1,153 @@
+#include "textfit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QToolButton>
+#include <QtMath>
+
+#include <climits>
+
+namespace {
+
+// One pixel of slack for rounding between the layout's metrics and ours.
+constexpr int Slack = 1;
+
+QString describe(const QWidget *widget, const QString &text, const QSize &needs, const QSize &has)
+{
+    const QString name = widget->objectName().isEmpty() ? QStringLiteral("(no object name)")
+                                                        : widget->objectName();
+    return QStringLiteral("%1 (%2): \"%3\" needs %4x%5, has %6x%7")
+        .arg(name, QString::fromLatin1(widget->metaObject()->className()), text)
+        .arg(needs.width()).arg(needs.height()).arg(has.width()).arg(has.height());
+}
+
+bool fits(const QSize &needs, const QSize &has)
+{
+    return needs.width() <= has.width() + Slack && needs.height() <= has.height() + Slack;
+}
+
+// A text cut short on purpose: an ellipsis in what is shown, the whole text as tool tip.
+bool deliberatelyElided(const QWidget *widget, const QString &shown)
+{
+    const bool elided = shown.contains(QChar(0x2026)) || shown.endsWith(QLatin1String("..."));
+    return elided && !widget->toolTip().isEmpty() && widget->toolTip() != shown;
+}
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QLatin1String("&&"), QString(QChar(0xE000)));
+    text.remove(QLatin1Char('&'));
+    text.replace(QChar(0xE000), QLatin1Char('&'));
+    return text;
+}
+
+QSize labelTextSize(const QLabel *label, int width)
+{
+    const QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (rich) {
+        QTextDocument document;
+        document.setDefaultFont(label->font());
+        document.setDocumentMargin(0);
+        document.setHtml(text);
+        if (label->wordWrap()) {
+            document.setTextWidth(width);
+            // A word longer than the line still overflows sideways.
+            return QSize(qCeil(qMax<qreal>(document.idealWidth(), 0)), qCeil(document.size().height()));
+        }
+        return QSize(qCeil(document.idealWidth()), qCeil(document.size().height()));
+    }
+    const QFontMetrics metrics(label->font());
+    const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextExpandTabs;
+    const QRect bounds(0, 0, label->wordWrap() ? width : INT_MAX / 2, INT_MAX / 2);
+    return metrics.boundingRect(bounds, flags, text).size();
+}
+
+void checkLabel(const QLabel *label, QStringList *out)
+{
+    const QString text = label->text();
+    if (text.trimmed().isEmpty() || label->pixmap() || label->movie())
+        return;
+    if (deliberatelyElided(label, text))
+        return;
+    const int margin = label->margin();
+    QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    if (label->indent() > 0) {
+        const Qt::Alignment align = label->alignment();
+        if (align & (Qt::AlignLeft | Qt::AlignRight))
+            room.setWidth(room.width() - label->indent());
+        if (align & (Qt::AlignTop | Qt::AlignBottom))
+            room.setHeight(room.height() - label->indent());
+    }
+    const QSize needs = labelTextSize(label, room.width());
+    if (!fits(needs, room.size()))
+        out->append(describe(label, text, needs, room.size()));
+}
+
+void checkButton(const QAbstractButton *button, QStringList *out)
+{
+    const QString text = withoutMnemonic(button->text());
+    if (text.trimmed().isEmpty() || deliberatelyElided(button, text))
+        return;
+    if (auto tool = qobject_cast<const QToolButton *>(button)) {
+        if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return;
+        const QSize hint = tool->sizeHint();
+        if (!fits(QSize(hint.width() - 2 * Slack, 0), QSize(tool->width(), 0)))
+            out->append(describe(tool, text, hint, tool->size()));
+        return;
+    }
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = text;
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox *>(button)) {
+        element = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<const QRadioButton *>(button)) {
+        element = QStyle::SE_RadioButtonContents;
+    } else if (auto push = qobject_cast<const QPushButton *>(button)) {
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+    } else {
+        return; // custom buttons paint their own text
+    }
+    const QRect room = button->style()->subElementRect(element, &option, button);
+    const QFontMetrics metrics(button->font());
+    QSize needs = metrics.size(Qt::TextShowMnemonic, text);
+    if (!option.icon.isNull() && element == QStyle::SE_PushButtonContents)
+        needs.rwidth() += option.iconSize.width() + 4;
+    if (!fits(needs, room.size()))
+        out->append(describe(button, text, needs, room.size()));
+}
+
+} // namespace
+
+QStringList TextFit::clippedTexts(const QWidget *top)
+{
+    QStringList out;
+    if (!top)
+        return out;
+    QList<const QWidget *> widgets{top};
+    for (const QWidget *child : top->findChildren<const QWidget *>())
+        widgets.append(child);
+    for (const QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(top) && widget != top)
+            continue;
+        if (!widget->isVisible() && top->isVisible())
+            continue;
+        if (auto label = qobject_cast<const QLabel *>(widget))
+            checkLabel(label, &out);
+        else if (auto button = qobject_cast<const QAbstractButton *>(widget))
+            checkButton(button, &out);
+    }
+    return out;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Finds visible texts that do not fit the room their widget gives them.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace TextFit {
+
+// Every visible QLabel and QAbstractButton under top (top included) whose text, laid out with
+// the widget's own font, alignment and word-wrap setting, does not fit its contents rectangle.
+// A text shortened on purpose ("…" in it, the whole text as tool tip) is not reported. Each
+// entry names the widget (object name and class), the text, the room it needs and the room
+// it has.
+QStringList clippedTexts(const QWidget *top);
+
+} // namespace TextFit
