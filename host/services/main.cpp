@@ -3,6 +3,7 @@
 #include "deploymentfile.h"
 #include "servicesserver.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +18,10 @@ void usage(std::ostream &out)
 {
     out << "usage: zelservices [--port N] [--data DIR] [--avatars DIR] [--state FILE]\n"
            "                   [--deployment FILE] [--write-deployment FILE]\n"
-           "  --port 0 picks a free port; the address is the first line of output.\n";
+           "                   [--session-lifetime SECONDS] [--tls-port N --tls-cert FILE]\n"
+           "  --port 0 picks a free port; the address is the first line of output.\n"
+           "  --tls-port adds an HTTPS listener (0 picks a port), its address on the second\n"
+           "  line; its self-signed certificate is made at start and written to --tls-cert.\n";
 }
 
 } // namespace
@@ -30,6 +34,9 @@ int main(int argc, char **argv)
     std::string statePath;
     std::string deploymentPath;
     std::string writeDeploymentPath;
+    int tlsPort = -1;
+    std::string tlsCertificatePath;
+    long sessionLifetime = 8 * 3600;
 
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -39,14 +46,31 @@ int main(int argc, char **argv)
             *out = argv[++i];
             return true;
         };
-        std::string text;
-        bool ok = true;
-        if (arg == "--port") {
+        // A decimal number from minimum to maximum.
+        auto number = [&](long minimum, long maximum, long *out) {
+            std::string text;
+            if (!value(&text) || text.empty())
+                return false;
             char *end = nullptr;
-            ok = value(&text);
-            const long parsed = ok ? std::strtol(text.c_str(), &end, 10) : -1;
-            ok = ok && !text.empty() && *end == '\0' && parsed >= 0 && parsed <= 65535;
+            errno = 0;
+            const long parsed = std::strtol(text.c_str(), &end, 10);
+            if (*end != '\0' || errno == ERANGE || parsed < minimum || parsed > maximum)
+                return false;
+            *out = parsed;
+            return true;
+        };
+        bool ok = true;
+        long parsed = 0;
+        if (arg == "--port") {
+            ok = number(0, 65535, &parsed);
             port = static_cast<int>(parsed);
+        } else if (arg == "--tls-port") {
+            ok = number(0, 65535, &parsed);
+            tlsPort = static_cast<int>(parsed);
+        } else if (arg == "--tls-cert") {
+            ok = value(&tlsCertificatePath);
+        } else if (arg == "--session-lifetime") {
+            ok = number(0, 10L * 365 * 24 * 3600, &sessionLifetime);
         } else if (arg == "--data") {
             ok = value(&dataDir);
         } else if (arg == "--avatars") {
@@ -81,8 +105,16 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    if (tlsPort >= 0 && tlsCertificatePath.empty()) {
+        std::cerr << "zelservices: --tls-port needs --tls-cert, where clients find the certificate\n";
+        return 2;
+    }
+
     zelservices::ServicesServer::Options options;
     options.statePath = statePath;
+    options.sessionLifetimeSeconds = sessionLifetime;
+    options.tls = tlsPort >= 0;
+    options.tlsCertificatePath = tlsCertificatePath;
     if (!avatarDir.empty())
         options.avatarDirs.push_back(avatarDir);
     options.avatarDirs.push_back(dataDir + "/avatars");
@@ -95,6 +127,9 @@ int main(int argc, char **argv)
             std::cerr << "zelservices: no signing values given; generated ones are not written "
                          "anywhere, signed requests will be refused\n";
     }
+
+    if (!zelservices::readEvidenceSigning(signingSource, &options.evidenceSigning))
+        options.evidenceSigning = zelservices::generateEvidenceSigning();
 
     // Signals are taken by one thread of their own; every other thread blocks them.
     sigset_t signals;
@@ -109,13 +144,21 @@ int main(int argc, char **argv)
         std::cerr << "zelservices: cannot listen on 127.0.0.1:" << port << std::endl;
         return 1;
     }
+    if (options.tls && server.bindTls(tlsPort, &error) < 0) {
+        std::cerr << "zelservices: HTTPS: " << error << std::endl;
+        return 1;
+    }
     if (!writeDeploymentPath.empty()
-        && !zelservices::DeploymentFile::write(writeDeploymentPath, server.baseUrl(),
-                                               options.signing)) {
+        && (!zelservices::DeploymentFile::write(writeDeploymentPath, server.publicBaseUrl(),
+                                                options.signing)
+            || !zelservices::writeEvidenceSigning(writeDeploymentPath, options.evidenceSigning))) {
         std::cerr << "zelservices: cannot write " << writeDeploymentPath << std::endl;
         return 1;
     }
-    std::cout << server.baseUrl() << std::endl;
+    std::cout << server.baseUrl() << "\n";
+    if (options.tls)
+        std::cout << server.tlsBaseUrl() << "\n";
+    std::cout << std::flush;
 
     std::thread signalThread([&server, signals] {
         int received = 0;

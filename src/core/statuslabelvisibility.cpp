@@ -9,7 +9,8 @@ void statusLabelVisibility(IVDocument *doc, bool *secureOut, bool *authLabelVisi
     if (!doc)
         return;
     const int state = VxEvidenceDocInstance::instance()->evidenceState(evidenceIdOfDocument(doc));
-    const bool authenticated = state == 1 || state == 2 || state == 3;
+    const bool authenticated = state == EvidenceAuthenticated || state == EvidenceTampered
+                               || state == EvidenceAuthenticating || state == EvidenceNotVerified;
     const bool secure = VStatusPermissionLabelCommand::isFileSecurityDoc(doc);
     VxCorvaneInstance *instance = VxCorvaneInstance::existingInstance();
     const bool marked = instance && instance->isPermissionNotOpenStatusShown(doc);

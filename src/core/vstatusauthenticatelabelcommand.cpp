@@ -87,6 +87,12 @@ void VStatusAuthenticateLabelCommand::update()
             m_state = state;
             m_text = tr("document authenticating");
             m_icon = VApplication::loadIcon(QStringLiteral("Statusbar_Authenticate"));
+        } else if (state == EvidenceNotVerified) {
+            // The service could not confirm the record: neither authenticated nor tampered.
+            m_state = state;
+            m_text = tr("authentication not verified");
+            m_icon = VApplication::loadIcon(QStringLiteral("Statusbar_UnAuthenticate"));
+            m_detail = tr("The evidence service could not be asked; the authentication of this document is not verified.");
         }
     }
 

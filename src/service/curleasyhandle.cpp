@@ -43,6 +43,11 @@ CurlEasyHandle::CurlEasyHandle()
     if (!m_handle)
         return;
     curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
+    // Peers are still verified; a CA file named the way OpenSSL's defaults name one
+    // (SSL_CERT_FILE) replaces libcurl's built-in bundle.
+    const QByteArray caFile = qgetenv("SSL_CERT_FILE");
+    if (!caFile.isEmpty())
+        curl_easy_setopt(m_handle, CURLOPT_CAINFO, caFile.constData());
     appendHeader("X-ZEL-Client-Version", vrt::info::version().toUtf8().constData());
 }
 

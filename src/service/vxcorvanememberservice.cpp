@@ -15,6 +15,7 @@
 #include "service/vxcorvaneoptrunable.h"
 #include "tips/bubbledisplayrecords.h"
 #include "vapplication.h"
+#include "vclientinfoheader.h"
 #include "vsecuritydocumentclient.h"
 #include "vzeluserinfo.h"
 
@@ -191,6 +192,7 @@ void VxCorvaneMemberService::requestAvatar(const QString &url, const QString &us
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return;
     QNetworkRequest request(address);
+    AddClientInfoHeader(&request);
     request.setTransferTimeout(30000);
     QNetworkReply *reply = m_networkManager->get(request);
     reply->setProperty("userid", userId);

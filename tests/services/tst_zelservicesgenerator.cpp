@@ -1,6 +1,7 @@
 // Large directories written by zelservices-gen: sizes, references between records,
 // and the services serving them.
 
+#include "clientinfoheaders.h"
 #include "zelservicesprocess.h"
 
 #include <httplib.h>
@@ -202,8 +203,7 @@ void TestZelServicesGenerator::servicesServeGeneratedDirectory()
     QVERIFY2(services.start({"--data", dir}), qPrintable(services.errorOutput()));
     const QString sessionId = services.signIn(creatorName);
     QVERIFY(!sessionId.isEmpty());
-    httplib::Client client("127.0.0.1", services.port());
-    client.set_read_timeout(10);
+    httplib::Client client = services.client();
     const std::string path = "/api/v4/docs/" + document.value("docguid").toString().toStdString() + "/rights";
     auto rights = client.Get(path.c_str(), {{"Cookie", "zel_sid=" + sessionId.toStdString() + ";"}});
     QVERIFY(rights);
@@ -211,7 +211,7 @@ void TestZelServicesGenerator::servicesServeGeneratedDirectory()
     QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(rights->body))
                  .object().value("data").toObject().value("docrights").toArray(),
              document.value("docrights").toArray());
-    auto avatar = client.Get(creatorPic.toStdString().c_str());
+    auto avatar = client.Get(creatorPic.toStdString().c_str(), clientInfoHeaders());
     QVERIFY(avatar);
     QCOMPARE(avatar->status, 200);
     QVERIFY(!QImage::fromData(QByteArray::fromStdString(avatar->body), "PNG").isNull());

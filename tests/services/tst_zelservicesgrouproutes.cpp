@@ -1,6 +1,7 @@
 // The avatar, department, team-security, groups and binding routes: each only for a
 // signed-in account, with the reply shapes the module reads.
 
+#include "clientinfoheaders.h"
 #include "zelservicesprocess.h"
 
 #include <httplib.h>
@@ -29,12 +30,12 @@ class TestZelServicesGroupRoutes : public QObject
     std::unique_ptr<ZelServicesProcess> m_services;
     QMap<QString, QString> m_sessions;
 
-    Reply get(const QString &target, const QString &account)
+    // As the module's Qt-network requests ask: with the client-information headers, unless
+    // told otherwise.
+    Reply get(const QString &target, const QString &account, bool clientInfo = true)
     {
-        httplib::Client client("127.0.0.1", m_services->port());
-        client.set_connection_timeout(5);
-        client.set_read_timeout(10);
-        httplib::Headers headers;
+        httplib::Client client = m_services->client();
+        httplib::Headers headers = clientInfo ? clientInfoHeaders() : httplib::Headers();
         if (!account.isEmpty()) {
             if (!m_sessions.contains(account))
                 m_sessions.insert(account, m_services->signIn(account));
@@ -87,6 +88,30 @@ private slots:
         QCOMPARE(reply.json.value("code").toInt(), 400000);
     }
 
+    // The routes of the module's Qt-network requests refuse a request without the
+    // client-information headers, before they look at the session.
+    void needsClientInfo_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("avatars") << "/api/v4/docs/" + kPlan + "/avatars?sign_company_id=5001" << "alice.owner";
+        QTest::newRow("groups") << "/api/groups" << "alice.owner";
+        QTest::newRow("search") << "/api/groups/search?searchname=a" << "alice.owner";
+        QTest::newRow("members") << "/api/v3/groups/3002/members" << "alice.owner";
+        QTest::newRow("binding") << "/p/bind/status" << "alice.owner";
+        QTest::newRow("picture") << "/avatars/10001.png" << QString();
+    }
+
+    void needsClientInfo()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, account);
+        const Reply refused = get(target, account, false);
+        QCOMPARE(refused.status, 400);
+        QCOMPARE(refused.json.value("code").toInt(), 400002);
+        QCOMPARE(get(target, account).status, 200);
+    }
+
     void documentAvatars()
     {
         const Reply reply = get("/api/v4/docs/" + kPlan + "/avatars?sign_company_id=5001", "alice.owner");
@@ -101,6 +126,13 @@ private slots:
         QVERIFY(ids(depts.at(0).toObject().value("users").toArray(), "user_id").contains("10001"));
         QVERIFY(data.value("groups").toArray().isEmpty());
         QVERIFY(data.value("templates").isArray());
+        // Signed for a company only by its members, as the rights route asks.
+        QCOMPARE(get("/api/v4/docs/" + kPlan + "/avatars?sign_company_id=0", "bob.reader").status, 200);
+        QCOMPARE(get("/api/v4/docs/" + kPlan + "/avatars?sign_company_id=5002", "bob.reader").status, 403);
+        QCOMPARE(get("/api/v4/docs/" + kPlan + "/avatars?sign_company_id=5002", "alice.owner").status, 200);
+        const Reply notNumber = get("/api/v4/docs/" + kPlan + "/avatars?sign_company_id=x", "alice.owner");
+        QCOMPARE(notNumber.status, 400);
+        QCOMPARE(notNumber.json.value("code").toInt(), 400001);
         // Only for accounts that may open the document.
         QCOMPARE(get("/api/v4/docs/" + kPlan + "/avatars", "petra.personal").status, 403);
         QCOMPARE(get("/api/v4/docs/unknown/avatars", "alice.owner").status, 404);

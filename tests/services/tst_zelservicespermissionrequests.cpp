@@ -1,6 +1,7 @@
 // Requests for more rights at the stand-in rights server: who may ask, what counts as a
 // repeat, and what the document's owner sees.
 
+#include "clientinfoheaders.h"
 #include "zelservicesprocess.h"
 
 #include <httplib.h>
@@ -79,12 +80,9 @@ QString TestZelServicesPermissionRequests::session(const QString &account)
 Reply TestZelServicesPermissionRequests::apply(const QString &account, const QString &document, int operations,
                                                const QString &bodyGuid)
 {
-    httplib::Client client("127.0.0.1", m_services->port());
-    client.set_connection_timeout(5);
-    client.set_read_timeout(10);
-    httplib::Headers headers;
-    if (!account.isEmpty())
-        headers.emplace("Cookie", "zel_sid=" + session(account).toStdString());
+    httplib::Client client = m_services->client();
+    const httplib::Headers headers =
+        clientInfoHeaders(account.isEmpty() ? std::string() : "zel_sid=" + session(account).toStdString());
     const QByteArray body = QJsonDocument(QJsonObject{{"doc_guid", bodyGuid.isEmpty() ? document : bodyGuid},
                                                       {"operation_ids", operations}})
                                 .toJson(QJsonDocument::Compact);

@@ -45,6 +45,9 @@ private slots:
     void deploymentKeepsSigningAndOtherValues();
     void stateAcrossRestart();
     void withoutStateSessionsEndWithProcess();
+    void sessionsExpire();
+    void badArgumentsRefused_data();
+    void badArgumentsRefused();
     void corruptStateRefused();
 };
 
@@ -68,7 +71,7 @@ void TestZelServicesProcess::addressLineAndStop()
     ZelServicesProcess services;
     QVERIFY2(services.start(), qPrintable(services.errorOutput()));
     QVERIFY(QRegularExpression(QStringLiteral("^http://127\\.0\\.0\\.1:[0-9]+$"))
-                .match(services.baseUrl())
+                .match(services.httpBaseUrl())
                 .hasMatch());
     QCOMPARE(statusOf(services.port(), "/api/company"), 401);
 
@@ -210,6 +213,38 @@ void TestZelServicesProcess::withoutStateSessionsEndWithProcess()
     ZelServicesProcess services;
     QVERIFY(services.start());
     QCOMPARE(statusOf(services.port(), "/api/company", "zel_sid=" + sessionId.toStdString()), 401);
+}
+
+void TestZelServicesProcess::sessionsExpire()
+{
+    ZelServicesProcess services;
+    QVERIFY(services.start({QStringLiteral("--session-lifetime"), QStringLiteral("2")}));
+    const std::string cookie = "zel_sid=" + services.signIn(QStringLiteral("alice.owner")).toStdString();
+    QCOMPARE(statusOf(services.port(), "/api/company", cookie), 200);
+    QTRY_COMPARE_WITH_TIMEOUT(statusOf(services.port(), "/api/company", cookie), 401, 8000);
+    QCOMPARE(statusOf(services.port(), std::string("/api/v4/docs/") + kDocument + "/rights", cookie), 401);
+    // Signing in again gives a session that works.
+    const std::string fresh = "zel_sid=" + services.signIn(QStringLiteral("alice.owner")).toStdString();
+    QCOMPARE(statusOf(services.port(), "/api/company", fresh), 200);
+}
+
+void TestZelServicesProcess::badArgumentsRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("negative lifetime") << QStringList{"--session-lifetime", "-1"};
+    QTest::newRow("lifetime not a number") << QStringList{"--session-lifetime", "1h"};
+    QTest::newRow("TLS port too large") << QStringList{"--tls-port", "70000", "--tls-cert", "c.pem"};
+    QTest::newRow("TLS without a certificate file") << QStringList{"--tls-port", "0"};
+}
+
+void TestZelServicesProcess::badArgumentsRefused()
+{
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    process.start(ZelServicesProcess::executable(), arguments);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(process.readAllStandardOutput().isEmpty());
 }
 
 void TestZelServicesProcess::corruptStateRefused()

@@ -1,6 +1,7 @@
 // Routes of the stand-in services and the checks they make: session cookie,
 // request signatures, rights of the signed-in account.
 
+#include "clientinfoheaders.h"
 #include "requestsignature.h"
 #include "zelservicesprocess.h"
 
@@ -117,9 +118,7 @@ void TestZelServicesRequests::cleanupTestCase()
 
 Reply TestZelServicesRequests::get(const QString &target, const httplib::Headers &headers) const
 {
-    httplib::Client client("127.0.0.1", m_services->port());
-    client.set_connection_timeout(5);
-    client.set_read_timeout(10);
+    httplib::Client client = m_services->client();
     Reply reply;
     if (auto result = client.Get(target.toStdString().c_str(), headers)) {
         reply.status = result->status;
@@ -131,9 +130,7 @@ Reply TestZelServicesRequests::get(const QString &target, const httplib::Headers
 Reply TestZelServicesRequests::post(const QString &target, const QByteArray &body,
                                     const httplib::Headers &headers) const
 {
-    httplib::Client client("127.0.0.1", m_services->port());
-    client.set_connection_timeout(5);
-    client.set_read_timeout(10);
+    httplib::Client client = m_services->client();
     Reply reply;
     if (auto result = client.Post(target.toStdString().c_str(), headers, body.toStdString(),
                                   "application/json")) {
@@ -203,7 +200,7 @@ void TestZelServicesRequests::signInRecordAndAvatar()
     const QString pic = user.value(QStringLiteral("pic")).toString();
     QCOMPARE(pic, m_services->baseUrl() + QStringLiteral("/avatars/10001.png"));
 
-    const Reply avatar = get(pic.mid(m_services->baseUrl().size()));
+    const Reply avatar = get(pic.mid(m_services->baseUrl().size()), clientInfoHeaders());
     QCOMPARE(avatar.status, 200);
     const QImage image = QImage::fromData(avatar.body, "PNG");
     QCOMPARE(image.size(), QSize(64, 64));
@@ -211,8 +208,8 @@ void TestZelServicesRequests::signInRecordAndAvatar()
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(32, 5)), 255);
 
-    QCOMPARE(get(QStringLiteral("/avatars/99999.png")).status, 404);
-    QCOMPARE(get(QStringLiteral("/avatars/..%2Faccounts.json")).status, 404);
+    QCOMPARE(get(QStringLiteral("/avatars/99999.png"), clientInfoHeaders()).status, 404);
+    QCOMPARE(get(QStringLiteral("/avatars/..%2Faccounts.json"), clientInfoHeaders()).status, 404);
 }
 
 void TestZelServicesRequests::sessionCookie_data()
@@ -482,7 +479,11 @@ void TestZelServicesRequests::rightsReplyIsTheDocumentsList()
     QCOMPARE(data.value(QStringLiteral("docrights")).toArray(), expected.value("docrights").toArray());
     QCOMPARE(data.value(QStringLiteral("docrights")).toArray().size(), 4);
     const QJsonObject auth = data.value(QStringLiteral("docrights")).toArray().at(2).toObject();
-    QCOMPARE(auth.value(QStringLiteral("operationids")).toArray(), (QJsonArray{2, 3, 4}));
+    // Kept in the clients' 32-entry form: entry i is the server id of rights bit i, else 0.
+    QJsonArray padded;
+    for (int bit = 0; bit < 32; ++bit)
+        padded.append(bit == 0 ? 3 : bit == 1 ? 4 : bit == 6 ? 2 : 0);
+    QCOMPARE(auth.value(QStringLiteral("operationids")).toArray(), padded);
     QCOMPARE(auth.value(QStringLiteral("principalid")).toString(), QStringLiteral("10001"));
     QCOMPARE(auth.value(QStringLiteral("principaltype")).toInt(), 2);
 }

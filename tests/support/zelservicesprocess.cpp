@@ -2,9 +2,13 @@
 
 #include <httplib.h>
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QUrl>
 
 #include <csignal>
@@ -62,34 +66,106 @@ QString ZelServicesProcess::deploymentPath() const
     return rootFolder() + QStringLiteral("/deployment.ini");
 }
 
+bool ZelServicesProcess::tlsRunMode()
+{
+    return qEnvironmentVariable("CORVANE_SERVICES_TLS") == QLatin1String("1");
+}
+
+QString ZelServicesProcess::trustedBundlePath()
+{
+    return rootFolder() + QStringLiteral("/trusted-services.pem");
+}
+
 bool ZelServicesProcess::start(const QStringList &extraArguments)
 {
+    static int instances = 0;
     QStringList arguments = {QStringLiteral("--port"), QStringLiteral("0"),
                              QStringLiteral("--deployment"), deploymentPath(),
                              QStringLiteral("--write-deployment"), deploymentPath()};
+    m_certificatePath.clear();
+    if (m_tls) {
+        m_certificatePath = rootFolder()
+                            + QStringLiteral("/zelservices-%1-%2.pem").arg(QCoreApplication::applicationPid()).arg(++instances);
+        arguments << QStringLiteral("--tls-port") << QStringLiteral("0") << QStringLiteral("--tls-cert")
+                  << m_certificatePath;
+    }
     arguments += extraArguments;
     // Later arguments win, so a test may give its own --port.
     m_process.setArguments(arguments);
     m_baseUrl.clear();
+    m_httpBaseUrl.clear();
     m_port = 0;
+    m_tlsPort = 0;
     m_process.start();
     if (!m_process.waitForStarted(kStartTimeoutMs))
         return false;
     QDeadlineTimer deadline(kStartTimeoutMs);
-    while (!m_process.canReadLine()) {
+    // The plain address, then the HTTPS one.
+    QStringList lines;
+    while (lines.size() < (m_tls ? 2 : 1)) {
+        if (m_process.canReadLine()) {
+            lines << QString::fromUtf8(m_process.readLine()).trimmed();
+            continue;
+        }
         if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning) {
             m_errorOutput += QString::fromUtf8(m_process.readAllStandardError());
             return false;
         }
         m_process.waitForReadyRead(qMax(1, int(deadline.remainingTime())));
     }
-    const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-    const QUrl url(line);
-    if (!url.isValid() || url.host() != QLatin1String("127.0.0.1") || url.port() <= 0)
+    const QUrl url(lines.at(0));
+    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host() != QLatin1String("127.0.0.1")
+        || url.port() <= 0)
         return false;
-    m_baseUrl = line;
+    m_httpBaseUrl = lines.at(0);
+    m_baseUrl = m_httpBaseUrl;
     m_port = url.port();
+    if (m_tls) {
+        const QUrl tlsUrl(lines.at(1));
+        if (!tlsUrl.isValid() || tlsUrl.scheme() != QLatin1String("https")
+            || tlsUrl.host() != QLatin1String("127.0.0.1") || tlsUrl.port() <= 0 || !trustCertificate())
+            return false;
+        m_baseUrl = lines.at(1);
+        m_tlsPort = tlsUrl.port();
+    }
     return true;
+}
+
+bool ZelServicesProcess::trustCertificate()
+{
+    QFile file(m_certificatePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pem = file.readAll();
+    const QList<QSslCertificate> certificates = QSslCertificate::fromData(pem, QSsl::Pem);
+    if (certificates.isEmpty())
+        return false;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(certificates);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+    // Child processes (zelhost, the module's libcurl) read the bundle named by SSL_CERT_FILE.
+    QFile bundle(trustedBundlePath());
+    if (!bundle.open(QIODevice::WriteOnly | QIODevice::Append) || bundle.write(pem) != pem.size())
+        return false;
+    bundle.close();
+    qputenv("SSL_CERT_FILE", QFile::encodeName(trustedBundlePath()));
+    return true;
+}
+
+httplib::Client ZelServicesProcess::client() const
+{
+    if (!m_tls) {
+        httplib::Client plain("127.0.0.1", m_port);
+        plain.set_connection_timeout(5);
+        plain.set_read_timeout(10);
+        return plain;
+    }
+    httplib::Client secure(QStringLiteral("https://127.0.0.1:%1").arg(m_tlsPort).toStdString());
+    secure.set_ca_cert_path(QFile::encodeName(m_certificatePath).toStdString());
+    secure.enable_server_certificate_verification(true);
+    secure.set_connection_timeout(5);
+    secure.set_read_timeout(10);
+    return secure;
 }
 
 bool ZelServicesProcess::stop(int signalNumber)

@@ -6,8 +6,16 @@
 #include <QString>
 #include <QStringList>
 
+namespace httplib { class Client; }
+
 // Runs the stand-in web services for one test: started on a free loopback port with
 // deployment.ini written into the test's root folder ($ZEL_ROOT), stopped on destruction.
+//
+// In the TLS run mode (CORVANE_SERVICES_TLS=1 in the environment) or after setTls(true) the
+// services also listen for HTTPS; baseUrl() and the deployment file then give the HTTPS
+// address, and the services refuse the module's Qt-network requests over plain HTTP. Their
+// certificate is trusted explicitly: added to the test process's default TLS configuration
+// and to the bundle named by SSL_CERT_FILE, which the host and libcurl of child processes read.
 class ZelServicesProcess
 {
 public:
@@ -21,8 +29,24 @@ public:
     // Sends the signal and waits for the exit; true when the process ended with code 0.
     bool stop(int signalNumber = 15);
 
+    // The TLS run mode asked for by the environment.
+    static bool tlsRunMode();
+    // Before start(): the HTTPS listener on or off (default: the run mode).
+    void setTls(bool on) { m_tls = on; }
+    bool usesTls() const { return m_tls; }
+
+    // The address clients are given: HTTPS when the services use TLS.
     QString baseUrl() const { return m_baseUrl; }
+    // The plain HTTP listener (control routes, tests' own requests).
+    QString httpBaseUrl() const { return m_httpBaseUrl; }
     int port() const { return m_port; }
+    int tlsPort() const { return m_tlsPort; }
+    // The PEM certificate of the HTTPS listener; empty without TLS.
+    QString certificatePath() const { return m_certificatePath; }
+    // A client of baseUrl(): over TLS, trusting only this instance's certificate.
+    httplib::Client client() const;
+    // The bundle of trusted services certificates of this process ($ZEL_ROOT).
+    static QString trustedBundlePath();
     QString deploymentPath() const;
     QProcess &process() { return m_process; }
     QString errorOutput() const { return m_errorOutput; }
@@ -38,8 +62,14 @@ public:
     static QString rootFolder();
 
 private:
+    bool trustCertificate();
+
     QProcess m_process;
+    bool m_tls = tlsRunMode();
     QString m_baseUrl;
+    QString m_httpBaseUrl;
+    QString m_certificatePath;
     int m_port = 0;
+    int m_tlsPort = 0;
     mutable QString m_errorOutput;
 };

@@ -64,7 +64,8 @@ bool readDocRights(const Json::Value &docrights, Json::Value *out, std::string *
         kept["principaltitle"] = entry["principaltitle"].isString() ? entry["principaltitle"].asString() : "";
         kept["operationids"] = Json::Value(Json::arrayValue);
         for (const Json::Value &operation : ids) {
-            if (!operation.isIntegral() || operationIdToRights(operation.asInt64()) == 0) {
+            // 0 pads the client's 32-entry form (one entry a rights bit); any other id must be known.
+            if (!operation.isIntegral() || (operation.asInt64() != 0 && operationIdToRights(operation.asInt64()) == 0)) {
                 *what = "operationids";
                 return false;
             }

@@ -1,5 +1,8 @@
 #include "faultscript.h"
 
+#include <algorithm>
+#include <string>
+
 namespace zelservices {
 
 bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string *error)
@@ -45,6 +48,33 @@ bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string 
         }
         read.drop = drop.asBool();
     }
+    const Json::Value &location = object["location"];
+    if (!location.isNull()) {
+        const std::string target = location.isString() ? location.asString() : std::string();
+        // A header value: no line breaks or other control characters.
+        const bool clean = !target.empty()
+                           && std::none_of(target.begin(), target.end(),
+                                           [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+        if (!clean) {
+            *error = "\"location\" must be an address";
+            return false;
+        }
+        if (read.status == 0)
+            read.status = 302;
+        if (read.status < 300 || read.status > 399) {
+            *error = "a \"location\" needs a redirect status (3xx)";
+            return false;
+        }
+        read.location = target;
+    }
+    const Json::Value &numericIds = object["numeric_ids"];
+    if (!numericIds.isNull()) {
+        if (!numericIds.isBool()) {
+            *error = "\"numeric_ids\" must be true or false";
+            return false;
+        }
+        read.numericIds = numericIds.asBool();
+    }
     const Json::Value &count = object["count"];
     if (!count.isNull()) {
         if (!count.isIntegral() || (count.asInt64() < 1 && count.asInt64() != -1)) {
@@ -53,7 +83,11 @@ bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string 
         }
         read.count = count.asInt();
     }
-    if (!read.replacesAnswer() && read.delayMs == 0) {
+    if (read.numericIds && read.replacesAnswer()) {
+        *error = "\"numeric_ids\" changes the route's own answer: no status, body, drop or location with it";
+        return false;
+    }
+    if (!read.replacesAnswer() && read.delayMs == 0 && !read.numericIds) {
         *error = "the fault changes nothing";
         return false;
     }
@@ -79,6 +113,42 @@ bool FaultScript::take(const std::string &path, Fault *fault)
         return true;
     }
     return false;
+}
+
+namespace {
+
+bool isDecimalInteger(const std::string &text)
+{
+    const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() == start || text.size() - start > 18)
+        return false;
+    return std::all_of(text.begin() + long(start), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool endsWithId(const std::string &key)
+{
+    return key.size() >= 2 && (key[key.size() - 2] == 'i' || key[key.size() - 2] == 'I')
+           && (key[key.size() - 1] == 'd' || key[key.size() - 1] == 'D');
+}
+
+} // namespace
+
+void FaultScript::writeIdsAsNumbers(Json::Value *value)
+{
+    if (value->isArray()) {
+        for (Json::Value &item : *value)
+            writeIdsAsNumbers(&item);
+        return;
+    }
+    if (!value->isObject())
+        return;
+    for (const std::string &key : value->getMemberNames()) {
+        Json::Value &member = (*value)[key];
+        if (member.isString() && endsWithId(key) && isDecimalInteger(member.asString()))
+            member = Json::Int64(std::stoll(member.asString()));
+        else
+            writeIdsAsNumbers(&member);
+    }
 }
 
 void FaultScript::clear()

@@ -18,22 +18,32 @@ struct Fault
     int delayMs = 0;
     Body body = Body::Normal;
     bool drop = false;    // close the connection in the middle of the answer
+    std::string location; // a redirect there (status 3xx, 302 when not given)
+    bool numericIds = false; // the route's own answer, its numeric id texts written as numbers
     int count = 1;        // answers it applies to; -1 until the next reset
 
-    // Replaces the route's answer (the delay alone does not).
-    bool replacesAnswer() const { return status != 0 || body != Body::Normal || drop; }
+    // Replaces the route's answer (a delay or numeric ids alone do not).
+    bool replacesAnswer() const
+    {
+        return status != 0 || body != Body::Normal || drop || !location.empty();
+    }
 };
 
 class FaultScript
 {
 public:
-    // Reads {"path", "status", "delay_ms", "body", "drop", "count"}; false with a reason when malformed.
+    // Reads {"path", "status", "delay_ms", "body", "drop", "location", "numeric_ids", "count"};
+    // false with a reason when malformed.
     static bool fromJson(const Json::Value &object, Fault *fault, std::string *error);
 
     void add(const Fault &fault);
     // The first fault for the path, used up by one answer.
     bool take(const std::string &path, Fault *fault);
     void clear();
+
+    // Every string member of value whose key ends in "id" and whose text is a decimal
+    // integer becomes that number, at any depth.
+    static void writeIdsAsNumbers(Json::Value *value);
 
 private:
     std::mutex m_mutex;

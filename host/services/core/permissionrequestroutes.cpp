@@ -50,15 +50,6 @@ unsigned rightsOfOperationBits(std::int64_t bits)
     return rights;
 }
 
-bool canSee(const ServicesData &data, const Account &account, const Document &document)
-{
-    if (ServicesData::grantsAccess(data.rightsOf(account, document)))
-        return true;
-    const auto &companies = account.companies;
-    return document.companyId != 0
-           && std::find(companies.begin(), companies.end(), document.companyId) != companies.end();
-}
-
 } // namespace
 
 bool applyForMorePermission(ServicesData &data, const httplib::Request &request, httplib::Response &response,
@@ -73,7 +64,7 @@ bool applyForMorePermission(ServicesData &data, const httplib::Request &request,
         errorReply(response, 404, 400003, "documentNotFound");
         return false;
     }
-    if (!canSee(data, *account, *document)) {
+    if (!data.maySee(*account, *document)) {
         errorReply(response, 403, 40300200, "noPermission");
         return false;
     }

@@ -38,6 +38,7 @@ std::uint64_t RequestLog::add(const httplib::Request &request, bool logBody)
     }
     entry["headers"] = headers;
     entry["body"] = logBody ? request.body : std::string("(not logged)");
+    entry["tls"] = request.ssl != nullptr;
     entry["status"] = 0;
 
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace zelservices {
@@ -374,6 +375,10 @@ bool ServicesData::checkPassword(const Account &account, const std::string &pass
 
 std::string ServicesData::createSession(std::int64_t userId, std::time_t now)
 {
+    if (m_sessionLifetime > 0) {
+        for (auto it = m_sessions.begin(); it != m_sessions.end();)
+            it = now - it->second.second >= m_sessionLifetime ? m_sessions.erase(it) : std::next(it);
+    }
     const std::string sessionId = randomHex(24);
     m_sessions[sha256Hex(sessionId)] = {userId, static_cast<std::int64_t>(now)};
     return sessionId;
@@ -384,7 +389,11 @@ const Account *ServicesData::sessionAccount(const std::string &sessionId) const
     if (sessionId.empty())
         return nullptr;
     auto it = m_sessions.find(sha256Hex(sessionId));
-    return it == m_sessions.end() ? nullptr : accountById(it->second.first);
+    if (it == m_sessions.end())
+        return nullptr;
+    if (m_sessionLifetime > 0 && std::time(nullptr) - it->second.second >= m_sessionLifetime)
+        return nullptr;
+    return accountById(it->second.first);
 }
 
 bool ServicesData::endSession(const std::string &sessionId)
@@ -472,6 +481,15 @@ unsigned ServicesData::rightsOf(const Account &account, const Document &document
         }
     }
     return listed ? own : shared;
+}
+
+bool ServicesData::maySee(const Account &account, const Document &document) const
+{
+    if (grantsAccess(rightsOf(account, document)))
+        return true;
+    const auto &companies = account.companies;
+    return document.companyId != 0
+           && std::find(companies.begin(), companies.end(), document.companyId) != companies.end();
 }
 
 std::vector<const Group *> ServicesData::groupsOf(const Account &account) const

@@ -111,8 +111,12 @@ public:
     bool checkPassword(const Account &account, const std::string &password) const;
 
     // A new session for the account; returns its id. Only a hash of the id is kept.
+    // Sessions that have expired are dropped here.
     std::string createSession(std::int64_t userId, std::time_t now);
+    // The account of a session that has not expired yet.
     const Account *sessionAccount(const std::string &sessionId) const;
+    // Sessions end this many seconds after sign-in; 0 (the default) keeps them.
+    void setSessionLifetime(long seconds) { m_sessionLifetime = seconds > 0 ? seconds : 0; }
     bool endSession(const std::string &sessionId);
 
     std::vector<const Company *> companiesOf(const Account &account) const;
@@ -134,6 +138,9 @@ public:
     // departments joined. No right at all, or only "no access", means none.
     unsigned rightsOf(const Account &account, const Document &document) const;
     static bool grantsAccess(unsigned rights) { return (rights & ~unsigned(RightNoAccess)) != 0; }
+    // The account may see the document: it holds a right on it, or the document belongs
+    // to one of its companies.
+    bool maySee(const Account &account, const Document &document) const;
 
     // Directory: the groups the account belongs to, the accounts of a company, and the
     // account with an e-mail address (compared without case) or a phone number.
@@ -159,6 +166,7 @@ private:
     std::vector<Document> m_documents;
     std::vector<PermissionRequest> m_requests;
     std::map<std::string, std::pair<std::int64_t, std::int64_t>> m_sessions; // id hash -> user, created
+    long m_sessionLifetime = 0;
 
     std::map<std::int64_t, std::size_t> m_accountById;
     std::map<std::string, std::size_t> m_accountByName;

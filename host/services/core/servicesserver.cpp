@@ -1,6 +1,7 @@
 #include "servicesserver.h"
 
 #include "documentroutes.h"
+#include "evidenceroutes.h"
 #include "permissionrequestroutes.h"
 
 #include <httplib.h>
@@ -313,6 +314,13 @@ void ServicesServer::registerRoutes()
     // Avatars named in the member records.
     route("GET", R"(/avatars/([A-Za-z0-9_-][A-Za-z0-9_.-]*\.png))",
           bindHandler(&ServicesServer::onAvatar));
+
+    // Evidence service.
+    addEvidenceRoutes([this](const char *m, const std::string &p, Handler h) { route(m, p, std::move(h)); },
+                      m_options.evidenceSigning, m_options.signatureSkewSeconds, [this](std::int64_t id) {
+                          std::lock_guard<std::mutex> lock(m_dataMutex);
+                          return m_data.accountById(id) != nullptr;
+                      });
 
     Handler notFound = [](const httplib::Request &, httplib::Response &response) {
         errorReply(response, 404, 404, "notFound");

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "evidencesigning.h"
 #include "faultscript.h"
 #include "requestlog.h"
 #include "requestsignature.h"
 #include "servicesdata.h"
+#include "tlscertificate.h"
 
 #include <json/value.h>
 
@@ -30,7 +32,11 @@ public:
         std::string statePath;               // empty: state is kept in memory only
         std::vector<std::string> avatarDirs; // searched in order for "/avatars/<file>"
         SigningSettings signing;
+        EvidenceSigning evidenceSigning;
         long signatureSkewSeconds = 900;
+        long sessionLifetimeSeconds = 8 * 3600; // from sign-in; 0: sessions never expire
+        bool tls = false;                  // an HTTPS listener beside the plain one
+        std::string tlsCertificatePath;    // its certificate is written here when set
     };
 
     ServicesServer(ServicesData data, Options options);
@@ -38,8 +44,16 @@ public:
 
     // Binds 127.0.0.1; port 0 picks a free port. Returns the port, or -1.
     int bind(int port);
+    // The HTTPS listener (Options::tls), on 127.0.0.1 too, with the certificate made at
+    // construction. Returns the port, or -1 with a reason.
+    int bindTls(int port, std::string *error);
     std::string baseUrl() const;
-    // Serves until stop(); false when serving failed.
+    // "https://127.0.0.1:<port>"; empty without the HTTPS listener.
+    std::string tlsBaseUrl() const;
+    // The address the services give out (deployment file, avatar addresses): the HTTPS
+    // one when it listens, else the plain one.
+    std::string publicBaseUrl() const;
+    // Serves on every bound listener until stop(); false when serving failed.
     bool listen();
     // Ends listen() and wakes requests that wait in a scripted delay.
     void stop();
@@ -49,9 +63,16 @@ private:
 
     void route(const char *method, const std::string &pattern, Handler handler,
                bool logBody = true);
+    // A route the module reaches through the Qt network stack: the client-information
+    // headers are required.
+    void clientRoute(const char *method, const std::string &pattern, Handler handler);
+    void addRoute(const char *method, const std::string &pattern, Handler handler, bool logBody,
+                  bool clientInfo);
+    bool refuseWithoutTls(const httplib::Request &request, httplib::Response &response) const;
     void registerRoutes();
     void registerControlRoutes();
-    bool applyFault(const std::string &path, httplib::Response &response);
+    // Takes the path's fault into *taken; true when it answered the request itself.
+    bool applyFault(const std::string &path, httplib::Response &response, Fault *taken);
     bool waitUnlessStopped(int milliseconds);
     void persistLocked();
 
@@ -85,6 +106,9 @@ private:
     void onWechatBindStatus(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onUserDepartment(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onTeamSecurity(const Account &account, const httplib::Request &request, httplib::Response &response);
+    // "sign_company_id", when given, is 0 or one of the account's companies; else answers itself.
+    bool checkSignCompany(const Account &account, const httplib::Request &request,
+                          httplib::Response &response) const;
     // The group named by the path when the account is a member; else answers itself.
     const Group *requireGroupMember(const Account &account, const httplib::Request &request,
                                     httplib::Response &response) const;
@@ -93,8 +117,12 @@ private:
                                             httplib::Response &response);
 
     std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<httplib::Server> m_tlsServer;
+    TlsCertificate m_certificate;
+    std::string m_tlsError;
     Options m_options;
     int m_port = -1;
+    int m_tlsPort = -1;
 
     std::mutex m_dataMutex;
     ServicesData m_data;
@@ -106,6 +134,9 @@ private:
     std::condition_variable m_stopCondition;
     bool m_stopping = false;
 };
+
+// Both client-information headers ("X-ZEL-Client-Version", "X-ZEL-Client-App") non-empty.
+bool hasClientInfo(const httplib::Request &request);
 
 // The value of one cookie in a Cookie header ("a=1;b=2;" or "a=1; b=2").
 std::string cookieValue(const std::string &cookieHeader, const std::string &name);

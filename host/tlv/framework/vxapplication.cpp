@@ -8,11 +8,34 @@
 #include "vxsignindialog.h"
 #include "vxstartup.h"
 
+#include <QSslCertificate>
+#include <QSslConfiguration>
+
+namespace {
+
+// The suite's network stack also trusts the certificates of the file named by SSL_CERT_FILE
+// (the stand-in services' own, in tests), as its libcurl requests do.
+void trustNamedCertificates()
+{
+    const QString path = qEnvironmentVariable("SSL_CERT_FILE");
+    if (path.isEmpty())
+        return;
+    const QList<QSslCertificate> certificates = QSslCertificate::fromPath(path, QSsl::Pem);
+    if (certificates.isEmpty())
+        return;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(certificates);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
+} // namespace
+
 VxApplication::VxApplication(int &argc, char **argv)
     : VApplication(argc, argv)
     , m_startup(new VxStartup(this))
     , m_childProcess(new VTarvoChildProcess(this))
 {
+    trustNamedCertificates();
 }
 
 VxApplication::~VxApplication()

@@ -57,6 +57,11 @@ VxServicesReply VxServicesRequest::send(const QByteArray &method, const QString 
     curl_easy_setopt(curl, CURLOPT_URL, target.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // Peers are verified against the CA file named by SSL_CERT_FILE when set (tests trust the
+    // stand-in services' certificate that way), else against libcurl's bundle.
+    const QByteArray caFile = qgetenv("SSL_CERT_FILE");
+    if (!caFile.isEmpty())
+        curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, qMin<long>(kConnectTimeoutMs, timeoutMs));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeoutMs));
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.constData());
