@@ -212,14 +212,15 @@ private slots:
         for (const Listed &l : listed(doc))
             byId.insert(l.id, l);
         // Non-objects and empty ids add nothing; nothing became a right that was not an id.
-        QCOMPARE(byId.size(), 1 + 8);
+        // The type that is not a number goes to the host as 0, a type the host refuses.
+        QCOMPARE(byId.size(), 1 + 7);
+        QVERIFY(!byId.contains(QStringLiteral("2")));
         QVERIFY(!byId.contains(QString()));
         QCOMPARE(byId["8"].rights, 0u);
         QCOMPARE(byId["6"].rights, 0u);
         QCOMPARE(byId["4"].rights, 0u);
         QCOMPARE(byId["9"].type, 2);
         QCOMPARE(byId["7"].type, 2);
-        QCOMPARE(byId["2"].type, 0);
         QCOMPARE(byId["5"].rights, 0x02u);
         QCOMPARE(byId["5"].title, QString("12"));
         QCOMPARE(byId["3"].rights, 0x08u);
@@ -231,7 +232,7 @@ private slots:
         QCOMPARE(others, 0);
         applyPrincipalsToRights(parse(kPrincipals), nullptr, false);
         applyPrincipalsToDocument(nullptr, parse(kPrincipals), false);
-        QCOMPARE(listed(doc).size(), 9);
+        QCOMPARE(listed(doc).size(), 8);
     }
 
     void emptyListDisablesAndLeavesJsonAlone()

@@ -76,7 +76,59 @@ bool readDocRights(const Json::Value &docrights, Json::Value *out, std::string *
     return true;
 }
 
+// The server's operation ids of a rights mask: full control as one id, else one id a right.
+Json::Value rightsToOperationIds(unsigned rights)
+{
+    Json::Value ids(Json::arrayValue);
+    if ((rights & RightFull) == RightFull) {
+        ids.append(1);
+        rights &= ~unsigned(RightFull);
+    }
+    for (std::int64_t id = 2; id <= 9; ++id) {
+        if (rights & operationIdToRights(id))
+            ids.append(Json::Int64(id));
+    }
+    return ids;
+}
+
+// The server's number for a document: its place in the store, counted from 1.
+std::int64_t fileIdOf(const ServicesData &data, const std::string &docGuid)
+{
+    const auto &documents = data.documents();
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        if (documents[i].docGuid == docGuid)
+            return std::int64_t(i) + 1;
+    }
+    return -1;
+}
+
 } // namespace
+
+bool getMyDocumentRights(const ServicesData &data, const httplib::Request &request, httplib::Response &response)
+{
+    const Account *account = data.sessionAccount(cookieValue(request.get_header_value("Cookie"), "zel_sid"));
+    if (!account) {
+        rightsReply(response, 401, 400000, "userNotLogin");
+        return false;
+    }
+    const Document *document = data.document(request.matches[1]);
+    if (!document) {
+        rightsReply(response, 404, 400003, "documentNotFound");
+        return false;
+    }
+    const unsigned rights = data.rightsOf(*account, *document);
+    const Account *creator = data.accountById(document->creatorId);
+    Json::Value reply(Json::objectValue);
+    reply["docguid"] = document->docGuid;
+    reply["companyid"] = Json::Int64(document->companyId);
+    reply["creatorid"] = Json::Int64(document->creatorId);
+    reply["creatorname"] = creator ? creator->nickname : std::string();
+    reply["fileid"] = Json::Int64(fileIdOf(data, document->docGuid));
+    reply["rights"] = rights;
+    reply["operationids"] = rightsToOperationIds(rights);
+    rightsReply(response, 200, 0, std::string(), reply);
+    return true;
+}
 
 bool putDocumentRights(ServicesData &data, const httplib::Request &request, httplib::Response &response)
 {

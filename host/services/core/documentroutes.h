@@ -1,6 +1,6 @@
 #pragma once
-// The rights server's document routes that change state: a document's rights are created
-// or replaced by its owner.
+// The rights server's document routes: a document's rights are created or replaced by its
+// owner, and any signed-in account may ask what it may do with a document.
 
 namespace httplib {
 struct Request;
@@ -17,5 +17,12 @@ class ServicesData;
 // one of its companies); a known one takes new rights when the account holds the
 // authorise right on it. Call with the data locked; true when the data changed.
 bool putDocumentRights(ServicesData &data, const httplib::Request &request, httplib::Response &response);
+
+// GET /api/v3/docs/{docguid}/myright with the session cookie "zel_sid": what the session's
+// account may do with a known document, counting its groups, departments and creatorship:
+// {"code": 0, "data": {"docguid", "companyid", "creatorid", "creatorname", "fileid" (the
+// server's number of the document), "rights" (the mask), "operationids"}}. An account with
+// no right gets rights 0 and no ids. Call with the data locked; true when answered 200.
+bool getMyDocumentRights(const ServicesData &data, const httplib::Request &request, httplib::Response &response);
 
 } // namespace zelservices

@@ -303,6 +303,13 @@ void ServicesServer::registerRoutes()
         ownerPermissionRequests(m_data, rq, rs);
     });
     route("GET", R"(/api/v4/docs/([^/]+)/avatars)", bindSession(&ServicesServer::onDocAvatars));
+    // The host's own client: the rights list of its security-document client, and what the
+    // signed-in account may do with a document.
+    route("GET", R"(/api/v3/docs/([^/]+)/rights)", bindSession(&ServicesServer::onDocRightsV4));
+    route("GET", R"(/api/v3/docs/([^/]+)/myright)", [this](const httplib::Request &rq, httplib::Response &rs) {
+        std::lock_guard<std::mutex> lock(m_dataMutex);
+        getMyDocumentRights(m_data, rq, rs);
+    });
     route("GET", "/api/v1/user/department", bindSession(&ServicesServer::onUserDepartment));
     route("GET", R"(/api/v1/teams/([^/]+)/security)", bindSession(&ServicesServer::onTeamSecurity));
     // Groups service.

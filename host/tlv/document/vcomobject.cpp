@@ -199,6 +199,16 @@ qint64 saveField(const QJsonObject &entry, int number)
     return v.isDouble() ? static_cast<qint64>(v.toDouble()) : -1;
 }
 
+QJsonObject recordedCurrentPermission(const VHostDocument *doc)
+{
+    if (!doc || !doc->d_func()->currentPermission)
+        return QJsonObject();
+    const VPrincipal &p = *doc->d_func()->currentPermission;
+    return QJsonObject{{QStringLiteral("id"), p.id},
+                       {QStringLiteral("type"), p.type},
+                       {QStringLiteral("rights"), static_cast<qint64>(p.rights)}};
+}
+
 QList<QJsonObject> securityChangeLog()
 {
     Controls &c = controls();

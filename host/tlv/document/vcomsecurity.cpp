@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "vencryptiontypedialog.h"
 #include "vhostcore_p.h"
 
 namespace {
@@ -75,6 +76,22 @@ protected:
 private:
     VEncryptionOptions m_options;
 };
+
+// Principal types the rights server keeps (user, group, department, template, department)
+// and the eight rights bits.
+bool isValidPrincipal(int type, unsigned int rights)
+{
+    return type >= 2 && type <= 6 && (rights & ~0xFFu) == 0;
+}
+
+bool allValid(const VPrincipalVector &list)
+{
+    for (const VPrincipalPtr &p : list) {
+        if (!isValidPrincipal(p->type, p->rights))
+            return false;
+    }
+    return true;
+}
 
 VPrincipalPtr findIn(const VPrincipalVector &list, const QString &id, int type)
 {
@@ -173,7 +190,7 @@ HRESULT VComPrincipalList::addPrincipalEntry(const OLECHAR *id, int type, unsign
     if (entry)
         *entry = nullptr;
     const QString pid = text(id);
-    if (pid.isEmpty())
+    if (pid.isEmpty() || !isValidPrincipal(type, rights))
         return E_INVALIDARG;
     VPrincipalPtr p = findIn(m_principals, pid, type);
     if (p) {
@@ -201,7 +218,7 @@ HRESULT VComPrincipalList::owner(IVPermission **out)
 HRESULT VComPrincipalList::setOwner(const OLECHAR *id, int type, unsigned int rights, int)
 {
     const QString pid = text(id);
-    if (pid.isEmpty())
+    if (pid.isEmpty() || !isValidPrincipal(type, rights))
         return E_INVALIDARG;
     m_owner = std::make_shared<VPrincipal>(VPrincipal{pid, type, rights, QString()});
     m_modified = 1;
@@ -260,6 +277,13 @@ VPrincipalVector *VComDocumentRights::list()
     return m_doc ? &m_doc->data().principals : nullptr;
 }
 
+HRESULT VComDocumentRights::checkEditable() const
+{
+    if (!m_attached || !m_doc)
+        return S_OK;
+    return VHostCorePrivate::get()->mayEditRights(m_doc) ? S_OK : VHostNoAuthoriseRight;
+}
+
 void VComDocumentRights::changed()
 {
     if (!m_attached || !m_doc)
@@ -298,6 +322,10 @@ HRESULT VComDocumentRights::setPrincipalList(IVPrincipalList *principalList)
     std::optional<VPrincipal> owner;
     if (!readList(principalList, &principals, &owner))
         return E_FAIL;
+    if (!allValid(principals) || (owner && !isValidPrincipal(owner->type, owner->rights)))
+        return E_INVALIDARG;
+    if (const HRESULT hr = checkEditable(); FAILED(hr))
+        return hr;
     *l = principals;
     if (m_attached) {
         if (owner)
@@ -360,7 +388,10 @@ HRESULT VComDocumentRights::setCurrentPermission(const OLECHAR *id, int type, un
     const QString pid = text(id);
     if (pid.isEmpty())
         return E_INVALIDARG;
+    // Recorded for tests; it grants nothing. It ends the module's rights refresh, so the
+    // server is asked again at the next check.
     m_doc->d_func()->currentPermission = VPrincipal{pid, type, rights, QString()};
+    m_doc->d_func()->serverRights.reset();
     if (entry)
         return VComPermission::handOut(std::make_shared<VPrincipal>(*m_doc->d_func()->currentPermission), entry);
     return S_OK;
@@ -376,6 +407,8 @@ HRESULT VComDocumentRights::clearPrincipals()
     VPrincipalVector *l = list();
     if (!l)
         return E_FAIL;
+    if (const HRESULT hr = checkEditable(); FAILED(hr))
+        return hr;
     l->clear();
     changed();
     return S_OK;
@@ -419,8 +452,10 @@ HRESULT VComDocumentRights::setPrincipal(const OLECHAR *id, int type, unsigned i
     if (!l)
         return E_FAIL;
     const QString pid = text(id);
-    if (pid.isEmpty())
+    if (pid.isEmpty() || !isValidPrincipal(type, rights))
         return E_INVALIDARG;
+    if (const HRESULT hr = checkEditable(); FAILED(hr))
+        return hr;
     VPrincipalPtr p = findIn(*l, pid, type);
     if (p) {
         p->rights = rights;
@@ -526,6 +561,10 @@ HRESULT VComDocumentRights::assign(IVDocumentRights *other)
             VPrincipal{text(entry->principalId()), entry->principalType(), entry->rightsBits(), text(entry->title())}));
         entry->Release();
     }
+    if (!allValid(principals))
+        return E_INVALIDARG;
+    if (const HRESULT hr = checkEditable(); FAILED(hr))
+        return hr;
     *l = principals;
     changed();
     return S_OK;
@@ -559,6 +598,8 @@ HRESULT VComDocumentRights::restore(IUnknown *snapshot)
     VPrincipalVector *l = list();
     if (!l)
         return E_FAIL;
+    if (const HRESULT hr = checkEditable(); FAILED(hr))
+        return hr;
     IVRightsSnapshot *snap = nullptr;
     if (FAILED(queryInterface(snapshot, &snap)) || !snap)
         return E_INVALIDARG;
@@ -809,6 +850,7 @@ HRESULT setOpen(VHostDocument *doc, const QString &text)
     if (doc->isReadOnly())
         return E_ACCESSDENIED;
     doc->data().openPassword = VPasswordSecret::fromText(text);
+    vApplyPendingEncryption(doc);
     doc->setModified(true);
     return S_OK;
 }
@@ -821,6 +863,7 @@ HRESULT setModify(VHostDocument *doc, const QString &text)
     if (doc->isReadOnly())
         return E_ACCESSDENIED;
     doc->data().modifyPassword = VPasswordSecret::fromText(text);
+    vApplyPendingEncryption(doc);
     doc->setModified(true);
     return S_OK;
 }
@@ -846,6 +889,7 @@ HRESULT setEncryption(VHostDocument *doc, BSTR provider, BSTR algorithm, int key
     e.algorithm = text(algorithm);
     e.keyLength = keyLength;
     e.encryptProperties = properties && properties->boolVal != VARIANT_FALSE;
+    vDropPendingEncryption(doc);
     doc->setModified(true);
     return S_OK;
 }
@@ -879,9 +923,12 @@ HRESULT VComDocumentPasswords::encryptionOptions(IVPasswordEncryptionInfo **out)
     *out = nullptr;
     if (!m_doc)
         return E_FAIL;
-    if (!m_doc->data().encryption.isSet())
+    // A type confirmed in the encryption-type dialog and not written yet comes first.
+    VEncryptionOptions options = m_doc->data().encryption;
+    vPendingEncryption(m_doc, &options);
+    if (!options.isSet())
         return S_FALSE;
-    auto *info = new VComEncryptionInfo(m_doc->data().encryption);
+    auto *info = new VComEncryptionInfo(options);
     const HRESULT hr = tlv::handOut<IVPasswordEncryptionInfo>(info, out);
     if (FAILED(hr))
         delete info;

@@ -101,6 +101,8 @@ protected:
 private:
     // The principals this object works on; null when the document is gone.
     VPrincipalVector *list();
+    // S_OK, or VHostNoAuthoriseRight when the account may not change a protected document's rights.
+    HRESULT checkEditable() const;
     void changed();
 
     QPointer<VHostDocument> m_doc;

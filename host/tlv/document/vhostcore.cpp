@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QUuid>
 
+#include <json/value.h>
+
 #include "ivapplication.h"
 #include "ivsecuritydocument.h"
 #include "tlvtesting.h"
@@ -17,6 +19,7 @@
 #include "vdocformats.h"
 #include "vdocumentenvelope.h"
 #include "vhostcore_p.h"
+#include "vsecdocserverhelper.h"
 #include "vxdocsecurityclientservices.h"
 #include "vxlogger.h"
 
@@ -252,9 +255,8 @@ unsigned int VHostCorePrivate::rightsOf(const VHostDocument *doc) const
         return vformat::FullControlRights;
     if (!account.loggedIn || account.userId.isEmpty())
         return 0;
-    const auto &override = doc->d_func()->currentPermission;
-    if (override && override->id == account.userId)
-        return override->rights;
+    if (const std::optional<unsigned int> server = serverRightsOf(doc))
+        return *server;
     if (QString::number(data.creatorId) == account.userId
         || (data.owner && data.owner->type == 2 && data.owner->id == account.userId))
         return vformat::FullControlRights;
@@ -267,6 +269,30 @@ unsigned int VHostCorePrivate::rightsOf(const VHostDocument *doc) const
             rights |= p->rights;
     }
     return rights;
+}
+
+std::optional<unsigned int> VHostCorePrivate::serverRightsOf(const VHostDocument *doc) const
+{
+    if (SecDocServerHelper::getDomain().isEmpty() || account.sessionId.isEmpty())
+        return std::nullopt;
+    auto &cache = doc->d_func()->serverRights;
+    const QString key = account.userId + QLatin1Char('/') + account.sessionId;
+    if (cache && cache->account == key)
+        return cache->rights;
+    Json::Value answer;
+    if (!docSecurityClientServ().getMyRight(doc->docGuid(), answer))
+        return std::nullopt;
+    cache = VHostDocumentPrivate::ServerRights{key, static_cast<unsigned int>(answer["rights"].asUInt())};
+    return cache->rights;
+}
+
+bool VHostCorePrivate::mayEditRights(const VHostDocument *doc) const
+{
+    if (!doc->isProtected())
+        return true;
+    if (!account.loggedIn || account.userId.isEmpty())
+        return false;
+    return QString::number(doc->data().creatorId) == account.userId || (rightsOf(doc) & 0x40) != 0;
 }
 
 void VHostCorePrivate::appendSaveLog(VHostDocument *doc, const VSaveRequest &request, const QString &path, int format,
@@ -392,6 +418,24 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
         file.commit();
         return fail(FAILED(writeForced) ? writeForced : E_FAIL, QStringLiteral("cannot write %1").arg(target));
     }
+    // The rights go to the server before the file is replaced, for a document new to it or
+    // whose rights changed: a refusal fails the save and leaves the old file. A server that
+    // cannot be reached does not undo the save; the module's next rights fetch finds the
+    // document unknown.
+    if (next.isProtected() && (!wasProtected || doc->d_func()->rightsChanged != 0)) {
+        const QByteArray registration = rightsRegistration(next, QFileInfo(target).fileName());
+        bool refused = false;
+        if (!docSecurityClientServ().updateDocRights(next.docGuid, QString::fromUtf8(registration), &refused)) {
+            if (refused) {
+                file.cancelWriting();
+                file.commit();
+                return fail(VHostNoPermission, QStringLiteral("the rights server refused the rights of %1").arg(target));
+            }
+            VxLogger::writeWarning(QStringLiteral("docsecurity"),
+                                   QStringLiteral("%1 saved, but the rights server did not take its rights")
+                                       .arg(next.docGuid));
+        }
+    }
     if (!file.commit())
         return fail(E_FAIL, QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
 
@@ -399,18 +443,11 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
     doc->setFilePath(target);
     doc->setModified(false);
     doc->d_func()->rightsChanged = 0;
+    // The server's answer may have changed with the rights just sent.
+    doc->d_func()->serverRights.reset();
     appendSaveLog(doc, request, target, format, S_OK, QString());
     if (error)
         error->clear();
-    // As in the suite, a failed registration does not undo the local save: it is logged, and
-    // the module's next rights fetch finds the document unknown to the server.
-    if (doc->isProtected()) {
-        const QByteArray registration = rightsRegistration(doc->data(), doc->fileName());
-        if (!docSecurityClientServ().updateDocRights(doc->docGuid(), QString::fromUtf8(registration)))
-            VxLogger::writeWarning(QStringLiteral("docsecurity"),
-                                   QStringLiteral("%1 saved, but the rights server did not take its rights")
-                                       .arg(doc->docGuid()));
-    }
     emit q->documentSaved(doc);
     if (protectSave || wasProtected != doc->isProtected()) {
         emit doc->protectionChanged();
@@ -660,6 +697,16 @@ void VHostCore::signOut()
 }
 
 VHostAccount VHostCore::account() const { return d->account; }
+
+void VHostCore::rightsRefreshed(const QString &docGuid)
+{
+    QMetaObject::invokeMethod(this, [this, docGuid] {
+        for (VHostDocument *doc : qAsConst(d->documents)) {
+            if (doc->docGuid() == docGuid)
+                doc->d_func()->serverRights.reset();
+        }
+    }, Qt::QueuedConnection);
+}
 
 void VHostCore::setPromptHandler(VHostPromptHandler handler) { d->promptHandler = std::move(handler); }
 

@@ -47,8 +47,16 @@ public:
     int mode = 0;
     int usersOverride = -1;
     int groupsOverride = -1;
-    // setCurrentPermission: kept for the account it names until the account changes.
+    // setCurrentPermission: what the module set, kept for tests; it grants nothing.
     std::optional<VPrincipal> currentPermission;
+    // The rights server's answer for the account it names (user id and session); dropped
+    // when the module refreshes the document's rights, fetched again when next needed.
+    struct ServerRights
+    {
+        QString account;
+        unsigned int rights = 0;
+    };
+    std::optional<ServerRights> serverRights;
     QList<IVCoreNotifyFilter *> filters;
     QList<QPair<int, IVCoreNotify *>> coreNotifies;
     VHostRef<VComDocument> com;
@@ -78,7 +86,14 @@ public:
     // Appends one JSON line to <root>/logs/<name>; nothing without a root.
     void appendLogFile(const QString &name, const QJsonObject &entry) const;
 
+    // The signed-in account's rights on a document: the rights server's answer when the
+    // host has a services address and the server knows the document, else the file's list.
     unsigned int rightsOf(const VHostDocument *doc) const;
+    // The server's answer (cached per document and account); nothing when it gave none.
+    std::optional<unsigned int> serverRightsOf(const VHostDocument *doc) const;
+    // Whether the account may change the rights of a protected document: its creator, or
+    // the authorise right.
+    bool mayEditRights(const VHostDocument *doc) const;
     // A refused open of a protected document: the sign-in tip, then the module's export;
     // true when the account may now read it.
     bool resolveRefusedOpen(VHostDocument *doc);

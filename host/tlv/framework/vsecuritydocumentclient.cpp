@@ -6,7 +6,9 @@
 #include <json/value.h>
 
 #include <QUrl>
+#include <QUrlQuery>
 
+#include "vhostcore.h"
 #include "vsecdocserverhelper.h"
 #include "vxservicesrequest.h"
 
@@ -14,8 +16,7 @@ namespace {
 std::atomic<bool> s_personalGroupRights{false};
 }
 
-// Only the department lookup reaches the rights server yet; the other requests fail and
-// leave their reply untouched.
+// User information is not served: GetCurrentUserInfo fails and leaves its reply untouched.
 
 VSecurityDocumentClient::VSecurityDocumentClient(bool useCache)
     : m_useCache(useCache)
@@ -28,11 +29,35 @@ VSecurityDocumentClient::VSecurityDocumentClient(const QString &version, const Q
 {
 }
 
-bool VSecurityDocumentClient::GetRightList(const std::string &,
-                                           const std::map<std::string, std::string> &,
-                                           const QString &, Json::Value &)
+bool VSecurityDocumentClient::GetRightList(const std::string &request,
+                                           const std::map<std::string, std::string> &params,
+                                           const QString &sessionId, Json::Value &result)
 {
-    return false;
+    Json::Value parsed;
+    Json::Reader reader;
+    if (!reader.parse(request, parsed, false) || !parsed.isObject() || !parsed["docguid"].isString())
+        return false;
+    const QString docGuid = QString::fromStdString(parsed["docguid"].asString());
+    const QString domain = m_baseUrl.isEmpty() ? SecDocServerHelper::getDomain() : m_baseUrl;
+    if (domain.isEmpty() || docGuid.isEmpty())
+        return false;
+    // The host's own view of the document follows the module's refresh.
+    VHostCore::instance()->rightsRefreshed(docGuid);
+    QUrlQuery query;
+    for (const auto &param : params)
+        query.addQueryItem(QString::fromStdString(param.first), QString::fromStdString(param.second));
+    QUrl url(domain + QStringLiteral("/api/v3/docs/%1/rights")
+                          .arg(QString::fromLatin1(QUrl::toPercentEncoding(docGuid))));
+    url.setQuery(query);
+    const VxServicesReply reply = VxServicesRequest::send("GET", url.toString(QUrl::FullyEncoded), QByteArray(), sessionId);
+    if (!reply.answered() || reply.status != 200)
+        return false;
+    Json::Value answer;
+    const std::string body = reply.body.toStdString();
+    if (!reader.parse(body, answer, false) || !answer.isObject() || !answer["data"].isObject())
+        return false;
+    result = answer["data"];
+    return true;
 }
 
 bool VSecurityDocumentClient::GetDepartment(const QString &sessionId, Json::Value &result, bool)

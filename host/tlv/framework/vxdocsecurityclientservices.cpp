@@ -34,34 +34,106 @@ bool requestTarget(const QString &id, QString *domain, QString *sessionId, QStri
         return true;
     return false;
 }
+// The JSON object of a 200 answer; false (and a null value) otherwise.
+bool readObject(const VxServicesReply &answer, Json::Value *parsed, QString *why)
+{
+    *parsed = Json::Value();
+    if (!answer.answered()) {
+        *why = answer.error;
+        return false;
+    }
+    if (answer.status != 200) {
+        *why = QStringLiteral("HTTP %1").arg(answer.status);
+        return false;
+    }
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    const char *begin = answer.body.constData();
+    if (!reader->parse(begin, begin + answer.body.size(), parsed, &errors) || !parsed->isObject()) {
+        *parsed = Json::Value();
+        *why = QStringLiteral("the answer is not a JSON object");
+        return false;
+    }
+    return true;
+}
+
+qint64 int64Member(const Json::Value &object, const char *name)
+{
+    const Json::Value &v = object[name];
+    return v.isIntegral() ? qint64(v.asInt64()) : -1;
+}
 } // namespace
 
-// Only the rights upload and the team security switch talk to the services yet; the other
-// requests fail and the server counts as unreachable.
+// The server counts as unreachable: the module then uses its local pages and offline tips.
 
 bool VxDocSecurityClientServices::isDocSecurityServerReachable() const
 {
     return false;
 }
 
-bool VxDocSecurityClientServices::getDocInfo(const QString &, qint64 *first, qint64 *creatorId,
-                                             qint64 *fileId, QString *)
+bool VxDocSecurityClientServices::getDocInfo(const QString &docGuid, qint64 *first, qint64 *creatorId,
+                                             qint64 *fileId, QString *creatorName)
 {
     for (qint64 *n : {first, creatorId, fileId}) {
         if (n)
             *n = -1;
     }
-    return false;
+    Json::Value answer;
+    if (!getMyRight(docGuid, answer))
+        return false;
+    // The first number is the server's number of the document, as the file id.
+    if (first)
+        *first = int64Member(answer, "fileid");
+    if (creatorId)
+        *creatorId = int64Member(answer, "creatorid");
+    if (fileId)
+        *fileId = int64Member(answer, "fileid");
+    if (creatorName && answer["creatorname"].isString())
+        *creatorName = QString::fromStdString(answer["creatorname"].asString());
+    return true;
 }
 
-bool VxDocSecurityClientServices::getDocCreatorInfo(qint64, Json::Value &)
+bool VxDocSecurityClientServices::getDocCreatorInfo(qint64 creatorId, Json::Value &reply)
 {
-    return false;
+    reply = Json::Value();
+    const QString id = creatorId > 0 ? QString::number(creatorId) : QString();
+    QString domain, sessionId, why;
+    if (!requestTarget(id, &domain, &sessionId, &why)) {
+        VxLogger::writeWarning(kLogCategory, QStringLiteral("creator %1 not read: %2").arg(creatorId).arg(why));
+        return false;
+    }
+    Json::Value parsed;
+    const VxServicesReply answer =
+        VxServicesRequest::send("GET", QStringLiteral("%1/api/directory/users/%2").arg(domain, id), QByteArray(), sessionId);
+    if (!readObject(answer, &parsed, &why)) {
+        VxLogger::writeWarning(kLogCategory, QStringLiteral("creator %1 not read: %2").arg(creatorId).arg(why));
+        return false;
+    }
+    reply = Json::Value(Json::objectValue);
+    reply["data"] = parsed;
+    return true;
 }
 
-bool VxDocSecurityClientServices::getMyRight(const QString &, Json::Value &)
+bool VxDocSecurityClientServices::getMyRight(const QString &docGuid, Json::Value &reply)
 {
-    return false;
+    reply = Json::Value();
+    auto refuse = [&docGuid](const QString &why) {
+        VxLogger::writeWarning(kLogCategory, QStringLiteral("rights on %1 not read: %2").arg(docGuid, why));
+        return false;
+    };
+    QString domain, sessionId, why;
+    if (!requestTarget(docGuid, &domain, &sessionId, &why))
+        return refuse(why);
+    const QString url = QStringLiteral("%1/api/v3/docs/%2/myright")
+                            .arg(domain, QString::fromLatin1(QUrl::toPercentEncoding(docGuid)));
+    Json::Value parsed;
+    if (!readObject(VxServicesRequest::send("GET", url, QByteArray(), sessionId), &parsed, &why))
+        return refuse(why);
+    if (!parsed["data"].isObject() || !parsed["data"]["rights"].isIntegral())
+        return refuse(QStringLiteral("the answer has no rights"));
+    reply = parsed["data"];
+    return true;
 }
 
 bool VxDocSecurityClientServices::getSecurityTeamInformation(const QString &groupId, Json::Value &reply)
@@ -77,24 +149,17 @@ bool VxDocSecurityClientServices::getSecurityTeamInformation(const QString &grou
 
     const QString url = QStringLiteral("%1/api/v1/teams/%2/security")
                             .arg(domain, QString::fromLatin1(QUrl::toPercentEncoding(groupId)));
-    const VxServicesReply answer = VxServicesRequest::send("GET", url, QByteArray(), sessionId);
-    if (!answer.answered())
-        return refuse(answer.error);
-    if (answer.status != 200)
-        return refuse(QStringLiteral("HTTP %1").arg(answer.status));
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value parsed;
-    std::string errors;
-    const char *begin = answer.body.constData();
-    if (!reader->parse(begin, begin + answer.body.size(), &parsed, &errors) || !parsed.isObject())
-        return refuse(QStringLiteral("the answer is not a JSON object"));
+    if (!readObject(VxServicesRequest::send("GET", url, QByteArray(), sessionId), &parsed, &why))
+        return refuse(why);
     reply = parsed;
     return true;
 }
 
-bool VxDocSecurityClientServices::updateDocRights(const QString &docGuid, const QString &rightsJson)
+bool VxDocSecurityClientServices::updateDocRights(const QString &docGuid, const QString &rightsJson, bool *refused)
 {
+    if (refused)
+        *refused = false;
     auto refuse = [&docGuid](const QString &why) {
         VxLogger::writeWarning(kLogCategory, QStringLiteral("rights of %1 not sent: %2").arg(docGuid, why));
         return false;
@@ -113,8 +178,12 @@ bool VxDocSecurityClientServices::updateDocRights(const QString &docGuid, const 
         return refuse(reply.error);
     const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
     if (reply.status != 200 || !answer.contains(QStringLiteral("code"))
-        || answer.value(QStringLiteral("code")).toInt(-1) != 0)
+        || answer.value(QStringLiteral("code")).toInt(-1) != 0) {
+        // An answer from the server itself (a 4xx with its error code) is a refusal.
+        if (refused)
+            *refused = reply.status >= 400 && reply.status < 500 && answer.contains(QStringLiteral("code"));
         return refuse(QStringLiteral("HTTP %1 %2").arg(reply.status).arg(answer.value(QStringLiteral("msg")).toString()));
+    }
     return true;
 }
 

@@ -8,6 +8,12 @@
 struct IVDocument;
 struct IVDocumentRights;
 
+// The host's failure for a change of a protected document's rights (setPrincipal,
+// clearPrincipals, setPrincipalList, assign, restore) by an account that is neither its
+// creator nor holds the authorise right. Entries with a principal type outside 2..6 or
+// rights bits above 0xFF are refused with E_INVALIDARG.
+constexpr HRESULT VHostNoAuthoriseRight = static_cast<HRESULT>(0xFFF40013u);
+
 // A rights list entry, or the signed-in account's permission.
 struct IVPermission : IUnknown
 {

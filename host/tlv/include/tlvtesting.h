@@ -7,6 +7,8 @@
 
 #include "vcom.h"
 
+class VHostDocument;
+
 namespace tlv::testing {
 
 // References handed out through IUnknown and not yet released.
@@ -47,6 +49,10 @@ qint64 saveField(const QJsonObject &entry, int number);
 // caller passed), "flag", "app", "path", "guid" and "time". Also written, one JSON object a
 // line, to <root>/logs/securitylog.jsonl.
 QList<QJsonObject> securityChangeLog();
+
+// What the module last set with IVDocumentRights::setCurrentPermission on the document:
+// {"id", "type", "rights"}; empty when it set nothing (or the account changed since).
+QJsonObject recordedCurrentPermission(const VHostDocument *doc);
 
 // Clears forced results, switched-off interfaces, suppressed messages and both logs.
 void resetAll();

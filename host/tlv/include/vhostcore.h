@@ -94,6 +94,9 @@ public:
 
     // Sends a security-layer request (0x1B0x) to the filters of the security service.
     VCoreNotifyRecord &sendSecurityRequest(VCoreNotifyRecord &record);
+    // The module fetched a document's rights again: its next check asks the rights server.
+    // Any thread; takes effect on the core's thread.
+    void rightsRefreshed(const QString &docGuid);
     // Fires a host event to every advised IEventNotify; returns how many were called.
     int fireEvent(int event, int param = 0);
 

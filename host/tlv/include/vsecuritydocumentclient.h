@@ -2,8 +2,10 @@
 // The host's security-document client: rights lists, departments and user information
 // from the rights server.
 //
-// Only GetDepartment reaches the server yet (the signed-in account's top department,
-// {"structre": {"id", "name"}}); the other requests fail and leave the reply untouched.
+// GetRightList reads a document's rights ({"docguid", "companyid", "creatorid", "docrights"})
+// for the request text {"docguid": ...} with the given query parameters; GetDepartment the
+// signed-in account's top department ({"structre": {"id", "name"}}). GetCurrentUserInfo is
+// not served: it fails and leaves the reply untouched.
 
 #include <map>
 #include <string>

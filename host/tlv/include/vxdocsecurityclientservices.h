@@ -1,8 +1,8 @@
 #pragma once
 // The host's client of the rights server for document information and rights.
 //
-// Only updateDocRights and getSecurityTeamInformation reach the services yet; the other
-// requests fail (false, nothing filled) and the server counts as unreachable.
+// Requests go to SecDocServerHelper::getDomain() with the signed-in session; each blocks up
+// to the request's time-out. The server counts as unreachable (isDocSecurityServerReachable).
 
 #include <QString>
 
@@ -14,11 +14,15 @@ class VxDocSecurityClientServices
 {
 public:
     bool isDocSecurityServerReachable() const;
-    // First number, creator's user id and server file id (-1 when unknown) and the
-    // creator's name for a document guid.
+    // First number (the server's number of the document), creator's user id and server file
+    // id (-1 when unknown) and the creator's name for a document guid, from the server.
     bool getDocInfo(const QString &docGuid, qint64 *first, qint64 *creatorId, qint64 *fileId,
                     QString *creatorName);
+    // {"data": member record} of the creator; false and null when the server has none.
     bool getDocCreatorInfo(qint64 creatorId, Json::Value &reply);
+    // What the signed-in account may do with the document, as the server decides it:
+    // {"docguid", "companyid", "creatorid", "creatorname", "fileid", "rights" (the mask),
+    // "operationids"}. False and null when the server gave no such answer.
     bool getMyRight(const QString &docGuid, Json::Value &reply);
     // A team's security switch ({"success": true, "switch_state": 0 or 1}) with the signed-in
     // session. Blocks up to the request's time-out; true with reply set to the answer's JSON
@@ -26,8 +30,9 @@ public:
     bool getSecurityTeamInformation(const QString &groupId, Json::Value &reply);
     // Sends a document's rights ({"docrights": [...], ...}) with the signed-in session; the
     // server creates the document when it does not know it. Blocks up to the request's
-    // time-out; true only when the server took them. Failures are logged.
-    bool updateDocRights(const QString &docGuid, const QString &rightsJson);
+    // time-out; true only when the server took them. Failures are logged; *refused (when
+    // given) tells a server that answered with a refusal from one that gave no answer.
+    bool updateDocRights(const QString &docGuid, const QString &rightsJson, bool *refused = nullptr);
 };
 
 VxDocSecurityClientServices &docSecurityClientServ();
