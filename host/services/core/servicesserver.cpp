@@ -1,6 +1,7 @@
 #include "servicesserver.h"
 
 #include "documentroutes.h"
+#include "pageroutes.h"
 #include "evidenceroutes.h"
 #include "permissionrequestroutes.h"
 
@@ -318,6 +319,9 @@ void ServicesServer::registerRoutes()
     route("GET", R"(/api/v3/groups/([^/]+)/members)", bindSession(&ServicesServer::onGroupMembersV3));
     // Account service: WeChat binding.
     route("GET", "/p/bind/status", bindSession(&ServicesServer::onWechatBindStatus));
+    // Fixture pages of the rights server and the documents' mini-program codes.
+    addPageRoutes([this](const char *m, const std::string &p, Handler h) { route(m, p, std::move(h)); }, m_data,
+                  m_dataMutex);
     // Avatars named in the member records.
     route("GET", R"(/avatars/([A-Za-z0-9_-][A-Za-z0-9_.-]*\.png))",
           bindHandler(&ServicesServer::onAvatar));
