@@ -1,7 +1,6 @@
 #include "servicesserver.h"
 
 #include "documentroutes.h"
-#include "pageroutes.h"
 #include "evidenceroutes.h"
 #include "permissionrequestroutes.h"
 
@@ -15,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 namespace zelservices {
 
@@ -72,6 +72,16 @@ Json::Value okReply()
     return body;
 }
 
+// The answer as a fault asks: its id texts as numbers. A body that is not JSON stays.
+void writeIdsAsNumbers(httplib::Response &response)
+{
+    Json::Value body;
+    if (!parseJson(response.body, &body, nullptr))
+        return;
+    FaultScript::writeIdsAsNumbers(&body);
+    response.set_content(compactJson(body), kJson);
+}
+
 } // namespace
 
 std::string cookieValue(const std::string &cookieHeader, const std::string &name)
@@ -94,17 +104,41 @@ std::string cookieValue(const std::string &cookieHeader, const std::string &name
     return std::string();
 }
 
+bool hasClientInfo(const httplib::Request &request)
+{
+    return !request.get_header_value("X-ZEL-Client-Version").empty()
+           && !request.get_header_value("X-ZEL-Client-App").empty();
+}
+
 ServicesServer::ServicesServer(ServicesData data, Options options)
     : m_server(new httplib::Server)
     , m_options(std::move(options))
     , m_data(std::move(data))
 {
+    m_data.setSessionLifetime(m_options.sessionLifetimeSeconds);
+    if (m_options.tls) {
+        if (!m_certificate.generate(2, &m_tlsError))
+            m_tlsError = "certificate: " + m_tlsError;
+        else if (!m_options.tlsCertificatePath.empty()
+                 && !m_certificate.writeCertificate(m_options.tlsCertificatePath, &m_tlsError))
+            m_tlsError = "certificate not written: " + m_tlsError;
+        else
+            m_tlsServer.reset(new httplib::SSLServer(m_certificate.certificate(), m_certificate.privateKey()));
+        if (m_tlsServer && !m_tlsServer->is_valid()) {
+            m_tlsServer.reset();
+            m_tlsError = "no TLS context";
+        }
+    }
     registerControlRoutes();
     registerRoutes();
-    m_server->set_exception_handler(
-        [](const httplib::Request &, httplib::Response &response, std::exception_ptr) {
-            errorReply(response, 500, 500, "internalError");
-        });
+    for (httplib::Server *server : {m_server.get(), m_tlsServer.get()}) {
+        if (!server)
+            continue;
+        server->set_exception_handler(
+            [](const httplib::Request &, httplib::Response &response, std::exception_ptr) {
+                errorReply(response, 500, 500, "internalError");
+            });
+    }
 }
 
 ServicesServer::~ServicesServer() = default;
@@ -118,14 +152,50 @@ int ServicesServer::bind(int port)
     return m_port;
 }
 
+int ServicesServer::bindTls(int port, std::string *error)
+{
+    if (!m_tlsServer) {
+        *error = m_tlsError.empty() ? std::string("TLS is not enabled") : m_tlsError;
+        return -1;
+    }
+    if (port == 0)
+        m_tlsPort = m_tlsServer->bind_to_any_port("127.0.0.1");
+    else
+        m_tlsPort = m_tlsServer->bind_to_port("127.0.0.1", port) ? port : -1;
+    if (m_tlsPort < 0)
+        *error = "cannot listen on 127.0.0.1:" + std::to_string(port);
+    return m_tlsPort;
+}
+
 std::string ServicesServer::baseUrl() const
 {
     return "http://127.0.0.1:" + std::to_string(m_port);
 }
 
+std::string ServicesServer::tlsBaseUrl() const
+{
+    return m_tlsPort > 0 ? "https://127.0.0.1:" + std::to_string(m_tlsPort) : std::string();
+}
+
+std::string ServicesServer::publicBaseUrl() const
+{
+    return m_tlsPort > 0 ? tlsBaseUrl() : baseUrl();
+}
+
 bool ServicesServer::listen()
 {
-    return m_server->listen_after_bind();
+    if (m_tlsPort <= 0)
+        return m_server->listen_after_bind();
+    bool tlsServed = false;
+    std::thread tlsThread([this, &tlsServed] {
+        tlsServed = m_tlsServer->listen_after_bind();
+        // One listener ending ends both.
+        stop();
+    });
+    const bool served = m_server->listen_after_bind();
+    stop();
+    tlsThread.join();
+    return served && tlsServed;
 }
 
 void ServicesServer::stop()
@@ -136,6 +206,8 @@ void ServicesServer::stop()
     }
     m_stopCondition.notify_all();
     m_server->stop();
+    if (m_tlsServer)
+        m_tlsServer->stop();
 }
 
 bool ServicesServer::waitUnlessStopped(int milliseconds)
@@ -148,32 +220,64 @@ bool ServicesServer::waitUnlessStopped(int milliseconds)
 void ServicesServer::route(const char *method, const std::string &pattern, Handler handler,
                            bool logBody)
 {
-    Handler wrapped = [this, handler, logBody](const httplib::Request &request,
-                                               httplib::Response &response) {
+    addRoute(method, pattern, std::move(handler), logBody, false);
+}
+
+void ServicesServer::clientRoute(const char *method, const std::string &pattern, Handler handler)
+{
+    addRoute(method, pattern, std::move(handler), true, true);
+}
+
+bool ServicesServer::refuseWithoutTls(const httplib::Request &request, httplib::Response &response) const
+{
+    // With the HTTPS listener up, what the Qt network stack sends (it alone adds both
+    // client-information headers) must come over TLS.
+    if (m_tlsPort <= 0 || request.ssl || !hasClientInfo(request))
+        return false;
+    errorReply(response, 426, 426, "tlsRequired");
+    return true;
+}
+
+void ServicesServer::addRoute(const char *method, const std::string &pattern, Handler handler,
+                              bool logBody, bool clientInfo)
+{
+    Handler wrapped = [this, handler, logBody, clientInfo](const httplib::Request &request,
+                                                           httplib::Response &response) {
         const std::uint64_t sequence = m_log.add(request, logBody);
-        if (!applyFault(request.path, response)) {
-            try {
-                handler(request, response);
-            } catch (const std::exception &) {
-                errorReply(response, 500, 500, "internalError");
+        Fault fault;
+        if (!refuseWithoutTls(request, response) && !applyFault(request.path, response, &fault)) {
+            if (clientInfo && !hasClientInfo(request)) {
+                errorReply(response, 400, 400002, "clientInfoMissing");
+            } else {
+                try {
+                    handler(request, response);
+                } catch (const std::exception &) {
+                    errorReply(response, 500, 500, "internalError");
+                }
+                if (fault.numericIds)
+                    writeIdsAsNumbers(response);
             }
         }
         m_log.setStatus(sequence, response.status == -1 ? 200 : response.status);
     };
     const std::string verb = method;
-    if (verb == "GET")
-        m_server->Get(pattern, wrapped);
-    else if (verb == "POST")
-        m_server->Post(pattern, wrapped);
-    else if (verb == "PUT")
-        m_server->Put(pattern, wrapped);
-    else if (verb == "DELETE")
-        m_server->Delete(pattern, wrapped);
+    for (httplib::Server *server : {m_server.get(), m_tlsServer.get()}) {
+        if (!server)
+            continue;
+        if (verb == "GET")
+            server->Get(pattern, wrapped);
+        else if (verb == "POST")
+            server->Post(pattern, wrapped);
+        else if (verb == "PUT")
+            server->Put(pattern, wrapped);
+        else if (verb == "DELETE")
+            server->Delete(pattern, wrapped);
+    }
 }
 
-bool ServicesServer::applyFault(const std::string &path, httplib::Response &response)
+bool ServicesServer::applyFault(const std::string &path, httplib::Response &response, Fault *taken)
 {
-    Fault fault;
+    Fault &fault = *taken;
     if (!m_faults.take(path, &fault))
         return false;
     if (fault.delayMs > 0 && !waitUnlessStopped(fault.delayMs)) {
@@ -183,6 +287,11 @@ bool ServicesServer::applyFault(const std::string &path, httplib::Response &resp
     if (!fault.replacesAnswer())
         return false;
     response.status = fault.status != 0 ? fault.status : 200;
+    if (!fault.location.empty()) {
+        response.set_header("Location", fault.location);
+        response.set_content(std::string(), kJson);
+        return true;
+    }
     if (fault.drop) {
         // Promises a body and closes the connection before sending any of it.
         response.set_content_provider(
@@ -294,7 +403,7 @@ void ServicesServer::registerRoutes()
     });
     route("POST", R"(/wxapi/v1/doc/([^/]+)/request)",
           bindSession(&ServicesServer::onWechatPermissionRequest));
-    route("POST", R"(/wxapi/v2/doc/([^/]+)/request)", [this](const httplib::Request &rq, httplib::Response &rs) {
+    clientRoute("POST", R"(/wxapi/v2/doc/([^/]+)/request)", [this](const httplib::Request &rq, httplib::Response &rs) {
         std::lock_guard<std::mutex> lock(m_dataMutex);
         if (applyForMorePermission(m_data, rq, rs, std::time(nullptr)))
             persistLocked();
@@ -303,7 +412,7 @@ void ServicesServer::registerRoutes()
         std::lock_guard<std::mutex> lock(m_dataMutex);
         ownerPermissionRequests(m_data, rq, rs);
     });
-    route("GET", R"(/api/v4/docs/([^/]+)/avatars)", bindSession(&ServicesServer::onDocAvatars));
+    clientRoute("GET", R"(/api/v4/docs/([^/]+)/avatars)", bindSession(&ServicesServer::onDocAvatars));
     // The host's own client: the rights list of its security-document client, and what the
     // signed-in account may do with a document.
     route("GET", R"(/api/v3/docs/([^/]+)/rights)", bindSession(&ServicesServer::onDocRightsV4));
@@ -314,17 +423,14 @@ void ServicesServer::registerRoutes()
     route("GET", "/api/v1/user/department", bindSession(&ServicesServer::onUserDepartment));
     route("GET", R"(/api/v1/teams/([^/]+)/security)", bindSession(&ServicesServer::onTeamSecurity));
     // Groups service.
-    route("GET", "/api/groups", bindSession(&ServicesServer::onJoinedGroups));
-    route("GET", "/api/groups/search", bindSession(&ServicesServer::onSearchGroups));
-    route("GET", R"(/api/v3/groups/([^/]+)/members)", bindSession(&ServicesServer::onGroupMembersV3));
+    clientRoute("GET", "/api/groups", bindSession(&ServicesServer::onJoinedGroups));
+    clientRoute("GET", "/api/groups/search", bindSession(&ServicesServer::onSearchGroups));
+    clientRoute("GET", R"(/api/v3/groups/([^/]+)/members)", bindSession(&ServicesServer::onGroupMembersV3));
     // Account service: WeChat binding.
-    route("GET", "/p/bind/status", bindSession(&ServicesServer::onWechatBindStatus));
-    // Fixture pages of the rights server and the documents' mini-program codes.
-    addPageRoutes([this](const char *m, const std::string &p, Handler h) { route(m, p, std::move(h)); }, m_data,
-                  m_dataMutex);
+    clientRoute("GET", "/p/bind/status", bindSession(&ServicesServer::onWechatBindStatus));
     // Avatars named in the member records.
-    route("GET", R"(/avatars/([A-Za-z0-9_-][A-Za-z0-9_.-]*\.png))",
-          bindHandler(&ServicesServer::onAvatar));
+    clientRoute("GET", R"(/avatars/([A-Za-z0-9_-][A-Za-z0-9_.-]*\.png))",
+                bindHandler(&ServicesServer::onAvatar));
 
     // Evidence service.
     addEvidenceRoutes([this](const char *m, const std::string &p, Handler h) { route(m, p, std::move(h)); },
@@ -393,7 +499,7 @@ void ServicesServer::onSignIn(const httplib::Request &request, httplib::Response
     }
     Json::Value reply = okReply();
     reply["sessionid"] = m_data.createSession(account->userId, std::time(nullptr));
-    Json::Value user = ServicesData::memberRecord(*account, baseUrl());
+    Json::Value user = ServicesData::memberRecord(*account, publicBaseUrl());
     user["companyid"] = Json::Int64(account->companyId);
     Json::Value companies(Json::arrayValue);
     for (std::int64_t id : account->companies)
@@ -463,7 +569,7 @@ void ServicesServer::onUser(const httplib::Request &request, httplib::Response &
     const Account *account = requireUser(request, response);
     if (!account)
         return;
-    Json::Value reply = ServicesData::memberRecord(*account, baseUrl());
+    Json::Value reply = ServicesData::memberRecord(*account, publicBaseUrl());
     reply["result"] = "ok";
     jsonReply(response, 200, reply);
 }
@@ -482,22 +588,29 @@ void ServicesServer::onCompanyList(const Account &account, const httplib::Reques
     jsonReply(response, 200, reply);
 }
 
+bool ServicesServer::checkSignCompany(const Account &account, const httplib::Request &request,
+                                      httplib::Response &response) const
+{
+    if (!request.has_param("sign_company_id"))
+        return true;
+    std::int64_t companyId = 0;
+    if (!parseInt64(request.get_param_value("sign_company_id"), &companyId)) {
+        invalidParameter(response, "sign_company_id");
+        return false;
+    }
+    // Signing for a company is only allowed to its members.
+    const auto &companies = account.companies;
+    if (companyId != 0 && std::find(companies.begin(), companies.end(), companyId) == companies.end()) {
+        noPermission(response);
+        return false;
+    }
+    return true;
+}
+
 void ServicesServer::onDocRightsV4(const Account &account, const httplib::Request &request, httplib::Response &response)
 {
-    if (request.has_param("sign_company_id")) {
-        std::int64_t companyId = 0;
-        if (!parseInt64(request.get_param_value("sign_company_id"), &companyId)) {
-            invalidParameter(response, "sign_company_id");
-            return;
-        }
-        // Signing for a company is only allowed to its members.
-        const auto &companies = account.companies;
-        if (companyId != 0
-            && std::find(companies.begin(), companies.end(), companyId) == companies.end()) {
-            noPermission(response);
-            return;
-        }
-    }
+    if (!checkSignCompany(account, request, response))
+        return;
     const Document *document = m_data.document(request.matches[1]);
     if (!document) {
         documentNotFound(response);
@@ -523,8 +636,13 @@ void ServicesServer::onWechatPermissionRequest(const Account &account, const htt
                                                httplib::Response &response)
 {
     const std::string docGuid = request.matches[1];
-    if (!m_data.document(docGuid)) {
+    const Document *document = m_data.document(docGuid);
+    if (!document) {
         documentNotFound(response);
+        return;
+    }
+    if (!m_data.maySee(account, *document)) {
+        noPermission(response);
         return;
     }
     Json::Value body;
@@ -589,7 +707,7 @@ void ServicesServer::onDirectoryGroupMembers(const Account &account, const httpl
             members.push_back(member);
     Json::Value reply = okReply();
     reply["id"] = group->id;
-    reply["members"] = memberList(members, baseUrl());
+    reply["members"] = memberList(members, publicBaseUrl());
     jsonReply(response, 200, reply);
 }
 
@@ -608,7 +726,7 @@ void ServicesServer::onDirectoryCompanyMembers(const Account &account, const htt
     }
     Json::Value reply = okReply();
     reply["id"] = Json::Int64(companyId);
-    reply["members"] = memberList(m_data.companyMembers(companyId), baseUrl());
+    reply["members"] = memberList(m_data.companyMembers(companyId), publicBaseUrl());
     jsonReply(response, 200, reply);
 }
 
@@ -637,7 +755,7 @@ void ServicesServer::onDirectoryUser(const Account &, const httplib::Request &re
     const Account *account = requireUser(request, response);
     if (!account)
         return;
-    Json::Value reply = ServicesData::memberRecord(*account, baseUrl());
+    Json::Value reply = ServicesData::memberRecord(*account, publicBaseUrl());
     reply["result"] = "ok";
     jsonReply(response, 200, reply);
 }
@@ -733,6 +851,8 @@ const Document *ServicesServer::requireReadableDocument(const Account &account,
 
 void ServicesServer::onDocAvatars(const Account &account, const httplib::Request &request, httplib::Response &response)
 {
+    if (!checkSignCompany(account, request, response))
+        return;
     const Document *document = requireReadableDocument(account, request, response);
     if (!document)
         return;
@@ -746,7 +866,7 @@ void ServicesServer::onDocAvatars(const Account &account, const httplib::Request
         switch (entry["principaltype"].asInt()) {
         case PrincipalUser:
             if (const Account *user = m_data.accountById(number)) {
-                users.append(avatarUser(*user, baseUrl()));
+                users.append(avatarUser(*user, publicBaseUrl()));
             } else {
                 Json::Value gone(Json::objectValue);
                 gone["user_id"] = Json::Int64(number);
@@ -758,7 +878,7 @@ void ServicesServer::onDocAvatars(const Account &account, const httplib::Request
             Json::Value group(Json::objectValue);
             group["group_id"] = Json::Int64(number);
             if (const Group *known = m_data.group(id))
-                group["users"] = avatarUsers(m_data, known->members, baseUrl());
+                group["users"] = avatarUsers(m_data, known->members, publicBaseUrl());
             else if (number != -1)
                 group["deleted"] = true;
             groups.append(group);
@@ -769,7 +889,7 @@ void ServicesServer::onDocAvatars(const Account &account, const httplib::Request
             Json::Value dept(Json::objectValue);
             dept["dept_id"] = Json::Int64(number);
             if (const Department *known = m_data.department(id))
-                dept["users"] = avatarUsers(m_data, known->members, baseUrl());
+                dept["users"] = avatarUsers(m_data, known->members, publicBaseUrl());
             else if (number != 0)
                 dept["deleted"] = true;
             depts.append(dept);

@@ -1,6 +1,0 @@
-#include "dialogs/advanced/vxpermissionwebpage.h"
-
-VxPermissionWebPage::VxPermissionWebPage(QObject *parent)
-    : QWebPage(parent)
-{
-}
