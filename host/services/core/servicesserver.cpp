@@ -2,6 +2,7 @@
 
 #include "documentroutes.h"
 #include "evidenceroutes.h"
+#include "pageroutes.h"
 #include "permissionrequestroutes.h"
 
 #include <httplib.h>
@@ -428,6 +429,9 @@ void ServicesServer::registerRoutes()
     clientRoute("GET", R"(/api/v3/groups/([^/]+)/members)", bindSession(&ServicesServer::onGroupMembersV3));
     // Account service: WeChat binding.
     clientRoute("GET", "/p/bind/status", bindSession(&ServicesServer::onWechatBindStatus));
+    // Fixture pages of the rights server and the documents' mini-program codes.
+    addPageRoutes([this](const char *m, const std::string &p, Handler h) { route(m, p, std::move(h)); }, m_data,
+                  m_dataMutex);
     // Avatars named in the member records.
     clientRoute("GET", R"(/avatars/([A-Za-z0-9_-][A-Za-z0-9_.-]*\.png))",
                 bindHandler(&ServicesServer::onAvatar));
@@ -851,8 +855,6 @@ const Document *ServicesServer::requireReadableDocument(const Account &account,
 
 void ServicesServer::onDocAvatars(const Account &account, const httplib::Request &request, httplib::Response &response)
 {
-    if (!checkSignCompany(account, request, response))
-        return;
     const Document *document = requireReadableDocument(account, request, response);
     if (!document)
         return;

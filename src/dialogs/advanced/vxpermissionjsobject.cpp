@@ -1,0 +1,178 @@
+#include "dialogs/advanced/vxpermissionjsobject.h"
+
+#include <QApplication>
+#include <QEvent>
+
+#include "core/hostdocumenthelpers.h"
+#include "core/vxcorvaneusage.h"
+#include "core/vxcorvaneutils.h"
+#include "core/vxdocumentsecurity.h"
+#include "dialogs/advanced/bridgeprotocol.h"
+#include "dialogs/advanced/vxcorvanewebviewdlg.h"
+#include "dialogs/advanced/vxpermissionwebview.h"
+#include "tips/nativemsgbox.h"
+#include "tips/permissionpromptswitches.h"
+#include "tips/vxpermissionsavemodifiedrightstip.h"
+#include "tips/vxpermissonaccepttip.h"
+#include "vxapplication.h"
+#include "vxmainwindow.h"
+
+VxPermissionJsObject::VxPermissionJsObject(VxPermissionWebView *view)
+    : m_view(view)
+{
+}
+
+VxPermissionJsObject::~VxPermissionJsObject() = default;
+
+QWidget *VxPermissionJsObject::dialogParent()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return VxApplication::currentMainWindow();
+}
+
+QVariant VxPermissionJsObject::setWindowSize(QString w, QString h)
+{
+    if (m_view)
+        m_view->setWindowSize(w.toInt(nullptr, 10), h.toInt(nullptr, 10));
+    return QVariant(1);
+}
+
+QVariant VxPermissionJsObject::getParamData()
+{
+    return QVariant(m_paramData);
+}
+
+void VxPermissionJsObject::setRetData(QVariant data)
+{
+    const QString text = data.toString();
+    if (!text.isEmpty())
+        m_retData = text;
+}
+
+void VxPermissionJsObject::setRetEditRightData(QVariant data)
+{
+    const QString text = data.toString();
+    if (!text.isEmpty())
+        m_retEditRightData = text;
+}
+
+QVariant VxPermissionJsObject::nativeMsgbox(QVariant title, QVariant msg, QVariant bOnlyOk, QVariant okText,
+                                            QVariant cancelText, QVariant isDelete)
+{
+    NativeMsgBoxParam param;
+    param.title = title.toString();
+    param.msg = msg.toString();
+    param.onlyOk = bOnlyOk.toBool();
+    param.okText = okText.toString();
+    param.cancelText = cancelText.toString();
+    param.isDelete = isDelete.toBool();
+    if (param.title.isEmpty() || param.msg.isEmpty() || param.okText.isEmpty()
+        || (!param.onlyOk && param.cancelText.isEmpty()))
+        return QVariant(-1);
+    return QVariant(showNativeMsgBox(dialogParent(), param));
+}
+
+QVariant VxPermissionJsObject::nativeMsgbox(QVariant title, QVariant msg, QVariant bOnlyOk, QVariant okText,
+                                            QVariant cancelText)
+{
+    return nativeMsgbox(title, msg, bOnlyOk, okText, cancelText, QVariant(false));
+}
+
+void VxPermissionJsObject::CopyToClipboard(QVariant text)
+{
+    copyToClipboard(text.toString());
+}
+
+QVariant VxPermissionJsObject::execCommand(QVariant cmd, QVariant args)
+{
+    const QString command = cmd.toString();
+    if (command.isEmpty())
+        return QVariant();
+    if (command == QLatin1String("cmdGetRightPrincipal"))
+        return VxCorvaneWebviewDlg::openPrincipalPage(args.toString());
+    if (command == QLatin1String("SaveAsNormalDoc")) {
+        saveAsNormalDoc();
+        return QVariant();
+    }
+    if (command == QLatin1String("saveDocRights"))
+        return saveDocRights();
+    if (command == QLatin1String("cmdSaveModifiedRights"))
+        return saveModifiedRights();
+    if (command == QLatin1String("retRightsData")) {
+        setRetEditRightData(args);
+        return QVariant();
+    }
+    if (command == QLatin1String("asycIsBindWechat"))
+        return QVariant(m_view && m_view->asycIsBindWechat(args.toString()));
+    if (command == QLatin1String("asycGetDocWxappCode"))
+        return QVariant(m_view && m_view->asycGetDocWxappCode(args.toString()));
+    return m_view ? m_view->execCommand(cmd, args) : QVariant();
+}
+
+QVariant VxPermissionJsObject::getClientApiVersion()
+{
+    return QVariant(kBridgeClientApiVersion);
+}
+
+QVariant VxPermissionJsObject::openUrlWindow(QVariant url, QVariant showTitleBar, QVariant width, QVariant height,
+                                             QVariant paramData)
+{
+    return VxCorvaneWebviewDlg::openUrlWindow(url.toString(), showTitleBar.toBool(), width.toInt(), height.toInt(),
+                                              paramData.toString());
+}
+
+void VxPermissionJsObject::accept()
+{
+    if (m_view)
+        m_view->accept();
+}
+
+void VxPermissionJsObject::reject()
+{
+    if (m_view)
+        m_view->reject();
+}
+
+bool VxPermissionJsObject::event(QEvent *event)
+{
+    // deleteLater() is a public slot, so a page could call it; the view alone deletes the
+    // object, directly.
+    if (event->type() == QEvent::DeferredDelete)
+        return true;
+    return QObject::event(event);
+}
+
+QVariant VxPermissionJsObject::saveDocRights()
+{
+    if (!isApplyPermissionPromptOn() || !canAuthorizeDocument(activeDocument())
+        || !isFirstOccurrence(activeDocumentFileName()))
+        return QVariant(1);
+    sendUsageEvent(3, 9);
+    VxPermissonAcceptTip tip(dialogParent());
+    const int result = tip.exec();
+    sendUsageEvent(3, result == 1 ? 10 : 11);
+    return QVariant(result);
+}
+
+QVariant VxPermissionJsObject::saveModifiedRights()
+{
+    if (!isSaveModifiedPermissionPromptOn())
+        return QVariant(0);
+    VxPermissionSaveModifiedRightsTip tip(dialogParent());
+    return QVariant(tip.exec());
+}
+
+void VxPermissionJsObject::saveAsNormalDoc()
+{
+    if (m_view)
+        m_view->reject();
+    sendUsageEvent(3, 26);
+    const QString app = QCoreApplication::applicationName();
+    if (app == QLatin1String("zel"))
+        saveAsNormalDocZel(false);
+    else if (app == QLatin1String("vok"))
+        saveAsNormalDocVok(false);
+    else if (app == QLatin1String("ux"))
+        saveAsNormalDocUx(false);
+}

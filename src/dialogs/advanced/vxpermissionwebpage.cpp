@@ -1,0 +1,6 @@
+#include "dialogs/advanced/vxpermissionwebpage.h"
+
+VxPermissionWebPage::VxPermissionWebPage(QObject *parent)
+    : QWebPage(parent)
+{
+}

@@ -1,0 +1,67 @@
+#include "dialogs/advanced/webpagepackage.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QResource>
+
+#include "core/vxcorvanesettings.h"
+#include "dialogs/advanced/pageorigin.h"
+#include "vrtdirs.h"
+
+namespace {
+
+bool s_registered = false;
+
+} // namespace
+
+QString webPagePackagePath()
+{
+    return QDir::toNativeSeparators(vrt::dirs::office() + QStringLiteral("/addons/corvane/webdlg/webdlg.data"));
+}
+
+QString webPagePackagePrefix()
+{
+    return QStringLiteral("/webdlgpackage/");
+}
+
+QString configuredWebPagePackageDigest()
+{
+    VxCorvaneSettings settings;
+    return settings.value(QStringLiteral("webdlg_package_sha256")).toString().trimmed().toLower();
+}
+
+bool registerWebPagePackage()
+{
+    if (s_registered)
+        return true;
+    const QString path = webPagePackagePath();
+    const QString expected = configuredWebPagePackageDigest();
+    if (expected.isEmpty() || !QFile::exists(path))
+        return false;
+    // The digest is checked on the bytes that are then registered: the file is read once.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static QByteArray data;
+    data = file.readAll();
+    if (QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex() != expected.toLatin1()) {
+        data.clear();
+        return false;
+    }
+    const QString root = webPagePackagePrefix().chopped(1);
+    if (!QResource::registerResource(reinterpret_cast<const uchar *>(data.constData()), root)) {
+        data.clear();
+        return false;
+    }
+    s_registered = true;
+    addTrustedResourcePrefix(webPagePackagePrefix());
+    return true;
+}
+
+QString webPagePackageUrl(const QString &page)
+{
+    if (!s_registered)
+        return QString();
+    return QStringLiteral("qrc:") + webPagePackagePrefix() + page;
+}
