@@ -210,8 +210,8 @@ private slots:
         QVERIFY(docSecurityClientServ().getDocInfo(guid, &first, &creator, &fileId, &name));
         QCOMPARE(creator, qint64(10001));
         QCOMPARE(name, QStringLiteral("Alice Marsh"));
-        QVERIFY(fileId > 0);
-        QCOMPARE(first, fileId);
+        QVERIFY(first > 0);
+        QCOMPARE(fileId, qint64(5001));
         Json::Value mine;
         QVERIFY(docSecurityClientServ().getMyRight(guid, mine));
         QCOMPARE(mine["rights"].asUInt(), 0u);

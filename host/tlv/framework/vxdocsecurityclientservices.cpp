@@ -82,13 +82,14 @@ bool VxDocSecurityClientServices::getDocInfo(const QString &docGuid, qint64 *fir
     Json::Value answer;
     if (!getMyRight(docGuid, answer))
         return false;
-    // The first number is the server's number of the document, as the file id.
+    // The first number is the server's number of the document; the third its company,
+    // which the module keeps as the document's file id and signs its requests with.
     if (first)
         *first = int64Member(answer, "fileid");
     if (creatorId)
         *creatorId = int64Member(answer, "creatorid");
     if (fileId)
-        *fileId = int64Member(answer, "fileid");
+        *fileId = int64Member(answer, "companyid");
     if (creatorName && answer["creatorname"].isString())
         *creatorName = QString::fromStdString(answer["creatorname"].asString());
     return true;

@@ -14,8 +14,9 @@ class VxDocSecurityClientServices
 {
 public:
     bool isDocSecurityServerReachable() const;
-    // First number (the server's number of the document), creator's user id and server file
-    // id (-1 when unknown) and the creator's name for a document guid, from the server.
+    // First number (the server's number of the document), creator's user id and file id
+    // (the document's company on the server, 0 for a personal document; the module signs
+    // its requests with it), each -1 when unknown, and the creator's name, from the server.
     bool getDocInfo(const QString &docGuid, qint64 *first, qint64 *creatorId, qint64 *fileId,
                     QString *creatorName);
     // {"data": member record} of the creator; false and null when the server has none.
