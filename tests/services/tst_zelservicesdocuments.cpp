@@ -99,10 +99,17 @@ private slots:
         QTest::addColumn<QJsonObject>("extra");
         QTest::addColumn<qint64>("creatorId");
         QTest::addColumn<qint64>("companyId");
-        QTest::newRow("company account, its current company") << "alice.owner" << QJsonObject() << qint64(10001) << qint64(5001);
-        QTest::newRow("its other company") << "alice.owner" << QJsonObject{{"companyid", 5002}} << qint64(10001) << qint64(5002);
-        QTest::newRow("creator given") << "bob.reader" << QJsonObject{{"creatorid", 10002}} << qint64(10002) << qint64(5001);
-        QTest::newRow("personal account") << "petra.personal" << QJsonObject() << qint64(20001) << qint64(0);
+        QTest::addColumn<QJsonArray>("readerOperations");
+        const QJsonArray readPrint{3, 7};
+        QTest::newRow("company account, its current company") << "alice.owner" << QJsonObject() << qint64(10001) << qint64(5001) << readPrint;
+        QTest::newRow("its other company") << "alice.owner" << QJsonObject{{"companyid", 5002}} << qint64(10001) << qint64(5002) << readPrint;
+        QTest::newRow("creator given") << "bob.reader" << QJsonObject{{"creatorid", 10002}} << qint64(10002) << qint64(5001) << readPrint;
+        QTest::newRow("personal account") << "petra.personal" << QJsonObject() << qint64(20001) << qint64(0) << readPrint;
+        // The clients write 32 entries, one a rights bit, 0 where the bit is clear.
+        QJsonArray padded;
+        for (int bit = 0; bit < 32; ++bit)
+            padded.append(bit == 0 ? 3 : bit == 3 ? 7 : 0);
+        QTest::newRow("32-entry operation ids") << "alice.owner" << QJsonObject() << qint64(10001) << qint64(5001) << padded;
     }
 
     void createForTheCreator()
@@ -111,9 +118,10 @@ private slots:
         QFETCH(QJsonObject, extra);
         QFETCH(qint64, creatorId);
         QFETCH(qint64, companyId);
+        QFETCH(QJsonArray, readerOperations);
         const QString guid = newGuid();
         extra.insert(QStringLiteral("docName"), QStringLiteral("Minutes.zdoc"));
-        const QJsonArray rights{entry(QString::number(creatorId), 2, {1}), entry(QStringLiteral("10004"), 2, {3, 7})};
+        const QJsonArray rights{entry(QString::number(creatorId), 2, {1}), entry(QStringLiteral("10004"), 2, readerOperations)};
         const Reply put = send(m_services, "PUT", rightsPath(guid), session(account), rightsBody(rights, extra));
         QCOMPARE(put.status, 200);
         QCOMPARE(put.json.value("code").toInt(-1), 0);
@@ -127,7 +135,8 @@ private slots:
         const QJsonArray stored = data.value("docrights").toArray();
         QCOMPARE(stored.size(), 2);
         QCOMPARE(stored.at(1).toObject().value("principalid").toString(), QStringLiteral("10004"));
-        QCOMPARE(stored.at(1).toObject().value("operationids").toArray(), (QJsonArray{3, 7}));
+        // Kept in the form the client wrote.
+        QCOMPARE(stored.at(1).toObject().value("operationids").toArray(), readerOperations);
 
         // A listed reader sees it; someone not listed does not.
         if (companyId == 5001) {
@@ -154,6 +163,7 @@ private slots:
         QTest::newRow("no docrights") << "alice.owner" << newGuid() << QByteArray("{\"docName\": \"a\"}") << 400;
         QTest::newRow("unknown principal type") << "alice.owner" << newGuid() << rightsBody({entry("10001", 9, {1})}) << 400;
         QTest::newRow("unknown operation") << "alice.owner" << newGuid() << rightsBody({entry("10001", 2, {1, 42})}) << 400;
+        QTest::newRow("negative operation") << "alice.owner" << newGuid() << rightsBody({entry("10001", 2, {3, 0, -4})}) << 400;
         QTest::newRow("operations not a list") << "alice.owner" << newGuid()
                                                 << rightsBody({QJsonObject{{"principalid", "10001"}, {"principaltype", 2}, {"operationids", 1}}})
                                                 << 400;

@@ -55,6 +55,9 @@ private slots:
     void faults_data();
     void faults();
     void faultCount();
+    void redirect_data();
+    void redirect();
+    void numericIds();
     void faultOnlyOnItsPath();
     void resetClearsFaults();
     void badFaultRefused_data();
@@ -140,6 +143,54 @@ void TestZelServicesFaults::faultCount()
         QCOMPARE(fetch(m_services->port(), "/api/company").status, 502);
 }
 
+void TestZelServicesFaults::redirect_data()
+{
+    QTest::addColumn<QJsonObject>("settings");
+    QTest::addColumn<int>("status");
+    QTest::newRow("302 when no status is given") << QJsonObject{{"location", "https://cdn.example/a.png?x=1"}} << 302;
+    QTest::newRow("307") << QJsonObject{{"location", "https://cdn.example/a.png?x=1"}, {"status", 307}} << 307;
+}
+
+void TestZelServicesFaults::redirect()
+{
+    QFETCH(QJsonObject, settings);
+    QFETCH(int, status);
+    QVERIFY(m_services->addFault(fault(QStringLiteral("/api/company"), settings)));
+    httplib::Client client("127.0.0.1", m_services->port());
+    client.set_read_timeout(10);
+    auto reply = client.Get("/api/company");
+    QVERIFY(reply);
+    QCOMPARE(reply->status, status);
+    QCOMPARE(reply->get_header_value("Location"), std::string("https://cdn.example/a.png?x=1"));
+    auto next = client.Get("/api/company");
+    QVERIFY(next);
+    QCOMPARE(next->status, 401);
+    QVERIFY(!next->has_header("Location"));
+}
+
+// The route's own answer, its id texts as numbers: ids that the fixture keeps as strings.
+void TestZelServicesFaults::numericIds()
+{
+    const std::string cookie = "zel_sid=" + m_services->signIn(QStringLiteral("alice.owner")).toStdString();
+    const std::string path = "/api/v4/docs/3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01/rights";
+    QVERIFY(m_services->addFault(fault(QString::fromStdString(path), {{"numeric_ids", true}})));
+    const Reply numbers = fetch(m_services->port(), path, {{"Cookie", cookie}});
+    QCOMPARE(numbers.status, 200);
+    const QJsonObject data = QJsonDocument::fromJson(numbers.body).object().value("data").toObject();
+    QCOMPARE(data.value("docguid").toString(), QStringLiteral("3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01"));
+    const QJsonArray rights = data.value("docrights").toArray();
+    QCOMPARE(rights.size(), 3);
+    QVERIFY(rights.at(0).toObject().value("principalid").isDouble());
+    QCOMPARE(rights.at(0).toObject().value("principalid").toInt(), 10001);
+    QCOMPARE(rights.at(1).toObject().value("principalid").toInt(), 1002);
+    QCOMPARE(rights.at(0).toObject().value("principaltitle").toString(), QStringLiteral("Alice Marsh"));
+    QCOMPARE(rights.at(0).toObject().value("operationids").toArray(), QJsonArray{1});
+
+    const Reply strings = fetch(m_services->port(), path, {{"Cookie", cookie}});
+    const QJsonArray again = QJsonDocument::fromJson(strings.body).object().value("data").toObject().value("docrights").toArray();
+    QCOMPARE(again.at(0).toObject().value("principalid").toString(), QStringLiteral("10001"));
+}
+
 void TestZelServicesFaults::faultOnlyOnItsPath()
 {
     QVERIFY(m_services->addFault(fault("/api/company", {{"status", 500}})));
@@ -167,6 +218,11 @@ void TestZelServicesFaults::badFaultRefused_data()
     QTest::newRow("negative delay") << QJsonObject{{"path", "/api/company"}, {"delay_ms", -5}};
     QTest::newRow("count zero") << QJsonObject{{"path", "/api/company"}, {"status", 500}, {"count", 0}};
     QTest::newRow("drop as text") << QJsonObject{{"path", "/api/company"}, {"drop", "yes"}};
+    QTest::newRow("location with status 200") << QJsonObject{{"path", "/api/company"}, {"location", "http://x/"}, {"status", 200}};
+    QTest::newRow("location with a line break") << QJsonObject{{"path", "/api/company"}, {"location", "http://x/\r\nSet-Cookie: a=1"}};
+    QTest::newRow("empty location") << QJsonObject{{"path", "/api/company"}, {"location", ""}};
+    QTest::newRow("numeric ids as text") << QJsonObject{{"path", "/api/company"}, {"numeric_ids", "yes"}};
+    QTest::newRow("numeric ids with a status") << QJsonObject{{"path", "/api/company"}, {"numeric_ids", true}, {"status", 500}};
 }
 
 void TestZelServicesFaults::badFaultRefused()
@@ -204,6 +260,7 @@ void TestZelServicesFaults::requestLog()
     QVERIFY(!headers.contains("REMOTE_ADDR"));
     QCOMPARE(entry.value("body").toString(), QString::fromStdString(body));
     QCOMPARE(entry.value("status").toInt(), 200);
+    QCOMPARE(entry.value("tls").toBool(true), false);
     const QJsonObject missing = log.at(1).toObject();
     QCOMPARE(missing.value("method").toString(), QStringLiteral("GET"));
     QCOMPARE(missing.value("path").toString(), QStringLiteral("/nowhere"));

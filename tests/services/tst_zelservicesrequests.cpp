@@ -504,29 +504,39 @@ void TestZelServicesRequests::wechatPermissionRequest()
 
 void TestZelServicesRequests::wechatPermissionRequestRefused_data()
 {
+    QTest::addColumn<QString>("account");
     QTest::addColumn<QString>("document");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("code");
-    QTest::newRow("not JSON") << kPlan << QByteArray("doc_guid=x") << 400 << 400001;
+    const QString bob = QStringLiteral("bob.reader");
+    QTest::newRow("not JSON") << bob << kPlan << QByteArray("doc_guid=x") << 400 << 400001;
     QTest::newRow("another document in the body")
-        << kPlan << QStringLiteral(R"({"doc_guid":"%1","operation_ids":24})").arg(kNotes).toUtf8() << 400 << 400001;
+        << bob << kPlan << QStringLiteral(R"({"doc_guid":"%1","operation_ids":24})").arg(kNotes).toUtf8() << 400 << 400001;
     QTest::newRow("no operation ids")
-        << kPlan << QStringLiteral(R"({"doc_guid":"%1"})").arg(kPlan).toUtf8() << 400 << 400001;
+        << bob << kPlan << QStringLiteral(R"({"doc_guid":"%1"})").arg(kPlan).toUtf8() << 400 << 400001;
     QTest::newRow("operation ids as text")
-        << kPlan << QStringLiteral(R"({"doc_guid":"%1","operation_ids":"24"})").arg(kPlan).toUtf8() << 400 << 400001;
+        << bob << kPlan << QStringLiteral(R"({"doc_guid":"%1","operation_ids":"24"})").arg(kPlan).toUtf8() << 400 << 400001;
     QTest::newRow("unknown document")
-        << QStringLiteral("missing") << QByteArray(R"({"doc_guid":"missing","operation_ids":24})") << 404 << 400003;
+        << bob << QStringLiteral("missing") << QByteArray(R"({"doc_guid":"missing","operation_ids":24})") << 404 << 400003;
+    // Only for a document the account may see: a right on it, or one of its companies'.
+    QTest::newRow("another company's document, no right")
+        << bob << kContract << QStringLiteral(R"({"doc_guid":"%1","operation_ids":24})").arg(kContract).toUtf8() << 403
+        << 40300200;
+    QTest::newRow("personal account, company document")
+        << QStringLiteral("sam.solo") << kPlan << QStringLiteral(R"({"doc_guid":"%1","operation_ids":24})").arg(kPlan).toUtf8()
+        << 403 << 40300200;
 }
 
 void TestZelServicesRequests::wechatPermissionRequestRefused()
 {
+    QFETCH(QString, account);
     QFETCH(QString, document);
     QFETCH(QByteArray, body);
     QFETCH(int, status);
     QFETCH(int, code);
     const Reply reply = post(QStringLiteral("/wxapi/v1/doc/%1/request").arg(document), body,
-                             {{"Cookie", "zel_sid=" + session("bob.reader").toStdString() + ";"}});
+                             {{"Cookie", "zel_sid=" + session(account).toStdString() + ";"}});
     QCOMPARE(reply.status, status);
     QCOMPARE(reply.json().value(QStringLiteral("code")).toInt(), code);
 }

@@ -855,6 +855,8 @@ const Document *ServicesServer::requireReadableDocument(const Account &account,
 
 void ServicesServer::onDocAvatars(const Account &account, const httplib::Request &request, httplib::Response &response)
 {
+    if (!checkSignCompany(account, request, response))
+        return;
     const Document *document = requireReadableDocument(account, request, response);
     if (!document)
         return;
