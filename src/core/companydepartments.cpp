@@ -6,6 +6,7 @@
 
 #include "core/accounthelpers.h"
 #include "core/comref.h"
+#include "core/rightsmask.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "vrtauth.h"
@@ -56,7 +57,14 @@ bool protectForCompanyDepartment(IVDocument *document)
         const Json::Value &structure = reply["structre"];
         if (!structure.isObject() || structure["id"].isNull())
             return false;
-        const QString id = structure["id"].isString() ? QString::fromStdString(structure["id"].asString()) : QString();
+        // The id comes as text or as a number; without one the document would be
+        // protected for nobody.
+        const Json::Value &idValue = structure["id"];
+        QString id;
+        if (idValue.isString() || idValue.isIntegral())
+            jsonValueToQString(&id, idValue);
+        if (id.isEmpty())
+            return false;
         fresh->addPrincipal(olestr(id), principal::Department, rights::Read | rights::Edit, nullptr);
         companyNumber = company;
     } else {

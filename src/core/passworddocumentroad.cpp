@@ -1,5 +1,7 @@
 #include "core/passworddocumentroad.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -49,9 +51,21 @@ bool isWritableByOthers(const QFileInfo &info)
     return info.permissions() & QFileDevice::WriteOther;
 }
 
+// Owned by the account running the suite or by the system.
+bool hasTrustedOwner(const QFileInfo &info)
+{
+    const uint owner = info.ownerId();
+    return owner == 0 || owner == static_cast<uint>(::geteuid());
+}
+
 } // namespace
 
 QString trustedPluginLibrary(const QString &folder)
+{
+    return trustedOfficeLibrary(folder, kPluginName);
+}
+
+QString trustedOfficeLibrary(const QString &folder, const QString &name)
 {
     const QString office = QFileInfo(vrt::dirs::office()).canonicalFilePath();
     const QFileInfo dir(folder);
@@ -59,12 +73,13 @@ QString trustedPluginLibrary(const QString &folder)
     if (office.isEmpty() || canonical.isEmpty() || !dir.isDir()
         || !(canonical == office || canonical.startsWith(office + QLatin1Char('/'))))
         return QString();
-    const QString library = VPluginManager::libraryFile(canonical, kPluginName);
+    const QString library = VPluginManager::libraryFile(canonical, name);
     if (library.isEmpty())
         return QString();
     const QFileInfo file(QFileInfo(library).canonicalFilePath());
+    const QFileInfo folderInfo(canonical);
     if (!file.canonicalFilePath().startsWith(office + QLatin1Char('/')) || isWritableByOthers(file)
-        || isWritableByOthers(QFileInfo(canonical)))
+        || isWritableByOthers(folderInfo) || !hasTrustedOwner(file) || !hasTrustedOwner(folderInfo))
         return QString();
     return file.canonicalFilePath();
 }

@@ -30,5 +30,9 @@ bool loadCloudClientPlugin();
 // The cloud-space library in folder when it may be loaded: inside the installation folder,
 // and neither it nor its folder writable by others; empty otherwise.
 QString trustedPluginLibrary(const QString &folder);
+// The library "lib<name>.so" (or "<name>.so") in folder when it may be loaded: inside the
+// installation folder, it and its folder owned by this account or the system and neither
+// writable by others; empty otherwise.
+QString trustedOfficeLibrary(const QString &folder, const QString &name);
 // The plug-in folder that the deployment file names (relative to the installation folder).
 QString cloudClientPluginFolder();

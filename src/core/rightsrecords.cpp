@@ -90,7 +90,29 @@ void applyAll(const Json::Value &principals, IVDocumentRights *rights, bool useH
     }
 }
 
+bool isUsablePrincipal(const Json::Value &element)
+{
+    if (!element.isObject())
+        return false;
+    const Json::Value &id = member(element, "principalid");
+    const Json::Value &type = member(element, "principaltype");
+    if (!(id.isString() || id.isIntegral()) || !type.isIntegral())
+        return false;
+    return !textOf(id).isEmpty();
+}
+
 } // namespace
+
+bool hasUsablePrincipal(const Json::Value &principals)
+{
+    if (!principals.isArray())
+        return false;
+    for (const Json::Value &element : principals) {
+        if (isUsablePrincipal(element))
+            return true;
+    }
+    return false;
+}
 
 void applyPrincipalsToRights(const Json::Value &principals, IVDocumentRights *rights, bool useHostConversion)
 {

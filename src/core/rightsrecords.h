@@ -11,6 +11,9 @@ class Value;
 struct IVDocument;
 struct IVDocumentRights;
 
+// True when principals is an array holding at least one element the host can take: an
+// object with a non-empty "principalid" and an integral "principaltype".
+bool hasUsablePrincipal(const Json::Value &principals);
 // Sets every principal of the array on the rights object. Elements that are not objects
 // are skipped; the host decides what it keeps of the others.
 void applyPrincipalsToRights(const Json::Value &principals, IVDocumentRights *rights, bool useHostConversion);

@@ -9,6 +9,7 @@
 
 #include "core/accounthelpers.h"
 #include "core/documentfunctions.h"
+#include "core/passworddocumentroad.h"
 #include "core/webaddresses.h"
 #include "vapplication.h"
 #include "vcloudaccountservice.h"
@@ -49,8 +50,13 @@ bool loadLocked(UsageLibrary &lib)
 {
     if (!lib.attempted) {
         lib.attempted = true;
-        lib.library.setFileName(vrt::dirs::office() + QStringLiteral("/pelmstat"));
-        lib.library.load();
+        // The same checks as for the cloud-space plug-in: nobody else may have placed or
+        // changed the code loaded into the suite.
+        const QString file = trustedOfficeLibrary(vrt::dirs::office(), QStringLiteral("pelmstat"));
+        if (!file.isEmpty()) {
+            lib.library.setFileName(file);
+            lib.library.load();
+        }
     }
     return lib.library.isLoaded();
 }

@@ -238,8 +238,12 @@ bool isCurrentUserDocumentCreator()
     IVDocument *document = activeDocument();
     if (!document)
         return false;
+    // No recorded creator ("0" or nothing) and nobody signed in (empty id) name nobody: such
+    // a document belongs to no one, not to whoever looks at it.
     const QString creator = documentCreatorId(document);
-    return creator == currentUserId() || creator == QLatin1String("0");
+    if (creator.isEmpty() || creator == QLatin1String("0"))
+        return false;
+    return creator == currentUserId();
 }
 
 bool documentProtectionTelemetryState(int *protection, int *notOwner, int *shared, int *canAuthorize, int *users,
@@ -342,6 +346,17 @@ qint64 documentFileId(IVDocument *document, bool useCache)
     if (useCache && fileId != -1)
         fileIdCache().insert(guid, fileId);
     return fileId;
+}
+
+qint64 documentCompanyId(IVDocument *document, bool)
+{
+    IVSecurityDocument *security = securityOf(document);
+    IVDocSecurityInfo *info = nullptr;
+    if (!security || documentGuid(document).isEmpty() || FAILED(queryInterface(security, &info)) || !info)
+        return -1;
+    const qint64 id = info->companyId();
+    info->Release();
+    return id < 0 ? -1 : id;
 }
 
 QString documentCreatorName(const QString &guid)

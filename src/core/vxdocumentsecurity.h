@@ -44,7 +44,7 @@ bool isPdfDocument(IUnknown *document);
 
 // Decimal creator id; empty without the security information.
 QString documentCreatorId(IVDocument *document);
-// The active document's creator is the signed-in account, or "0" (no recorded creator).
+// The active document's recorded creator is the signed-in account; false without either.
 bool isCurrentUserDocumentCreator();
 // What telemetry reports of the active document; false, nothing written, without one.
 bool documentProtectionTelemetryState(int *protection, int *notOwner, int *shared, int *canAuthorize, int *users,
@@ -59,6 +59,10 @@ bool addPrincipalToDocument(IVDocument *document, RightsMask rights, int princip
 
 // The server's file id of the document, -1 without one.
 qint64 documentFileId(IVDocument *document, bool useCache);
+// The company id recorded in the document's security information: 0 for an account without
+// a company, negative when unknown (-1 without a guid). The host's document service reports
+// no company id, so an unknown value stays unknown; useCache is kept for callers.
+qint64 documentCompanyId(IVDocument *document, bool useCache);
 // Creator's name from the server; empty when the server knows no creator.
 QString documentCreatorName(const QString &guid);
 // The server's numbers of a document and its creator's name (empty when taken from the cache).

@@ -28,5 +28,14 @@ bool requestWechatPermission(const QString &docGuid, const QVector<int> &operati
     request.appendHeader("Content-Type", "application/json");
     const QByteArray body = wechatPermissionRequestBody(docGuid);
     QByteArray response;
-    return request.post(url.constData(), body.constData(), body.size(), &response).curlCode == 0;
+    const CurlRequestResult sent = request.post(url.constData(), body.constData(), body.size(), &response);
+    if (sent.curlCode != 0 || sent.httpCode < 200 || sent.httpCode > 299)
+        return false;
+    // Sent only when the server says so: a refusal or a broken page is no request.
+    QJsonParseError error;
+    const QJsonDocument answer = QJsonDocument::fromJson(response, &error);
+    if (error.error != QJsonParseError::NoError || !answer.isObject())
+        return false;
+    const QJsonValue code = answer.object().value(QStringLiteral("code"));
+    return code.isDouble() && code.toDouble() == 0;
 }

@@ -7,6 +7,7 @@
 
 #include <json/json.h>
 
+#include <cmath>
 #include <memory>
 
 #include "clouddomain.h"
@@ -145,23 +146,37 @@ bool requestCompanyList(QMap<qint64, QString> *companies)
     const QByteArray url = base.toUtf8() + "/api/company";
     if (handle.get(url.constData(), &body).curlCode != CURLE_OK)
         return false;
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (!document.isObject() || !document.object().contains(QLatin1String("companies")))
+    // JsonCpp keeps 64-bit integers exact; a double read would round ids beyond 2^53.
+    Json::Value document;
+    Json::Reader reader;
+    if (!reader.parse(body.constData(), body.constData() + body.size(), document, false) || !document.isObject()
+        || !document.isMember("companies"))
         return false;
-    const QJsonValue list = document.object().value(QLatin1String("companies"));
+    const Json::Value &list = document["companies"];
     if (!list.isArray() && !list.isNull())
         return false;
-    const QJsonArray array = list.toArray();
-    for (const QJsonValue &entry : array) {
-        const QJsonValue id = entry.toObject().value(QLatin1String("id"));
-        const QJsonValue name = entry.toObject().value(QLatin1String("name"));
-        // Integral numbers only; JSON numbers arrive as doubles.
-        if (!id.isDouble() || !name.isString())
+    for (const Json::Value &entry : list) {
+        if (!entry.isObject())
             continue;
-        const double value = id.toDouble();
-        if (value != static_cast<double>(static_cast<qint64>(value)))
+        const Json::Value &id = entry["id"];
+        const Json::Value &name = entry["name"];
+        if (!name.isString())
             continue;
-        companies->insert(static_cast<qint64>(value), name.toString());
+        qint64 value = 0;
+        if (id.type() == Json::intValue || (id.type() == Json::uintValue && id.isInt64())) {
+            value = id.asInt64();
+        } else if (id.type() == Json::realValue) {
+            // A number written with a fraction or an exponent: only whole values that a
+            // double holds exactly, checked before any conversion.
+            const double real = id.asDouble();
+            constexpr double kExactLimit = 9007199254740992.0; // 2^53
+            if (!(real >= -kExactLimit && real <= kExactLimit) || real != std::trunc(real))
+                continue;
+            value = static_cast<qint64>(real);
+        } else {
+            continue;
+        }
+        companies->insert(value, QString::fromStdString(name.asString()));
     }
     return true;
 }

@@ -43,6 +43,10 @@ CurlEasyHandle::CurlEasyHandle()
     if (!m_handle)
         return;
     curl_easy_setopt(m_handle, CURLOPT_NOSIGNAL, 1L);
+    // Addresses come from deployment files and server answers: only web transfers, also
+    // after a redirect (file://, ftp:// and the like are refused by libcurl itself).
+    curl_easy_setopt(m_handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(m_handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // Peers are still verified; a CA file named the way OpenSSL's defaults name one
     // (SSL_CERT_FILE) replaces libcurl's built-in bundle.
     const QByteArray caFile = qgetenv("SSL_CERT_FILE");

@@ -171,7 +171,9 @@ bool writeDocRightsToActiveDocument(const Json::Value &docRights, bool bEnt)
     IVDocument *document = activeDocument();
     IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
     IVDocumentRights *rights = security ? security->rights() : nullptr;
-    if (!rights)
+    // A list the host could not take any entry of would leave the document enabled for
+    // nobody: the old list stays.
+    if (!rights || !hasUsablePrincipal(docRights))
         return false;
     ComRef<IVPermission> current;
     rights->currentPermission(current.put());

@@ -81,7 +81,8 @@ private:
 };
 
 // Replaces the active document's rights list by a received "docrights" list, keeping the
-// signed-in account's own permission.
+// signed-in account's own permission. False, the document untouched, when the list is no
+// array or holds no usable entry.
 bool writeDocRightsToActiveDocument(const Json::Value &docRights, bool bEnt);
 // The circular picture of a fixed principal ("other_zel_user", "zel_personal_account",
 // "template", "specify_person_default").

@@ -26,21 +26,16 @@ struct MemberItem
     bool operator==(const MemberItem &other) const { return userid == other.userid; }
     bool operator!=(const MemberItem &other) const { return !(*this == other); }
     // List order: rows whose button is disabled or whose rights are fixed first, then by
-    // e-mail ignoring case, then by user id. The flags compare as (buttonEnabled,
-    // rightsEditable) pairs, so a disabled button sorts before non-editable rights; the last
-    // two keys make the order total.
+    // e-mail ignoring case. The flags compare as (buttonEnabled, rightsEditable) pairs, so a
+    // disabled button sorts before non-editable rights. Records with equal flags and
+    // e-mails are equal: sort them with a stable sort to keep their order.
     bool operator<(const MemberItem &other) const
     {
         if (buttonEnabled != other.buttonEnabled)
             return !buttonEnabled;
         if (rightsEditable != other.rightsEditable)
             return !rightsEditable;
-        const int byMail = email.compare(other.email, Qt::CaseInsensitive);
-        if (byMail != 0)
-            return byMail < 0;
-        if (userid.size() != other.userid.size())
-            return userid.size() < other.userid.size();
-        return userid < other.userid;
+        return email.compare(other.email, Qt::CaseInsensitive) < 0;
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "core/vxcorvaneinstance.h"
 #include "service/vxcorvanememberservice.h"
+#include "service/headiconevents.h"
 #include "service/vxmembericonsave.h"
 #include "vrtdirs.h"
 
@@ -141,5 +142,10 @@ void VxCorvaneHeadIconMgr::onFinished(QObject *job)
     auto *save = qobject_cast<VxMemberIconSave *>(job);
     if (!save || !m_saveJobs.removeOne(save))
         return;
+    const QString userId = save->userId();
+    const bool saved = save->isSaved();
     delete save;
+    // Views that remembered the missing icon read the new file.
+    if (saved)
+        emit HeadIconEvents::instance()->iconSaved(userId);
 }

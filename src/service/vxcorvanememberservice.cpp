@@ -567,14 +567,18 @@ void VxCorvaneMemberService::requestDocRights(const QString &docGuid, qint64 com
 
     QString sessionId;
     bool useV4 = false;
-    if (hostAccountService()) {
+    const bool hasService = hostAccountService() != nullptr;
+    if (hasService) {
         const VZELUserInfo user = hostUser();
         sessionId = user.sessionId();
-        useV4 = user.companyID() != QLatin1String("0");
+        // An empty company id (nobody signed in) is no company.
+        const QString company = user.companyID();
+        useV4 = !company.isEmpty() && company != QLatin1String("0");
     }
 
     auto *fetch = new VxCorvaneOptRunable(this);
     fetch->setParams(docGuid, requestJson, params, sessionId, useV4);
+    fetch->setSessionCookieSent(hasService);
     connect(fetch, &VxCorvaneOptRunable::finished, this, &VxCorvaneMemberService::onRightsArrived);
     m_fetchPool->start(fetch, 0);
 }

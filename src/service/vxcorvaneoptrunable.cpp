@@ -15,10 +15,6 @@ namespace {
 
 const QString kSignCompanyId = QStringLiteral("sign_company_id");
 
-// A pool thread must not sit on a silent server for the libcurl default: the application
-// waits for the pool when it quits.
-constexpr long kRightsTimeoutSeconds = 20;
-
 QString encoded(const QString &text)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
@@ -78,16 +74,20 @@ void VxCorvaneOptRunable::run()
     } catch (...) {
         // Whatever went wrong, the fetch is delivered; what it holds stands.
     }
-    emit finished();
+    // The receiver schedules the fetch's deletion: the signal leaves from the fetch's own
+    // thread, so no pool thread is inside the emission when that happens.
+    QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
 }
 
 bool VxCorvaneOptRunable::requestDocRightsV4()
 {
     CurlEasyHandle curl;
-    curl.setTimeoutSeconds(kRightsTimeoutSeconds);
+    // A pool thread must not sit on a silent server for the libcurl default: the
+    // application waits for the pool when it quits.
+    curl.setTimeoutSeconds(kTimeoutSeconds);
     // The session taken when the fetch was asked for: the host's service belongs to the
     // GUI thread.
-    if (!m_sessionId.isEmpty())
+    if (m_sendSessionCookie)
         curl.setCookie("zel_sid", m_sessionId.toUtf8().constData());
     const QString url = appendQueryString(
         QStringLiteral("%1/api/v4/docs/%2/rights").arg(SecDocServerHelper::getDomain(), encoded(m_docGuid)),
@@ -99,6 +99,11 @@ bool VxCorvaneOptRunable::requestDocRightsV4()
     Json::Reader reader;
     if (!reader.parse(body.constData(), body.constData() + body.size(), root, false) || !root.isObject())
         return false;
-    m_result = root["data"];
+    // Rights of another document must never be taken for the one asked for.
+    const Json::Value &data = root["data"];
+    if (!data.isObject() || !data["docguid"].isString()
+        || QString::fromStdString(data["docguid"].asString()) != m_docGuid)
+        return false;
+    m_result = data;
     return true;
 }

@@ -18,23 +18,31 @@ class VxCorvaneOptRunable : public QObject, public QRunnable
     Q_OBJECT
 
 public:
+    // Whole-transfer limit of the direct road; whoever waits for the answer waits longer.
+    static constexpr long kTimeoutSeconds = 20;
+
     explicit VxCorvaneOptRunable(QObject *parent = nullptr);
 
     void setParams(const QString &docGuid, const QString &requestJson,
                    const QMap<QString, QString> &params, const QString &sessionId, bool useV4);
+    // The host has a cloud-account service: the direct road sends the session cookie,
+    // also when the session is empty.
+    void setSessionCookieSent(bool sent) { m_sendSessionCookie = sent; }
     void run() override;
 
     Json::Value result() const { return m_result; }
     QString docGuid() const { return m_docGuid; }
-    // The direct road; false, result left null, on a transport error or a body that is not
-    // a JSON object.
+    // The direct road; false, result left null, on a transport error, a body that is not
+    // a JSON object or rights of another document.
     bool requestDocRightsV4();
 
 signals:
+    // Once per run, on the fetch's own thread after run() has returned.
     void finished();
 
 private:
     bool m_useV4 = false;
+    bool m_sendSessionCookie = false;
     QString m_docGuid;
     QString m_requestJson;
     QString m_sessionId;

@@ -8,6 +8,9 @@ class VxGetRightsRespHost : public VRespHost
     Q_OBJECT
 
 public:
+    // Time the fetch's answer needs to reach the GUI thread after its transfer limit.
+    static constexpr int kDeliveryMarginMs = 2000;
+
     VxGetRightsRespHost(QObject *parent, const QString &requestText);
 
     // Only rights for this guid complete the host.

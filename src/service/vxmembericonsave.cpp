@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QImage>
 
+#include "service/boundedimage.h"
+
 VxMemberIconSave::VxMemberIconSave(const QString &userId, const QByteArray &imageData,
                                    const QString &filePath, const QString &folder)
     : m_userId(userId)
@@ -16,9 +18,11 @@ VxMemberIconSave::VxMemberIconSave(const QString &userId, const QByteArray &imag
 void VxMemberIconSave::run()
 {
     if (!m_stopped.load()) {
-        const QImage image = QImage::fromData(m_imageData);
-        if (!image.isNull() && QDir().mkpath(m_folder))
-            image.save(m_filePath); // format from the ".png" suffix; a failure leaves no icon
+        QImage image;
+        if (decodeBoundedImage(m_imageData, &image) && QDir().mkpath(m_folder))
+            m_saved.store(image.save(m_filePath)); // format from the ".png" suffix; a failure leaves no icon
     }
-    emit finished(this);
+    // Its receiver deletes the job: the signal leaves from the job's own thread, never
+    // from this pool thread while it is still inside the emission.
+    QMetaObject::invokeMethod(this, [this] { emit finished(this); }, Qt::QueuedConnection);
 }

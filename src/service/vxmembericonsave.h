@@ -23,15 +23,19 @@ public:
     // Asks the job to skip its work; safe from any thread.
     void stop() { m_stopped.store(true); }
     bool isStopped() const { return m_stopped.load(); }
+    // The icon file was written; read once finished() has come.
+    bool isSaved() const { return m_saved.load(); }
 
 signals:
-    // Emitted once, from the pool thread, whether or not a file was written.
+    // Emitted once, whether or not a file was written, on the job's own thread after run()
+    // has returned.
     void finished(QObject *job);
 
 private:
     QString m_userId;
     QByteArray m_imageData;
     std::atomic<bool> m_stopped{false};
+    std::atomic<bool> m_saved{false};
     QString m_filePath;
     QString m_folder;
 };

@@ -22,6 +22,12 @@ bool isWebAddress(const QUrl &url)
            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
+bool isSameServer(const QUrl &a, const QUrl &b)
+{
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1);
+}
+
 VCloudAccountService *cloudService()
 {
     VApplication *app = VApplication::instance();
@@ -43,22 +49,32 @@ VxPermissionAvatarDownloader::VxPermissionAvatarDownloader(QObject *parent)
 VxPermissionAvatarDownloader::~VxPermissionAvatarDownloader()
 {
     stop();
+    // The pool is idle: writers whose end was not delivered yet are no longer used.
+    qDeleteAll(writers);
+    writers.clear();
 }
 
 void VxPermissionAvatarDownloader::download(const QString &accountId, const QString &url)
 {
-    if (accountId.isEmpty() || url.isEmpty() || !isPlainAccountId(accountId))
-        return;
     const QUrl address = QUrl::fromEncoded(url.toUtf8());
-    if (!isWebAddress(address))
+    send(accountId, address, address);
+}
+
+void VxPermissionAvatarDownloader::send(const QString &accountId, const QUrl &address, const QUrl &origin)
+{
+    if (accountId.isEmpty() || !isPlainAccountId(accountId) || !isWebAddress(address))
         return;
     QNetworkRequest request(address);
-    AddClientInfoHeader(&request);
+    // The client headers go only to the server the download was asked of, not to
+    // whatever host a redirect names.
+    if (isSameServer(address, origin))
+        AddClientInfoHeader(&request);
     // Redirects are followed here, counted per account.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(kTransferTimeoutMs);
     QNetworkReply *reply = m_networkManager->get(request);
     reply->setProperty("accountId", accountId);
+    reply->setProperty("origin", origin);
     ++m_inFlight;
 }
 
@@ -106,7 +122,7 @@ void VxPermissionAvatarDownloader::onReplyFinished(QNetworkReply *reply)
         int &count = m_redirects[id];
         if (count < kMaxRedirects && isWebAddress(target)) {
             ++count;
-            download(id, QString::fromUtf8(target.toEncoded()));
+            send(id, target, reply->property("origin").toUrl());
             return;
         }
         m_redirects.remove(id);

@@ -10,6 +10,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QThreadPool;
+class QUrl;
 class VxPermissionAvatarWriter;
 
 class VxPermissionAvatarDownloader : public QObject
@@ -43,6 +44,8 @@ public slots:
     void onWriteFinished(VxPermissionAvatarWriter *writer);
 
 private:
+    // One GET of address for a download first asked of origin.
+    void send(const QString &accountId, const QUrl &address, const QUrl &origin);
     void startWriter(const QString &accountId, const QByteArray &body);
     void finishIfIdle();
 

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 
 #include "service/avatarcachefiles.h"
+#include "service/boundedimage.h"
 
 VxPermissionAvatarWriter::VxPermissionAvatarWriter(const QString &accountId, const QByteArray &imageData)
     : m_accountId(accountId)
@@ -16,8 +17,8 @@ void VxPermissionAvatarWriter::run()
 {
     const QString path = avatarFilePath(m_accountId);
     if (!m_cancelled && !path.isEmpty()) {
-        QImage image = QImage::fromData(m_imageData);
-        if (!image.isNull()) {
+        QImage image;
+        if (decodeBoundedImage(m_imageData, &image)) {
             if (image.width() > kMaxSide || image.height() > kMaxSide)
                 image = image.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             // Readers never see a half-written file.
@@ -26,5 +27,8 @@ void VxPermissionAvatarWriter::run()
                 file.commit();
         }
     }
-    emit finished(this);
+    // The receiver deletes the writer when it hears of the end. Emitting here, on the pool
+    // thread, would let it do so while this thread is still inside the emission; the
+    // signal is sent from the writer's own thread instead, after run() has let go of it.
+    QMetaObject::invokeMethod(this, [this] { emit finished(this); }, Qt::QueuedConnection);
 }

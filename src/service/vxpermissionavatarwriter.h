@@ -23,7 +23,8 @@ public:
     void run() override;
 
 signals:
-    // Always emitted once, also when cancelled or the bytes are no picture.
+    // Always emitted once, also when cancelled or the bytes are no picture, on the thread
+    // the writer belongs to once run() has returned (its event loop must run).
     void finished(VxPermissionAvatarWriter *writer);
 
 private:

@@ -17,6 +17,8 @@ public:
     QIcon icon(const QString &userId) const;
     // Forgets every icon, so files written since are read again.
     void clear() { m_icons.clear(); }
+    // Forgets one user's icon (a file saved for it since it was read).
+    void forget(const QString &userId) { m_icons.remove(userId); }
 
     // The head-icon cache folder, a separator and "%1.png".
     static QString headIconPattern();

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include "core/rightsmask.h"
+#include "service/headiconevents.h"
 #include "vzelstyle.h"
 
 namespace {
@@ -21,12 +22,9 @@ bool memberLess(const MemberItem &a, const MemberSearchKey &ka, const MemberItem
         return !a.buttonEnabled;
     if (a.rightsEditable != b.rightsEditable)
         return !a.rightsEditable;
-    const int byMail = ka.sortMail.compare(kb.sortMail);
-    if (byMail != 0)
-        return byMail < 0;
-    if (a.userid.size() != b.userid.size())
-        return a.userid.size() < b.userid.size();
-    return a.userid < b.userid;
+    // Equal e-mails (phone-only members have none) are equal rows: a stable sort keeps
+    // them in the order they arrived.
+    return ka.sortMail.compare(kb.sortMail) < 0;
 }
 
 bool isBool(const QVariant &value)
@@ -41,6 +39,17 @@ MemberListModel::MemberListModel(QObject *parent)
     , m_avatarPattern(MemberAvatarCache::headIconPattern())
     , m_avatars(m_avatarPattern)
 {
+    connect(HeadIconEvents::instance(), &HeadIconEvents::iconSaved, this, &MemberListModel::onIconSaved);
+}
+
+void MemberListModel::onIconSaved(const QString &userId)
+{
+    m_avatars.forget(userId);
+    const auto row = m_rowOf.constFind(userId);
+    if (row == m_rowOf.constEnd())
+        return;
+    const QModelIndex changed = index(*row, 0);
+    emit dataChanged(changed, changed, {AvatarRole});
 }
 
 int MemberListModel::rowCount(const QModelIndex &parent) const
@@ -217,7 +226,7 @@ void MemberListModel::addMembers(const MemberItemVector &list)
 
     QVector<int> order(incoming.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return memberLess(incoming.at(a), incomingKeys.at(a), incoming.at(b), incomingKeys.at(b));
     });
     MemberItemVector sorted;
@@ -275,8 +284,8 @@ void MemberListModel::sortMembers()
 {
     QVector<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return memberLess(m_rows.at(a), m_keys.at(a), m_rows.at(b), m_keys.at(b)); });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return memberLess(m_rows.at(a), m_keys.at(a), m_rows.at(b), m_keys.at(b)); });
     bool identity = true;
     for (int i = 0; i < order.size() && identity; ++i)
         identity = order.at(i) == i;

@@ -66,6 +66,7 @@ signals:
     void itemCountChange(int count);
 
 private:
+    void onIconSaved(const QString &userId);
     void countRights(int rights, int delta);
     void changeRights(int row, int newRights);
     int applyToAll(int right, bool grant);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "service/headiconevents.h"
 #include "vzelstyle.h"
 #include "widgets/treenode.h"
 
@@ -24,6 +25,17 @@ MemberTreeModel::MemberTreeModel(QObject *parent)
     , m_root(new TreeNode(TreeNode::RootNode, nullptr))
     , m_avatars(m_avatarPattern)
 {
+    connect(HeadIconEvents::instance(), &HeadIconEvents::iconSaved, this, &MemberTreeModel::onIconSaved);
+}
+
+void MemberTreeModel::onIconSaved(const QString &userId)
+{
+    m_avatars.forget(userId);
+    for (TreeNode *node : m_membersByUserId.value(userId)) {
+        const QModelIndex changed = indexOfNode(node);
+        if (changed.isValid())
+            emit dataChanged(changed, changed, {AvatarRole});
+    }
 }
 
 MemberTreeModel::~MemberTreeModel()

@@ -60,6 +60,7 @@ signals:
     void itemCountChange(bool hasMembers);
 
 private:
+    void onIconSaved(const QString &userId);
     // Places fresh children of parent in node order, in as few insertions as it takes.
     void insertChildren(TreeNode *parent, QVector<TreeNode *> fresh);
     void sortChildrenInLayout(TreeNode *parent);

@@ -67,15 +67,22 @@ void UserRightsListView::mouseReleaseEvent(QMouseEvent *event)
             const RightsMask k = static_cast<RightsMask>(key);
             const RightsMask old = static_cast<RightsMask>(memberAt(index).rights);
             RightsMask r = old;
+            const bool completesFull = (k & r) && isFullRights(k) && !isFullRights(r);
             if (!(k & r))
                 r |= k;
-            else if (isFullRights(k) && !isFullRights(r))
+            else if (completesFull)
                 r |= k;
             else
                 r &= ~k;
             applyRightsDependency(old, &r);
-            model()->setData(index, static_cast<int>(r), MemberListModel::RightsRole);
-            emit userRightChecked();
+            // Full control (0xDF) lacks the no-access bit that the module's full value 0x3F
+            // has, so a row holding all five single rights would be masked back to itself.
+            if (completesFull && !isFullRights(r))
+                r = rights::Module;
+            if (r != old) {
+                model()->setData(index, static_cast<int>(r), MemberListModel::RightsRole);
+                emit userRightChecked();
+            }
         }
     }
     m_pressed = false;

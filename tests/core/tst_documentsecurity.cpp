@@ -100,8 +100,41 @@ private slots:
 
         core()->signIn("2001", "Ann");
         QVERIFY(!isCurrentUserDocumentCreator());
-        doc->data().creatorId = 0;
-        QVERIFY(isCurrentUserDocumentCreator());
+    }
+
+    // Only a recorded creator that is the signed-in account owns the document: no creator
+    // ("0" or none at all) and nobody signed in name nobody.
+    void creatorIsTheSignedInAccount_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<qint64>("creator");
+        QTest::addColumn<bool>("withInfo");
+        QTest::addColumn<bool>("creatorIsUser");
+        QTest::newRow("creator signed in") << "1001" << qint64(1001) << true << true;
+        QTest::newRow("another account") << "2001" << qint64(1001) << true << false;
+        QTest::newRow("no recorded creator") << "1001" << qint64(0) << true << false;
+        QTest::newRow("signed out") << "" << qint64(1001) << true << false;
+        QTest::newRow("signed out, no recorded creator") << "" << qint64(0) << true << false;
+        QTest::newRow("signed out, no security information") << "" << qint64(1001) << false << false;
+    }
+
+    void creatorIsTheSignedInAccount()
+    {
+        QFETCH(QString, user);
+        QFETCH(qint64, creator);
+        QFETCH(bool, withInfo);
+        QFETCH(bool, creatorIsUser);
+        VHostDocument *doc = protectedDocument("creator.zel");
+        doc->data().creatorId = creator;
+        if (user.isEmpty())
+            core()->signOut();
+        else
+            core()->signIn(user, "Someone");
+        if (!withInfo)
+            tlv::testing::disableInterface<IVDocSecurityInfo>();
+        QCOMPARE(currentUserId(), user);
+        QCOMPARE(documentCreatorId(doc->comDocument()).isEmpty(), !withInfo);
+        QCOMPARE(isCurrentUserDocumentCreator(), creatorIsUser);
     }
 
     void telemetryState()

@@ -234,6 +234,47 @@ private slots:
         QVERIFY(log.last().value("hr").toDouble() < 0);
     }
 
+    // What the advanced dialog's page returns is written only when it names somebody the
+    // host can take; anything else leaves the list and the owner as they were, and nothing
+    // escapes the dialog.
+    void pageResultsThatNameNobodyKeepTheList_data()
+    {
+        QTest::addColumn<QString>("docRights");
+        QTest::addColumn<QString>("docEditRights");
+        QTest::addColumn<int>("principals");   // -1: unchanged
+        QTest::newRow("array") << "[]" << "" << -1;
+        QTest::newRow("text") << R"("x")" << "" << -1;
+        QTest::newRow("null") << "null" << "" << -1;
+        QTest::newRow("empty object") << "{}" << "" << -1;
+        QTest::newRow("list is an object") << R"({"docrights":{}})" << "" << -1;
+        QTest::newRow("list of invalid entries") << R"({"docrights":[1,"x",{"principalid":""}]})" << "" << -1;
+        QTest::newRow("edit rights of nobody") << "" << R"({"docguid":"g","docrights":{}})" << -1;
+        QTest::newRow("edit rights, an array") << "" << "[1]" << -1;
+        QTest::newRow("a named account") << R"({"docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})"
+                                         << "" << 1;
+        QTest::newRow("edit rights of an account")
+            << "" << R"({"docguid":"g","docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})"
+            << 1;
+    }
+
+    void pageResultsThatNameNobodyKeepTheList()
+    {
+        QFETCH(QString, docRights);
+        QFETCH(QString, docEditRights);
+        QFETCH(int, principals);
+        VHostDocument *doc = document("page.docx", true);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        rights->setPrincipal(u"2002", 2, 0x03, nullptr);
+        rights->setPrincipal(u"3001", 3, 0x01, nullptr);
+        const int before = principalCount(doc);
+        QVERIFY(before >= 2);
+        VxZelCorvaneDlgV3 dialog;
+        dialog.applyRightsFromResult({{"companyId", qint64(0)}, {"docRights", docRights}, {"docEditRights", docEditRights}});
+        QCOMPARE(principalCount(doc), principals < 0 ? before : principals);
+        QVERIFY(doc->data().owner.has_value());
+        QCOMPARE(doc->data().owner->id, QString("1001"));
+    }
+
     // Signed out, the switch asks for a sign-in; the sign-in runs the protect once.
     void signInResumesTheSwitchOnce()
     {

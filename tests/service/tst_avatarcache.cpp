@@ -145,14 +145,19 @@ private slots:
         QFETCH(QSize, stored);
         const QString id = QString::number(500 + source.width() * 100 + source.height());
         auto *writer = new VxPermissionAvatarWriter(id, pngBytes(source.width(), source.height()));
-        QThread *ranOn = nullptr;
+        QThread *announcedOn = nullptr;
         connect(writer, &VxPermissionAvatarWriter::finished, this, [&](VxPermissionAvatarWriter *) {
-            ranOn = QThread::currentThread();
+            announcedOn = QThread::currentThread();
         }, Qt::DirectConnection);
         QThreadPool pool;
         pool.start(writer);
         QVERIFY(pool.waitForDone(10000));
-        QVERIFY(ranOn && ranOn != QThread::currentThread());
+        // The file is written on the pool; the end is announced on the writer's own thread,
+        // where its receiver may delete it.
+        QVERIFY(QFileInfo::exists(avatarFilePath(id)));
+        QVERIFY(!announcedOn);
+        QTRY_VERIFY(announcedOn);
+        QCOMPARE(announcedOn, QThread::currentThread());
         delete writer;
         QImage image;
         QVERIFY(image.load(avatarFilePath(id), "PNG"));
@@ -164,7 +169,7 @@ private slots:
         VxPermissionAvatarWriter writer("777", QByteArray("not a picture"));
         QSignalSpy finished(&writer, &VxPermissionAvatarWriter::finished);
         writer.run();
-        QCOMPARE(finished.count(), 1);
+        QTRY_COMPARE(finished.count(), 1);
         QVERIFY(!QFileInfo::exists(avatarFilePath("777")));
     }
 

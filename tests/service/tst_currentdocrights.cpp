@@ -180,6 +180,68 @@ private slots:
         QVERIFY(m_services.resetControl());
     }
 
+    // A rights list that names nobody the host can take never replaces the document's list:
+    // the list, its enabled state and the counts stay as they were, and nothing is announced.
+    void unusableRightsKeepTheDocument_data()
+    {
+        QTest::addColumn<QString>("docrights");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("object") << "{}" << false;
+        QTest::newRow("text") << R"("10002")" << false;
+        QTest::newRow("number") << "7" << false;
+        QTest::newRow("empty array") << "[]" << false;
+        QTest::newRow("only invalid entries")
+            << R"([1, "x", null, {}, {"principalid":"","principaltype":2}, {"principalid":"7"},
+                  {"principalid":"7","principaltype":"two"}, {"principalid":true,"principaltype":2}])"
+            << false;
+        QTest::newRow("one usable entry among invalid ones")
+            << R"([1, {"principalid":"10002","principaltype":2,"operationids":[3]}])" << true;
+        QTest::newRow("numeric id") << R"([{"principalid":10002,"principaltype":2,"operationids":[3]}])" << true;
+    }
+
+    void unusableRightsKeepTheDocument()
+    {
+        QFETCH(QString, docrights);
+        QFETCH(bool, written);
+        VHostDocument *doc = openProtected("unusable.zel", kBudget);
+        IVSecurityDocument *security = doc->comDocument()->securityDocument();
+        IVDocumentRights *rights = security->rights();
+        rights->clearPrincipals();
+        rights->setPrincipal(u"55", 2, 0x01, nullptr);
+        rights->setPrincipal(u"3001", 3, 0x03, nullptr);
+        rights->setEnabled(0);
+        security->setPrincipalCounts(4, 2);
+
+        Json::Value list;
+        QVERIFY(Json::Reader().parse(docrights.toStdString(), list));
+        QCOMPARE(writeDocRightsToActiveDocument(list, false), written);
+        int users = 0;
+        int groups = 0;
+        documentPrincipalCounts(&users, &groups);
+        if (written) {
+            QCOMPARE(listedPrincipals(), 1);
+            QCOMPARE(rights->isEnabled(), 1);
+            QCOMPARE(users, 1);
+            return;
+        }
+        QCOMPARE(listedPrincipals(), 2);
+        QCOMPARE(rights->isEnabled(), 0);
+        QCOMPARE(users, 4);
+        QCOMPARE(groups, 2);
+
+        // The same list as the server's answer: no signal, the shown principals unchanged.
+        const QStringList before = keys(shown());
+        QSignalSpy rebuilt(handler(), &CurrentDocRightDataHandler::sig_finishedDealDocRights);
+        Json::Value answer(Json::objectValue);
+        answer["docrights"] = list;
+        answer["docGuid"] = kBudget.toStdString();
+        answer["bEnt"] = false;
+        handler()->onFinishedRespDocRights(answer);
+        QCOMPARE(rebuilt.count(), 0);
+        QCOMPARE(listedPrincipals(), 2);
+        QCOMPARE(keys(shown()), before);
+    }
+
     void undecodablePictureRetriedThenComposed()
     {
         openProtected("pictures.zel", kBudget);

@@ -153,13 +153,15 @@ private slots:
         QTest::addColumn<bool>("bButton");
         QTest::addColumn<bool>("bEditable");
         QTest::addColumn<QString>("bMail");
-        QTest::addColumn<int>("expected");   // -1 a first, 1 b first
+        QTest::addColumn<int>("expected");   // -1 a first, 1 b first, 0 equal
         QTest::newRow("disabled button first") << false << true << "z" << true << true << "a" << -1;
         QTest::newRow("fixed rights first") << true << false << "z" << true << true << "a" << -1;
         QTest::newRow("both fixed before one fixed") << false << false << "z" << true << false << "a" << -1;
         QTest::newRow("mail ignoring case") << true << true << "B@x" << true << true << "a@x" << 1;
         QTest::newRow("crossed flags: button decides") << true << false << "a" << false << true << "z" << 1;
-        QTest::newRow("same mail: user id") << true << true << "a@x" << true << true << "A@X" << -1;
+        // Equal rows: neither goes first, whatever their user ids.
+        QTest::newRow("same mail ignoring case") << true << true << "a@x" << true << true << "A@X" << 0;
+        QTest::newRow("no mail on either") << true << true << "" << true << true << "" << 0;
     }
     void memberOrderIsTotal()
     {
@@ -176,9 +178,51 @@ private slots:
         MemberItem b = member(QStringLiteral("10"), 0, bMail);
         b.buttonEnabled = bButton;
         b.rightsEditable = bEditable;
+        a.email = aMail;
+        b.email = bMail;
         QCOMPARE(a < b, expected < 0);
         QCOMPARE(b < a, expected > 0);
         QVERIFY(!(a < a));
+    }
+
+    // Members equal under the order (phone-only members have no e-mail) keep the order they
+    // arrived in: in one merge, merged among existing rows, and through the full re-sort.
+    void equalMembersKeepArrivalOrder_data()
+    {
+        QTest::addColumn<int>("extraRows");
+        QTest::newRow("merged in place") << 0;
+        // More separate insertions than the merge makes one by one: appended and re-sorted.
+        QTest::newRow("re-sorted") << 40;
+    }
+
+    void equalMembersKeepArrivalOrder()
+    {
+        QFETCH(int, extraRows);
+        auto phoneOnly = [](const QString &id) {
+            MemberItem m = member(id);
+            m.email.clear();
+            m.phonenumber = QStringLiteral("1380000") + id;
+            return m;
+        };
+        MemberListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        MemberItemVector spread;
+        for (int i = 0; i < extraRows; ++i)
+            spread.append(member(QString::number(5000 + i), 0, QStringLiteral("m%1@corp.test").arg(i, 3, 10, QChar('0'))));
+        model.addMembers(spread + MemberItemVector{phoneOnly("30"), phoneOnly("4"), phoneOnly("200")});
+
+        MemberItemVector later{phoneOnly("9"), phoneOnly("1000"), phoneOnly("11")};
+        for (int i = 0; i < extraRows; ++i)
+            later.append(member(QString::number(7000 + i), 0, QStringLiteral("m%1x@corp.test").arg(i, 3, 10, QChar('0'))));
+        model.addMembers(later);
+
+        QStringList phoneRows;
+        for (const MemberItem &m : model.members())
+            if (m.email.isEmpty())
+                phoneRows << m.userid;
+        QCOMPARE(phoneRows, QStringList({"30", "4", "200", "9", "1000", "11"}));
+        // Empty e-mails sort first.
+        QCOMPARE(model.members().first().userid, QStringLiteral("30"));
     }
 
     void grantAndRevoke_data()

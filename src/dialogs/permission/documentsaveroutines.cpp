@@ -68,13 +68,17 @@ void addOwnerEntry(IVDocument *document, unsigned int rights)
 
 } // namespace
 
-HRESULT saveZelDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path)
+HRESULT saveZelDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path, bool *mediumMade)
 {
+    if (mediumMade)
+        *mediumMade = false;
     if (!document)
         return E_FAIL;
     FileMedium medium;
     if (!makeMedium(path, &medium))
         return E_FAIL;
+    if (mediumMade)
+        *mediumMade = true;
     FilterMediumHandle handle(&medium);
     ZelSaveParams params;
     params.medium = &medium;
@@ -238,14 +242,15 @@ void principalListToJson(IVPrincipalList *list, Json::Value *out)
     int count = 0;
     if (!list || !out || FAILED(list->count(&count)) || count <= 0)
         return;
-    Json::Value &docrights = (*out)["docrights"];
-    docrights = Json::Value(Json::arrayValue);
+    Json::Value docrights(Json::arrayValue);
+    bool produced = false;
     for (int i = 0; i < count; ++i) {
         ComRef<IVPermission> entry;
         if (FAILED(list->item(i, entry.put())) || !entry) {
             docrights[i] = Json::Value();
             continue;
         }
+        produced = true;
         Json::Value element(Json::objectValue);
         element["principalid"] = tlv::fromBstr(entry->principalId()).toStdString();
         element["principaltype"] = entry->principalType();
@@ -257,4 +262,6 @@ void principalListToJson(IVPrincipalList *list, Json::Value *out)
         }
         docrights[i] = element;
     }
+    // Not one entry could be read: no list at all rather than a list of nulls.
+    (*out)["docrights"] = produced ? docrights : Json::Value();
 }

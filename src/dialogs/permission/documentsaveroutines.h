@@ -12,8 +12,10 @@ class Value;
 struct IVDocument;
 struct IVPrincipalList;
 
-// Format code over the document's own file (empty path) or into a file at path.
-HRESULT saveZelDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path);
+// Format code over the document's own file (empty path) or into a file at path. The word
+// processor's also tells, in *mediumMade, whether the host gave a medium for path.
+HRESULT saveZelDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path,
+                          bool *mediumMade = nullptr);
 HRESULT saveVokDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path);
 HRESULT saveUxDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path);
 HRESULT saveZelDocumentOverOwnFile(IVDocument *document, int formatCode, int flag);
@@ -37,5 +39,7 @@ HRESULT saveProtectedZelDocument(IVDocument *document, bool wasModified);
 HRESULT saveProtectedVokDocument(IVDocument *document);
 
 HRESULT uploadDocumentRights(IVDocument *document);
-// {"docrights": [{"principalid", "principaltype", "operationids"}, ...]}; nothing for an empty list.
+// {"docrights": [{"principalid", "principaltype", "operationids"}, ...]}, a null element for an
+// entry the host cannot produce and "docrights": null when it produces none; nothing for an
+// empty list.
 void principalListToJson(IVPrincipalList *list, Json::Value *out);

@@ -37,6 +37,7 @@
 #include "service/currentdocrightdatahandler.h"
 #include "service/teamsecurity.h"
 #include "service/vxcorvanememberservice.h"
+#include "tips/bubbledisplayrecords.h"
 #include "tips/nativemsgbox.h"
 #include "tips/vxaskdecryptdlg.h"
 #include "tips/webtipmessages.h"
@@ -168,6 +169,7 @@ VxCorvaneDlgV3::VxCorvaneDlgV3(QWidget *parent)
 
     shadowBorder = new VShadowBorder(this, this, false, 10);
     shadowBorder->setLegacyDrawingStyle(true);
+    shadowBorder->setRadius(scaled(4));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
     connect(ui->pushButton_close, SIGNAL(clicked()), this, SLOT(onCloseBtn()));
@@ -360,6 +362,10 @@ void VxCorvaneDlgV3::initWidgets()
                        "\t\t\t  QPushButton:pressed{border-image: url(%3);}")
             .arg(svg.arg(QStringLiteral("dialog_close_normal")), svg.arg(QStringLiteral("dialog_close_hover")),
                  svg.arg(QStringLiteral("dialog_close_click"))));
+
+    // File, account and login-type names come from outside: shown as they are, never as markup.
+    for (QLabel *label : {ui->label_documentname, ui->loginUserName, ui->labelUserType})
+        label->setTextFormat(Qt::PlainText);
 
     ui->pushButton_protect->setIconSize(ui->pushButton_protect->size());
     ui->pushButton_protect->setIconStyle(1);
@@ -875,14 +881,26 @@ void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result)
     if (instance && instance->memberService())
         instance->memberService()->saveHistory(currentUserId());
     applyRightsFromResult(result);
+    if (instance)
+        instance->refreshPermissionFileCount();
     const HRESULT hr = prepareEncryptCopy(onlyAddPermissionMode());
     if (hr >= 0) {
         notifyDocumentSecurityChanged(document, L"VxCorvaneDlgV3::applyAccountEncryptCore", 1);
         guard.dismiss();
+        postponeDocProtectionBubble();
     }
 }
 
 void VxCorvaneDlgV3::applyRightsFromResult(const QVariantMap &result)
+{
+    // The texts come from a web page: nothing they hold may end the dialog.
+    try {
+        writeRightsFromResult(result);
+    } catch (const std::exception &) {
+    }
+}
+
+void VxCorvaneDlgV3::writeRightsFromResult(const QVariantMap &result)
 {
     if (result.isEmpty())
         return;
@@ -892,7 +910,9 @@ void VxCorvaneDlgV3::applyRightsFromResult(const QVariantMap &result)
     Json::Value parsed;
     Json::Reader reader;
     const std::string docRights = result.value(QStringLiteral("docRights")).toString().toStdString();
-    if (reader.parse(docRights, parsed, true)) {
+    // Only a list with an entry the host can take replaces the document's list; anything
+    // else would leave the owner alone on an enabled list.
+    if (reader.parse(docRights, parsed, true) && parsed.isObject() && hasUsablePrincipal(parsed["docrights"])) {
         IVDocumentRights *rights = activeDocumentRights();
         if (!rights)
             return;
@@ -933,7 +953,8 @@ void VxCorvaneDlgV3::applyRightsFromResult(const QVariantMap &result)
         return;
     if (edit["docguid"].isNull() || edit["docrights"].isNull())
         return;
-    writeDocRightsToActiveDocument(edit["docrights"], companyFlag);
+    if (!writeDocRightsToActiveDocument(edit["docrights"], companyFlag))
+        return;
     documentPrincipalCounts(&usersCount, &groupsCount);
     CurrentDocRightDataHandler::instance()->dealDocRights();
 }

@@ -78,6 +78,7 @@ private:
     void updateSpecifyButton(int mode);
     void updateDocumentName();
     void updateFileTypeIcon();
+    void writeRightsFromResult(const QVariantMap &result);
     bool isSupportedSuffix(const QString &fileName);
     void showAvatarsOrRequest();
     void checkTeamSecurityDoc(const QString &path);

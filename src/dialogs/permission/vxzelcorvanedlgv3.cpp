@@ -77,18 +77,11 @@ HRESULT VxZelCorvaneDlgV3::prepareEncryptCopy(bool onlyAddPermission)
         return okOrFail(hr);
     }
     showCopyForProtectionNotice(readOnly);
-    FileMedium medium;
-    if (FAILED(_tlv_CreateFileMedium(&medium, reinterpret_cast<const OLECHAR *>(copyPath.utf16()),
-                                     VFileMediumModeReadWrite)))
+    bool mediumMade = false;
+    const HRESULT hr = saveZelDocumentAs(document, vformat::ZelProtected, 0, copyPath, &mediumMade);
+    // No medium for the copy: nothing was saved, nothing is recorded.
+    if (!mediumMade)
         return E_FAIL;
-    FilterMediumHandle handle(&medium);
-    ZelSaveParams params;
-    params.medium = &medium;
-    params.formatCode = vformat::ZelProtected;
-    params.field5 = 1;
-    params.flag = 0;
-    const HRESULT hr = document->saveWithParams(&params);
-    handle.release();
     sendUsageEventOfGroup6(10, hr);
     return okOrFail(hr);
 }
