@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include <sys/prctl.h>
+
 #include <QDir>
 #include <QTextStream>
 
@@ -36,6 +38,14 @@ void chooseHeadlessPlatform(int argc, char **argv)
     if (scripted && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+// The process runs under the name the suite's application has, as other processes see it
+// (/proc/<pid>/comm).
+void takeSuiteProcessName(const QString &app)
+{
+    const QByteArray name = app == QLatin1String("pdf") ? QByteArrayLiteral("zelpdf") : app.toLatin1();
+    prctl(PR_SET_NAME, name.constData(), 0, 0, 0);
 }
 
 } // namespace
@@ -81,6 +91,7 @@ int main(int argc, char **argv)
     }
     VHostCore *core = VHostCore::instance();
     core->setAppName(options.app);
+    takeSuiteProcessName(core->appName());
     // The module chooses its per-application classes by the application name.
     QCoreApplication::setApplicationName(core->appName());
     vrt::shell::setScripted(!options.script.isEmpty());

@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include "accountservicesfixture.h"
+#include "ivsecuritydocument.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
@@ -54,8 +55,45 @@ VHostDocument *Services::openDocument(const QString &docGuid, unsigned int right
     if (rights != 0)
         data.principals.append(std::make_shared<VPrincipal>(VPrincipal{me, 2, rights, QString()}));
     data.rightsEnabled = true;
+    // The rights server decides what the account may do: it gets the same entry.
+    if (!me.isEmpty() && me != QLatin1String("10001") && !putServerRights(docGuid, me, rights))
+        qWarning("the rights server did not take the test rights of %s", qPrintable(docGuid));
     core->setActiveDocument(doc);
     return doc;
+}
+
+bool Services::putServerRights(const QString &docGuid, const QString &userId, unsigned int rights) const
+{
+    const httplib::Headers owner{{"Cookie", "zel_sid=" + m_process.signIn(QStringLiteral("alice.owner")).toStdString()}};
+    httplib::Client client("127.0.0.1", m_process.port());
+    client.set_connection_timeout(5);
+    client.set_read_timeout(10);
+    const std::string route = QStringLiteral("/api/v4/docs/%1/rights").arg(docGuid).toStdString();
+    auto current = client.Get(route.c_str(), owner);
+    if (!current || current->status != 200)
+        return false;
+    const QJsonObject data =
+        QJsonDocument::fromJson(QByteArray::fromStdString(current->body)).object().value(QStringLiteral("data")).toObject();
+    QJsonArray docrights;
+    for (const QJsonValue &entry : data.value(QStringLiteral("docrights")).toArray()) {
+        const QJsonObject e = entry.toObject();
+        if (e.value(QStringLiteral("principaltype")).toInt() == 2 && e.value(QStringLiteral("principalid")).toString() == userId)
+            continue;
+        docrights.append(e);
+    }
+    if (rights != 0) {
+        QJsonArray ids;
+        for (unsigned int bit = 1; bit <= 0x80; bit <<= 1) {
+            if (rights & bit)
+                ids.append(int(Client2ServerRightsOperation(bit)));
+        }
+        docrights.append(QJsonObject{{"principalid", userId}, {"principaltype", 2}, {"principaltitle", ""},
+                                     {"operationids", ids}});
+    }
+    const QJsonObject body{{"docrights", docrights}};
+    auto put = client.Put(route.c_str(), owner, QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(),
+                          "application/json");
+    return put && put->status == 200;
 }
 
 QJsonArray Services::pendingRequests(const QString &ownerAccount) const

@@ -29,8 +29,11 @@ public:
     // Signs the account in at the services and in the host.
     bool signIn(const QString &account);
     // The active document: protected with the guid, created by 10001 in company 5001, the
-    // signed-in account holding `rights` on it.
+    // signed-in account holding `rights` on it, in the file and on the rights server.
     VHostDocument *openDocument(const QString &docGuid, unsigned int rights);
+    // The owner alice gives the account exactly `rights` on the server's document (none: no
+    // entry of its own).
+    bool putServerRights(const QString &docGuid, const QString &userId, unsigned int rights) const;
     // Requests for more rights pending on the account's own documents.
     QJsonArray pendingRequests(const QString &ownerAccount) const;
     // POSTs to the apply route in the log so far.
