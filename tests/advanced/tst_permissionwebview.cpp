@@ -368,6 +368,30 @@ private slots:
         QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
     }
 
+    void localStorageIsKeptPerAccount()
+    {
+        const QString page = server() + QStringLiteral("/webdlg/myright.html");
+        {
+            VxPermissionWebView alice;
+            QVERIFY(load(&alice, page));
+            alice.evaluateJavaScript(QStringLiteral("localStorage.setItem('lastTab', 'alice')"));
+            QCOMPARE(alice.evaluateJavaScript(QStringLiteral("localStorage.getItem('lastTab')")).toString(),
+                     QStringLiteral("alice"));
+        }
+        QVERIFY(m_services.signIn(QStringLiteral("bob.reader")));
+        {
+            VxPermissionWebView bob;
+            QVERIFY(load(&bob, page));
+            QVERIFY(bob.evaluateJavaScript(QStringLiteral("localStorage.getItem('lastTab')")).isNull());
+            bob.evaluateJavaScript(QStringLiteral("localStorage.setItem('lastTab', 'bob')"));
+        }
+        QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
+        VxPermissionWebView again;
+        QVERIFY(load(&again, page));
+        QCOMPARE(again.evaluateJavaScript(QStringLiteral("localStorage.getItem('lastTab')")).toString(),
+                 QStringLiteral("alice"));
+    }
+
     void inspectorOnlyWithDebugSetting()
     {
         RecordingOwner owner;

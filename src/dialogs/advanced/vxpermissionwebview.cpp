@@ -41,7 +41,13 @@ VxPermissionWebView::VxPermissionWebView(QWidget *parent)
 {
     m_jsObject = new VxPermissionJsObject(this);
 
+    // A page takes its local storage folder from the global settings when it is made; they
+    // point at the account's folder for that moment only.
+    QWebSettings *global = QWebSettings::globalSettings();
+    const QString globalStoragePath = global->localStoragePath();
+    global->setLocalStoragePath(permissionWebStoragePath());
     auto *page = new VxPermissionWebPage(this);
+    global->setLocalStoragePath(globalStoragePath);
     auto *manager = new VxPermissionNetworkAccessManager(page);
     page->setNetworkAccessManager(manager);
     setPage(page);

@@ -12,6 +12,8 @@
 namespace {
 
 bool s_registered = false;
+// The one top-level folder a package may hold.
+const QString kPageFolder = QStringLiteral("webdlg");
 
 } // namespace
 
@@ -50,7 +52,15 @@ bool registerWebPagePackage()
         return false;
     }
     const QString root = webPagePackagePrefix().chopped(1);
-    if (!QResource::registerResource(reinterpret_cast<const uchar *>(data.constData()), root)) {
+    const auto *tree = reinterpret_cast<const uchar *>(data.constData());
+    if (!QResource::registerResource(tree, root)) {
+        data.clear();
+        return false;
+    }
+    // A registered tree is found at its own paths as well as under the prefix, so a package
+    // that carries anything besides its page folder could stand in for a module resource.
+    if (QDir(QLatin1Char(':') + root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot) != QStringList{kPageFolder}) {
+        QResource::unregisterResource(tree, root);
         data.clear();
         return false;
     }

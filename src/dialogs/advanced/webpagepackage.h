@@ -13,8 +13,9 @@ QString webPagePackagePrefix();
 // of group "corvane"; empty (no package accepted) when not configured.
 QString configuredWebPagePackageDigest();
 
-// Registers the package once per process when the file exists and its digest matches;
-// true when it is registered (now or before). Its pages are then trusted page addresses.
+// Registers the package once per process when the file exists, its digest matches and it
+// holds nothing but the folder "webdlg"; true when it is registered (now or before). Its
+// pages are then trusted page addresses.
 bool registerWebPagePackage();
 // "qrc:<prefix><page>" for a page inside the package, e.g. "webdlg/myright.html"; empty
 // when the package is not registered.
