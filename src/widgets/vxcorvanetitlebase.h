@@ -18,6 +18,11 @@ public:
     QString title() const { return m_title; }
 
 protected:
+    void setBackgroundColor(const QColor &color)
+    {
+        m_background = color;
+        update();
+    }
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 

@@ -33,6 +33,7 @@
 #include "widgets/vxpermissionspecifyrightswidget.h"
 #include "widgets/vxpermissiontitlebasedlg.h"
 #include "core/vxcorvaneutils.h"
+#include "galleryoutput.h"
 #include "widgettestmain.h"
 
 class TestWidgetGallery : public QObject
@@ -58,12 +59,7 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString build = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath());
-        const QString sub = VZELStyle::dpi() == 1.0 ? QStringLiteral("gallery")
-                                                     : QStringLiteral("gallery/dpi-%1").arg(VZELStyle::dpi());
-        m_out = QDir(build);
-        QVERIFY(m_out.mkpath(sub));
-        QVERIFY(m_out.cd(sub));
+        QVERIFY(openGalleryFolder(&m_out));
         VHostDocument *doc = VHostCore::instance()->newDocument();
         doc->data().docGuid = QStringLiteral("gallery-guid");
         VHostCore::instance()->setActiveDocument(doc);

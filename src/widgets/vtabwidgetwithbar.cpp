@@ -1,0 +1,6 @@
+#include "widgets/vtabwidgetwithbar.h"
+
+VTabWidgetWithBar::VTabWidgetWithBar(QWidget *parent)
+    : QTabWidget(parent)
+{
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Where the widget galleries write their PNG files: $CORVANE_BUILD_DIR/gallery, with a
+// sub-folder per display factor other than 1.
+
+#include <QDir>
+
+#include "vzelstyle.h"
+
+// The folder, created when missing; false when it cannot be.
+inline bool openGalleryFolder(QDir *out)
+{
+    const QString build = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath());
+    const QString sub = VZELStyle::dpi() == 1.0 ? QStringLiteral("gallery")
+                                                 : QStringLiteral("gallery/dpi-%1").arg(VZELStyle::dpi());
+    *out = QDir(build);
+    return out->mkpath(sub) && out->cd(sub);
+}
