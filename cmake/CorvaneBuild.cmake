@@ -86,6 +86,27 @@ set(CORVANE_THREADED_TESTS
     tst_teamsecurity tst_usagerecords tst_vxcorvaneinstancequit)
 set(CORVANE_THREADED_TEST_REGEX "^tst_zelservices|^tst_bubble")
 
+# True in out when one of the libraries is, or links, the test support that starts the stand-in
+# services (corvanetestsupport): such suites are labelled "services" and run once more with
+# every Qt-network request over TLS (CORVANE_SERVICES_TLS=1).
+function(corvane_links_test_services out)
+    set(found FALSE)
+    foreach(lib IN LISTS ARGN)
+        if(lib STREQUAL "corvanetestsupport")
+            set(found TRUE)
+        elseif(NOT lib MATCHES "::|^\\$<" AND TARGET ${lib})
+            get_target_property(linked ${lib} INTERFACE_LINK_LIBRARIES)
+            if(linked)
+                corvane_links_test_services(inner ${linked})
+                if(inner)
+                    set(found TRUE)
+                endif()
+            endif()
+        endif()
+    endforeach()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 # corvane_add_test(name SOURCES a.cpp ... LIBS lib ... [FIXTURES_REQUIRED f ...] [TIMEOUT s] [ENV VAR=value ...])
 # One QtTest executable, run headless with a fresh root folder of its own.
 function(corvane_add_test name)
@@ -108,6 +129,10 @@ function(corvane_add_test name)
     endif()
     if(name IN_LIST CORVANE_THREADED_TESTS OR name MATCHES "${CORVANE_THREADED_TEST_REGEX}")
         list(APPEND T_LABELS threaded)
+    endif()
+    corvane_links_test_services(services ${T_LIBS})
+    if(services)
+        list(APPEND T_LABELS services)
     endif()
     if(T_LABELS)
         set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")

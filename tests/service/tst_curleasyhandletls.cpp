@@ -80,6 +80,25 @@ private slots:
         QCOMPARE(response, QByteArray("hello"));
         QCOMPARE(m_answered.load(), 1);
     }
+
+    // A CA file named by SSL_CERT_FILE replaces libcurl's bundle; verification stays on.
+    void certificateFileNamedByTheEnvironment()
+    {
+        const QByteArray before = qgetenv("SSL_CERT_FILE");
+        qputenv("SSL_CERT_FILE", QFile::encodeName(certificate()));
+        QByteArray response;
+        const CurlRequestResult trusted = CurlEasyHandle().get(address().constData(), &response);
+        qputenv("SSL_CERT_FILE", QFile::encodeName(m_folder.filePath("key.pem")));
+        QByteArray ignored;
+        const CurlRequestResult notACertificate = CurlEasyHandle().get(address().constData(), &ignored);
+        if (before.isEmpty())
+            qunsetenv("SSL_CERT_FILE");
+        else
+            qputenv("SSL_CERT_FILE", before);
+        QCOMPARE(trusted.curlCode, 0);
+        QCOMPARE(response, QByteArray("hello"));
+        QVERIFY(notACertificate.curlCode != 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstCurlEasyHandleTls)
