@@ -19,6 +19,16 @@ public:
     virtual ~ScriptHost() = default;
 
     virtual bool openDocument(const QString &path, QString *error) = 0;
+    // With the document's open password (may be empty) and modify password.
+    virtual bool openDocumentWithPasswords(const QString &path, const QString &openPassword,
+                                           const QString &modifyPassword, QString *error)
+    {
+        Q_UNUSED(path);
+        Q_UNUSED(openPassword);
+        Q_UNUSED(modifyPassword);
+        *error = QStringLiteral("this host opens no documents with passwords");
+        return false;
+    }
     // A new empty document of the application, saved at path.
     virtual bool newDocument(const QString &path, QString *error) = 0;
     virtual bool save(QString *error) = 0;

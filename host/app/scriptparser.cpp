@@ -124,7 +124,7 @@ QString checkExpect(const ScriptLine &line)
 const QVector<CommandSpec> &commands()
 {
     static const QVector<CommandSpec> table = {
-        {"open", 1, 1, "open PATH", false, {}},
+        {"open", 1, 3, "open PATH [PASSWORD [MODIFY_PASSWORD]]", false, {}},
         {"new", 1, 1, "new PATH", false, {}},
         {"signin", 1, 1, "signin ACCOUNT", false, {}},
         {"signout", 0, 0, "signout", false, {}},

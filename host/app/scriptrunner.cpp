@@ -95,7 +95,15 @@ void ScriptRunner::runLine(const ScriptLine &line)
     const QStringList &args = line.args;
     if (cmd == QLatin1String("open")) {
         const QString path = absolutePath(args.at(0));
-        runBlocking(line, [=](QString *e) { return m_host->openDocument(path, e); });
+        if (args.size() > 1) {
+            const QString openPassword = args.at(1);
+            const QString modifyPassword = args.value(2);
+            runBlocking(line, [=](QString *e) {
+                return m_host->openDocumentWithPasswords(path, openPassword, modifyPassword, e);
+            });
+        } else {
+            runBlocking(line, [=](QString *e) { return m_host->openDocument(path, e); });
+        }
     } else if (cmd == QLatin1String("new")) {
         const QString path = absolutePath(args.at(0));
         runBlocking(line, [=](QString *e) { return m_host->newDocument(path, e); });

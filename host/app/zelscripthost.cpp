@@ -53,6 +53,16 @@ bool ZelScriptHost::openDocument(const QString &path, QString *error)
     return false;
 }
 
+bool ZelScriptHost::openDocumentWithPasswords(const QString &path, const QString &openPassword,
+                                              const QString &modifyPassword, QString *error)
+{
+    QString reason;
+    if (VHostCore::instance()->openDocument(path, &reason, openPassword, modifyPassword))
+        return true;
+    *error = QStringLiteral("cannot open %1: %2").arg(path, reason);
+    return false;
+}
+
 bool ZelScriptHost::newDocument(const QString &path, QString *error)
 {
     VHostCore *core = VHostCore::instance();

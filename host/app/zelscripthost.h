@@ -21,6 +21,8 @@ public:
     static bool isAccountName(const QString &account);
 
     bool openDocument(const QString &path, QString *error) override;
+    bool openDocumentWithPasswords(const QString &path, const QString &openPassword, const QString &modifyPassword,
+                                   QString *error) override;
     bool newDocument(const QString &path, QString *error) override;
     bool save(QString *error) override;
     bool saveAs(const QString &path, int formatCode, QString *error) override;

@@ -28,6 +28,7 @@ void TestScriptParser::acceptedLines_data()
 
     QTest::newRow("open") << "open doc.zdoc" << "open" << QStringList{"doc.zdoc"};
     QTest::newRow("quoted path") << "open \"my doc.zdoc\"" << "open" << QStringList{"my doc.zdoc"};
+    QTest::newRow("open with passwords") << "open doc.zdoc \"o p\" m" << "open" << QStringList{"doc.zdoc", "o p", "m"};
     QTest::newRow("indented") << "   signout   " << "signout" << QStringList{};
     QTest::newRow("signin") << "signin ada@example.com" << "signin" << QStringList{"ada@example.com"};
     QTest::newRow("trigger") << "trigger VxCorvaneSecurityCommand" << "trigger" << QStringList{"VxCorvaneSecurityCommand"};
@@ -85,8 +86,8 @@ void TestScriptParser::rejectedLines_data()
 
     QTest::newRow("unknown") << "frobnicate now" << "unknown command 'frobnicate'";
     QTest::newRow("case matters") << "Open a.zdoc" << "unknown command 'Open'";
-    QTest::newRow("open without path") << "open" << "usage: open PATH";
-    QTest::newRow("open two paths") << "open a b" << "usage: open PATH";
+    QTest::newRow("open without path") << "open" << "usage: open PATH [PASSWORD [MODIFY_PASSWORD]]";
+    QTest::newRow("open with four words") << "open a b c d" << "usage: open PATH [PASSWORD [MODIFY_PASSWORD]]";
     QTest::newRow("save with argument") << "save now" << "usage: save";
     QTest::newRow("answer how") << "answer label OK" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME";
     QTest::newRow("answer without value") << "answer text" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME";

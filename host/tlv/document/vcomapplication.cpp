@@ -4,6 +4,7 @@
 
 #include "tlvtesting.h"
 #include "vcomdocument.h"
+#include "vencryptiontypedialog.h"
 #include "vhostcore_p.h"
 
 namespace {
@@ -118,6 +119,8 @@ void *VComApplication::comInterface(REFIID riid)
         return static_cast<IVAppFrame *>(this);
     if (riid == IVDocSecurityService::iid())
         return static_cast<IVDocSecurityService *>(core()->securityService.get());
+    if (riid == IVAppDialogHost::iid())
+        return vAppDialogHost();
     return nullptr;
 }
 

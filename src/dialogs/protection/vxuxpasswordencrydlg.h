@@ -2,6 +2,7 @@
 // The password-encryption dialog of the spreadsheet.
 
 #include "dialogs/protection/vxpasswordencrydlg.h"
+#include "dialogs/protection/vxpasswordencryptoptions.h"
 
 class VxUxPasswordEncryDlg : public VxPasswordEncryDlg
 {
@@ -10,4 +11,16 @@ class VxUxPasswordEncryDlg : public VxPasswordEncryDlg
 public:
     explicit VxUxPasswordEncryDlg(QWidget *parent);
     ~VxUxPasswordEncryDlg() override;
+
+    const VxPasswordEncryptOptions &options() const { return m_options; }
+
+protected:
+    bool checkInput() override;
+    void initPage() override;
+    void onAdvance() override;
+    bool applyPasswords() override;
+    void convertToPrivateDoc() override;
+
+private:
+    VxPasswordEncryptOptions m_options;
 };

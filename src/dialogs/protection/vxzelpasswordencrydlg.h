@@ -2,6 +2,7 @@
 // The password-encryption dialog of the word processor.
 
 #include "dialogs/protection/vxpasswordencrydlg.h"
+#include "dialogs/protection/vxpasswordencryptoptions.h"
 
 class VxZelPasswordEncryDlg : public VxPasswordEncryDlg
 {
@@ -10,4 +11,16 @@ class VxZelPasswordEncryDlg : public VxPasswordEncryDlg
 public:
     explicit VxZelPasswordEncryDlg(QWidget *parent);
     ~VxZelPasswordEncryDlg() override;
+
+    const VxPasswordEncryptOptions &options() const { return m_options; }
+
+protected:
+    bool checkInput() override;
+    void initPage() override;
+    void onAdvance() override;
+    bool applyPasswords() override;
+    void convertToPrivateDoc() override;
+
+private:
+    VxPasswordEncryptOptions m_options;
 };

@@ -1,0 +1,54 @@
+#include "dialogs/protection/passwordwriting.h"
+
+#include "ivappdialoghost.h"
+#include "ivapplication.h"
+#include "vxapplication.h"
+
+int compatibleLengthFailure(const VxPasswordEncryptOptions &options, const QString &open, const QString &modify)
+{
+    if (options.keyLength != 0)
+        return 0;
+    if (open.size() > kCompatiblePasswordLength)
+        return 1;
+    if (modify.size() > kCompatiblePasswordLength)
+        return 2;
+    return 0;
+}
+
+bool passesCompatibleLength(VxPasswordEncryDlg *dialog, const VxPasswordEncryptOptions &options, const QString &open,
+                            const QString &modify)
+{
+    const int failure = compatibleLengthFailure(options, open, modify);
+    if (failure != 0)
+        dialog->showPasswordLengthError(failure == 2);
+    return failure == 0;
+}
+
+bool runEncryptionTypeDialog(IVDocumentPasswords *service)
+{
+    IVApplication *core = VxApplication::coreApplication();
+    if (!service || !core)
+        return false;
+    ComRef<IVAppDialogHost> host;
+    if (FAILED(queryInterface(core, host.put())) || !host)
+        return false;
+    ComRef<IUnknown> result;
+    if (FAILED(host->runDialog(vdialog::EncryptionType, service, 0, 0, 0, result.put())) || !result)
+        return false;
+    ComRef<IVHostDialogResult> answer;
+    if (FAILED(queryInterface(result.get(), answer.put())) || !answer)
+        return false;
+    return answer->resultCode() == 1;
+}
+
+void chooseEncryptionType(VxPasswordEncryptOptions *options, bool withProperties)
+{
+    IVDocumentPasswords *service = options->passwordService.get();
+    if (!service || !runEncryptionTypeDialog(service))
+        return;
+    ComRef<IVPasswordEncryptionInfo> info;
+    if (FAILED(service->encryptionOptions(info.put())) || !info)
+        return;
+    options->takeType(info.get(), withProperties);
+    options->optionsChosen = true;
+}

@@ -1,0 +1,188 @@
+// The password-encryption dialog at the display factor of the run (ZEL_DPI_FACTOR): its
+// size, every text fitting its widget in each state, and a picture of each state; and the
+// host's encryption-type dialog.
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include "dialogs/protection/vxzelpasswordencrydlg.h"
+#include "modalanswerer.h"
+#include "tlvtesting.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vxapplication.h"
+#include "vzelstyle.h"
+
+namespace {
+
+// Texts cut by their widget, as "objectName: text".
+QStringList cutTexts(QWidget *root)
+{
+    QStringList cut;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty())
+            continue;
+        const QRect room = label->contentsRect();
+        bool fits = true;
+        if (label->wordWrap() || Qt::mightBeRichText(label->text()))
+            fits = label->heightForWidth(room.width()) <= room.height()
+                   && (label->wordWrap() || label->sizeHint().width() <= room.width());
+        else
+            fits = label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&'))) <= room.width();
+        if (!fits)
+            cut << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty())
+            continue;
+        if (button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) > button->width())
+            cut << button->objectName() + QStringLiteral(": ") + button->text();
+    }
+    for (QListWidget *list : root->findChildren<QListWidget *>()) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->visualItemRect(list->item(i)).right() > list->viewport()->width())
+                cut << list->objectName() + QStringLiteral(": ") + list->item(i)->text();
+        }
+    }
+    for (QLineEdit *edit : root->findChildren<QLineEdit *>()) {
+        if (edit->isVisibleTo(root) && !edit->placeholderText().isEmpty()
+            && edit->fontMetrics().horizontalAdvance(edit->placeholderText()) > edit->contentsRect().width() - 8)
+            cut << edit->objectName() + QStringLiteral(": ") + edit->placeholderText();
+    }
+    return cut;
+}
+
+} // namespace
+
+class TstPasswordEncryDlgShots : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QDir m_out;
+
+    VHostCore *core() { return VHostCore::instance(); }
+
+    void save(QWidget *w, const QString &state)
+    {
+        const QString file = m_out.filePath(QStringLiteral("passwordencrydlg-%1.png").arg(state));
+        QVERIFY2(w->grab().save(file), qPrintable(file));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        VxApplication::instance()->initCore();
+        const QString build = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath());
+        const QString sub = VZELStyle::dpi() == 1.0 ? QStringLiteral("gallery/protection")
+                                                     : QStringLiteral("gallery/dpi-%1/protection").arg(VZELStyle::dpi());
+        m_out = QDir(build);
+        QVERIFY(m_out.mkpath(sub));
+        QVERIFY(m_out.cd(sub));
+    }
+
+    void cleanupTestCase()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+
+    void states_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("length") << "length";
+        QTest::newRow("mismatch") << "mismatch";
+        QTest::newRow("required") << "required";
+        QTest::newRow("unchanged") << "unchanged";
+        QTest::newRow("protected") << "protected";
+    }
+
+    void states()
+    {
+        QFETCH(QString, state);
+        core()->reset();
+        tlv::testing::resetAll();
+        core()->signIn("1001", "Owner", QString(), QString());
+        const QString path = m_dir.filePath(state + QStringLiteral(".docx"));
+        VHostDocument *doc = core()->newDocument(path);
+        if (state == QLatin1String("unchanged")) {
+            doc->data().openPassword = VPasswordSecret::fromText("Op3n");
+            doc->data().modifyPassword = VPasswordSecret::fromText("M0d");
+            doc->data().passwordHint = "the usual one";
+        }
+        QVERIFY(SUCCEEDED(core()->saveAs(doc, path, state == QLatin1String("protected") ? core()->protectionFormatCode()
+                                                                                       : doc->formatCode())));
+        core()->setActiveDocument(doc);
+
+        VxZelPasswordEncryDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.size(), VZELStyle::dpiScaledSize(QSize(688, 432)));
+        auto type = [&](const char *name, const QString &text) {
+            QLineEdit *edit = dialog.findChild<QLineEdit *>(QLatin1String(name));
+            edit->setFocus();
+            QTest::keyClicks(edit, text);
+        };
+        auto apply = [&] { QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_apply"), Qt::LeftButton); };
+        if (state == QLatin1String("length")) {
+            type("edPassword", QStringLiteral("0123456789abcdefg"));
+            apply();
+        } else if (state == QLatin1String("mismatch")) {
+            type("edPassword", "a");
+            type("edConfirmPassword", "b");
+            type("edWritePassword", "c");
+            type("edConfirmWritePassword", "d");
+            apply();
+        } else if (state == QLatin1String("required")) {
+            apply();
+        }
+        QVERIFY(dialog.isVisible());
+        const QStringList cut = cutTexts(&dialog);
+        save(&dialog, state);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        dialog.close();
+        core()->reset();
+    }
+
+    // The host's encryption-type dialog, opened through the "advance" link.
+    void encryptionTypeDialog()
+    {
+        core()->reset();
+        const QString path = m_dir.filePath(QStringLiteral("type.docx"));
+        VHostDocument *doc = core()->newDocument(path);
+        QVERIFY(SUCCEEDED(core()->save(doc)));
+        core()->setActiveDocument(doc);
+        VxZelPasswordEncryDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+        QStringList cut;
+        ModalAnswerer answerer;
+        answerer.setDialogName(QStringLiteral("EncryptionTypeDialog"));
+        answerer.run([&](QWidget *w) {
+            cut = cutTexts(w);
+            save(w, QStringLiteral("encryptiontype"));
+            w->close();
+        });
+        QTest::mouseClick(dialog.findChild<QLabel *>("label_advance"), Qt::LeftButton);
+        QVERIFY2(answerer.answered(), qPrintable(answerer.error()));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+        core()->reset();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VZELStyle::prepareApplication();
+    VxApplication app(argc, argv);
+    TstPasswordEncryDlgShots test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_passwordencrydlgshots.moc"
