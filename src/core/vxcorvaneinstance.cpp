@@ -20,6 +20,8 @@
 #include "vxapplication.h"
 #include "vxcorvaneconstants.h"
 #include "service/vxcorvanememberservice.h"
+#include "tips/docprotectionbubble.h"
+#include "vxmainwindow.h"
 
 namespace {
 
@@ -220,15 +222,24 @@ bool VxCorvaneInstance::isCurrentDocumentProtected() const
     return isActiveDocumentProtected();
 }
 
-void VxCorvaneInstance::closeDocProtectionBubble()
+void VxCorvaneInstance::closeDocProtectionBubble(bool documentClosed)
 {
-    if (m_docProtectionBubble && m_docProtectionBubble->isVisible())
-        m_docProtectionBubble->close();
+    auto *bubble = qobject_cast<DocProtectionBubble *>(m_docProtectionBubble.data());
+    if (!bubble || !bubble->isVisible())
+        return;
+    // An automatic showing, or any showing of a document that goes, ends counted.
+    if (documentClosed || bubble->isRefreshTimerActive())
+        bubble->closeBubble(true);
+    else
+        bubble->close();
 }
 
 void VxCorvaneInstance::ensureDocProtectionBubble()
 {
-    // The document-protection bubble comes with the tips; until then there is none to make.
+    if (m_docProtectionBubble)
+        return;
+    if (QWidget *window = VxApplication::currentMainWindow())
+        m_docProtectionBubble = new DocProtectionBubble(window, m_statusLabelAnchor);
 }
 
 void VxCorvaneInstance::saveDocumentRights()

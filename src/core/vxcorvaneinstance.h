@@ -95,8 +95,9 @@ public:
     bool isPermissionNotOpenStatusShown(IVDocument *document) const;
     void setPermissionNotOpenStatusShown(const QString &fullPath, bool shown);
     bool isCurrentDocumentProtected() const;
-    // Closes the document-protection bubble when it is shown.
-    void closeDocProtectionBubble();
+    // Ends a visible document-protection bubble: counted for an automatic showing or when its
+    // document closes, a plain close for a hover showing.
+    void closeDocProtectionBubble(bool documentClosed = false);
     // Creates the document-protection bubble over the current main window when there is
     // none and the status-label anchor is set; it is not shown here.
     void ensureDocProtectionBubble();

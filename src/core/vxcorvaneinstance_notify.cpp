@@ -252,7 +252,7 @@ void VxCorvaneInstance::handleDocumentClosed(IUnknown *object)
         evidence->removeEvidence(evidenceIdOfDocument(document.get()));
     if (m_accountEncryptionBubble && m_accountEncryptionBubble->isVisible())
         m_accountEncryptionBubble->close();
-    closeDocProtectionBubble();
+    closeDocProtectionBubble(true);
 }
 
 void VxCorvaneInstance::handleDocumentLoaded(IUnknown *object)

@@ -12,6 +12,7 @@
 #include "core/passworddocumentroad.h"
 #include "core/vxdocumentsecurity.h"
 #include "core/watermarkrecord.h"
+#include "tips/docprotectionbubble.h"
 #include "ivapplication.h"
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
@@ -108,14 +109,19 @@ void VxCorvaneInstance::showDocProtectionBubble()
     IVDocument *document = VxApplication::coreApplication() ? activeDocument() : nullptr;
     if (!document)
         return;
-    if (m_docProtectionBubble && m_docProtectionBubble->isVisible())
+    const QString path = documentFullPath(document);
+    if (auto *visible = qobject_cast<DocProtectionBubble *>(m_docProtectionBubble.data());
+        visible && visible->isVisible()) {
+        visible->setFilePath(path);
         return;
+    }
     if (!VxApplication::currentMainWindow())
         return;
     ensureDocProtectionBubble();
-    if (m_docProtectionBubble) {
-        m_docProtectionBubble->show();
-        m_docProtectionBubble->setFocus();
+    if (auto *bubble = qobject_cast<DocProtectionBubble *>(m_docProtectionBubble.data())) {
+        bubble->setFilePath(path);
+        bubble->show();
+        bubble->setFocus();
     }
     m_docProtectionDetectPool.cancelAll();
 }

@@ -17,13 +17,13 @@
 
 namespace {
 
-const QString kDocProtectionRecord = QStringLiteral("doc_protection_bubble_conf");
-const QString kAccountEncryptionRecord = QStringLiteral("account_encryption_bubble_conf_v4");
-const QString kCvtPasswordDocRecord = QStringLiteral("account_encryption_cvt_v2");
-const QString kDocProtectionPolicy = QStringLiteral("ShowDocProtectionBubblePolicy");
-const QString kSignedOutKey = QStringLiteral("notlogin");
-const QString kFreshMark = QStringLiteral("?");
-const QString kNeverAgainMark = QStringLiteral("*");
+const char kDocProtectionRecord[] = "doc_protection_bubble_conf";
+const char kAccountEncryptionRecord[] = "account_encryption_bubble_conf_v4";
+const char kCvtPasswordDocRecord[] = "account_encryption_cvt_v2";
+const char kDocProtectionPolicy[] = "ShowDocProtectionBubblePolicy";
+const char kSignedOutKey[] = "notlogin";
+const char kFreshMark[] = "?";
+const char kNeverAgainMark[] = "*";
 
 // Held across each read-modify-write so that concurrent updates of one record keep every
 // user's latest entry.
@@ -84,7 +84,7 @@ void writeEntry(const QString &key, const QString &userKey, qint64 first, const 
 
 QString userKeyOrSignedOut(const QString &userKey)
 {
-    return userKey.isEmpty() ? kSignedOutKey : userKey;
+    return userKey.isEmpty() ? QString::fromLatin1(kSignedOutKey) : userKey;
 }
 
 void ensureFreshEntry(const QString &key, const QString &userKey)

@@ -1,0 +1,400 @@
+// The document-protection bubble over a status-bar label of a stand-in main window: its page
+// and rows by the account's role, the grantee list and height, its place over the anchor and
+// inside the window, the hide and return with a 1 px anchor, counted and uncounted ends, and
+// rights answers meant for another document.
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTest>
+
+#include <json/value.h>
+
+#include "applicationfixture.h"
+#include "core/vxcorvanesettings.h"
+#include "service/currentdocrightdatahandler.h"
+#include "tips/bubbleclock.h"
+#include "tips/docprotectionbubble.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vxmainwindow.h"
+#include "vzelstyle.h"
+#include "widgets/userlinelinklabel.h"
+#include "widgets/vxpermissioninfolabelwidget.h"
+#include "widgets/vxwidgetscale.h"
+#include "widgettestmain.h"
+
+using applyfixture::kContract;
+using applyfixture::kPlan;
+
+namespace {
+
+const QDateTime kNow(QDate(2026, 5, 4), QTime(9, 30), Qt::LocalTime);
+
+const char kBudget[] = "8b7c6d5e-4f3a-4b2c-8d1e-0f9a8b7c6d02"; // chen's (10003); alice reads, edits, authorises
+
+// The protected active document `guid` created by `creator`; its local list holds the
+// principals "id/type/rights". What the signed-in account may do comes from the services.
+VHostDocument *openDoc(const char *guid, qint64 creator, const QStringList &principals)
+{
+    VHostCore *core = VHostCore::instance();
+    VHostDocument *doc = core->newDocument(QStringLiteral("/docs/%1.zdoc").arg(QLatin1String(guid).left(8)));
+    VHostDocumentData &data = doc->data();
+    data.docGuid = QLatin1String(guid);
+    data.creatorId = creator;
+    data.companyId = 5001;
+    for (const QString &principal : principals) {
+        const QStringList f = principal.split(QLatin1Char('/'));
+        data.principals.append(
+            std::make_shared<VPrincipal>(VPrincipal{f.at(0), f.at(1).toInt(), f.at(2).toUInt(nullptr, 16), f.at(0)}));
+    }
+    data.owner = *data.principals.first();
+    data.rightsEnabled = true;
+    core->setActiveDocument(doc);
+    return doc;
+}
+
+// kPlan of alice (10001) as the services list it: Engineering reads and edits, bob reads.
+VHostDocument *openPlan()
+{
+    return openDoc(kPlan, 10001, {"10001/2/DF", "1002/4/03", "10002/2/01"});
+}
+
+QStringList rowTexts(VxPermissionInfoLabelWidget *row)
+{
+    QStringList texts;
+    for (QLabel *label : row->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        texts << label->text();
+    return texts;
+}
+
+QString protectionEntry()
+{
+    const QString text = VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString();
+    return QJsonDocument::fromJson(text.toUtf8()).object().value(VHostCore::instance()->account().userId).toString();
+}
+
+// The rights model's answer with the document's principals, pictures left at their defaults.
+void answerAvatars(const QByteArray &guid, qint64 creator, const QStringList &principals)
+{
+    Json::Value answer(Json::objectValue);
+    answer["fileGuid"] = guid.toStdString();
+    for (const QString &principal : principals) {
+        const QStringList f = principal.split(QLatin1Char('/'));
+        if (f.at(0).toLongLong() == creator)
+            continue;
+        const int type = f.at(1).toInt();
+        const char *member = type == 2 ? "users" : type == 3 ? "groups" : "depts";
+        const char *key = type == 2 ? "user_id" : type == 3 ? "group_id" : "dept_id";
+        Json::Value entry(Json::objectValue);
+        entry[key] = Json::Int64(f.at(0).toLongLong());
+        entry["deleted"] = true;
+        answer[member].append(entry);
+    }
+    CurrentDocRightDataHandler::instance()->onFinishedRespAvatarDatas(answer);
+}
+
+} // namespace
+
+class TstDocProtectionBubble : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(m_services.start(), qPrintable(m_services.process().errorOutput()));
+        setBubbleClock([] { return kNow; });
+    }
+
+    void init()
+    {
+        VHostCore::instance()->reset();
+        QVERIFY(m_services.process().resetControl());
+        VxCorvaneSettings().remove(QStringLiteral("doc_protection_bubble_conf"));
+        m_window = std::make_unique<VxMainWindow>();
+        m_window->setGeometry(40, 40, 1000, 640);
+        m_anchor = new QLabel(QStringLiteral("Document protected"));
+        m_anchor->setFixedSize(140, 20);
+        m_window->statusBar()->addPermanentWidget(m_anchor);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        VHostCore::instance()->reset();
+    }
+
+    void pagesByRole_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QByteArray>("guid");
+        QTest::addColumn<qint64>("creator");
+        QTest::addColumn<QStringList>("principals");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("row"); // texts of the info row, links included
+        QTest::addColumn<int>("listRows");
+        QTest::addColumn<bool>("more");
+        QTest::addColumn<int>("height"); // design pixels
+
+        const QStringList plan{"10001/2/DF", "1002/4/03", "10002/2/01"};
+        const QStringList six{"10001/2/DF", "10003/2/01", "10004/2/03", "10005/2/01",
+                              "10006/2/01", "10007/2/03", "10008/2/01"};
+        const QStringList budget{"10003/2/DF", "3001/3/07", "10001/2/43", "1001/4/01"};
+        QTest::newRow("owner alone") << "alice.owner" << QByteArray(kPlan) << qint64(10001) << QStringList{"10001/2/DF"}
+                                     << "page" << " My account " << QStringList{} << 0 << false << 147;
+        QTest::newRow("owner with a group and a person")
+            << "alice.owner" << QByteArray(kPlan) << qint64(10001) << plan << "page_2" << " My account "
+            << QStringList{"Granted for 1groupsand1person,can", "modify permission"} << 2 << false << 155;
+        QTest::newRow("owner with six") << "alice.owner" << QByteArray(kPlan) << qint64(10001) << six
+                                        << "page_2" << " My account "
+                                        << QStringList{"Granted for 6person,can", "modify permission"} << 3 << true
+                                        << 207;
+        QTest::newRow("reader") << "bob.reader" << QByteArray(kPlan) << qint64(10001) << plan << "page_3"
+                                << " Alice M "
+                                << QStringList{"My account have", "read", "rights", ",", "can",
+                                               "apply for more permissions"}
+                                << 0 << false << 147;
+        QTest::newRow("authoriser, not creator")
+            << "alice.owner" << QByteArray(kBudget) << qint64(10003) << budget << "page_2" << " Chen Fa "
+            << QStringList{"My account have", "read、", "edit、", "auth", "rights", ",", "can", "modify permission",
+                           "or", "apply for more permissions"}
+            << 3 << false << 199;
+        QTest::newRow("all basic rights: no apply link")
+            << "alice.owner" << QByteArray(kContract) << qint64(10003) << QStringList{"10003/2/DF", "2001/4/03"}
+            << "page_2" << " Chen Fa "
+            << QStringList{"My account have", "read、", "edit、", "copy、", "print、", "saveas、", "auth", "rights", ",",
+                           "can", "modify permission"}
+            << 1 << false << 147;
+    }
+
+    void pagesByRole()
+    {
+        QFETCH(QString, account);
+        QFETCH(QByteArray, guid);
+        QFETCH(qint64, creator);
+        QFETCH(QStringList, principals);
+        QFETCH(QString, page);
+        QFETCH(QString, title);
+        QFETCH(QStringList, row);
+        QFETCH(int, listRows);
+        QFETCH(bool, more);
+        QFETCH(int, height);
+        QVERIFY(m_services.signIn(account));
+        openDoc(guid.constData(), creator, principals);
+
+        DocProtectionBubble bubble(m_window.get(), m_anchor);
+        bubble.show();
+        auto *stack = bubble.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QCOMPARE(stack->currentWidget()->objectName(), page);
+        QCOMPARE(bubble.findChild<QLabel *>(QStringLiteral("label_title1"))->text(), title);
+        auto *info = bubble.findChild<VxPermissionInfoLabelWidget *>(
+            page == QLatin1String("page_3") ? QStringLiteral("widget_permissionInfo")
+                                            : QStringLiteral("widget_permission_info"));
+        if (page != QLatin1String("page"))
+            QCOMPARE(rowTexts(info).join('|'), row.join('|'));
+        auto *list = bubble.findChild<QListWidget *>(QStringLiteral("listWidget"));
+        if (page == QLatin1String("page_2"))
+            answerAvatars(guid, creator, principals);
+        QTRY_COMPARE(list->count(), listRows);
+        if (page == QLatin1String("page_2"))
+            QCOMPARE(bubble.findChild<QLabel *>(QStringLiteral("label_more"))->isVisibleTo(&bubble), more);
+        // The design width unless a longer translation of the title needs more.
+        QTRY_COMPARE(bubble.height(), VZELStyle::dpiScaledSize(QSize(0, height)).height());
+        QVERIFY(bubble.width() >= vxscale::px(page == QLatin1String("page_2") ? 323 : 301));
+        QVERIFY(bubble.width() <= vxscale::px(page == QLatin1String("page_2") ? 323 : 301) + vxscale::px(80));
+        // No text of the bubble is cut.
+        for (QLabel *label : bubble.findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(&bubble) || label->text().isEmpty() || label->wordWrap()
+                || label->textFormat() == Qt::RichText)
+                continue;
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                     qPrintable(label->objectName() + ": " + label->text()));
+        }
+    }
+
+    void ownerPageNamesTheAccount()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
+        openDoc(kPlan, 10001, {"10001/2/DF"});
+        DocProtectionBubble bubble(m_window.get(), m_anchor);
+        bubble.show();
+        const QString info = bubble.findChild<QLabel *>(QStringLiteral("label_ownerInfo"))->text();
+        QVERIFY2(info.contains(QStringLiteral("Alice Marsh")), qPrintable(info));
+        QCOMPARE(bubble.findChild<QLabel *>(QStringLiteral("label_title1"))->text(), QStringLiteral(" My account "));
+    }
+
+    // Centred over the anchor, or kept 10 px inside the window with the arrow on the anchor.
+    void placeOverTheAnchor_data()
+    {
+        QTest::addColumn<bool>("atLeftEdge");
+        QTest::newRow("centred") << false;
+        QTest::newRow("left edge") << true;
+    }
+
+    void placeOverTheAnchor()
+    {
+        QFETCH(bool, atLeftEdge);
+        if (atLeftEdge) {
+            m_window->statusBar()->removeWidget(m_anchor);
+            m_window->statusBar()->insertWidget(0, m_anchor);
+            m_anchor->show();
+        }
+        QVERIFY(m_services.signIn(QStringLiteral("bob.reader")));
+        openPlan();
+        DocProtectionBubble bubble(m_window.get(), m_anchor);
+        bubble.show();
+        QVERIFY(bubble.isRefreshTimerActive());
+        const QPoint anchorTop = m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, 0));
+        QTRY_COMPARE(bubble.pos().y() + bubble.height(), anchorTop.y());
+        const int windowLeft = m_window->mapToGlobal(QPoint(0, 0)).x();
+        if (atLeftEdge) {
+            QVERIFY(anchorTop.x() - bubble.width() / 2 < windowLeft);
+            QCOMPARE(bubble.pos().x(), windowLeft + 10);
+        } else {
+            QCOMPARE(bubble.pos().x(), anchorTop.x() - bubble.width() / 2);
+        }
+        QCOMPARE(bubble.pos().x() + bubble.arrowOffset(), anchorTop.x());
+    }
+
+    void thinAnchorHidesUntilItGrows()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("bob.reader")));
+        openPlan();
+        const QString before = protectionEntry();
+        DocProtectionBubble bubble(m_window.get(), m_anchor);
+        bubble.show();
+        const QString title = bubble.findChild<QLabel *>(QStringLiteral("label_title1"))->text();
+        m_anchor->setFixedSize(140, 1);
+        QTRY_VERIFY(!bubble.isVisible());
+        QVERIFY(bubble.isRefreshTimerActive());
+        QCOMPARE(protectionEntry(), before); // hiding by refresh is no end
+        m_anchor->setFixedSize(140, 20);
+        QTRY_VERIFY(bubble.isVisible());
+        QCOMPARE(bubble.findChild<QLabel *>(QStringLiteral("label_title1"))->text(), title);
+        QVERIFY(bubble.isRefreshTimerActive());
+    }
+
+    // Which ends of a showing write the user's record.
+    void countedAndUncountedEnds_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("counted");
+        QTest::newRow("close button") << "closeButton" << true;
+        QTest::newRow("closeBubble") << "closeBubble" << true;
+        QTest::newRow("main window disabled") << "windowDisabled" << true;
+        QTest::newRow("plain close") << "close" << false;
+        QTest::newRow("anchor gone") << "anchorGone" << false;
+    }
+
+    void countedAndUncountedEnds()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, counted);
+        QVERIFY(m_services.signIn(QStringLiteral("bob.reader")));
+        openPlan();
+        const QString before = protectionEntry();
+        auto *bubble = new DocProtectionBubble(m_window.get(), m_anchor);
+        bubble->show();
+        QVERIFY(bubble->isVisible());
+        if (end == "closeButton")
+            QTest::mouseClick(bubble->findChild<QPushButton *>(QStringLiteral("pushButton_close")), Qt::LeftButton);
+        else if (end == "closeBubble")
+            bubble->closeBubble(true);
+        else if (end == "windowDisabled")
+            m_window->setEnabled(false);
+        else if (end == "close")
+            bubble->close();
+        else if (end == "anchorGone")
+            delete m_anchor;
+        QTRY_VERIFY(!bubble->isVisible());
+        QTest::qWait(250); // several refresh periods: an end is counted once
+        // Sign-in wrote (0, now); one counted end makes it (1, tomorrow).
+        QCOMPARE(before, QStringLiteral("0-%1").arg(kNow.toSecsSinceEpoch()));
+        const QString tomorrow = QStringLiteral("1-%1").arg(kNow.addDays(1).toSecsSinceEpoch());
+        QCOMPARE(protectionEntry(), counted ? tomorrow : before);
+        if (end == "anchorGone")
+            QVERIFY(bubble->isRefreshTimerActive());
+        else
+            QVERIFY(!bubble->isRefreshTimerActive());
+        delete bubble;
+    }
+
+    void linkInHoverShowingKeepsItOpen()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("bob.reader")));
+        openPlan();
+        const QString before = protectionEntry();
+        DocProtectionBubble bubble(m_window.get(), m_anchor);
+        bubble.onShowByEnterEvent();
+        QVERIFY(bubble.isVisible());
+        QVERIFY(bubble.isShownByHover());
+        QVERIFY(!bubble.isRefreshTimerActive());
+        QCursor::setPos(m_anchor->mapToGlobal(m_anchor->rect().center()));
+        QApplication::sendEvent(m_anchor, new QEvent(QEvent::Enter));
+        auto *apply = bubble.findChild<UserLineLinkLabel *>(QStringLiteral("applyLink"));
+        QVERIFY(apply);
+        QTimer::singleShot(50, [] {
+            if (QWidget *dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        QTest::mouseClick(apply, Qt::LeftButton);
+        QTest::qWait(150);
+        QVERIFY(bubble.isVisible());
+        QCOMPARE(protectionEntry(), before);
+    }
+
+    void hoverShowingHidesAfterThePointerLeft()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("bob.reader")));
+        openPlan();
+        const QString before = protectionEntry();
+        DocProtectionBubble bubble(m_window.get(), m_anchor);
+        QEvent tip(QEvent::ToolTip);
+        QApplication::sendEvent(m_anchor, &tip);
+        QTRY_VERIFY(bubble.isVisible());
+        QVERIFY(bubble.isShownByHover());
+        // Inside the bubble it stays; well away from label and bubble it goes after 200 ms.
+        QCursor::setPos(bubble.geometry().center());
+        QTest::qWait(350);
+        QVERIFY(bubble.isVisible());
+        QCursor::setPos(m_window->mapToGlobal(QPoint(500, 100)));
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY(!bubble.isVisible());
+        QVERIFY(clock.elapsed() >= 150);
+        QCOMPARE(protectionEntry(), before);
+    }
+
+    void rightsAnswerForAnotherDocumentLeavesTheBubble()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("bob.reader")));
+        openPlan();
+        DocProtectionBubble bubble(m_window.get(), m_anchor);
+        bubble.show();
+        auto *title = bubble.findChild<QLabel *>(QStringLiteral("label_title1"));
+        QCOMPARE(title->text(), QStringLiteral(" Alice M "));
+        // Another protected document, of another creator, becomes active; an answer arrives
+        // for it while the bubble still shows the first one.
+        openDoc(kBudget, 10003, {"10003/2/DF", "3001/3/07", "10001/2/43", "1001/4/01"});
+        emit CurrentDocRightDataHandler::instance()->sig_finishedDealDocRights();
+        emit CurrentDocRightDataHandler::instance()->sig_finishedDealAvatarDatas();
+        QCOMPARE(title->text(), QStringLiteral(" Alice M "));
+    }
+
+private:
+    applyfixture::Services m_services;
+    std::unique_ptr<VxMainWindow> m_window;
+    QLabel *m_anchor = nullptr;
+};
+
+CORVANE_HOST_TEST_MAIN(TstDocProtectionBubble)
+#include "tst_docprotectionbubble.moc"
