@@ -111,7 +111,8 @@ private slots:
         QTRY_COMPARE(receiver.answers.size(), 1);
         QVERIFY(receiver.answers.at(0).ok);
         QCOMPARE(receiver.answers.at(0).requestId, id);
-        QCOMPARE(receiver.answers.at(0).response.value("companyID", ""), QString("7:7"));
+        // The id the directory knows, then the key of the member list: two different parts.
+        QCOMPARE(receiver.answers.at(0).response.value("companyID", ""), QString("7:company-7"));
 
         const QString state = service->call("getFileState", {"1", "/tmp/a.zdoc|true|true"}, &receiver, "onAnswer");
         QTRY_COMPARE(receiver.answers.size(), 2);

@@ -91,19 +91,26 @@ private slots:
         QTRY_COMPARE(groupItems.size(), 1);
         QCOMPARE(companyBack.size(), 1);
         QCOMPARE(groupBack.size(), 1);
-        QCOMPARE(groupItems.at(0).at(0).toString(), QStringLiteral("3002"));
+        // Lists are kept under the second part of the ids, the directory asked with the first.
+        QCOMPARE(groupItems.at(0).at(0).toString(), QStringLiteral("group-3002"));
 
         const QMap<QString, MemberItemVector> company = service->companyMembers();
-        QCOMPARE(company.keys(), QStringList{"5001"});
-        QCOMPARE(company.value("5001").size(), 50);
-        const MemberItem alice = company.value("5001").first();
+        QCOMPARE(company.keys(), QStringList{"company-5001"});
+        QCOMPARE(company.value("company-5001").size(), 50);
+        const MemberItem alice = company.value("company-5001").first();
         QCOMPARE(alice.userid, QStringLiteral("10001"));
         QCOMPARE(alice.nickname, QStringLiteral("Alice Marsh"));
         QCOMPARE(alice.account, QStringLiteral("alice.owner"));
         QCOMPARE(alice.email, QStringLiteral("alice.owner@corvane.test"));
         QCOMPARE(alice.phonenumber, QStringLiteral("13800000001"));
         QCOMPARE(alice.pic, m_services.baseUrl() + "/avatars/10001.png");
-        QCOMPARE(ids(service->groupMembers().value("3002")), QStringList({"10001", "10007", "10008", "10030", "10041"}));
+        QCOMPARE(ids(service->groupMembers().value("group-3002")), QStringList({"10001", "10007", "10008", "10030", "10041"}));
+        // A name with the record separators in it arrives whole and readable.
+        const MemberItemVector members = company.value("company-5001");
+        const auto wim = std::find_if(members.begin(), members.end(), [](const MemberItem &m) { return m.userid == "10049"; });
+        QVERIFY(wim != members.end());
+        QCOMPARE(wim->nickname, QStringLiteral("Wim Hart\uFF1B Ops \uFF5C Berlin"));
+        QCOMPARE(wim->account, QStringLiteral("wim.hart2"));
 
         // Every listed member's avatar lands in the head-icon cache.
         VxCorvaneHeadIconMgr *icons = VxCorvaneHeadIconMgr::instance();
@@ -123,7 +130,7 @@ private slots:
         QTRY_COMPARE(groupItems.size(), 1);
         QCOMPARE(companyBack.size(), 1);
         QVERIFY(service.companyMembers().isEmpty());
-        QCOMPARE(ids(service.groupMembers().value("3003")), QStringList({"20001", "20003"}));
+        QCOMPARE(ids(service.groupMembers().value("group-3003")), QStringList({"20001", "20003"}));
     }
 
     void signedOutListsFail()
@@ -303,7 +310,7 @@ private slots:
         service.requestCompanyInfo();
         QTRY_COMPARE(companyItems.size(), 1);
         QVERIFY(service.isStopped());
-        QCOMPARE(service.companyMembers().value("5001").size(), 50);
+        QCOMPARE(service.companyMembers().value("company-5001").size(), 50);
 
         // Group members asked for before the stop are ignored when they arrive.
         VxCorvaneMemberService groups;

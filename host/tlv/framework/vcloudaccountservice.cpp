@@ -31,14 +31,26 @@ namespace {
 
 constexpr int kDirectoryTimeoutMs = 10000;
 
-// Record fields are joined with ';' and records with '|': those characters cannot stay in
-// a value.
+// Record fields are joined with ';' and records with '|': in a value those two are written
+// as their full-width forms, which keep the text readable and the record whole.
 QString fieldText(const QJsonValue &value)
 {
     QString text = value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString();
-    text.replace(QLatin1Char(';'), QLatin1Char(' '));
-    text.replace(QLatin1Char('|'), QLatin1Char(' '));
+    text.replace(QLatin1Char(';'), QChar(0xFF1B));
+    text.replace(QLatin1Char('|'), QChar(0xFF5C));
     return text;
+}
+
+// An id of the answers is "<id>:<key>": the id names the company or group to the directory,
+// the key names its member list in the answer. The two differ, as they do in the suite.
+QString companyIdText(const QString &companyId)
+{
+    return companyId + QStringLiteral(":company-") + companyId;
+}
+
+QString groupIdText(const QString &groupId)
+{
+    return groupId + QStringLiteral(":group-") + groupId;
 }
 
 // A company member: nickname 0, avatar 2, user id 8, account 10, e-mail 11, phone 12.
@@ -144,12 +156,11 @@ void VCloudAccountService::answer(const QString &requestId, const QString &metho
     if (method == QLatin1String("openRedirect")) {
         ok = !args.isEmpty() && vrt::shell::openUrl(args.first());
     } else if (method == QLatin1String("getCompanyId")) {
-        // "<id>:<id>"; a personal account has no company: "0:".
+        // "<id>:<key>"; a personal account has no company: "0:".
         ok = user.logined();
         const QString company = user.companyID();
         const bool inCompany = !company.isEmpty() && company != QLatin1String("0");
-        response.insert(QStringLiteral("companyID"),
-                        inCompany ? company + QLatin1Char(':') + company : QStringLiteral("0:"));
+        response.insert(QStringLiteral("companyID"), inCompany ? companyIdText(company) : QStringLiteral("0:"));
     } else if (method == QLatin1String("getFileState")) {
         // (process id, "<path>|true|true"): files in the team folder of the cloud root are
         // team documents ("cloud|<team>|团队文档/<team>"); other files have no cloud state.
@@ -192,8 +203,7 @@ bool VCloudAccountService::answerFromDirectory(const QString &requestId, const Q
                 return false;
             QStringList ids;
             for (const QJsonValue &group : reply.value(QStringLiteral("groups")).toArray()) {
-                const QString id = fieldText(group.toObject().value(QStringLiteral("id")));
-                ids.append(id + QLatin1Char(':') + id);
+                ids.append(groupIdText(fieldText(group.toObject().value(QStringLiteral("id")))));
             }
             response->insert(QStringLiteral("groupIdList"), ids.join(QLatin1Char('|')));
             return true;
