@@ -347,6 +347,23 @@ private slots:
         QVERIFY(label()->isVisible());
     }
 
+    void pathSegmentsAreEncoded()
+    {
+        VxEvidenceDocInfo info;
+        QCOMPARE(evidence()->searchEvidenceDoc("ZA 1/../x?y=%", &info), int(EvidenceRefused));
+        core()->signIn("10001 ?x=..", "Alice Marsh");
+        QString authNo;
+        QCOMPARE(evidence()->exchangeAuthNo(&authNo), int(EvidenceRefused));
+        const QList<QJsonObject> requests = loggedRequests("/bc/zel/file/");
+        QCOMPARE(requests.size(), 2);
+        QCOMPARE(requests.at(0).value("target").toString(), QString("/bc/zel/file/search/ZA%201%2F..%2Fx%3Fy%3D%25"));
+        QCOMPARE(requests.at(1).value("target").toString(), QString("/bc/zel/file/exchange/authno/10001%20%3Fx%3D../0"));
+        // Signed as sent: the service took the signature and then refused the id (not found,
+        // not a user id) instead of answering 401.
+        QCOMPARE(requests.at(0).value("status").toInt(), 404);
+        QCOMPARE(requests.at(1).value("status").toInt(), 400);
+    }
+
     void documentsWithoutEvidenceAreLeftAlone()
     {
         VHostDocument *doc = protectedDocument("plain.zel", "text");

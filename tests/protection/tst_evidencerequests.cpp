@@ -11,6 +11,7 @@
 #include <json/value.h>
 
 #include <ctime>
+#include <thread>
 
 #include "dialogs/protection/evidencerequests.h"
 #include "service/curleasyhandle.h"
@@ -224,7 +225,7 @@ private slots:
     void separatorsInValuesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("fields");
-        QTest::newRow(";") << QByteArray(R"({"fileType":"zel;zelUserId=1"})");
+        QTest::newRow(";") << QByteArray(R"({"fileType":"zel;exe"})");
         QTest::newRow("=") << QByteArray(R"({"authNo":"A=1"})");
         QTest::newRow("%") << QByteArray(R"({"securityFileID":"g%3B"})");
     }
@@ -396,11 +397,17 @@ private slots:
 
     void slowServiceTimesOut()
     {
+        // Off the GUI thread too, where the transport alone would wait for hours.
         QVERIFY(m_services.addFault(QJsonObject{{"path", "/bc/zel/file/search/ZA1"}, {"delay_ms", 30000}}));
         QElapsedTimer timer;
         timer.start();
-        Json::Value reply;
-        QVERIFY(!requestSearchEvidence("/bc/zel/file/search/ZA1", &reply));
+        bool delivered = true;
+        std::thread worker([&delivered] {
+            Json::Value reply;
+            delivered = requestSearchEvidence("/bc/zel/file/search/ZA1", &reply);
+        });
+        worker.join();
+        QVERIFY(!delivered);
         QVERIFY2(timer.elapsed() < (kEvidenceRequestTimeoutSeconds + 5) * 1000, qPrintable(QString::number(timer.elapsed())));
     }
 };

@@ -191,7 +191,8 @@ void addEvidenceRoutes(const EvidenceRouteAdder &add, const EvidenceSigning &sig
         [service](const httplib::Request &rq, httplib::Response &rs) { service->exchange(rq, rs); });
     add("POST", "/bc/zel/file/auth/",
         [service](const httplib::Request &rq, httplib::Response &rs) { service->authenticate(rq, rs); });
-    add("GET", R"(/bc/zel/file/search/([^/]+))",
+    // Evidence ids are opaque: one may hold an encoded "/".
+    add("GET", R"(/bc/zel/file/search/(.+))",
         [service](const httplib::Request &rq, httplib::Response &rs) { service->search(rq, rs); });
 }
 
