@@ -77,6 +77,23 @@ VCompanysPopupMenu *openMenu()
     return popup ? popup->findChild<VCompanysPopupMenu *>() : nullptr;
 }
 
+// Clicks the switch; a pop-up that opens is closed again and reported.
+bool clickOpensMenu(QPushButton *button)
+{
+    bool opened = false;
+    QTimer guard;
+    guard.setInterval(50);
+    QObject::connect(&guard, &QTimer::timeout, [&opened] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            opened = true;
+            popup->hide();
+        }
+    });
+    guard.start();
+    button->click();
+    return opened;
+}
+
 QList<QPushButton *> menuButtons(VCompanysPopupMenu *menu)
 {
     return menu->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly);
@@ -125,8 +142,7 @@ private slots:
         QCOMPARE(rig.switchButton()->toolTip(), QStringLiteral("使用个人账号授权"));
         QCOMPARE(changes.count(), 0);
 
-        rig.switchButton()->click();
-        QVERIFY(!openMenu());
+        QVERIFY(!clickOpensMenu(rig.switchButton()));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(changes.at(0).at(0).toLongLong(), 0);
         QCOMPARE(rig.title->currentCompanyId(), 0);
@@ -134,7 +150,7 @@ private slots:
         QVERIFY(!showsEnterprise(rig.avatar()));
         QCOMPARE(rig.switchButton()->toolTip(), QStringLiteral("使用企业账号授权"));
 
-        rig.switchButton()->click();
+        QVERIFY(!clickOpensMenu(rig.switchButton()));
         QCOMPARE(changes.count(), 2);
         QCOMPARE(changes.at(1).at(0).toLongLong(), 5001);
         QTRY_COMPARE(rig.name()->text(), QStringLiteral("Corvane Test Company"));
@@ -151,8 +167,7 @@ private slots:
         QVERIFY(ready.wait(1000));
         QCOMPARE(rig.title->currentCompanyId(), 0);
         QCOMPARE(rig.switchButton()->toolTip(), QStringLiteral("使用企业账号授权"));
-        rig.switchButton()->click();
-        QVERIFY(!openMenu());
+        QVERIFY(!clickOpensMenu(rig.switchButton()));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(changes.at(0).at(0).toLongLong(), 5001);
     }

@@ -7,13 +7,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QtMath>
 #include <QPushButton>
 #include <QTest>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "core/vxcorvaneutils.h"
+#include "textfit.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vxhardwareencryptionservice.h"
@@ -31,22 +30,6 @@
 #include "galleryoutput.h"
 #include "widgettestmain.h"
 
-namespace {
-
-// Width the text needs on one line in the widget's font.
-int textWidth(const QWidget *widget, const QString &text)
-{
-    if (Qt::mightBeRichText(text)) {
-        QTextDocument document;
-        document.setDefaultFont(widget->font());
-        document.setHtml(text);
-        return qCeil(document.idealWidth() - 2 * document.documentMargin());
-    }
-    return widget->fontMetrics().horizontalAdvance(text);
-}
-
-} // namespace
-
 class TestDialogWidgetGallery : public QObject
 {
     Q_OBJECT
@@ -54,31 +37,18 @@ class TestDialogWidgetGallery : public QObject
 private:
     QDir m_out;
 
-    // Every visible one-line label and button text under root fits its widget.
+    // Every visible text under root fits its widget, and no label reaches past root's edge.
     void verifyTextsFit(QWidget *root, const QString &name)
     {
+        const QStringList clipped = TextFit::clippedTexts(root);
+        QVERIFY2(clipped.isEmpty(), qPrintable(name + QStringLiteral(": ") + clipped.join(QStringLiteral("; "))));
         const QList<QLabel *> labels = root->findChildren<QLabel *>();
         for (QLabel *label : labels) {
-            if (!label->isVisibleTo(root) || label->wordWrap() || label->text().isEmpty())
+            if (!label->isVisibleTo(root) || label->text().isEmpty())
                 continue;
             const QRect placed(label->mapTo(root, QPoint(0, 0)), label->size());
-            QVERIFY2(root->rect().contains(placed) && label->contentsRect().height() >= label->fontMetrics().height(),
+            QVERIFY2(root->rect().contains(placed),
                      qPrintable(QStringLiteral("%1: label \"%2\" is cut off at the edge").arg(name, label->text())));
-            for (const QString &line : label->text().split(QLatin1Char('\n'))) {
-                QVERIFY2(textWidth(label, line) <= label->contentsRect().width(),
-                         qPrintable(QStringLiteral("%1: label \"%2\" is cut (%3 > %4)")
-                                        .arg(name, line)
-                                        .arg(textWidth(label, line))
-                                        .arg(label->contentsRect().width())));
-            }
-        }
-        const QList<QPushButton *> buttons = root->findChildren<QPushButton *>();
-        for (QPushButton *button : buttons) {
-            if (!button->isVisibleTo(root) || button->text().isEmpty())
-                continue;
-            const int icon = button->icon().isNull() ? 0 : button->iconSize().width();
-            QVERIFY2(textWidth(button, button->text()) + icon <= button->width(),
-                     qPrintable(QStringLiteral("%1: button \"%2\" is cut").arg(name, button->text())));
         }
     }
 

@@ -280,6 +280,8 @@ private slots:
         list.setItemWidget(second, rowV2);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
+        // A list that follows the pointer (for its entered signal) would see them otherwise.
+        list.setMouseTracking(true);
         MoveCounter counter;
         list.viewport()->installEventFilter(&counter);
         list.installEventFilter(&counter);
