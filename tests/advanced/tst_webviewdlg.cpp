@@ -10,6 +10,7 @@
 #include "dialogs/advanced/vxcorvanewebviewdlg.h"
 #include "dialogs/advanced/vxpermissionjsobject.h"
 #include "modalanswerer.h"
+#include "vrtrecords.h"
 #include "vzelstyle.h"
 #include "webviewfixture.h"
 #include "widgets/vxcorvaneloaderrwidget.h"
@@ -105,6 +106,7 @@ private slots:
 
     void closeButtonReturnsTheLastResult()
     {
+        const int records = vrt::records::read(QStringLiteral("pelmstat")).size();
         ModalAnswerer answerer;
         answerer.run([](QWidget *dialog) {
             QVERIFY(waitForChildPage(dialog));
@@ -117,6 +119,12 @@ private slots:
             VxCorvaneWebviewDlg::openUrlWindow(server() + QStringLiteral("/webdlg/myright.html"), true, 0, 0, QString());
         QVERIFY2(answerer.answered(), qPrintable(answerer.error()));
         QCOMPARE(result, QVariant(QStringLiteral("{\"so\":\"far\"}")));
+        QStringList sent;
+        for (const QJsonObject &record : vrt::records::read(QStringLiteral("pelmstat")).mid(records))
+            if (record.contains(QStringLiteral("fields")))
+                sent << record.value(QStringLiteral("fields")).toString();
+        QCOMPARE(sent.size(), 1);
+        QVERIFY2(sent.first().endsWith(QStringLiteral("#@+#8#@+#24")), qPrintable(sent.first()));
     }
 
     void emptyAddressOpensNothing()

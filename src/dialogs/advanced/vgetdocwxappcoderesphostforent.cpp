@@ -18,6 +18,13 @@ VGetDocWxappCodeRespHostForEnt::VGetDocWxappCodeRespHostForEnt(VxPermissionWebVi
 {
 }
 
+VGetDocWxappCodeRespHostForEnt::~VGetDocWxappCodeRespHostForEnt()
+{
+    // The manager goes after this body; a reply it ends then must not reach this object.
+    for (QNetworkReply *reply : qAsConst(m_pendingReplies))
+        disconnect(reply, nullptr, this, nullptr);
+}
+
 bool VGetDocWxappCodeRespHostForEnt::startRequest()
 {
     const QString docGuid = documentGuid(activeDocument());

@@ -17,6 +17,7 @@ class VGetDocWxappCodeRespHostForEnt : public QObject
 
 public:
     VGetDocWxappCodeRespHostForEnt(VxPermissionWebView *view, const QString &taskId);
+    ~VGetDocWxappCodeRespHostForEnt() override;
 
     // Sends the request for the active document; false without a document id.
     bool startRequest();
