@@ -11,11 +11,13 @@
 #include <QTimer>
 
 #include "core/vxcorvaneutils.h"
+#include "core/vxfalaipcserviceinstance.h"
 #include "ivdocument.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vpopupwidget.h"
+#include "widgets/clouduserinfo.h"
 #include "widgets/vadvancepermissiondlgtitle.h"
 #include "widgets/vcompanyspopupmenu.h"
 #include "widgets/vxwidgetscale.h"
@@ -413,6 +415,31 @@ private slots:
         QSignalSpy closed(rig.title, &VAdvancePermissionDlgTitle::closeBtnPressed);
         close->click();
         QCOMPARE(closed.count(), 1);
+    }
+
+    void accountRecordFromTheHost()
+    {
+        VxFalaipcServiceInstance *relay = VxFalaipcServiceInstance::instance();
+        QSignalSpy changed(relay, &VxFalaipcServiceInstance::userInfoChanged);
+        VHostCore::instance()->signIn(QStringLiteral("10002"), QStringLiteral("Bob Stone"), QString(),
+                                      QStringLiteral("5002"), QStringLiteral("sid-2"));
+        QTRY_VERIFY(changed.count() >= 1);
+        CloudUserInfo info;
+        QCOMPARE(relay->userInfo(&info), &info);
+        QVERIFY(info.logined);
+        QCOMPARE(info.userId, QStringLiteral("10002"));
+        QCOMPARE(info.userName, QStringLiteral("Bob Stone"));
+        QCOMPARE(info.companyId, QStringLiteral("5002"));
+        QVERIFY(relay->isSignedIn());
+
+        VHostCore::instance()->signOut();
+        info.userName = QStringLiteral("stale");
+        relay->userInfo(&info);
+        QVERIFY(!info.logined);
+        QVERIFY(info.userName.isEmpty());
+        QVERIFY(info.flag6 && info.flag40);
+        QVERIFY(!relay->isSignedIn());
+        QVERIFY(!relay->userInfo(nullptr));
     }
 
     void roundAvatar()

@@ -1,6 +1,7 @@
 // The small widgets of the permission dialogs: tiny tip, popup tip, list rows, the tab
 // widget with its bar and the member search panel.
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLayout>
@@ -14,6 +15,7 @@
 
 #include "mouseinput.h"
 #include "vclicklabel.h"
+#include "vdrawhelpfunc.h"
 #include "vxlinklabel.h"
 #include "widgets/memberlistmodel.h"
 #include "widgets/memberlistview.h"
@@ -326,6 +328,37 @@ private slots:
         QVERIFY(!tip->isVisible());
         QCOMPARE(clicked.count(), 1);
         QVERIFY(!tip->closeLabel()->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    void popupTipPaintsTheThemeGradient()
+    {
+        VxPermissionPopupTip tip;
+        tip.resize(300, 40);
+        const QGradientStops stops =
+            VDrawHelpFunc::getGradientFromTheme(QStringLiteral("VxHintWidget"), QStringLiteral("background")).stops();
+        const QImage shot = tip.grab().toImage();
+        const QColor top = shot.pixelColor(tip.width() - 2, 0);
+        const QColor bottom = shot.pixelColor(tip.width() - 2, tip.height() - 1);
+        auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) <= 8 && qAbs(a.green() - b.green()) <= 8 && qAbs(a.blue() - b.blue()) <= 8;
+        };
+        QVERIFY2(near(top, stops.first().second), qPrintable(top.name()));
+        QVERIFY2(near(bottom, stops.last().second), qPrintable(bottom.name()));
+    }
+
+    void listRowV2ScalesItsIcon()
+    {
+        const QString file = QDir(QDir::tempPath()).filePath(QStringLiteral("row-icon.png"));
+        QImage picture(64, 40, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(file));
+        VListItemWidgetV2 row(nullptr, QStringLiteral("Encrypt by Hardware"), nullptr, file);
+        auto *icon = row.findChild<QLabel *>(QStringLiteral("rowIcon"));
+        QVERIFY(icon);
+        QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), VZELStyle::dpiScaledSize(QSize(24, 24)));
+        QCOMPARE(row.layout()->contentsMargins(), QMargins(15, 0, 0, 0));
+        QCOMPARE(row.layout()->spacing(), 7);
+        QVERIFY(row.textLabel()->styleSheet().contains(vxscale::css(14)));
     }
 
     void memberSearchPanel()
