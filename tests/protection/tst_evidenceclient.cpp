@@ -24,6 +24,7 @@
 #include "vdocumentdata.h"
 #include "vhostdocument.h"
 #include "vxapplication.h"
+#include "vrtrecords.h"
 #include "vxmainwindow.h"
 #include "zelservicesprocess.h"
 
@@ -45,6 +46,19 @@ QString evidenceDataOf(VHostDocument *doc)
     const QString data = tlv::fromBstr(text);
     SysFreeString(text);
     return data;
+}
+
+// The caller's part ("7", id) of the module's usage records, oldest first.
+QList<QStringList> evidenceUsage()
+{
+    QList<QStringList> out;
+    for (const QJsonObject &record : vrt::records::read(QStringLiteral("pelmstat"))) {
+        const QStringList fields = record.value(QStringLiteral("fields")).toString().split(QStringLiteral("#@+#"));
+        if (record.value(QStringLiteral("key")).toString() == QLatin1String("D1S1E2") && fields.size() > 4
+            && fields.at(4) == QLatin1String("7"))
+            out.append(fields.mid(4));
+    }
+    return out;
 }
 
 } // namespace
@@ -362,6 +376,21 @@ private slots:
         // not a user id) instead of answering 401.
         QCOMPARE(requests.at(0).value("status").toInt(), 404);
         QCOMPARE(requests.at(1).value("status").toInt(), 400);
+    }
+
+    void usageRecords()
+    {
+        QVERIFY(protectedDocument("counted.zel", "text"));
+        QFile::remove(vrt::records::filePath(QStringLiteral("pelmstat")));
+        QString authNo;
+        QCOMPARE(evidence()->exchangeAuthNo(&authNo), int(EvidenceSucceeded));
+        QCOMPARE(evidence()->authEvidenceDoc(authNo, "text"), int(EvidenceSucceeded));
+        VxEvidenceDocInfo info;
+        QCOMPARE(evidence()->searchEvidenceDoc(authNo, &info), int(EvidenceSucceeded));
+        // Refused before sending: no record.
+        core()->setActiveDocument(nullptr);
+        QCOMPARE(evidence()->authEvidenceDoc(authNo, "text"), int(EvidenceRefused));
+        QCOMPARE(evidenceUsage(), (QList<QStringList>{{"7", "20"}, {"7", "18"}, {"7", "19"}}));
     }
 
     void documentsWithoutEvidenceAreLeftAlone()
