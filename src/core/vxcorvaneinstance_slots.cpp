@@ -12,6 +12,7 @@
 #include "core/passworddocumentroad.h"
 #include "core/vxdocumentsecurity.h"
 #include "core/watermarkrecord.h"
+#include "tips/accountencryptionbubble.h"
 #include "tips/docprotectionbubble.h"
 #include "ivapplication.h"
 #include "ivdocument.h"
@@ -136,16 +137,23 @@ void VxCorvaneInstance::showAccountEncryptionBubble()
         m_bubbleDetectPool.cancelAll();
         return;
     }
-    if (m_accountEncryptionBubble && m_accountEncryptionBubble->isVisible())
+    const QString path = documentFullPath(document);
+    if (auto *visible = qobject_cast<AccountEncryptionBubble *>(m_accountEncryptionBubble.data());
+        visible && visible->isVisible()) {
+        visible->setFilePath(path);
         return;
+    }
     activateSecurityTab();
-    if (!m_securityTabAnchor || !VxApplication::currentMainWindow())
+    VxMainWindow *window = VxApplication::currentMainWindow();
+    if (!m_securityTabAnchor || !window)
         return;
+    if (!m_accountEncryptionBubble)
+        m_accountEncryptionBubble = new AccountEncryptionBubble(window, m_securityTabAnchor);
     ensureWidgetVisibleInRibbon(m_securityTabAnchor);
-    // The account-encryption bubble is made here once its class exists.
-    if (m_accountEncryptionBubble) {
-        m_accountEncryptionBubble->show();
-        m_accountEncryptionBubble->setFocus();
+    if (auto *bubble = qobject_cast<AccountEncryptionBubble *>(m_accountEncryptionBubble.data())) {
+        bubble->setFilePath(path);
+        bubble->show();
+        bubble->setFocus();
     }
     m_bubbleDetectPool.cancelAll();
 }

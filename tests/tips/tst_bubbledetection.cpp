@@ -1,0 +1,165 @@
+// Detections through the module instance's pools: a yes shows the protection bubble for the
+// active document, a cancel before the run starts shows nothing, policy "0" never shows, and
+// the account-encryption run only creates the user's record.
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSemaphore>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+#include "core/vxcorvaneinstance.h"
+#include "core/vxcorvanesettings.h"
+#include "tips/accountencryptionbubble.h"
+#include "tips/bubbledisplayrecords.h"
+#include "tips/docprotectionbubble.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vxmainwindow.h"
+#include "widgettestmain.h"
+
+namespace {
+
+const QString kPolicy = QStringLiteral("ShowDocProtectionBubblePolicy");
+
+DocProtectionBubble *visibleBubble(QWidget *window)
+{
+    for (DocProtectionBubble *bubble : window->findChildren<DocProtectionBubble *>()) {
+        if (bubble->isVisible())
+            return bubble;
+    }
+    return nullptr;
+}
+
+// Occupies both threads of a pool until released, so that detections wait in its queue.
+void blockPool(QThreadPool *pool, const std::shared_ptr<QSemaphore> &gate)
+{
+    auto started = std::make_shared<QSemaphore>();
+    for (int i = 0; i < pool->maxThreadCount(); ++i)
+        pool->start([started, gate] {
+            started->release();
+            gate->acquire();
+        });
+    started->acquire(pool->maxThreadCount());
+}
+
+} // namespace
+
+class TstBubbleDetection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_instance = VxCorvaneInstance::instance();
+        QVERIFY(m_instance);
+        m_window = std::make_unique<VxMainWindow>();
+        m_window->setGeometry(40, 40, 900, 600);
+        m_anchor = new QLabel(QStringLiteral("Document protected"));
+        m_anchor->setFixedSize(140, 20);
+        m_window->statusBar()->addPermanentWidget(m_anchor);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_instance->setStatusLabelAnchor(m_anchor);
+    }
+
+    void init()
+    {
+        VHostCore *core = VHostCore::instance();
+        core->signIn(QStringLiteral("10002"), QStringLiteral("Bob"));
+        m_doc = core->newDocument(QStringLiteral("/docs/plan.zdoc"));
+        m_doc->data().docGuid = QStringLiteral("3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01");
+        m_doc->data().creatorId = 10001;
+        m_doc->data().principals.append(std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("10002"), 2, 0x01, {}}));
+        m_doc->data().rightsEnabled = true;
+        core->setActiveDocument(m_doc);
+        VxCorvaneSettings().setValue(kPolicy, QStringLiteral("1"));
+        clearBubblePolicyCache();
+    }
+
+    void cleanup()
+    {
+        m_instance->closeDocProtectionBubble(true);
+        QTRY_VERIFY(!visibleBubble(m_window.get()));
+    }
+
+    void yesShowsTheBubbleForTheDocument()
+    {
+        DocProtectionBubbleDetectThreadPool *pool = m_instance->docProtectionDetectPool();
+        pool->detect(QStringLiteral("/docs/plan.zdoc"), 0);
+        QTRY_VERIFY(visibleBubble(m_window.get()));
+        QCOMPARE(visibleBubble(m_window.get())->filePath(), QStringLiteral("/docs/plan.zdoc"));
+        QVERIFY(visibleBubble(m_window.get())->isRefreshTimerActive());
+        QTRY_COMPARE(pool->detectingCount(), 0);
+    }
+
+    void cancelBeforeTheRunStartsShowsNothing()
+    {
+        DocProtectionBubbleDetectThreadPool *pool = m_instance->docProtectionDetectPool();
+        auto gate = std::make_shared<QSemaphore>();
+        blockPool(pool, gate);
+        pool->detect(QStringLiteral("/docs/plan.zdoc"), 0);
+        pool->detect(QStringLiteral("/docs/plan.zdoc"), 0);
+        QCOMPARE(pool->detectingCount(), 1);
+        pool->cancelAll();
+        gate->release(pool->maxThreadCount());
+        QTRY_COMPARE(pool->detectingCount(), 0);
+        QTest::qWait(100); // a queued show would have arrived by now
+        QVERIFY(!visibleBubble(m_window.get()));
+    }
+
+    void policyZeroNeverShows()
+    {
+        VxCorvaneSettings().setValue(kPolicy, QStringLiteral("0"));
+        clearBubblePolicyCache();
+        DocProtectionBubbleDetectThreadPool *pool = m_instance->docProtectionDetectPool();
+        pool->detect(QStringLiteral("/docs/plan.zdoc"), 0);
+        QTRY_COMPARE(pool->detectingCount(), 0);
+        QTest::qWait(100);
+        QVERIFY(!visibleBubble(m_window.get()));
+    }
+
+    void accountEncryptionRunOnlyCreatesTheRecord()
+    {
+        VxCorvaneSettings().remove(QStringLiteral("account_encryption_bubble_conf_v4"));
+        BubbleDetectThreadPool *pool = m_instance->bubbleDetectPool();
+        pool->detect(QStringLiteral("/docs/合同-机密.zdoc"), 0);
+        QTRY_COMPARE(pool->detectingCount(), 0);
+        QTest::qWait(100);
+        QVERIFY(m_window->findChildren<AccountEncryptionBubble *>().isEmpty());
+        const QJsonObject record = QJsonDocument::fromJson(
+            VxCorvaneSettings().value(QStringLiteral("account_encryption_bubble_conf_v4")).toString().toUtf8()).object();
+        QVERIFY(record.value(QStringLiteral("10002")).toString().startsWith(QStringLiteral("?-")));
+    }
+
+    void closingTheDocumentEndsAndCountsAHoverShowing()
+    {
+        m_instance->ensureDocProtectionBubble();
+        auto *bubble = m_window->findChild<DocProtectionBubble *>();
+        QVERIFY(bubble);
+        VxCorvaneSettings().remove(QStringLiteral("doc_protection_bubble_conf"));
+        bubble->onShowByEnterEvent();
+        QVERIFY(bubble->isVisible() && bubble->isShownByHover());
+        m_instance->closeDocProtectionBubble(false); // the label turned unprotected: not counted
+        QVERIFY(!bubble->isVisible());
+        QVERIFY(!VxCorvaneSettings().contains(QStringLiteral("doc_protection_bubble_conf")));
+        bubble->onShowByEnterEvent();
+        m_instance->closeDocProtectionBubble(true);
+        QVERIFY(!bubble->isVisible());
+        QVERIFY(VxCorvaneSettings().contains(QStringLiteral("doc_protection_bubble_conf")));
+    }
+
+private:
+    VxCorvaneInstance *m_instance = nullptr;
+    std::unique_ptr<VxMainWindow> m_window;
+    QLabel *m_anchor = nullptr;
+    VHostDocument *m_doc = nullptr;
+};
+
+CORVANE_HOST_TEST_MAIN(TstBubbleDetection)
+#include "tst_bubbledetection.moc"
