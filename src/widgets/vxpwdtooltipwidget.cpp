@@ -42,7 +42,8 @@ VxPwdToolTipWidget::VxPwdToolTipWidget(QWidget *parent)
     , m_borderColor(Qt::black)
 {
     setAttribute(Qt::WA_TranslucentBackground);
-    setContentsMargins(0, kArrowBand, 0, kArrowBand);
+    // The body ends 5 pixels short of the right edge (room for the shadow).
+    setContentsMargins(0, kArrowBand, 5, kArrowBand);
     m_layout->setVerticalSpacing(0);
     m_layout->setHorizontalSpacing(3);
     m_layout->setContentsMargins(7, 7, 7, 7);
@@ -97,7 +98,9 @@ QPoint VxPwdToolTipWidget::placement(const QPoint &anchor, const QSize &size, co
 void VxPwdToolTipWidget::showAt(const QPoint &anchor, QWidget *lineEdit)
 {
     m_arrowOffset = kArrowOffset;
-    const QSize size = m_layout->sizeHint();
+    // The grid's preferred size plus the bands above and below it, so that no text is cut.
+    const QMargins m = contentsMargins();
+    const QSize size = m_layout->sizeHint() + QSize(m.left() + m.right(), m.top() + m.bottom());
     QDesktopWidget *desktop = QApplication::desktop();
     const int screenNumber = desktop->isVirtualDesktop() ? desktop->screenNumber(anchor)
                                                          : desktop->screenNumber(lineEdit);

@@ -13,6 +13,8 @@
 #include "vhostdocument.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
+#include "widgets/vxpwdlineedit.h"
+#include "widgets/vxpwdtooltipwidget.h"
 
 namespace {
 
@@ -29,7 +31,8 @@ QStringList cutTexts(QWidget *root)
             fits = label->heightForWidth(room.width()) <= room.height()
                    && (label->wordWrap() || label->sizeHint().width() <= room.width());
         else
-            fits = label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&'))) <= room.width();
+            for (const QString &line : label->text().remove(QLatin1Char('&')).split(QRegularExpression(QStringLiteral("\r?\n"))))
+                fits = fits && label->fontMetrics().horizontalAdvance(line.trimmed()) <= room.width();
         if (!fits)
             cut << label->objectName() + QStringLiteral(": ") + label->text();
     }
@@ -124,6 +127,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCoreApplication::processEvents();
         QCOMPARE(dialog.size(), VZELStyle::dpiScaledSize(QSize(688, 432)));
+        QCOMPARE(dialog.titleHeight(), 76);
         auto type = [&](const char *name, const QString &text) {
             QLineEdit *edit = dialog.findChild<QLineEdit *>(QLatin1String(name));
             edit->setFocus();
@@ -147,6 +151,27 @@ private slots:
         save(&dialog, state);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
         dialog.close();
+        core()->reset();
+    }
+
+    // The two balloons of a password field.
+    void balloons()
+    {
+        core()->reset();
+        VHostDocument *doc = core()->newDocument(m_dir.filePath(QStringLiteral("balloons.docx")));
+        core()->setActiveDocument(doc);
+        VxZelPasswordEncryDlg dialog(nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *edit = dialog.findChild<VxPwdLineEdit *>(QStringLiteral("edPassword"));
+        for (VxPwdToolTipWidget *tip : {edit->capsLockTip(), edit->copyTip()}) {
+            edit->showTip(tip);
+            QVERIFY(tip->isVisible());
+            const QStringList cut = cutTexts(tip);
+            save(tip, tip->objectName());
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+            tip->hide();
+        }
         core()->reset();
     }
 
