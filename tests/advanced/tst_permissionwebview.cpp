@@ -335,6 +335,25 @@ private slots:
         QVERIFY(pageState(&view).value("bridge").toBool());
     }
 
+    void reloadShowsNewParameters()
+    {
+        VxPermissionWebView view;
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.setParamData(QStringLiteral("{\"round\":1}"));
+        QVERIFY(load(&view, server() + QStringLiteral("/newdlg_ep/index.html")));
+        QVERIFY(!view.loadingWidget()->isVisible());
+        QSignalSpy finished(&view, &QWebView::loadFinished);
+        view.setParamData(QStringLiteral("{\"round\":2}"));
+        view.reloadPage();
+        QVERIFY(view.loadingWidget()->isVisible());
+        QCOMPARE(view.loadingWidget()->size(), QSize(400, 300));
+        QVERIFY(finished.wait(15000));
+        QVERIFY(!view.loadingWidget()->isVisible());
+        QCOMPARE(pageState(&view).value("param").toString(), QStringLiteral("{\"round\":2}"));
+    }
+
     void authenticatedPagesStayOffTheDisk()
     {
         VxPermissionWebView view;

@@ -104,6 +104,20 @@ private slots:
         QCOMPARE(result, QVariant(QStringLiteral("{\"picked\":[7]}")));
     }
 
+    void childWindowFromThePage()
+    {
+        RecordingOwner owner;
+        VxPermissionWebView page;
+        page.setNotify(&owner);
+        QVERIFY(load(&page, server() + QStringLiteral("/newdlg/index.html")));
+        const QString child = server() + QStringLiteral("/webdlg/rightlist.html?ret=param&then=accept");
+        const QVariant result = page.evaluateJavaScript(
+            QStringLiteral("zelJsObject.openUrlWindow('%1', false, 600, 400, '{\"from\":\"page\"}')").arg(child));
+        QCOMPARE(result.toString(), QStringLiteral("{\"from\":\"page\"}"));
+        QCOMPARE(owner.accepts, 0);
+        QVERIFY(page.evaluateJavaScript(QStringLiteral("zelJsObject.openUrlWindow('', true, 0, 0, '')")).isNull());
+    }
+
     void closeButtonReturnsTheLastResult()
     {
         const int records = vrt::records::read(QStringLiteral("pelmstat")).size();
