@@ -198,6 +198,20 @@ private slots:
         QCOMPARE(service()->keyRequests(), before + 1);
     }
 
+    void hostPageHidesItsDescriptionAndDetectLink()
+    {
+        VxHardwareEncryptionWidget page;
+        page.show();
+        QWidget *description = page.findChild<QLabel *>(QStringLiteral("labelDescription"));
+        QWidget *detect = page.findChild<VxLinkLabel *>(QStringLiteral("linkDetect"));
+        QVERIFY(description && detect);
+        QVERIFY(description->isVisible() && detect->isVisible());
+        page.setDescriptionVisible(false);
+        page.setDetectBtnVisible(false);
+        QVERIFY(!description->isVisible());
+        QVERIFY(!detect->isVisible());
+    }
+
     void securityFlagReportsAChange()
     {
         VxHardwareEncryptionWidgetV2 page;
