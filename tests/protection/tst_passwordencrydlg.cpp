@@ -377,6 +377,42 @@ private slots:
         }
     }
 
+    // The host's dialog runner failing: "advance" shows nothing and keeps the type.
+    void advanceWithoutTheHostDialog()
+    {
+        document("zel");
+        auto dialog = std::make_unique<VxZelPasswordEncryDlg>(nullptr);
+        show(dialog.get());
+        tlv::testing::forceNextResult("runDialog", E_FAIL);
+        ModalAnswerer none;
+        none.setTimeout(300);
+        none.closeWindow();
+        clickLink(dialog.get(), "label_advance");
+        QTRY_VERIFY(!none.error().isEmpty());
+        QVERIFY(!none.answered());
+        QCOMPARE(dialog->options().keyLength, 0);
+        QVERIFY(!dialog->options().optionsChosen);
+    }
+
+    // Without the automation application when the page is set up, nothing is loaded: no
+    // unchanged state, no password service, so "advance" has nothing to run on.
+    void setUpWithoutTheAutomationApplication()
+    {
+        VHostDocument *doc = document("zel", "Op3n");
+        tlv::testing::forceNextResult("application", E_FAIL);
+        auto dialog = std::make_unique<VxZelPasswordEncryDlg>(nullptr);
+        show(dialog.get());
+        QCOMPARE(field(dialog.get(), "edPassword")->placeholderText(), QString());
+        QVERIFY(!dialog->options().passwordService);
+        ModalAnswerer none;
+        none.setTimeout(300);
+        none.closeWindow();
+        clickLink(dialog.get(), "label_advance");
+        QTRY_VERIFY(!none.error().isEmpty());
+        QVERIFY(!none.answered());
+        QVERIFY(doc->data().openPassword.matches("Op3n"));
+    }
+
     // The spreadsheet keeps the workbook's yes/no option when the type changes.
     void spreadsheetKeepsItsPropertiesOption()
     {

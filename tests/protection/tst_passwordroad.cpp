@@ -85,6 +85,37 @@ private slots:
         QCoreApplication::processEvents();
     }
 
+    // The ribbon's password command opens the application's own password dialog.
+    void ribbonOpensTheApplicationsDialog_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("zel") << "zel" << "VxZelPasswordEncryDlg";
+        QTest::newRow("vok") << "vok" << "VxVokPasswordEncryDlg";
+        QTest::newRow("ux") << "ux" << "VxUxPasswordEncryDlg";
+    }
+
+    void ribbonOpensTheApplicationsDialog()
+    {
+        QFETCH(QString, app);
+        QFETCH(QString, dialogClass);
+        const QString script = m_dir.filePath(QStringLiteral("ribbon-%1.zs").arg(app));
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QStringLiteral("new ribbon-%1.doc\ntrigger PasswordEncryption\nwait dialog %2\n"
+                                  "expect dialog PasswordEncryDlg\nanswer name pushButton_close\nwait idle\n"
+                                  "expect nodialog\nquit\n")
+                       .arg(app, dialogClass)
+                       .toUtf8());
+        file.close();
+        QProcess process;
+        process.setWorkingDirectory(m_dir.path());
+        process.start(qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/bin/zelhost"),
+                      {"--app", app, "--root", m_dir.filePath(QStringLiteral("root-") + app), "--script", script});
+        QVERIFY(process.waitForFinished(60000));
+        QVERIFY2(process.exitCode() == 0, qPrintable(QString::fromUtf8(process.readAllStandardError())));
+    }
+
     void setChangeRemove_data()
     {
         QTest::addColumn<QString>("app");
