@@ -240,7 +240,8 @@ private slots:
         QCOMPARE(rig.title->currentCompanyId(), expected);
         QTRY_VERIFY(!QApplication::activePopupWidget());
         // The pop-up and its menu are gone.
-        QTRY_VERIFY(!rig.window->window()->findChild<VCompanysPopupMenu *>());
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<VPopupWidgetEx *>(top));
     }
 
     void requestUpdateControl()
