@@ -178,6 +178,8 @@ private slots:
 
         QTest::newRow("success") << QByteArray(R"({"code":2000,"data":{"authNo":"ZA1","fileHash":"ab"}})") << 1
                                  << "ZA1" << 1 << 1;
+        QTest::newRow("with comments") << QByteArray("/* note */ {\"code\":2000, // kept\n \"data\":{\"authNo\":\"ZA2\"}}")
+                                       << 1 << "ZA2" << 1 << 1;
         QTest::newRow("data null") << QByteArray(R"({"code":2000,"data":null})") << 0 << "kept" << 1 << 0;
         QTest::newRow("data missing") << QByteArray(R"({"code":2000})") << 0 << "kept" << 1 << 0;
         QTest::newRow("no auth number") << QByteArray(R"({"code":2000,"data":{}})") << 1 << "" << 1 << 1;

@@ -5,13 +5,12 @@
 #include <QSettings>
 #include <QStringList>
 
-#include <json/reader.h>
 #include <json/writer.h>
 #include <openssl/evp.h>
 
 #include <algorithm>
-#include <memory>
 
+#include "core/exportjson.h"
 #include "core/webaddresses.h"
 #include "service/curleasyhandle.h"
 #include "service/requestsigning.h"
@@ -62,6 +61,12 @@ QString sortedFieldList(const QString &fields)
     for (int i = 1; i < parts.size(); ++i)
         text += parts.at(i) + QLatin1Char(';');
     return text;
+}
+
+// Bounded parsing that never throws; comments are allowed.
+bool parseJsonText(const QByteArray &text, Json::Value *value)
+{
+    return parseExportJsonValue(text.toStdString(), value);
 }
 
 } // namespace
@@ -117,7 +122,7 @@ bool evidenceRequestFields(const QByteArray &bodyJson, QString *signFields, QStr
     QString sign;
     QStringList members;
     Json::Value body;
-    if (parseEvidenceReply(bodyJson, &body) && body.isObject()) {
+    if (parseJsonText(bodyJson, &body) && body.isObject()) {
         for (const char *name : kFieldNames) {
             const Json::Value &member = body[name];
             if (!member.isString())
@@ -206,21 +211,7 @@ bool signEvidenceRequest(const QByteArray &signInput, CurlEasyHandle &handle)
 
 bool parseEvidenceReply(const QByteArray &body, Json::Value *reply)
 {
-    if (!reply)
-        return false;
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value parsed;
-    std::string errors;
-    try {
-        if (!reader->parse(body.constData(), body.constData() + body.size(), &parsed, &errors))
-            return false;
-    } catch (const std::exception &) {
-        return false;
-    }
-    *reply = parsed;
-    return true;
+    return reply && parseJsonText(body, reply);
 }
 
 bool requestDocAuthenticateServer(const QByteArray &bodyJson, Json::Value *reply, const QString &path, int kind,
