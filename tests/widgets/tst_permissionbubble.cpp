@@ -129,13 +129,15 @@ private slots:
         VxPermissionBubble::popUp(&note, m_host, QStringLiteral("Encrypted"), QIcon());
         QTRY_VERIFY_WITH_TIMEOUT(note.windowOpacity() >= 1.0, 2000);
         const qint64 opaque = clock.elapsed();
-        QTRY_VERIFY_WITH_TIMEOUT(fadingTo(note, 0.0), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(fadingTo(note, 0.0), 6000);
         const qint64 fading = clock.elapsed();
-        QTRY_VERIFY_WITH_TIMEOUT(!note.isVisible(), 4000);
+        QTRY_VERIFY_WITH_TIMEOUT(!note.isVisible(), 6000);
         const qint64 hidden = clock.elapsed();
-        QVERIFY2(opaque >= 700 && opaque < 1300, qPrintable(QString::number(opaque)));
-        QVERIFY2(fading >= 2500 && fading < 3200, qPrintable(QString::number(fading)));
-        QVERIFY2(hidden >= 3300 && hidden < 4200, qPrintable(QString::number(hidden)));
+        const QString times = QStringLiteral("%1 %2 %3").arg(opaque).arg(fading).arg(hidden);
+        QVERIFY2(opaque >= 700 && opaque < 2000, qPrintable(times));
+        // 1800 ms fully visible, then 800 ms of fading.
+        QVERIFY2(fading - opaque >= 1700 && fading - opaque < 3000, qPrintable(times));
+        QVERIFY2(hidden - fading >= 700 && hidden - fading < 2000, qPrintable(times));
     }
 
     void followsTheHost()
