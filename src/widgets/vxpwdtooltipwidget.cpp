@@ -1,7 +1,7 @@
 #include "widgets/vxpwdtooltipwidget.h"
 
 #include <QApplication>
-#include <QDesktopWidget>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -101,10 +101,15 @@ void VxPwdToolTipWidget::showAt(const QPoint &anchor, QWidget *lineEdit)
     // The grid's preferred size plus the bands above and below it, so that no text is cut.
     const QMargins m = contentsMargins();
     const QSize size = m_layout->sizeHint() + QSize(m.left() + m.right(), m.top() + m.bottom());
-    QDesktopWidget *desktop = QApplication::desktop();
-    const int screenNumber = desktop->isVirtualDesktop() ? desktop->screenNumber(anchor)
-                                                         : desktop->screenNumber(lineEdit);
-    const QRect screen = desktop->screenGeometry(screenNumber);
+    // One virtual desktop: the screen under the anchor; else the line edit's.
+    QScreen *primary = QGuiApplication::primaryScreen();
+    const bool virtualDesktop = primary && primary->virtualSiblings().size() > 1;
+    QScreen *target = virtualDesktop ? QGuiApplication::screenAt(anchor) : nullptr;
+    if (!target && lineEdit)
+        target = lineEdit->screen();
+    if (!target)
+        target = primary;
+    const QRect screen = target ? target->geometry() : QRect(anchor, size);
     const QPoint topLeft = placement(anchor, size, screen, m_arrowOffset, &m_arrowCorner);
     setGeometry(QRect(topLeft, size));
     m_arrowTip = anchor - topLeft;

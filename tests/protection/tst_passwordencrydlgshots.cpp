@@ -128,6 +128,14 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(dialog.size(), VZELStyle::dpiScaledSize(QSize(688, 432)));
         QCOMPARE(dialog.titleHeight(), 76);
+        // Style-sheet numbers scale with fractions kept; font sizes are truncated.
+        const QString radius3 = QStringLiteral("border-radius:%1px").arg(QString::number(VZELStyle::dpiScaled(3)));
+        QVERIFY(dialog.findChild<QLineEdit *>("edPassword")->styleSheet().contains(radius3));
+        QVERIFY(dialog.findChild<QPushButton *>("pushButton_apply")->styleSheet().contains(radius3));
+        QVERIFY(dialog.styleSheet().contains(QStringLiteral("border-radius:%1px").arg(QString::number(VZELStyle::dpiScaled(4)))));
+        QCOMPARE(dialog.findChild<QLabel *>("label_title")->font().pixelSize(), int(VZELStyle::dpiScaled(22)));
+        QCOMPARE(dialog.findChild<QLabel *>("label_5")->font().pixelSize(), int(VZELStyle::dpiScaled(12)));
+        QCOMPARE(dialog.findChild<QPushButton *>("pushButton_apply")->size(), VZELStyle::dpiScaledSize(QSize(88, 32)));
         auto type = [&](const char *name, const QString &text) {
             QLineEdit *edit = dialog.findChild<QLineEdit *>(QLatin1String(name));
             edit->setFocus();

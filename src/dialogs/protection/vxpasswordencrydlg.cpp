@@ -21,6 +21,7 @@
 #include "vxapplication.h"
 #include "vzelstyle.h"
 #include "widgets/vxpwdlineeditreveal.h"
+#include "widgets/vxwidgetscale.h"
 
 namespace {
 
@@ -32,14 +33,10 @@ constexpr int kTitleBand = 76;
 // Where the dialog waits while the account-protection dialog stands in for it.
 const QPoint kOutOfSight(100000, 100000);
 
-QString px(double length)
+// A style-sheet number: the scaled value in its shortest form, fractions kept.
+QString cssNumber(double length)
 {
     return QString::number(VZELStyle::dpiScaled(length));
-}
-
-int scaledInt(double length)
-{
-    return static_cast<int>(VZELStyle::dpiScaled(length));
 }
 
 // The unbounded maximum stays unbounded.
@@ -58,13 +55,13 @@ QString openEditStyle(const QString &type)
            + QStringLiteral("%1{background:white;border:%2px solid rgba(0,0,0,51);border-radius:%3px;}"
                             "%1:disabled{color:#CCCCCC;border:%2px solid rgba(229,229,229,255);"
                             "background:rgba(229,229,229,255);}")
-                 .arg(type, px(1), px(3));
+                 .arg(type, cssNumber(1), cssNumber(3));
 }
 
 QString writeEditStyle()
 {
     return kFont
-           + QStringLiteral("VxPwdLineEditReveal{border:%1px solid rgba(0,0,0,51);border-radius:%2px;}").arg(px(1), px(3));
+           + QStringLiteral("VxPwdLineEditReveal{border:%1px solid rgba(0,0,0,51);border-radius:%2px;}").arg(cssNumber(1), cssNumber(3));
 }
 
 void setPixelFont(QWidget *widget, int pixels)
@@ -91,7 +88,7 @@ VxPasswordEncryDlg::VxPasswordEncryDlg(QWidget *parent)
 
     shadowBorder = new VShadowBorder(this, this, false, 10);
     shadowBorder->setLegacyDrawingStyle(true);
-    shadowBorder->setRadius(scaledInt(4));
+    shadowBorder->setRadius(vxscale::px(4));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setTitleHeight(kTitleBand);
 
@@ -147,10 +144,10 @@ void VxPasswordEncryDlg::adjustForDpi()
         }
         l->setContentsMargins(VZELStyle::dpiScaledMargins(l->contentsMargins()));
         if (auto *form = qobject_cast<QFormLayout *>(l)) {
-            form->setHorizontalSpacing(scaledInt(form->horizontalSpacing()));
-            form->setVerticalSpacing(scaledInt(form->verticalSpacing()));
+            form->setHorizontalSpacing(vxscale::px(form->horizontalSpacing()));
+            form->setVerticalSpacing(vxscale::px(form->verticalSpacing()));
         } else {
-            l->setSpacing(scaledInt(l->spacing()));
+            l->setSpacing(vxscale::px(l->spacing()));
         }
     }
 
@@ -166,7 +163,7 @@ void VxPasswordEncryDlg::adjustForDpi()
     setStyleSheet(kFont
                   + QStringLiteral("#PasswordEncryDlg{background:white;border:%1px solid rgba(0,0,0,51);"
                                    "border-radius:%2px;box-shadow:%3px %4px %5px %6px rgba(0,0,0,51);}")
-                        .arg(px(1), px(4), px(0), px(10), px(30), px(0)));
+                        .arg(cssNumber(1), cssNumber(4), cssNumber(0), cssNumber(10), cssNumber(30), cssNumber(0)));
     ui->edPassword->setStyleSheet(openEditStyle(QStringLiteral("VxPwdLineEditReveal")));
     ui->edConfirmPassword->setStyleSheet(openEditStyle(QStringLiteral("VxPwdLineEditReveal")));
     ui->edPasswordHint->setStyleSheet(openEditStyle(QStringLiteral("QLineEdit")));
@@ -176,7 +173,7 @@ void VxPasswordEncryDlg::adjustForDpi()
         kFont
         + QStringLiteral("QPushButton{color:#FFFFFF;background:#5087E5;border-radius:%1px;}"
                          "QPushButton:hover{background:#7CABF2;}QPushButton:pressed{background:#3966BF;}")
-              .arg(px(3)));
+              .arg(cssNumber(3)));
 }
 
 void VxPasswordEncryDlg::initWidgets()
@@ -201,7 +198,7 @@ void VxPasswordEncryDlg::initWidgets()
         tip += tr("Worried about")
                + QStringLiteral("<font style='font-weight:bold;'>%1</font>").arg(tr("forgetting passwords?"));
     ui->label_tip->setText(QStringLiteral("<div style='font-family:微软雅黑;font-size:%1px;color:%2;'>%3</div>")
-                               .arg(px(12), QStringLiteral("#333333"), tip));
+                               .arg(cssNumber(12), QStringLiteral("#333333"), tip));
     ui->label_advance->setUnderline(true);
     ui->label_convert2privatedoc->setUnderline(true);
     ui->label_convert2privatedoc->setVisible(!protectedDocument);
@@ -210,13 +207,13 @@ void VxPasswordEncryDlg::initWidgets()
 
 void VxPasswordEncryDlg::initFonts()
 {
-    setPixelFont(ui->label_title, scaledInt(22));
+    setPixelFont(ui->label_title, vxscale::px(22));
     const QList<QWidget *> small{ui->label,    ui->label_2,  ui->label_4,  ui->label_5,     ui->label_6,
                                  ui->label_7,  ui->label_8,  ui->label_9,  ui->label_10,    ui->label_12,
                                  ui->label_16, ui->label_17, ui->label_tip, ui->label_advance,
                                  ui->label_convert2privatedoc, ui->pushButton_apply};
     for (QWidget *w : small)
-        setPixelFont(w, scaledInt(12));
+        setPixelFont(w, vxscale::px(12));
 }
 
 // --- error rows
