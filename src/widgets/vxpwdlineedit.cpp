@@ -230,9 +230,16 @@ void VxPwdLineEdit::contextMenuEvent(QContextMenuEvent *event)
     event->accept();
 }
 
+void VxPwdLineEdit::mousePressEvent(QMouseEvent *event)
+{
+    // No drag of the text, whatever dragEnabled says: the press is where a drag is armed.
+    if (dragEnabled())
+        setDragEnabled(false);
+    QLineEdit::mousePressEvent(event);
+}
+
 void VxPwdLineEdit::mouseMoveEvent(QMouseEvent *event)
 {
-    // No drag of the text, whatever dragEnabled says.
     if (dragEnabled())
         setDragEnabled(false);
     QLineEdit::mouseMoveEvent(event);

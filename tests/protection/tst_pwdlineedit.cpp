@@ -155,6 +155,8 @@ private slots:
         f.edit->setDragEnabled(true);
         f.edit->selectAll();
         QTest::mousePress(f.edit, Qt::LeftButton, Qt::NoModifier, QPoint(10, 14));
+        QVERIFY(!f.edit->dragEnabled());
+        f.edit->setDragEnabled(true);
         QMouseEvent move(QEvent::MouseMove, QPoint(60, 14), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(f.edit, &move);
         QTest::mouseRelease(f.edit, Qt::LeftButton, Qt::NoModifier, QPoint(60, 14));
