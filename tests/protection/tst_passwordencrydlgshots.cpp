@@ -7,6 +7,7 @@
 
 #include "dialogs/protection/vxzelpasswordencrydlg.h"
 #include "modalanswerer.h"
+#include "textfit.h"
 #include "tlvtesting.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
@@ -18,30 +19,11 @@
 
 namespace {
 
-// Texts cut by their widget, as "objectName: text".
+// Texts cut by their widget: the shared check of labels and buttons, and what it does not look
+// at here: the rows of a list and the placeholders of line edits.
 QStringList cutTexts(QWidget *root)
 {
-    QStringList cut;
-    for (QLabel *label : root->findChildren<QLabel *>()) {
-        if (!label->isVisibleTo(root) || label->text().isEmpty())
-            continue;
-        const QRect room = label->contentsRect();
-        bool fits = true;
-        if (label->wordWrap() || Qt::mightBeRichText(label->text()))
-            fits = label->heightForWidth(room.width()) <= room.height()
-                   && (label->wordWrap() || label->sizeHint().width() <= room.width());
-        else
-            for (const QString &line : label->text().remove(QLatin1Char('&')).split(QRegularExpression(QStringLiteral("\r?\n"))))
-                fits = fits && label->fontMetrics().horizontalAdvance(line.trimmed()) <= room.width();
-        if (!fits)
-            cut << label->objectName() + QStringLiteral(": ") + label->text();
-    }
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        if (!button->isVisibleTo(root) || button->text().isEmpty())
-            continue;
-        if (button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) > button->width())
-            cut << button->objectName() + QStringLiteral(": ") + button->text();
-    }
+    QStringList cut = TextFit::clippedTexts(root);
     for (QListWidget *list : root->findChildren<QListWidget *>()) {
         for (int i = 0; i < list->count(); ++i) {
             if (list->visualItemRect(list->item(i)).right() > list->viewport()->width())

@@ -67,7 +67,9 @@ QSize labelTextSize(const QLabel *label, int width)
     const QFontMetrics metrics(label->font());
     const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::TextExpandTabs;
     const QRect bounds(0, 0, label->wordWrap() ? width : INT_MAX / 2, INT_MAX / 2);
-    return metrics.boundingRect(bounds, flags, text).size();
+    // A label with a buddy shows its '&' as the underlined shortcut letter.
+    const QString shown = label->buddy() ? withoutMnemonic(text) : text;
+    return metrics.boundingRect(bounds, flags, shown).size();
 }
 
 void checkLabel(const QLabel *label, QStringList *out)
