@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(alice.account, QStringLiteral("alice.owner"));
         QCOMPARE(alice.email, QStringLiteral("alice.owner@corvane.test"));
         QCOMPARE(alice.phonenumber, QStringLiteral("13800000001"));
-        QCOMPARE(alice.pic, m_services.baseUrl() + "/avatars/10001.png");
+        QVERIFY(alice.pic.startsWith(m_services.baseUrl() + "/avatars/10001.png?t="));
         QCOMPARE(ids(service->groupMembers().value("group-3002")), QStringList({"10001", "10007", "10008", "10030", "10041"}));
         // A name with the record separators in it arrives whole and readable.
         const MemberItemVector members = company.value("company-5001");

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -138,7 +139,10 @@ void TestZelServicesDirectory::groupAndCompanyMembers()
     QCOMPARE(ids, QList<int>({10001, 10007, 10008, 10030, 10041}));
     const QJsonObject first = members.at(0).toObject();
     QCOMPARE(first.value(QStringLiteral("nickname")).toString(), QStringLiteral("Alice Marsh"));
-    QCOMPARE(first.value(QStringLiteral("pic")).toString(), m_services->baseUrl() + "/avatars/10001.png");
+    // The picture address carries the session's token: pictures need a session.
+    const QString pic = first.value(QStringLiteral("pic")).toString();
+    QVERIFY2(QRegularExpression(QRegularExpression::escape(m_services->baseUrl() + "/avatars/10001.png?t=") + "[0-9a-f]{32}$")
+                 .match(pic).hasMatch(), qPrintable(pic));
 
     const Reply big = get(QStringLiteral("/api/directory/companies/5001/members"), alice);
     QCOMPARE(big.status, 200);

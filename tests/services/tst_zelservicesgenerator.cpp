@@ -211,7 +211,13 @@ void TestZelServicesGenerator::servicesServeGeneratedDirectory()
     QCOMPARE(QJsonDocument::fromJson(QByteArray::fromStdString(rights->body))
                  .object().value("data").toObject().value("docrights").toArray(),
              document.value("docrights").toArray());
-    auto avatar = client.Get(creatorPic.toStdString().c_str(), clientInfoHeaders());
+    // The picture as the directory hands it out to the session.
+    const std::string userPath = "/api/directory/users/" + std::to_string(creator);
+    auto record = client.Get(userPath.c_str(), {{"Cookie", "zel_sid=" + sessionId.toStdString()}});
+    QVERIFY(record);
+    const QString pic = QJsonDocument::fromJson(QByteArray::fromStdString(record->body)).object().value("pic").toString();
+    QVERIFY(pic.startsWith(services.baseUrl() + creatorPic + "?t="));
+    auto avatar = client.Get(pic.mid(services.baseUrl().size()).toStdString().c_str(), clientInfoHeaders());
     QVERIFY(avatar);
     QCOMPARE(avatar->status, 200);
     QVERIFY(!QImage::fromData(QByteArray::fromStdString(avatar->body), "PNG").isNull());

@@ -106,6 +106,12 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(QString, account);
+        if (target.startsWith(QLatin1String("/avatars/"))) {
+            // A picture's address as a record hands it out, with the session's token.
+            const QString pic = get("/api/directory/users/10001", "alice.owner").json.value("pic").toString();
+            target = pic.mid(m_services->baseUrl().size());
+            QVERIFY(target.startsWith(QLatin1String("/avatars/10001.png?t=")));
+        }
         const Reply refused = get(target, account, false);
         QCOMPARE(refused.status, 400);
         QCOMPARE(refused.json.value("code").toInt(), 400002);

@@ -1,11 +1,14 @@
 // Start, stop, deployment file and kept state of the stand-in services.
 
+#include "clientinfoheaders.h"
 #include "zelservicesprocess.h"
 
 #include <httplib.h>
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTcpServer>
@@ -221,8 +224,20 @@ void TestZelServicesProcess::sessionsExpire()
     QVERIFY(services.start({QStringLiteral("--session-lifetime"), QStringLiteral("2")}));
     const std::string cookie = "zel_sid=" + services.signIn(QStringLiteral("alice.owner")).toStdString();
     QCOMPARE(statusOf(services.port(), "/api/company", cookie), 200);
+    // The session's picture addresses end with it.
+    httplib::Client client = services.client();
+    auto record = client.Get("/api/directory/users/10002", {{"Cookie", cookie}});
+    QVERIFY(record);
+    const QString pic = QJsonDocument::fromJson(QByteArray::fromStdString(record->body)).object().value("pic").toString();
+    const std::string picture = pic.mid(services.baseUrl().size()).toStdString();
+    auto shown = client.Get(picture.c_str(), clientInfoHeaders());
+    QVERIFY(shown);
+    QCOMPARE(shown->status, 200);
     QTRY_COMPARE_WITH_TIMEOUT(statusOf(services.port(), "/api/company", cookie), 401, 8000);
     QCOMPARE(statusOf(services.port(), std::string("/api/v4/docs/") + kDocument + "/rights", cookie), 401);
+    auto expired = client.Get(picture.c_str(), clientInfoHeaders());
+    QVERIFY(expired);
+    QCOMPARE(expired->status, 401);
     // Signing in again gives a session that works.
     const std::string fresh = "zel_sid=" + services.signIn(QStringLiteral("alice.owner")).toStdString();
     QCOMPARE(statusOf(services.port(), "/api/company", fresh), 200);

@@ -198,7 +198,10 @@ void TestZelServicesRequests::signInRecordAndAvatar()
     QCOMPARE(user.value(QStringLiteral("phonenumber")).toString(), QStringLiteral("13800000001"));
     QCOMPARE(user.value(QStringLiteral("companyid")).toInt(), 5001);
     const QString pic = user.value(QStringLiteral("pic")).toString();
-    QCOMPARE(pic, m_services->baseUrl() + QStringLiteral("/avatars/10001.png"));
+    const QString path = QStringLiteral("/avatars/10001.png");
+    QVERIFY2(pic.startsWith(m_services->baseUrl() + path + QStringLiteral("?t=")), qPrintable(pic));
+    const QString token = pic.section(QStringLiteral("?t="), 1);
+    QCOMPARE(token.size(), 32);
 
     const Reply avatar = get(pic.mid(m_services->baseUrl().size()), clientInfoHeaders());
     QCOMPARE(avatar.status, 200);
@@ -208,8 +211,21 @@ void TestZelServicesRequests::signInRecordAndAvatar()
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(32, 5)), 255);
 
-    QCOMPARE(get(QStringLiteral("/avatars/99999.png"), clientInfoHeaders()).status, 404);
-    QCOMPARE(get(QStringLiteral("/avatars/..%2Faccounts.json"), clientInfoHeaders()).status, 404);
+    QCOMPARE(get(QStringLiteral("/avatars/99999.png?t=") + token, clientInfoHeaders()).status, 404);
+    QCOMPARE(get(QStringLiteral("/avatars/..%2Faccounts.json?t=") + token, clientInfoHeaders()).status, 404);
+
+    // Pictures need a session: none without its token, none with a made-up one, none once
+    // the session has ended. The signed record's address carries a token of its own.
+    QCOMPARE(get(path, clientInfoHeaders()).status, 401);
+    QCOMPARE(get(path + QStringLiteral("?t=") + QString(32, QLatin1Char('a')), clientInfoHeaders()).status, 401);
+    const QString signedTarget = QStringLiteral("/api/user/10002");
+    const QString signedPic = get(signedTarget, signedHeaders(signedTarget, QDateTime::currentDateTimeUtc()))
+                                  .json().value(QStringLiteral("pic")).toString();
+    QCOMPARE(get(signedPic.mid(m_services->baseUrl().size()), clientInfoHeaders()).status, 200);
+    const QString sessionId = reply.json().value(QStringLiteral("sessionid")).toString();
+    QCOMPARE(post(QStringLiteral("/api/signout"), QByteArray(), {{"Cookie", "zel_sid=" + sessionId.toStdString()}}).status, 200);
+    QCOMPARE(get(pic.mid(m_services->baseUrl().size()), clientInfoHeaders()).status, 401);
+    QCOMPARE(get(signedPic.mid(m_services->baseUrl().size()), clientInfoHeaders()).status, 200);
 }
 
 void TestZelServicesRequests::sessionCookie_data()

@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(file.value(QStringLiteral("web/rights")).toString(), m_services->baseUrl());
         QCOMPARE(file.value(QStringLiteral("web/groups")).toString(), m_services->baseUrl());
         const Reply user = qtGet(m_services->baseUrl() + "/api/directory/users/10002");
-        QCOMPARE(user.json.value("pic").toString(), m_services->baseUrl() + "/avatars/10002.png");
+        QVERIFY(user.json.value("pic").toString().startsWith(m_services->baseUrl() + "/avatars/10002.png?t="));
     }
 
     void certificate()

@@ -567,12 +567,38 @@ std::string ServicesData::addPermissionRequest(const std::string &docGuid, std::
     return request.id;
 }
 
-Json::Value ServicesData::memberRecord(const Account &account, const std::string &baseUrl)
+std::string ServicesData::pictureToken(const std::string &sessionId) const
+{
+    return sessionAccount(sessionId) ? pictureTokenOfHash(sha256Hex(sessionId)) : std::string();
+}
+
+std::string ServicesData::pictureTokenOfHash(const std::string &sessionHash)
+{
+    return sha256Hex("avatars:" + sessionHash).substr(0, 32);
+}
+
+bool ServicesData::isPictureTokenOfLiveSession(const std::string &token, std::time_t now) const
+{
+    if (token.size() != 32)
+        return false;
+    for (const auto &session : m_sessions) {
+        if (m_sessionLifetime > 0 && now - session.second.second >= m_sessionLifetime)
+            continue;
+        if (pictureTokenOfHash(session.first) == token)
+            return true;
+    }
+    return false;
+}
+
+Json::Value ServicesData::memberRecord(const Account &account, const std::string &baseUrl,
+                                       const std::string &pictureQuery)
 {
     Json::Value record(Json::objectValue);
     record["nickname"] = account.nickname;
-    record["pic"] = !account.pic.empty() && account.pic[0] == '/' ? baseUrl + account.pic
-                                                                  : account.pic;
+    if (!account.pic.empty() && account.pic[0] == '/')
+        record["pic"] = baseUrl + account.pic + (pictureQuery.empty() ? std::string() : "?" + pictureQuery);
+    else
+        record["pic"] = account.pic;
     record["userid"] = Json::Int64(account.userId);
     record["account"] = account.account;
     record["email"] = account.email;

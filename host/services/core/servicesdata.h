@@ -153,8 +153,16 @@ public:
                                      std::int64_t operationIds, std::time_t now);
 
     // The member record ("nickname", "pic", "userid", "account", "email", "phonenumber");
-    // a server path in "pic" is made absolute with baseUrl.
-    static Json::Value memberRecord(const Account &account, const std::string &baseUrl);
+    // a server path in "pic" is made absolute with baseUrl and given pictureQuery ("t=…").
+    static Json::Value memberRecord(const Account &account, const std::string &baseUrl,
+                                    const std::string &pictureQuery = std::string());
+
+    // Pictures on this server need a session, yet their requests carry no cookie: the
+    // addresses handed to a session carry a token of it ("t"), which the picture route checks.
+    // Empty for a session that is unknown or has expired.
+    std::string pictureToken(const std::string &sessionId) const;
+    static std::string pictureTokenOfHash(const std::string &sessionHash);
+    bool isPictureTokenOfLiveSession(const std::string &token, std::time_t now) const;
 
 private:
     void rebuildIndexes();

@@ -502,8 +502,9 @@ void ServicesServer::onSignIn(const httplib::Request &request, httplib::Response
         return;
     }
     Json::Value reply = okReply();
-    reply["sessionid"] = m_data.createSession(account->userId, std::time(nullptr));
-    Json::Value user = ServicesData::memberRecord(*account, publicBaseUrl());
+    const std::string sessionId = m_data.createSession(account->userId, std::time(nullptr));
+    reply["sessionid"] = sessionId;
+    Json::Value user = ServicesData::memberRecord(*account, publicBaseUrl(), "t=" + m_data.pictureToken(sessionId));
     user["companyid"] = Json::Int64(account->companyId);
     Json::Value companies(Json::arrayValue);
     for (std::int64_t id : account->companies)
@@ -573,7 +574,8 @@ void ServicesServer::onUser(const httplib::Request &request, httplib::Response &
     const Account *account = requireUser(request, response);
     if (!account)
         return;
-    Json::Value reply = ServicesData::memberRecord(*account, publicBaseUrl());
+    // A signed request has no session: its picture address carries the signing token.
+    Json::Value reply = ServicesData::memberRecord(*account, publicBaseUrl(), "t=" + signedPictureToken());
     reply["result"] = "ok";
     jsonReply(response, 200, reply);
 }
@@ -590,6 +592,17 @@ void ServicesServer::onCompanyList(const Account &account, const httplib::Reques
     }
     reply["companies"] = companies;
     jsonReply(response, 200, reply);
+}
+
+std::string ServicesServer::pictureQuery(const httplib::Request &request) const
+{
+    return "t=" + m_data.pictureToken(cookieValue(request.get_header_value("Cookie"), "zel_sid"));
+}
+
+std::string ServicesServer::signedPictureToken() const
+{
+    return m_options.signing.isComplete() ? sha256Hex("avatars-signed:" + m_options.signing.secret).substr(0, 32)
+                                          : std::string();
 }
 
 bool ServicesServer::checkSignCompany(const Account &account, const httplib::Request &request,
@@ -690,11 +703,12 @@ void ServicesServer::onDirectoryGroups(const Account &account, const httplib::Re
 }
 
 namespace {
-Json::Value memberList(const std::vector<const Account *> &members, const std::string &baseUrl)
+Json::Value memberList(const std::vector<const Account *> &members, const std::string &baseUrl,
+                       const std::string &pictureQuery)
 {
     Json::Value list(Json::arrayValue);
     for (const Account *member : members)
-        list.append(ServicesData::memberRecord(*member, baseUrl));
+        list.append(ServicesData::memberRecord(*member, baseUrl, pictureQuery));
     return list;
 }
 } // namespace
@@ -711,7 +725,7 @@ void ServicesServer::onDirectoryGroupMembers(const Account &account, const httpl
             members.push_back(member);
     Json::Value reply = okReply();
     reply["id"] = group->id;
-    reply["members"] = memberList(members, publicBaseUrl());
+    reply["members"] = memberList(members, publicBaseUrl(), pictureQuery(request));
     jsonReply(response, 200, reply);
 }
 
@@ -730,7 +744,7 @@ void ServicesServer::onDirectoryCompanyMembers(const Account &account, const htt
     }
     Json::Value reply = okReply();
     reply["id"] = Json::Int64(companyId);
-    reply["members"] = memberList(m_data.companyMembers(companyId), publicBaseUrl());
+    reply["members"] = memberList(m_data.companyMembers(companyId), publicBaseUrl(), pictureQuery(request));
     jsonReply(response, 200, reply);
 }
 
@@ -759,13 +773,21 @@ void ServicesServer::onDirectoryUser(const Account &, const httplib::Request &re
     const Account *account = requireUser(request, response);
     if (!account)
         return;
-    Json::Value reply = ServicesData::memberRecord(*account, publicBaseUrl());
+    Json::Value reply = ServicesData::memberRecord(*account, publicBaseUrl(), pictureQuery(request));
     reply["result"] = "ok";
     jsonReply(response, 200, reply);
 }
 
 void ServicesServer::onAvatar(const httplib::Request &request, httplib::Response &response)
 {
+    {
+        const std::string token = request.get_param_value("t");
+        std::lock_guard<std::mutex> lock(m_dataMutex);
+        if (token.empty() || (token != signedPictureToken() && !m_data.isPictureTokenOfLiveSession(token, std::time(nullptr)))) {
+            notSignedIn(response);
+            return;
+        }
+    }
     const std::string file = request.matches[1];
     for (const std::string &dir : m_options.avatarDirs) {
         std::ifstream in(dir + "/" + file, std::ios::binary);
@@ -782,9 +804,9 @@ void ServicesServer::onAvatar(const httplib::Request &request, httplib::Response
 
 namespace {
 
-Json::Value avatarUser(const Account &account, const std::string &baseUrl)
+Json::Value avatarUser(const Account &account, const std::string &baseUrl, const std::string &pictureQuery)
 {
-    const Json::Value record = ServicesData::memberRecord(account, baseUrl);
+    const Json::Value record = ServicesData::memberRecord(account, baseUrl, pictureQuery);
     Json::Value user(Json::objectValue);
     user["user_id"] = Json::Int64(account.userId);
     user["nickname"] = account.nickname;
@@ -793,12 +815,12 @@ Json::Value avatarUser(const Account &account, const std::string &baseUrl)
 }
 
 Json::Value avatarUsers(const ServicesData &data, const std::vector<std::int64_t> &ids,
-                        const std::string &baseUrl)
+                        const std::string &baseUrl, const std::string &pictureQuery)
 {
     Json::Value users(Json::arrayValue);
     for (std::int64_t id : ids)
         if (const Account *member = data.accountById(id))
-            users.append(avatarUser(*member, baseUrl));
+            users.append(avatarUser(*member, baseUrl, pictureQuery));
     return users;
 }
 
@@ -860,6 +882,7 @@ void ServicesServer::onDocAvatars(const Account &account, const httplib::Request
     const Document *document = requireReadableDocument(account, request, response);
     if (!document)
         return;
+    const std::string pictures = pictureQuery(request);
     Json::Value users(Json::arrayValue), groups(Json::arrayValue), depts(Json::arrayValue),
         templates(Json::arrayValue);
     for (const Json::Value &entry : document->docRights) {
@@ -870,7 +893,7 @@ void ServicesServer::onDocAvatars(const Account &account, const httplib::Request
         switch (entry["principaltype"].asInt()) {
         case PrincipalUser:
             if (const Account *user = m_data.accountById(number)) {
-                users.append(avatarUser(*user, publicBaseUrl()));
+                users.append(avatarUser(*user, publicBaseUrl(), pictures));
             } else {
                 Json::Value gone(Json::objectValue);
                 gone["user_id"] = Json::Int64(number);
@@ -882,7 +905,7 @@ void ServicesServer::onDocAvatars(const Account &account, const httplib::Request
             Json::Value group(Json::objectValue);
             group["group_id"] = Json::Int64(number);
             if (const Group *known = m_data.group(id))
-                group["users"] = avatarUsers(m_data, known->members, publicBaseUrl());
+                group["users"] = avatarUsers(m_data, known->members, publicBaseUrl(), pictures);
             else if (number != -1)
                 group["deleted"] = true;
             groups.append(group);
@@ -893,7 +916,7 @@ void ServicesServer::onDocAvatars(const Account &account, const httplib::Request
             Json::Value dept(Json::objectValue);
             dept["dept_id"] = Json::Int64(number);
             if (const Department *known = m_data.department(id))
-                dept["users"] = avatarUsers(m_data, known->members, publicBaseUrl());
+                dept["users"] = avatarUsers(m_data, known->members, publicBaseUrl(), pictures);
             else if (number != 0)
                 dept["deleted"] = true;
             depts.append(dept);

@@ -106,6 +106,10 @@ private:
     void onWechatBindStatus(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onUserDepartment(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onTeamSecurity(const Account &account, const httplib::Request &request, httplib::Response &response);
+    // "t=<token>" for the picture addresses handed to the request's session (the token is
+    // empty without a live session); the token of signed requests, which have none.
+    std::string pictureQuery(const httplib::Request &request) const;
+    std::string signedPictureToken() const;
     // "sign_company_id", when given, is 0 or one of the account's companies; else answers itself.
     bool checkSignCompany(const Account &account, const httplib::Request &request,
                           httplib::Response &response) const;
