@@ -333,6 +333,17 @@ private slots:
         QVERIFY(!view.loadingWidget()->isVisible());
         QVERIFY(!view.loadErrWidget()->isVisible());
         QVERIFY(pageState(&view).value("bridge").toBool());
+
+        // Another failed load, then a new address: loading starts without the old error.
+        QVERIFY(m_services.process().addFault(QJsonObject{{"path", page}, {"drop", true}}));
+        QVERIFY(!load(&view, server() + page));
+        QVERIFY(view.loadErrWidget()->isVisible());
+        finished.clear();
+        view.loadUrl(server() + QStringLiteral("/webdlg/myright.html"));
+        QVERIFY(view.loadingWidget()->isVisible());
+        QVERIFY(!view.loadErrWidget()->isVisible());
+        QVERIFY(finished.wait(15000));
+        QVERIFY(!view.loadingWidget()->isVisible());
     }
 
     void reloadShowsNewParameters()

@@ -100,8 +100,7 @@ void VxPermissionWebView::setParamData(const QString &json)
 void VxPermissionWebView::loadUrl(const QString &url)
 {
     m_url = url;
-    m_loadingWidget->setGeometry(0, 0, width(), height());
-    m_loadingWidget->show();
+    showLoading();
 
     QNetworkAccessManager *manager = page()->networkAccessManager();
     auto *jar = new VxPermissionNetworkCookieJar(manager);
@@ -119,9 +118,16 @@ void VxPermissionWebView::loadUrl(const QString &url)
 
 void VxPermissionWebView::reloadPage()
 {
+    showLoading();
+    reload();
+}
+
+void VxPermissionWebView::showLoading()
+{
+    // A new load starts without the error of the last one.
+    m_loadErrWidget->hide();
     m_loadingWidget->setGeometry(0, 0, width(), height());
     m_loadingWidget->show();
-    reload();
 }
 
 void VxPermissionWebView::showLoadErrorPage()

@@ -74,6 +74,7 @@ protected:
 private:
     friend class VxPermissionWebViewDelegate;
     void fitLoadingOverlay();
+    void showLoading();
 
     VxPermissionJsObject *m_jsObject = nullptr;
     QPointer<QWebInspector> m_inspector;
