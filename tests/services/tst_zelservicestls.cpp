@@ -143,13 +143,20 @@ private slots:
     }
 
     // Beside the HTTPS listener, what the Qt network stack sends over plain HTTP is refused;
-    // requests without the client information (libcurl's, the host's) are answered.
+    // libcurl's requests (no agent, one client-information header) are answered.
     void plainHttpRefusedForQtRequests()
     {
         const Reply plain = qtGet(m_services->httpBaseUrl() + "/api/groups");
         QCOMPARE(plain.status, 426);
         QCOMPARE(plain.json.value("msg").toString(), QStringLiteral("tlsRequired"));
         QCOMPARE(lastLogged("/api/groups").value("tls").toBool(), false);
+        // Also a Qt request without the client information, as the host's own are.
+        QNetworkAccessManager manager;
+        QNetworkReply *hostLike = manager.get(QNetworkRequest(QUrl(m_services->httpBaseUrl() + "/api/company")));
+        QSignalSpy finished(hostLike, &QNetworkReply::finished);
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(hostLike->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 426);
+        delete hostLike;
 
         httplib::Client client("127.0.0.1", m_services->port());
         client.set_read_timeout(10);

@@ -231,9 +231,12 @@ void ServicesServer::clientRoute(const char *method, const std::string &pattern,
 
 bool ServicesServer::refuseWithoutTls(const httplib::Request &request, httplib::Response &response) const
 {
-    // With the HTTPS listener up, what the Qt network stack sends (it alone adds both
-    // client-information headers) must come over TLS.
-    if (m_tlsPort <= 0 || request.ssl || !hasClientInfo(request))
+    // With the HTTPS listener up, what the Qt network stack sends must come over TLS: the
+    // module's requests (it alone adds both client-information headers) and any other whose
+    // agent is Qt's ("Mozilla/5.0", also the web views'); libcurl sends no agent.
+    if (m_tlsPort <= 0 || request.ssl)
+        return false;
+    if (!hasClientInfo(request) && request.get_header_value("User-Agent").rfind("Mozilla/", 0) != 0)
         return false;
     errorReply(response, 426, 426, "tlsRequired");
     return true;
