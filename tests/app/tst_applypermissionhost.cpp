@@ -75,6 +75,11 @@ void TestApplyPermissionHost::readerAppliesForEdit()
     QString error;
     QVERIFY2(SUCCEEDED(core->saveAs(doc, path, core->protectionFormatCode(), 0, &error)), qPrintable(error));
     core->reset();
+    // The rights server decides for the host: bob holds read and edit when the document
+    // opens; the owner takes edit back while the tip is up (the host keeps what it read
+    // until the module refreshes), so that the application asks for a right bob lacks.
+    QVERIFY(m_services.putServerRights(kPlan, QStringLiteral("10002"), 0x03));
+    QFile::remove(m_root + QStringLiteral("/shots/no-permission.png"));
 
     const QString save = QStringLiteral("call CorvaneDealDocumentSave {\"srcFilePath\": \"%1\", \"ignoreRetry\": false} "
                                         "{\"code\": 400004, \"msg\": \"no right\"}\n")
@@ -84,6 +89,7 @@ void TestApplyPermissionHost::readerAppliesForEdit()
                            + save
                            + QStringLiteral("wait dialog VxNoPermissionTipDlg\n"
                                             "screenshot shots/no-permission.png\n"
+                                            "wait 2000\n"
                                             "answer text \"Apply Permission\"\n"
                                             "wait dialog applicationResultTip\n"
                                             "screenshot shots/submitted.png\n"
@@ -108,6 +114,9 @@ void TestApplyPermissionHost::readerAppliesForEdit()
     zelhost.start(m_zelhost, {QStringLiteral("--root"), m_root, QStringLiteral("--services"), m_services.process().baseUrl(),
                               QStringLiteral("--user"), QStringLiteral("bob.reader"), QStringLiteral("--script"),
                               file.fileName(), path});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_root + QStringLiteral("/shots/no-permission.png"))
+                                 || zelhost.state() == QProcess::NotRunning, 30000);
+    QVERIFY(m_services.putServerRights(kPlan, QStringLiteral("10002"), 0x01));
     QVERIFY(zelhost.waitForFinished(90000));
     const QString err = QString::fromUtf8(zelhost.readAllStandardError());
     QVERIFY2(zelhost.exitStatus() == QProcess::NormalExit && zelhost.exitCode() == 0, qPrintable(err));

@@ -1,4 +1,6 @@
 // Document rights: the copied principal list, protection by save, its removal, permissions.
+#include <QJsonArray>
+
 #include "hostdocfixture.h"
 #include "ivappdocuments.h"
 #include "vdocformats.h"
@@ -112,6 +114,8 @@ private slots:
         params.formatCode = vformat::ZelProtected;
         QCOMPARE(doc->comDocument()->saveWithParams(&params), S_OK);
         QCOMPARE(sec->protectionCount(), 1);
+        // The log keeps the list as the caller left it: the owner below is the host's.
+        QCOMPARE(tlv::testing::saveLog().constLast().value("principals").toArray().size(), 0);
         QVERIFY(IsSecurityDocument(doc->comDocument()));
         QVERIFY(IsDocumentRightsEnable(doc->comDocument()));
         BSTR guid = nullptr;
@@ -139,6 +143,7 @@ private slots:
 
         // A second protected save keeps the identifier and adds no second owner.
         QCOMPARE(doc->comDocument()->saveWithParams(&params), S_OK);
+        QCOMPARE(tlv::testing::saveLog().constLast().value("principals").toArray().size(), 1);
         QCOMPARE(doc->docGuid(), docGuid);
         QCOMPARE(countOf(rights), 1);
     }

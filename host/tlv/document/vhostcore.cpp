@@ -273,7 +273,7 @@ unsigned int VHostCorePrivate::rightsOf(const VHostDocument *doc) const
 
 std::optional<unsigned int> VHostCorePrivate::serverRightsOf(const VHostDocument *doc) const
 {
-    if (SecDocServerHelper::getDomain().isEmpty() || account.sessionId.isEmpty())
+    if (SecDocServerHelper::getDomain().isEmpty() || !account.serverSession)
         return std::nullopt;
     auto &cache = doc->d_func()->serverRights;
     const QString key = account.userId + QLatin1Char('/') + account.sessionId;
@@ -309,6 +309,7 @@ void VHostCorePrivate::appendSaveLog(VHostDocument *doc, const VSaveRequest &req
                             {QStringLiteral("error"), error},
                             {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
     describeSaveParams(doc ? doc->appName() : QString(), request.params, &entry);
+    entry.insert(QStringLiteral("principals"), request.principals);
     tlv::appendSaveLog(entry);
     appendLogFile(QStringLiteral("savelog.jsonl"), entry);
 }
@@ -326,8 +327,15 @@ void VHostCorePrivate::appendLogFile(const QString &name, const QJsonObject &ent
         log.write(QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n');
 }
 
-HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &request, QString *error)
+HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &requested, QString *error)
 {
+    VSaveRequest request = requested;
+    if (doc && documents.contains(doc)) {
+        for (const VPrincipalPtr &p : doc->data().principals)
+            request.principals.append(QJsonObject{{QStringLiteral("id"), p->id},
+                                                  {QStringLiteral("type"), p->type},
+                                                  {QStringLiteral("rights"), static_cast<qint64>(p->rights)}});
+    }
     QString target = request.path.isEmpty() ? (doc ? doc->filePath() : QString()) : normalPath(request.path);
     int format = request.formatCode;
     auto fail = [&](HRESULT hr, const QString &message) {
@@ -683,6 +691,7 @@ void VHostCore::signIn(const QString &userId, const QString &userName, const QSt
     d->account.email = email;
     d->account.companyId = companyId;
     d->account.sessionId = sessionId.isEmpty() ? QUuid::createUuid().toString(QUuid::Id128) : sessionId;
+    d->account.serverSession = d->account.loggedIn && !sessionId.isEmpty();
     for (VHostDocument *doc : qAsConst(d->documents))
         doc->d_func()->currentPermission.reset();
     emit accountChanged();

@@ -2,6 +2,7 @@
 // Inner state of the core application and its documents, shared by the host's COM objects.
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -26,6 +27,7 @@ struct VSaveRequest
     int flag = 0;               // 1: before a decryption
     bool pdfProtect = false;    // the PDF viewer's protection save
     void *params = nullptr;     // handed to filters and notifiers as they came
+    QJsonArray principals;      // the document's list as the save found it, for the log
 };
 
 // The host's failure for a save or an open the account's rights do not allow.

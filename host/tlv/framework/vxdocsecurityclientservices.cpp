@@ -23,7 +23,7 @@ bool requestTarget(const QString &id, QString *domain, QString *sessionId, QStri
 {
     *domain = SecDocServerHelper::getDomain();
     const VHostAccount account = VHostCore::instance()->account();
-    *sessionId = account.loggedIn ? account.sessionId : QString();
+    *sessionId = account.loggedIn && account.serverSession ? account.sessionId : QString();
     if (domain->isEmpty())
         *why = QStringLiteral("no services address");
     else if (sessionId->isEmpty())

@@ -26,6 +26,9 @@ struct VHostAccount
     QString email;
     QString companyId;    // decimal text, empty without a company
     QString sessionId;
+    // The session came with the sign-in (the services know it); a local sign-in makes up
+    // its own id, which no server knows, and the host then works as without services.
+    bool serverSession = false;
 };
 
 // Host sign-in prompt installed by the window layer: (kind, text) -> true when the user acted.
