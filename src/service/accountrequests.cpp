@@ -166,11 +166,12 @@ bool requestCompanyList(QMap<qint64, QString> *companies)
         if (id.type() == Json::intValue || (id.type() == Json::uintValue && id.isInt64())) {
             value = id.asInt64();
         } else if (id.type() == Json::realValue) {
-            // A number written with a fraction or an exponent: only whole values that a
-            // double holds exactly, checked before any conversion.
+            // A number written with a fraction or an exponent: only whole values below
+            // 2^53, where a double still tells every integer apart; checked before any
+            // conversion.
             const double real = id.asDouble();
             constexpr double kExactLimit = 9007199254740992.0; // 2^53
-            if (!(real >= -kExactLimit && real <= kExactLimit) || real != std::trunc(real))
+            if (!(real > -kExactLimit && real < kExactLimit) || real != std::trunc(real))
                 continue;
             value = static_cast<qint64>(real);
         } else {

@@ -210,6 +210,47 @@ private slots:
         QVERIFY(services.stop());
         QVERIFY(!requestWechatPermission(guid, {}));
     }
+
+    // Sent only when the server says so: a refusal, an error page or a broken answer that
+    // arrived in full is no request.
+    void wechatRequestNeedsTheServersYes_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("accepted") << QJsonObject() << true << true;
+        QTest::newRow("signed out: refused") << QJsonObject() << false << false;
+        QTest::newRow("server error") << QJsonObject{{"status", 500}} << true << false;
+        QTest::newRow("not JSON") << QJsonObject{{"body", "malformed"}} << true << false;
+        QTest::newRow("empty body") << QJsonObject{{"body", "empty"}} << true << false;
+    }
+
+    void wechatRequestNeedsTheServersYes()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(bool, signedIn);
+        QFETCH(bool, sent);
+        VxApplication::instance()->initCore();
+        ZelServicesProcess services;
+        QVERIFY2(services.start(), qPrintable(services.errorOutput()));
+        const QString guid = QStringLiteral("3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01");
+        if (signedIn)
+            VHostCore::instance()->signIn(QStringLiteral("10001"), QStringLiteral("Alice Marsh"), QString(),
+                                          QStringLiteral("5001"), services.signIn(QStringLiteral("alice.owner")));
+        else
+            VHostCore::instance()->signOut();
+        SecDocServerHelper::setDomain(services.baseUrl());
+        if (!fault.isEmpty()) {
+            fault.insert("path", QStringLiteral("/wxapi/v1/doc/%1/request").arg(guid));
+            fault.insert("status", fault.value("status").toInt(200));
+            QVERIFY(services.addFault(fault));
+        }
+        QCOMPARE(requestWechatPermission(guid, {3}), sent);
+        int requests = 0;
+        for (const QJsonValue &entry : services.requestLog())
+            requests += entry.toObject().value("path").toString().startsWith("/wxapi/");
+        QCOMPARE(requests, 1);
+    }
 };
 
 int main(int argc, char **argv)

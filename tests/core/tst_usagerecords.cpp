@@ -1,7 +1,8 @@
 // Usage records as they reach the usage-statistics library: the identity values, the
 // application, the caller's fields, record keys and categories, sampling and the record
 // sent once per user; many threads at once lose nothing. Built a second time as
-// tst_usagerecordsnolibrary, where the library is missing from the office folder.
+// tst_usagerecordsnolibrary, where the library is missing from the office folder, and a
+// third time as tst_usagerecordsuntrusted, where it is there but writable by others.
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -76,6 +77,12 @@ private slots:
         QDir().mkpath(empty);
         vrt::dirs::setOffice(empty);
 #endif
+#ifdef USAGE_UNTRUSTED_LIBRARY
+        // The library is there, but anybody may have replaced it.
+        const QString placed = vrt::dirs::office() + QStringLiteral("/libpelmstat.so");
+        QVERIFY(QFile::copy(QStringLiteral(CORVANE_LIBRARY_DIR) + QStringLiteral("/libpelmstat.so"), placed));
+        QVERIFY(QFile::setPermissions(placed, QFile::permissions(placed) | QFileDevice::WriteOther));
+#endif
         setDivisor(QString());
     }
 
@@ -96,7 +103,8 @@ private slots:
 
         // The library turning up later in the process is not loaded.
         const QString built = QStringLiteral(CORVANE_LIBRARY_DIR) + QStringLiteral("/libpelmstat.so");
-        QVERIFY(QFile::copy(built, vrt::dirs::office() + QStringLiteral("/libpelmstat.so")));
+        const QString placed = vrt::dirs::office() + QStringLiteral("/libpelmstat.so");
+        QVERIFY(QFile::exists(placed) || QFile::copy(built, placed));
         QVERIFY(!ensureUsageLibraryLoaded());
         sendUsageEvent(3, 0);
         QCOMPARE(usageLibraryGuid(), QStringLiteral("Default"));

@@ -34,6 +34,13 @@ public:
     int count = 0;
 };
 
+// The text a label shows, as assistive technology reads it: markup is rendered away.
+QString shownText(QLabel *label)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
 int scaled(double v)
 {
     return static_cast<int>(VZELStyle::dpiScaled(v));
@@ -315,6 +322,8 @@ private slots:
                               << true << false;
         QTest::newRow("hebrew") << QString::fromUtf8("מסמך.docx") << false << true;
         QTest::newRow("arabic") << QString::fromUtf8("تقرير.docx") << false << true;
+        // Shown as written, never read as markup.
+        QTest::newRow("markup") << QString("<b>bold <img src=x>.docx") << false << false;
     }
 
     void documentName()
@@ -322,7 +331,12 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, twoLines);
         QFETCH(bool, rightToLeft);
-        document(name, false);
+        if (name.contains(QLatin1Char('<'))) {
+            // The host saves no such file name; the document keeps it until its first save.
+            core()->setActiveDocument(core()->newDocument(m_dir.filePath(name), vformat::ZelOpenXml));
+        } else {
+            document(name, false);
+        }
         VxZelCorvaneDlgV3 dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -331,8 +345,21 @@ private slots:
         QCOMPARE(text.contains('\n'), twoLines);
         QCOMPARE(text.startsWith(QChar(0x200E)), rightToLeft);
         QVERIFY(label->width() <= scaled(428));
-        if (!twoLines)
+        if (!twoLines) {
             QCOMPARE(text.mid(rightToLeft ? 1 : 0), name);
+            QCOMPARE(shownText(label).mid(rightToLeft ? 1 : 0), name);
+        }
+    }
+
+    // The account name from the host is shown as written.
+    void accountNameIsNoMarkup()
+    {
+        core()->signIn("1001", "<b>Ev</b>", QString(), QString());
+        document("account.docx", false);
+        VxZelCorvaneDlgV3 dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(shownText(dialog.findChild<QLabel *>("loginUserName")), QString("<b>Ev</b>"));
     }
 
     // Each notice once per account; the two keys are independent.

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "service/avatarcachefiles.h"
+#include "service/boundedimage.h"
 #include "service/vxpermissionavatardownloader.h"
 #include "service/vxpermissionavatarmanager.h"
 #include "service/vxpermissionavatarwriter.h"
@@ -42,6 +43,10 @@ class TestAvatarCache : public QObject
     int m_port = 0;
     std::mutex m_mutex;
     QStringList m_paths;
+    QList<bool> m_clientHeaders; // per picture request: the client headers came along
+    httplib::Server m_otherServer;
+    std::thread m_otherThread;
+    int m_otherPort = 0;
 
     QString url(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path); }
     QStringList paths()
@@ -72,15 +77,34 @@ private slots:
             response.status = 302;
             response.set_header("Location", "/picture");
         });
-        m_server.Get("/picture", [log](const httplib::Request &request, httplib::Response &response) {
+        auto picture = [this, log](const httplib::Request &request, httplib::Response &response) {
             log(request);
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_clientHeaders.append(request.has_header("X-ZEL-Client-App"));
+            }
             const QByteArray png = pngBytes(40, 20);
             response.set_content(png.toStdString(), "image/png");
-        });
+        };
+        m_server.Get("/picture", picture);
         m_server.Get("/missing", [log](const httplib::Request &request, httplib::Response &response) {
             log(request);
             response.status = 404;
         });
+        m_server.Get("/to-other-host", [this, log](const httplib::Request &request, httplib::Response &response) {
+            log(request);
+            response.status = 302;
+            response.set_header("Location", QStringLiteral("http://127.0.0.2:%1/picture").arg(m_otherPort).toStdString());
+        });
+        m_server.Get("/to-same-host", [this, log](const httplib::Request &request, httplib::Response &response) {
+            log(request);
+            response.status = 302;
+            response.set_header("Location", QStringLiteral("http://127.0.0.1:%1/picture").arg(m_port).toStdString());
+        });
+        m_otherServer.Get("/picture", picture);
+        m_otherPort = m_otherServer.bind_to_any_port("127.0.0.2");
+        QVERIFY(m_otherPort > 0);
+        m_otherThread = std::thread([this] { m_otherServer.listen_after_bind(); });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         QVERIFY(m_port > 0);
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
@@ -91,12 +115,42 @@ private slots:
         m_server.stop();
         if (m_thread.joinable())
             m_thread.join();
+        m_otherServer.stop();
+        if (m_otherThread.joinable())
+            m_otherThread.join();
     }
 
     void init()
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_paths.clear();
+        m_clientHeaders.clear();
+    }
+
+    // The client headers go with every hop to the server first asked, never to another host
+    // a redirect names.
+    void clientHeadersStayWithTheServer_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("headers");
+        QTest::newRow("first request") << "/picture" << true;
+        QTest::newRow("redirect on the same host") << "/to-same-host" << true;
+        QTest::newRow("redirect to another host") << "/to-other-host" << false;
+    }
+
+    void clientHeadersStayWithTheServer()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, headers);
+        const QString id = QString::number(3500 + QTest::currentDataTag()[0]);
+        QFile::remove(avatarFilePath(id));
+        VxPermissionAvatarDownloader downloader;
+        QSignalSpy finished(&downloader, &VxPermissionAvatarDownloader::sig_WriteAvatarsFinished);
+        downloader.download(id, url(start));
+        QVERIFY(finished.wait(10000));
+        QVERIFY(QFileInfo::exists(avatarFilePath(id)));
+        std::lock_guard<std::mutex> lock(m_mutex);
+        QCOMPARE(m_clientHeaders, QList<bool>{headers});
     }
 
     void filesUnderOfficeHome()
@@ -162,6 +216,28 @@ private slots:
         QImage image;
         QVERIFY(image.load(avatarFilePath(id), "PNG"));
         QCOMPARE(image.size(), stored);
+    }
+
+    // The header's size is checked before decoding: an announced side beyond the limit
+    // writes nothing, the largest allowed side is shrunk as usual.
+    void oversizedPicturesWriteNothing_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("wide") << QSize(kMaxDownloadedImageSide + 1, 2) << false;
+        QTest::newRow("tall") << QSize(2, kMaxDownloadedImageSide + 1) << false;
+        QTest::newRow("largest side") << QSize(kMaxDownloadedImageSide, 200) << true;
+    }
+
+    void oversizedPicturesWriteNothing()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, written);
+        const QString id = QStringLiteral("8%1%2").arg(size.width()).arg(size.height());
+        QFile::remove(avatarFilePath(id));
+        VxPermissionAvatarWriter writer(id, pngBytes(size.width(), size.height()));
+        writer.run();
+        QCOMPARE(QFileInfo::exists(avatarFilePath(id)), written);
     }
 
     void undecodableWritesNothing()

@@ -2,6 +2,10 @@
 // (company and personal accounts), reading it, the installation's top-department rights
 // and seeding an empty rights list.
 
+#include <httplib.h>
+
+#include <thread>
+
 #include <QSettings>
 #include <QtTest>
 
@@ -137,6 +141,56 @@ private slots:
         QVERIFY(m_services.addFault({{"path", "/api/v1/user/department"}, {"status", 500}}));
         QVERIFY(!protectForCompanyDepartment(doc));
         QVERIFY(principals(doc->securityDocument()->rights()).isEmpty());
+    }
+
+    // The department id may come as text or as a number; a reply without a usable id
+    // protects nothing and leaves the document as it was.
+    void departmentIdOfEitherType_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("principal");   // empty: refused
+        QTest::newRow("text id") << R"({"structre":{"id":"1001","name":"Co"}})" << "1001/4";
+        QTest::newRow("numeric id") << R"({"structre":{"id":1001,"name":"Co"}})" << "1001/4";
+        QTest::newRow("empty text id") << R"({"structre":{"id":"","name":"Co"}})" << "";
+        QTest::newRow("id of another type") << R"({"structre":{"id":true,"name":"Co"}})" << "";
+        QTest::newRow("fractional id") << R"({"structre":{"id":1001.5,"name":"Co"}})" << "";
+    }
+
+    void departmentIdOfEitherType()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, principal);
+        httplib::Server server;
+        server.Get("/api/v1/user/department", [reply](const httplib::Request &, httplib::Response &response) {
+            response.set_content(reply.toStdString(), "application/json");
+        });
+        const int port = server.bind_to_any_port("127.0.0.1");
+        QVERIFY(port > 0);
+        std::thread serving([&server] { server.listen_after_bind(); });
+        signIn("alice.owner", "10001", "5001");
+        IVDocument *doc = document("department.zel", false);
+        IVSecurityDocument *security = doc->securityDocument();
+        ComRef<IVDocSecurityInfo> info;
+        QVERIFY(SUCCEEDED(queryInterface(security, info.put())) && info);
+        info->setCompanyId(77);
+        SecDocServerHelper::setDomain(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        const bool protectedNow = protectForCompanyDepartment(doc);
+        SecDocServerHelper::setDomain(m_services.baseUrl());
+        server.stop();
+        serving.join();
+
+        QCOMPARE(protectedNow, !principal.isEmpty());
+        const auto listed = principals(security->rights());
+        if (principal.isEmpty()) {
+            QVERIFY(listed.isEmpty());
+            QCOMPARE(security->rightsChanged(), 0);
+            QCOMPARE(qint64(info->companyId()), qint64(77));
+            QCOMPARE(security->rights()->isEnabled(), 0);
+            return;
+        }
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.at(0).first, principal);
+        QCOMPARE(qint64(info->companyId()), qint64(5001));
     }
 
     void readsTheTopDepartment()

@@ -2,6 +2,10 @@
 // request bodies, and how a 500, a dead port, a time-out, a malformed body and a dropped
 // connection end, with the one log line a failure leaves and what it must not contain.
 
+#include <httplib.h>
+
+#include <thread>
+
 #include <QtTest>
 
 #include <QElapsedTimer>
@@ -234,6 +238,47 @@ private slots:
         QCOMPARE(response, QByteArray("kept"));
         QCOMPARE(clientLog().size(), logged);
         QVERIFY(m_services.requestLog().isEmpty());
+    }
+
+    // Addresses come from deployment files and server answers: only http and https are
+    // fetched, also where a redirect leads.
+    void onlyWebAddressesAreFetched_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("viaRedirect");
+        QTest::newRow("local file") << "file://%1" << false;
+        QTest::newRow("redirect to a local file") << "file://%1" << true;
+    }
+
+    void onlyWebAddressesAreFetched()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, viaRedirect);
+        QTemporaryFile secret;
+        QVERIFY(secret.open());
+        secret.write("local secret");
+        secret.flush();
+        const QString target = address.arg(secret.fileName());
+
+        httplib::Server server;
+        server.Get("/moved", [target](const httplib::Request &, httplib::Response &response) {
+            response.set_redirect(target.toStdString());
+        });
+        const int port = server.bind_to_any_port("127.0.0.1");
+        QVERIFY(port > 0);
+        std::thread serving([&server] { server.listen_after_bind(); });
+        QTRY_VERIFY(server.is_running());
+
+        CurlEasyHandle handle;
+        QVERIFY(handle.setOption(CURLOPT_FOLLOWLOCATION, 1L));
+        QByteArray response;
+        const QString url = viaRedirect ? QStringLiteral("http://127.0.0.1:%1/moved").arg(port) : target;
+        const CurlRequestResult result = handle.get(url.toUtf8().constData(), &response);
+        server.stop();
+        serving.join();
+        QVERIFY(result.curlCode != 0);
+        QVERIFY(!response.contains("local secret"));
+        QVERIFY(!handle.responseBody().contains("local secret"));
     }
 
     void guiThreadGetsTheShortTimeout()

@@ -5,14 +5,15 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include "service/boundedimage.h"
 #include "service/vxcorvaneheadiconmgr.h"
 #include "service/vxmembericonsave.h"
 
 namespace {
 
-QByteArray pngBytes()
+QByteArray pngBytes(int width = 8, int height = 8)
 {
-    QImage image(8, 8, QImage::Format_ARGB32);
+    QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::red);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -122,6 +123,28 @@ private slots:
         QTRY_COMPARE(manager->pendingSaveCount(), 0);
         QVERIFY(!QFile::exists(VxCorvaneHeadIconMgr::iconFilePath("7")));
         QVERIFY(!manager->hasCachedIcon("7"));
+    }
+
+    // A picture whose header announces more than any icon needs is not decoded at all; the
+    // largest allowed side still is.
+    void oversizedPicturesWriteNothing_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("wide") << QSize(kMaxDownloadedImageSide + 1, 2) << false;
+        QTest::newRow("tall") << QSize(2, kMaxDownloadedImageSide + 1) << false;
+        QTest::newRow("largest side") << QSize(kMaxDownloadedImageSide, 2) << true;
+    }
+
+    void oversizedPicturesWriteNothing()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, written);
+        QObject parent;
+        auto *manager = new VxCorvaneHeadIconMgr(&parent, &m_pool);
+        manager->saveIcon("31", pngBytes(size.width(), size.height()));
+        QTRY_COMPARE(manager->pendingSaveCount(), 0);
+        QCOMPARE(QFile::exists(VxCorvaneHeadIconMgr::iconFilePath("31")), written);
     }
 
     void stoppedJobsWriteNothing()

@@ -242,6 +242,19 @@ private slots:
         }
     }
 
+    // The rights host waits as long as the fetch may take: a slow answer that the fetch
+    // still receives is delivered, not reported as a failure.
+    void slowRightsStillArrive()
+    {
+        QVERIFY(m_services.addFault({{"path", "/api/v4/docs/" + kPlan + "/rights"}, {"delay_ms", 16000}}));
+        Watch w;
+        auto *host = new VxGetRightsRespHost(this, QString());
+        watch(host, &w);
+        startGetDocRights(kPlan, -1, host, m_members);
+        QVERIFY(finish(&w, 30000));
+        QVERIFY(w.answers.first()["docrights"].isArray());
+    }
+
     void companyIdZeroIsNoCompany()
     {
         Watch w;

@@ -64,6 +64,25 @@ class TestRightsFetch : public QObject
         return deliveries;
     }
 
+    // One direct fetch of the plan from a server of its own that answers every rights
+    // request with body.
+    QList<Delivery> fetchFromServerAnswering(const std::string &body)
+    {
+        httplib::Server server;
+        server.Get(R"(/api/v4/docs/([^/]+)/rights)", [body](const httplib::Request &, httplib::Response &response) {
+            response.set_content(body, "application/json");
+        });
+        const int port = server.bind_to_any_port("127.0.0.1");
+        std::thread serving([&server] { server.listen_after_bind(); });
+        SecDocServerHelper::setDomain(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        VxCorvaneMemberService service;
+        const QList<Delivery> deliveries = fetch(service, kPlan, -1);
+        SecDocServerHelper::setDomain(m_services.baseUrl());
+        server.stop();
+        serving.join();
+        return deliveries;
+    }
+
     void signInAlice()
     {
         VHostCore::instance()->signIn("10001", "alice.owner", QString(), "5001", m_aliceSession);
@@ -149,6 +168,8 @@ private slots:
         QTest::newRow("company id 0, company account") << "5001" << qint64(0);
         QTest::newRow("company id 0, personal account") << "0" << qint64(0);
         QTest::newRow("personal account, no company id") << "0" << qint64(-1);
+        // Signed out: an empty company id is no company.
+        QTest::newRow("empty company id, no company id") << "" << qint64(-1);
     }
 
     void clientRoad()
@@ -173,7 +194,8 @@ private slots:
         QTest::newRow("document of others") << "alice" << kNotes << qint64(-1) << 403;
         QTest::newRow("company the account is not in") << "alice" << kPlan << qint64(77) << 403;
         QTest::newRow("unknown document") << "alice" << "0000" << qint64(-1) << 404;
-        QTest::newRow("no session") << "" << kPlan << qint64(-1) << 401;
+        // Signed out: a company id still takes the direct road, without a session.
+        QTest::newRow("signed out") << "" << kPlan << qint64(5001) << 401;
     }
 
     void refusedRequestsGiveNoRights()
@@ -182,13 +204,19 @@ private slots:
         QFETCH(QString, docGuid);
         QFETCH(qint64, companyId);
         QFETCH(int, status);
-        VHostCore::instance()->signIn("10001", "alice.owner", QString(), "5001",
-                                      session.isEmpty() ? QString() : m_aliceSession);
+        if (session.isEmpty())
+            VHostCore::instance()->signOut();
         VxCorvaneMemberService service;
         const QList<Delivery> deliveries = fetch(service, docGuid, companyId);
         QCOMPARE(deliveries.at(0).docGuid, docGuid);
         QVERIFY(deliveries.at(0).rights.isNull());
-        QCOMPARE(rightsRequests(m_services).at(0).value("status").toInt(), status);
+        const QJsonObject request = rightsRequests(m_services).at(0);
+        QCOMPARE(request.value("status").toInt(), status);
+        // The host has its account service: the cookie goes along, empty when the session is.
+        const QString cookie = request.value("headers").toObject().value("Cookie").toString();
+        const QRegularExpression sent(session.isEmpty() ? QStringLiteral("zel_sid=(;|$)")
+                                                        : QStringLiteral("zel_sid=") + m_aliceSession);
+        QVERIFY2(sent.match(cookie).hasMatch(), qPrintable(cookie));
     }
 
     void brokenBodiesGiveNoRights_data()
@@ -210,20 +238,31 @@ private slots:
     void arrayBodyGivesNoRights()
     {
         // A server that answers with a JSON array.
-        httplib::Server server;
-        server.Get(R"(/api/v4/docs/([^/]+)/rights)", [](const httplib::Request &, httplib::Response &response) {
-            response.set_content(R"([{"data":{"docrights":[]}}])", "application/json");
-        });
-        const int port = server.bind_to_any_port("127.0.0.1");
-        QVERIFY(port > 0);
-        std::thread serving([&server] { server.listen_after_bind(); });
-        SecDocServerHelper::setDomain(QStringLiteral("http://127.0.0.1:%1").arg(port));
-        VxCorvaneMemberService service;
-        const QList<Delivery> deliveries = fetch(service, kPlan, -1);
-        SecDocServerHelper::setDomain(m_services.baseUrl());
-        server.stop();
-        serving.join();
-        QVERIFY(deliveries.at(0).rights.isNull());
+        QVERIFY(fetchFromServerAnswering(R"([{"data":{"docrights":[]}}])").at(0).rights.isNull());
+    }
+
+    // Only rights of the document asked for are delivered.
+    void answersForAnotherDocumentGiveNoRights_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("delivered");
+        QTest::newRow("the document asked for")
+            << QString(R"({"data":{"docguid":"%1","docrights":[]}})").arg(kPlan) << true;
+        QTest::newRow("another document") << QString(R"({"data":{"docguid":"%1","docrights":[]}})").arg(kNotes)
+                                          << false;
+        QTest::newRow("no guid") << R"({"data":{"docrights":[]}})" << false;
+        QTest::newRow("numeric guid") << R"({"data":{"docguid":5,"docrights":[]}})" << false;
+        QTest::newRow("data not an object") << R"({"data":[1]})" << false;
+    }
+
+    void answersForAnotherDocumentGiveNoRights()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, delivered);
+        const QList<Delivery> deliveries = fetchFromServerAnswering(body.toStdString());
+        QCOMPARE(deliveries.at(0).docGuid, kPlan);
+        QCOMPARE(deliveries.at(0).rights.isObject(), delivered);
+        QCOMPARE(deliveries.at(0).rights.isNull(), !delivered);
     }
 
     void twoFetchesTwoAnswers()
