@@ -99,6 +99,7 @@ private slots:
         QTest::newRow("search") << "/api/groups/search?searchname=a" << "alice.owner";
         QTest::newRow("members") << "/api/v3/groups/3002/members" << "alice.owner";
         QTest::newRow("binding") << "/p/bind/status" << "alice.owner";
+        QTest::newRow("mini-program code") << "/wxapi/v1/doc/" + kPlan + "/qrcode" << "alice.owner";
         QTest::newRow("picture") << "/avatars/10001.png" << QString();
     }
 

@@ -433,8 +433,15 @@ void ServicesServer::registerRoutes()
     // Account service: WeChat binding.
     clientRoute("GET", "/p/bind/status", bindSession(&ServicesServer::onWechatBindStatus));
     // Fixture pages of the rights server and the documents' mini-program codes.
-    addPageRoutes([this](const char *m, const std::string &p, Handler h) { route(m, p, std::move(h)); }, m_data,
-                  m_dataMutex);
+    // The codes are the module's own Qt-network requests: client information required.
+    addPageRoutes(
+        [this](const char *m, const std::string &p, Handler h) {
+            if (p.size() > 7 && p.compare(p.size() - 7, 7, "/qrcode") == 0)
+                clientRoute(m, p, std::move(h));
+            else
+                route(m, p, std::move(h));
+        },
+        m_data, m_dataMutex);
     // Avatars named in the member records.
     clientRoute("GET", R"(/avatars/([A-Za-z0-9_-][A-Za-z0-9_.-]*\.png))",
                 bindHandler(&ServicesServer::onAvatar));
