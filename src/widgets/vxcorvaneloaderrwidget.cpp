@@ -24,6 +24,9 @@ VxCorvaneLoadErrWidget::VxCorvaneLoadErrWidget(QWidget *parent)
 
     m_messageLabel->setObjectName(QStringLiteral("messageLabel"));
     m_messageLabel->setText(composeMessage(TxIsLocalNetworkDisconnect(), isActiveDocumentProtected()));
+    // The message is longer than narrow pages are wide.
+    m_messageLabel->setWordWrap(true);
+    m_messageLabel->setAlignment(Qt::AlignHCenter);
     setWindowTextColor(m_messageLabel, QStringLiteral("#666666"));
 
     m_refreshLinkLabel->setObjectName(QStringLiteral("refreshLinkLabel"));

@@ -10,6 +10,7 @@
 #include "dialogs/advanced/vxcorvanewebviewdlg.h"
 #include "dialogs/advanced/vxpermissionjsobject.h"
 #include "modalanswerer.h"
+#include "textfit.h"
 #include "vrtrecords.h"
 #include "vzelstyle.h"
 #include "webviewfixture.h"
@@ -52,6 +53,8 @@ class TestWebviewDlg : public QObject
 
     void saveShot(QWidget *widget, const QString &name)
     {
+        const QString clipped = TextFit::report(widget, name);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
         const QString file = m_gallery.filePath(name + QStringLiteral(".png"));
         QVERIFY2(widget->grab().save(file), qPrintable(file));
     }
