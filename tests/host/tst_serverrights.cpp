@@ -198,6 +198,27 @@ private slots:
             QCOMPARE(doc->currentRights(), offline);
     }
 
+    // A local sign-in has no session the server knows: the host works as without services
+    // (the file's list decides, a protecting save sends nothing and is not refused).
+    void localSignInWorksAsWithoutServices()
+    {
+        VHostDocument *doc = protectAsAlice(QStringLiteral("local.zel"), {VPrincipal{"3001", 3, 0x03, QString()}});
+        QVERIFY(doc);
+        const QString file = doc->filePath();
+        core()->closeAll();
+        m_services.resetControl();
+        core()->signIn(kDana.userId, kDana.nickname);
+        QString error;
+        QVERIFY(!core()->openDocument(file, &error));
+        QVERIFY(error.contains(QStringLiteral("no permission")));
+        core()->signIn(kAlice.userId, kAlice.nickname);
+        VHostDocument *mine = core()->newDocument(path(QStringLiteral("local2.zel")));
+        QCOMPARE(core()->saveAs(mine, mine->filePath(), vformat::ZelProtected), S_OK);
+        for (const QJsonValue &request : m_services.requestLog())
+            QVERIFY2(!request.toObject().value("path").toString().startsWith(QLatin1String("/api/v")),
+                     qPrintable(request.toObject().value("path").toString()));
+    }
+
     // The document information and the account's rights as the host's client reads them.
     void documentInformationFromTheServer()
     {
