@@ -115,12 +115,14 @@ AccountEncryptionBubble::AccountEncryptionBubble(QWidget *mainWindow, QWidget *a
     for (QWidget *text : {static_cast<QWidget *>(ui->label), static_cast<QWidget *>(ui->label_2),
                           static_cast<QWidget *>(ui->checkBox), static_cast<QWidget *>(ui->pushButton_protect)})
         setBubblePixelFont(text, 14);
-    // The design sizes, or wider where a translation needs the room.
+    // The design sizes, or larger where the font or a translation needs the room.
+    ui->label_tittle->ensurePolished();
+    ui->titleWidget->setFixedHeight(qMax(vxscale::px(24), ui->label_tittle->sizeHint().height()));
     ui->pushButton_protect->setFixedWidth(
         qMax(vxscale::px(94), ui->pushButton_protect->fontMetrics().horizontalAdvance(ui->pushButton_protect->text())
                                   + vxscale::px(16)));
     setFixedWidth(qMax(vxscale::px(380), layout()->totalMinimumSize().width()));
-    resize(width(), vxscale::px(191));
+    resize(width(), qMax(vxscale::px(191), layout()->totalMinimumSize().height()));
 }
 
 AccountEncryptionBubble::~AccountEncryptionBubble() = default;

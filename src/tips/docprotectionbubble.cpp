@@ -45,15 +45,41 @@ namespace {
 
 const QString kGrey = QStringLiteral("rgba(0, 0, 0, 153)");
 const QString kBlue = QStringLiteral("rgba(80, 135, 229, 255)");
-const QString kLinkStyle =
-    QStringLiteral("QLabel{color:#5087E5;font-family:微软雅黑;}QLabel:hover{color:#7CABF2;}QLabel:pressed{color:#3966BF;}");
+// A font family in a style sheet drops the widget's font size: the size goes with it.
+QString linkStyle()
+{
+    return QStringLiteral("QLabel{color:#5087E5;font-family:微软雅黑;font-size:%1;}QLabel:hover{color:#7CABF2;}"
+                          "QLabel:pressed{color:#3966BF;}")
+        .arg(vxscale::css(12));
+}
 // Host event sent to the status-bar label while the pointer moves elsewhere.
 constexpr int kHostPointerEvent = 32770;
 constexpr int kHideDelayMs = 200;
 
+// Height of the row's items laid out in lines of `width`, spacing 0, from their size hints:
+// items added while the row is shown are still hidden to its layout.
+int flowHeight(QWidget *row, int width)
+{
+    int x = 0;
+    int top = 0;
+    int lineHeight = 0;
+    for (QWidget *item : row->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        item->ensurePolished(); // the style sheet's font family changes the size
+        const QSize hint = item->sizeHint().expandedTo(item->minimumSize());
+        if (x + hint.width() > width && lineHeight > 0) {
+            top += lineHeight;
+            x = 0;
+            lineHeight = 0;
+        }
+        x += hint.width();
+        lineHeight = qMax(lineHeight, hint.height());
+    }
+    return top + lineHeight;
+}
+
 QString rowStyle(const QString &color)
 {
-    return QStringLiteral("color:%1;font-family:微软雅黑").arg(color);
+    return QStringLiteral("color:%1;font-family:微软雅黑;font-size:%2").arg(color, vxscale::css(12));
 }
 
 // The host's main window takes input: shown, enabled and not minimised.
@@ -159,8 +185,8 @@ DocProtectionBubble::DocProtectionBubble(QWidget *mainWindow, QWidget *anchor)
                       .arg(vxscale::css(1), vxscale::css(4), vxscale::css(2)));
     for (QLabel *title : {ui->label_title, static_cast<QLabel *>(ui->label_title1), ui->label_title2})
         title->setStyleSheet(QStringLiteral("color:rgba(0, 0, 0, 204);"));
-    ui->label_grant2Others->setStyleSheet(kLinkStyle);
-    ui->label_more->setStyleSheet(kLinkStyle);
+    ui->label_grant2Others->setStyleSheet(linkStyle());
+    ui->label_more->setStyleSheet(linkStyle());
     ui->listWidget->setStyleSheet(
         QStringLiteral("QListWidget{background:rgb(255, 255, 255);border:none;}"
                        "QScrollBar:vertical{width:%1;background:rgb(240, 240, 240);margin:0px;}"
@@ -199,8 +225,15 @@ DocProtectionBubble::DocProtectionBubble(QWidget *mainWindow, QWidget *anchor)
                            static_cast<QWidget *>(ui->label_title2)})
         setBubblePixelFont(title, 14);
     for (QWidget *text : {static_cast<QWidget *>(ui->label_ownerInfo), static_cast<QWidget *>(ui->label_grant2Others),
-                          static_cast<QWidget *>(ui->label_more), static_cast<QWidget *>(ui->listWidget)})
+                          static_cast<QWidget *>(ui->label_more), static_cast<QWidget *>(ui->listWidget),
+                          static_cast<QWidget *>(ui->widget_permission_info),
+                          static_cast<QWidget *>(ui->widget_permissionInfo)})
         setBubblePixelFont(text, 12);
+    // The two links keep their design height unless their font needs more.
+    for (UserLineLinkLabel *link : {ui->label_grant2Others, ui->label_more}) {
+        link->ensurePolished();
+        link->setMaximumHeight(qMax(link->maximumHeight(), link->sizeHint().height()));
+    }
     m_refreshTimer.setInterval(100);
     m_hoverTimer.setInterval(50);
     connect(&m_hoverTimer, &QTimer::timeout, this, &DocProtectionBubble::checkHoverHide);
@@ -547,6 +580,16 @@ void DocProtectionBubble::setBubbleSize(int width, int height)
     QSize size = VZELStyle::dpiScaledSize(QSize(width, height));
     const QMargins margins = layout()->contentsMargins();
     size.setWidth(qMax(size.width(), ui->tritleWidget->minimumSizeHint().width() + margins.left() + margins.right()));
+    // The info row of the page keeps its design height unless its texts need more lines.
+    const bool myRights = ui->stackedWidget->currentWidget() == ui->page_3;
+    VxPermissionInfoLabelWidget *row = myRights ? ui->widget_permissionInfo : ui->widget_permission_info;
+    const int rowWidth = size.width() - margins.left() - margins.right() - (myRights ? vxscale::px(6) : 0);
+    const int needed = flowHeight(row, rowWidth);
+    const int designed = vxscale::px(36);
+    row->setMaximumHeight(qMax(designed, needed));
+    row->setMinimumHeight(qMin(needed, row->maximumHeight()));
+    if (ui->stackedWidget->currentWidget() != ui->page && needed > designed)
+        size.rheight() += needed - designed;
     setFixedSize(size);
 }
 
@@ -633,8 +676,9 @@ UserLineLinkLabel *DocProtectionBubble::newLink(const QString &text)
     auto *link = new UserLineLinkLabel;
     link->setUnderline(true);
     link->setText(text);
-    link->setStyleSheet(kLinkStyle);
+    link->setStyleSheet(linkStyle());
     setBubblePixelFont(link, 12);
+    link->ensurePolished();
     link->setFixedSize(link->sizeHint());
     return link;
 }
@@ -740,9 +784,12 @@ void DocProtectionBubble::addGranteeItem(const QPixmap &avatar, const QString &n
     const int limit = vxscale::px(205);
     if (width() >= limit) {
         const QFontMetrics metrics(nameLabel->font());
-        const int room = qMin(metrics.horizontalAdvance(name), limit);
-        nameLabel->setFixedWidth(room);
-        nameLabel->setText(metrics.elidedText(name, Qt::ElideRight, room));
+        const int advance = metrics.horizontalAdvance(name);
+        nameLabel->ensurePolished();
+        nameLabel->setFixedWidth(qMin(qMax(advance, nameLabel->sizeHint().width()), limit));
+        // Only a name wider than the limit is elided; eliding at its own width may cut it.
+        if (advance > limit)
+            nameLabel->setText(metrics.elidedText(name, Qt::ElideRight, limit));
     }
     auto *item = new QListWidgetItem(ui->listWidget);
     item->setSizeHint(VZELStyle::dpiScaledSize(QSize(210, 26)));

@@ -15,6 +15,7 @@
 #include <json/value.h>
 
 #include "applicationfixture.h"
+#include "bubblefixture.h"
 #include "core/vxcorvanesettings.h"
 #include "service/currentdocrightdatahandler.h"
 #include "tips/bubbleclock.h"
@@ -31,39 +32,14 @@
 
 using applyfixture::kContract;
 using applyfixture::kPlan;
+using bubblefixture::answerAvatars;
+using bubblefixture::kBudget;
+using bubblefixture::openDoc;
+using bubblefixture::openPlan;
 
 namespace {
 
 const QDateTime kNow(QDate(2026, 5, 4), QTime(9, 30), Qt::LocalTime);
-
-const char kBudget[] = "8b7c6d5e-4f3a-4b2c-8d1e-0f9a8b7c6d02"; // chen's (10003); alice reads, edits, authorises
-
-// The protected active document `guid` created by `creator`; its local list holds the
-// principals "id/type/rights". What the signed-in account may do comes from the services.
-VHostDocument *openDoc(const char *guid, qint64 creator, const QStringList &principals)
-{
-    VHostCore *core = VHostCore::instance();
-    VHostDocument *doc = core->newDocument(QStringLiteral("/docs/%1.zdoc").arg(QLatin1String(guid).left(8)));
-    VHostDocumentData &data = doc->data();
-    data.docGuid = QLatin1String(guid);
-    data.creatorId = creator;
-    data.companyId = 5001;
-    for (const QString &principal : principals) {
-        const QStringList f = principal.split(QLatin1Char('/'));
-        data.principals.append(
-            std::make_shared<VPrincipal>(VPrincipal{f.at(0), f.at(1).toInt(), f.at(2).toUInt(nullptr, 16), f.at(0)}));
-    }
-    data.owner = *data.principals.first();
-    data.rightsEnabled = true;
-    core->setActiveDocument(doc);
-    return doc;
-}
-
-// kPlan of alice (10001) as the services list it: Engineering reads and edits, bob reads.
-VHostDocument *openPlan()
-{
-    return openDoc(kPlan, 10001, {"10001/2/DF", "1002/4/03", "10002/2/01"});
-}
 
 QStringList rowTexts(VxPermissionInfoLabelWidget *row)
 {
@@ -77,26 +53,6 @@ QString protectionEntry()
 {
     const QString text = VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString();
     return QJsonDocument::fromJson(text.toUtf8()).object().value(VHostCore::instance()->account().userId).toString();
-}
-
-// The rights model's answer with the document's principals, pictures left at their defaults.
-void answerAvatars(const QByteArray &guid, qint64 creator, const QStringList &principals)
-{
-    Json::Value answer(Json::objectValue);
-    answer["fileGuid"] = guid.toStdString();
-    for (const QString &principal : principals) {
-        const QStringList f = principal.split(QLatin1Char('/'));
-        if (f.at(0).toLongLong() == creator)
-            continue;
-        const int type = f.at(1).toInt();
-        const char *member = type == 2 ? "users" : type == 3 ? "groups" : "depts";
-        const char *key = type == 2 ? "user_id" : type == 3 ? "group_id" : "dept_id";
-        Json::Value entry(Json::objectValue);
-        entry[key] = Json::Int64(f.at(0).toLongLong());
-        entry["deleted"] = true;
-        answer[member].append(entry);
-    }
-    CurrentDocRightDataHandler::instance()->onFinishedRespAvatarDatas(answer);
 }
 
 } // namespace

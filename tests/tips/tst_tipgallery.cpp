@@ -6,8 +6,16 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <QListWidget>
+#include <QStatusBar>
+
+#include "applicationfixture.h"
+#include "bubblefixture.h"
+
 #include "classictipmessages.h"
 #include "nativemsgbox.h"
+#include "tips/accountencryptionbubble.h"
+#include "tips/docprotectionbubble.h"
 #include "tips/vdocumentnotexisttipdlg.h"
 #include "tips/vxaskdecryptdlg.h"
 #include "tips/vxaskpwtoaccountencrytipdlg.h"
@@ -28,6 +36,8 @@
 #include "tips/vxpermissiondlgpushbutton.h"
 #include "webtipmessages.h"
 #include "modalanswerer.h"
+#include "vhostcore.h"
+#include "vxmainwindow.h"
 #include "vzelstyle.h"
 #include "widgettestmain.h"
 
@@ -164,6 +174,49 @@ private slots:
         save(&guide, QStringLiteral("login_guide"));
         VxAuthorizationTipDlg authorization(nullptr);
         save(&authorization, QStringLiteral("authorization_tip"));
+    }
+
+    // The two bubbles over a main window, with accounts and documents of the stand-in services.
+    void bubbles()
+    {
+        applyfixture::Services services;
+        QVERIFY2(services.start(), qPrintable(services.process().errorOutput()));
+        VxMainWindow window;
+        window.setGeometry(40, 40, 1000, 640);
+        auto *anchor = new QLabel(QStringLiteral("Document protected"));
+        window.statusBar()->addPermanentWidget(anchor);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QStringList plan{"10001/2/DF", "1002/4/03", "10002/2/01"};
+        const QStringList budget{"10003/2/DF", "3001/3/07", "10001/2/43", "1001/4/01"};
+        const struct
+        {
+            const char *account;
+            const char *guid;
+            qint64 creator;
+            QStringList principals;
+            int rows;
+            const char *name;
+        } shots[] = {
+            {"alice.owner", applyfixture::kPlan, 10001, {"10001/2/DF"}, 0, "bubble_protection_owner_only"},
+            {"alice.owner", applyfixture::kPlan, 10001, plan, 2, "bubble_protection_owner_grantees"},
+            {"bob.reader", applyfixture::kPlan, 10001, plan, 0, "bubble_protection_my_rights"},
+            {"alice.owner", bubblefixture::kBudget, 10003, budget, 3, "bubble_protection_authoriser"},
+        };
+        for (const auto &shot : shots) {
+            QVERIFY(services.signIn(QLatin1String(shot.account)));
+            bubblefixture::openDoc(shot.guid, shot.creator, shot.principals);
+            DocProtectionBubble bubble(&window, anchor);
+            bubble.show();
+            if (shot.rows > 0)
+                bubblefixture::answerAvatars(shot.guid, shot.creator, shot.principals);
+            QTRY_COMPARE(bubble.findChild<QListWidget *>(QStringLiteral("listWidget"))->count(), shot.rows);
+            save(&bubble, QLatin1String(shot.name));
+        }
+        AccountEncryptionBubble offer(&window, anchor);
+        save(&offer, QStringLiteral("bubble_account_encryption"));
+        VHostCore::instance()->reset();
     }
 };
 
