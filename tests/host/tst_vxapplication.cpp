@@ -118,11 +118,22 @@ private slots:
         QTRY_COMPARE(receiver.answers.size(), 2);
         QCOMPARE(receiver.answers.at(1).requestId, state);
         QCOMPARE(receiver.answers.at(1).response.value("logined", ""), QString("true"));
+        QVERIFY(!receiver.answers.at(1).response.contains("/tmp/a.zdoc"));
+
+        // A file of a team folder: a team document whose record names the group in field 15.
+        const QString teamFile = service->cloudRootPath() + QStringLiteral("/团队文档/3001/plan.zdoc");
+        const QString team = service->call("getFileState", {"1", teamFile + "|true|true"}, &receiver, "onAnswer");
+        QTRY_COMPARE(receiver.answers.size(), 3);
+        QCOMPARE(receiver.answers.at(2).requestId, team);
+        const QStringList fields = receiver.answers.at(2).response.value(teamFile, "").split('|');
+        QCOMPARE(fields.size(), 16);
+        QVERIFY(fields.at(2).startsWith(QStringLiteral("团队文档")));
+        QCOMPARE(fields.at(15), QStringLiteral("3001"));
 
         // Answered from the web services, which this test does not start.
         service->call("getGroupIdList", {}, &receiver, "onAnswer");
-        QTRY_COMPARE(receiver.answers.size(), 3);
-        QVERIFY(!receiver.answers.at(2).ok);
+        QTRY_COMPARE(receiver.answers.size(), 4);
+        QVERIFY(!receiver.answers.at(3).ok);
         VHostCore::instance()->signOut();
     }
 

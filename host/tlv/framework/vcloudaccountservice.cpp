@@ -163,7 +163,11 @@ void VCloudAccountService::answer(const QString &requestId, const QString &metho
         response.insert(QStringLiteral("companyID"), inCompany ? companyIdText(company) : QStringLiteral("0:"));
     } else if (method == QLatin1String("getFileState")) {
         // (process id, "<path>|true|true"): files in the team folder of the cloud root are
-        // team documents ("cloud|<team>|团队文档/<team>"); other files have no cloud state.
+        // team documents; the folder under "团队文档" is named after the team's group id. The
+        // record has the suite's sixteen "|"-separated fields: the storage ("cloud"), the
+        // team, its folder ("团队文档/<team>"), and the group id as field 15 (from 0); the
+        // fields between are the cloud client's own and empty here. Other files have no
+        // cloud state.
         response.insert(QStringLiteral("logined"),
                         user.logined() ? QStringLiteral("true") : QStringLiteral("false"));
         const QString path = args.size() == 2 ? args.at(1).section(QLatin1Char('|'), 0, 0) : QString();
@@ -172,7 +176,12 @@ void VCloudAccountService::answer(const QString &requestId, const QString &metho
                                  : cloudRootPath() + QStringLiteral("/团队文档/");
         if (!team.isEmpty() && QDir::cleanPath(path).startsWith(team, Qt::CaseInsensitive)) {
             const QString teamName = QDir::cleanPath(path).mid(team.size()).section(QLatin1Char('/'), 0, 0);
-            response.insert(path, QStringLiteral("cloud|%1|团队文档/%1").arg(teamName));
+            QVector<QString> fields(16);
+            fields[0] = QStringLiteral("cloud");
+            fields[1] = teamName;
+            fields[2] = QStringLiteral("团队文档/") + teamName;
+            fields[15] = teamName;
+            response.insert(path, QStringList(fields.toList()).join(QLatin1Char('|')));
         }
     } else if (method == QLatin1String("updateOfflineSecDocCache")) {
         // (guid, flag, user id, flag): the stand-in keeps no offline cache; the call is recorded.
