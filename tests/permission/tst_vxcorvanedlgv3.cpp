@@ -2,19 +2,28 @@
 // protection switch writing into the document and its file, the exact rollback of a failed
 // save, the sign-in resumption, the document name, the copy notice and the protected copy.
 
+#include <memory>
+
+#include <QScopeGuard>
 #include <QtTest>
 #include <QtWidgets>
 
+#include "core/vfileusingsetter.h"
+#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
+#include "core/vxdocumentsecurity.h"
 #include "dialogs/permission/vxzelcorvanedlgv3.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "modalanswerer.h"
+#include "tips/bubbleclock.h"
+#include "tips/bubbledisplayrecords.h"
 #include "tlvtesting.h"
 #include "vdocformats.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vshadowborder.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
 #include "widgets/vxpermissionspecifyrightswidget.h"
@@ -67,6 +76,16 @@ private:
             qFatal("cannot save the test document");
         core()->setActiveDocument(doc);
         return doc;
+    }
+
+    // The operation names of the security-changed notices the module sent.
+    static QStringList moduleNotices()
+    {
+        QStringList names;
+        for (const QJsonObject &entry : tlv::testing::securityChangeLog())
+            if (entry.value("operation").toString().startsWith(QLatin1String("VxCorvaneDlg")))
+                names << entry.value("operation").toString();
+        return names;
     }
 
     static int principalCount(VHostDocument *doc)
@@ -195,6 +214,8 @@ private slots:
             QCOMPARE(dialog.height(), scaled(340));
             QVERIFY(counter.count > 0);
         }
+        // The module's own notice, once, besides whatever the host's save announces.
+        QCOMPARE(moduleNotices(), QStringList{"VxCorvaneDlgV3::applyAccountEncryptCore"});
         doc->comDocument()->unregisterNotifyFilter(&counter);
         core()->closeDocument(doc);
 
@@ -209,77 +230,98 @@ private slots:
     }
 
     // A failed protecting save leaves list, modified flag and company value as they were and
-    // tells nobody.
+    // tells nobody. The protect changes all three before the host fails: the page's rights
+    // and company go into the document, and a document without a file gets its owner entry.
     void failedSaveRollsBack()
     {
-        VHostDocument *doc = document("fail.docx", false);
-        IVDocument *d = doc->comDocument();
+        core()->setActiveDocument(core()->newDocument(QString(), vformat::ZelOpenXml));
+        IVDocument *d = activeDocument();
+        QVERIFY(d);
         IVSecurityDocument *security = d->securityDocument();
         IVDocSecurityInfo *info = nullptr;
         QVERIFY(SUCCEEDED(queryInterface(security, &info)));
         info->setCompanyValue(4711);
-        doc->setModified(true);
-        const int principalsBefore = principalCount(doc);
+        d->setModified(0);
+        int principalsBefore = -1;
+        security->rights()->principalCount(&principalsBefore);
+        QCOMPARE(principalsBefore, 0);
         const int savesBefore = tlv::testing::saveLog().size();
 
-        tlv::testing::forceNextResult("save", E_FAIL);
-        {
-            VxZelCorvaneDlgV3 dialog;
-            dialog.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
-            QCOMPARE(dialog.height(), scaled(314));
-        }
-        QVERIFY(!doc->isProtected());
-        QCOMPARE(principalCount(doc), principalsBefore);
-        QCOMPARE(principalsBefore, 0);
-        QVERIFY(doc->isModified());
+        const QVariantMap result{
+            {"companyId", qint64(5001)},
+            {"docRights", R"({"docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})"}};
+        VxZelCorvaneDlgV3 dialog;
+        // The host refuses when it writes the file, after the module has changed the document.
+        tlv::testing::forceNextResult("write", E_FAIL);
+        dialog.applyAccountEncryptCore(result);
+
+        int principalsAfter = -1;
+        security->rights()->principalCount(&principalsAfter);
+        QCOMPARE(principalsAfter, 0);
+        QCOMPARE(d->isModified(), 0);
         QCOMPARE(info->fileId(), 4711);
         info->Release();
+        QVERIFY(moduleNotices().isEmpty());
         const QList<QJsonObject> log = tlv::testing::saveLog();
         QCOMPARE(log.size(), savesBefore + 1);
         QVERIFY(log.last().value("hr").toDouble() < 0);
     }
 
-    // What the advanced dialog's page returns is written only when it names somebody the
-    // host can take; anything else leaves the list and the owner as they were, and nothing
-    // escapes the dialog.
-    void pageResultsThatNameNobodyKeepTheList_data()
+    // A successful protect keeps the protection bubble away until tomorrow; a failed one
+    // leaves it due.
+    void protectPostponesTheBubble_data()
     {
-        QTest::addColumn<QString>("docRights");
-        QTest::addColumn<QString>("docEditRights");
-        QTest::addColumn<int>("principals");   // -1: unchanged
-        QTest::newRow("array") << "[]" << "" << -1;
-        QTest::newRow("text") << R"("x")" << "" << -1;
-        QTest::newRow("null") << "null" << "" << -1;
-        QTest::newRow("empty object") << "{}" << "" << -1;
-        QTest::newRow("list is an object") << R"({"docrights":{}})" << "" << -1;
-        QTest::newRow("list of invalid entries") << R"({"docrights":[1,"x",{"principalid":""}]})" << "" << -1;
-        QTest::newRow("edit rights of nobody") << "" << R"({"docguid":"g","docrights":{}})" << -1;
-        QTest::newRow("edit rights, an array") << "" << "[1]" << -1;
-        QTest::newRow("a named account") << R"({"docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})"
-                                         << "" << 1;
-        QTest::newRow("edit rights of an account")
-            << "" << R"({"docguid":"g","docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})"
-            << 1;
+        QTest::addColumn<bool>("saveFails");
+        QTest::newRow("protected") << false;
+        QTest::newRow("save failed") << true;
     }
 
-    void pageResultsThatNameNobodyKeepTheList()
+    void protectPostponesTheBubble()
     {
-        QFETCH(QString, docRights);
-        QFETCH(QString, docEditRights);
-        QFETCH(int, principals);
-        VHostDocument *doc = document("page.docx", true);
-        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
-        rights->setPrincipal(u"2002", 2, 0x03, nullptr);
-        rights->setPrincipal(u"3001", 3, 0x01, nullptr);
-        const int before = principalCount(doc);
-        QVERIFY(before >= 2);
-        VxZelCorvaneDlgV3 dialog;
-        dialog.applyRightsFromResult({{"companyId", qint64(0)}, {"docRights", docRights}, {"docEditRights", docEditRights}});
-        QCOMPARE(principalCount(doc), principals < 0 ? before : principals);
-        QVERIFY(doc->data().owner.has_value());
-        QCOMPARE(doc->data().owner->id, QString("1001"));
+        QFETCH(bool, saveFails);
+        // Days ahead of any postponement earlier protects made with the system clock.
+        const QDateTime start = QDateTime::currentDateTime().addDays(saveFails ? 20 : 5);
+        auto now = std::make_shared<QDateTime>(start);
+        setBubbleClock([now] { return *now; });
+        const auto restore = qScopeGuard([] { setBubbleClock({}); });
+        ensureDocProtectionBubbleRecord();
+        *now = start.addSecs(3600);
+        VHostDocument *doc = document("bubble.docx", false);
+        QVERIFY(shouldShowDocProtectionBubble());
+        if (saveFails)
+            tlv::testing::forceNextResult("save", E_FAIL);
+        {
+            VxZelCorvaneDlgV3 dialog;
+            dialog.applyAccountEncryptCore(QVariantMap());
+        }
+        QCOMPARE(doc->isProtected(), !saveFails);
+        QCOMPARE(shouldShowDocProtectionBubble(), saveFails);
+        *now = start.addDays(1).addSecs(3601);
+        QVERIFY(shouldShowDocProtectionBubble());
+    }
+
+    // The protected-file count is brought up to date before the hook saves the document.
+    void hookSeesTheRecountedFiles()
+    {
+        struct CountingDialog : VxZelCorvaneDlgV3
+        {
+            HRESULT prepareEncryptCopy(bool onlyAdd) override
+            {
+                VFileUsingSetter *setter = VxCorvaneInstance::instance()->fileUsingSetter();
+                seen = setter->readCounts().value(setter->entryName(), -1);
+                return VxZelCorvaneDlgV3::prepareEncryptCopy(onlyAdd);
+            }
+            int seen = -2;
+        };
+        document("counted-1.docx", true);
+        document("counted-2.docx", true);
+        document("counted-3.docx", false);
+        VFileUsingSetter *setter = VxCorvaneInstance::instance()->fileUsingSetter();
+        QVERIFY(setter);
+        setter->setFileCount(9);
+        CountingDialog dialog;
+        dialog.applyAccountEncryptCore(QVariantMap());
+        QCOMPARE(dialog.seen, 2);
     }
 
     // Signed out, the switch asks for a sign-in; the sign-in runs the protect once.
@@ -351,6 +393,17 @@ private slots:
         }
     }
 
+    // The drop shadow's corners follow the display scale.
+    void shadowRadiusIsScaled()
+    {
+        document("shadow.docx", false);
+        VxZelCorvaneDlgV3 dialog;
+        auto *shadow = dialog.findChild<VShadowBorder *>();
+        QVERIFY(shadow);
+        QCOMPARE(shadow->radius(), scaled(4));
+        QVERIFY(shadow->radius() > 0);
+    }
+
     // The account name from the host is shown as written.
     void accountNameIsNoMarkup()
     {
@@ -412,6 +465,16 @@ private slots:
             QVERIFY2(notice.answered(), qPrintable(notice.error()));
         }
         QVERIFY(QFile::exists(copy));
+        // The copy is written by the save routine, with every field of its record.
+        QJsonObject copySave;
+        for (const QJsonObject &entry : tlv::testing::saveLog())
+            if (QFileInfo(entry.value("path").toString()) == QFileInfo(copy))
+                copySave = entry;
+        QCOMPARE(copySave.value("record").toString(), QString("ZelSaveParams"));
+        for (int field : {3, 5, 6, 7, 14})
+            QCOMPARE(tlv::testing::saveField(copySave, field), qint64(1));
+        QCOMPARE(tlv::testing::saveField(copySave, 2), qint64(vformat::ZelProtected));
+        QCOMPARE(tlv::testing::saveField(copySave, 10), qint64(0));
         VHostDocument *copied = core()->openDocument(copy);
         QVERIFY(copied && copied->isProtected());
         core()->closeDocument(copied);

@@ -2,9 +2,15 @@
 // clicks and the rights grid.
 
 #include <QAbstractItemModelTester>
+#include <QBuffer>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QThreadPool>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "service/vxcorvaneheadiconmgr.h"
 #include "widgets/memberlistmodel.h"
 #include "widgets/memberlistview.h"
 #include "widgets/userrightslistview.h"
@@ -225,6 +231,33 @@ private slots:
         QCOMPARE(model.members().first().userid, QStringLiteral("30"));
     }
 
+    // A head icon saved after its row was shown replaces the remembered missing icon, and
+    // the row is told.
+    void savedIconReplacesTheMissingOne()
+    {
+        const QString id = QStringLiteral("880077");
+        QFile::remove(VxCorvaneHeadIconMgr::iconFilePath(id));
+        MemberListModel model;
+        model.addMember(member(id));
+        const QModelIndex row = model.index(0, 0);
+        QVERIFY(model.data(row, MemberListModel::AvatarRole).value<QIcon>().isNull());
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        QThreadPool pool;
+        QObject owner;
+        auto *icons = new VxCorvaneHeadIconMgr(&owner, &pool);
+        QImage picture(12, 12, QImage::Format_ARGB32);
+        picture.fill(Qt::blue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        icons->saveIcon(id, png);
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex(), row);
+        QVERIFY(!model.data(row, MemberListModel::AvatarRole).value<QIcon>().isNull());
+    }
+
     void grantAndRevoke_data()
     {
         QTest::addColumn<bool>("grant");
@@ -406,6 +439,10 @@ private slots:
         QTest::newRow("0x2F full twice") << 0x2F << IntList{0xDF, 0xDF} << 0x20 << 2;
         QTest::newRow("0x00 print") << 0x00 << IntList{0x08} << 0x09 << 1;
         QTest::newRow("name area") << 0x23 << IntList{0} << 0x23 << 0;
+        // All five single rights but no no-access mark: full control completes the row.
+        QTest::newRow("0x1F full") << 0x1F << IntList{0xDF} << 0x3F << 1;
+        QTest::newRow("0x1F full twice") << 0x1F << IntList{0xDF, 0xDF} << 0x20 << 2;
+        QTest::newRow("0x1E full adds read") << 0x1E << IntList{0xDF} << 0x3F << 1;
     }
     void rightsGridClicks()
     {

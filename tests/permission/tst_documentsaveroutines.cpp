@@ -1,0 +1,270 @@
+// The save routines of the permission dialogs as the host records them: every field of the
+// save-parameter record each routine hands over, the medium it names, the owner entry
+// before an in-place protection save, and the rights JSON of a principal list.
+
+#include <json/value.h>
+
+#include <QtTest>
+
+#include "core/documentfunctions.h"
+#include "dialogs/permission/documentsaveroutines.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "tlvtesting.h"
+#include "vdocformats.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vxapplication.h"
+
+namespace {
+
+using Fields = QMap<int, int>;
+
+// A principal list whose entries the host cannot produce.
+class UnreadableList : public IVPrincipalList
+{
+public:
+    explicit UnreadableList(int count, int readable = -1)
+        : m_count(count)
+        , m_readable(readable)
+    {
+    }
+    HRESULT QueryInterface(REFIID, void **out) override
+    {
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+    HRESULT addPrincipal(const OLECHAR *, int, unsigned int, int) override { return E_NOTIMPL; }
+    HRESULT addPrincipalEntry(const OLECHAR *, int, unsigned int, IVPermission **) override { return E_NOTIMPL; }
+    HRESULT clear() override { return S_OK; }
+    HRESULT owner(IVPermission **out) override
+    {
+        *out = nullptr;
+        return S_FALSE;
+    }
+    HRESULT setOwner(const OLECHAR *, int, unsigned int, int) override { return E_NOTIMPL; }
+    HRESULT count(int *out) override
+    {
+        *out = m_count;
+        return S_OK;
+    }
+    HRESULT item(int index, IVPermission **out) override
+    {
+        *out = nullptr;
+        if (index != m_readable || !m_entryList)
+            return E_FAIL;
+        return m_entryList->item(0, out);
+    }
+    HRESULT setModified(int) override { return S_OK; }
+    HRESULT setState(int) override { return S_OK; }
+
+    int m_count;
+    int m_readable;
+    IVPrincipalList *m_entryList = nullptr; // lends the one readable entry
+};
+
+} // namespace
+
+class TstDocumentSaveRoutines : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    VHostCore *core() { return VHostCore::instance(); }
+
+    VHostDocument *savedDocument(const QString &app, const QString &name)
+    {
+        core()->setAppName(app);
+        VHostDocument *doc = core()->newDocument(m_dir.filePath(name));
+        if (FAILED(core()->save(doc)))
+            qFatal("cannot save the test document");
+        core()->setActiveDocument(doc);
+        tlv::testing::resetAll();
+        return doc;
+    }
+
+    // Every numbered field of a record of `count` fields: 0 unless given.
+    static QJsonObject expectedFields(int count, const Fields &set)
+    {
+        QJsonObject out;
+        for (int n = 2; n <= count; ++n)
+            out.insert(QString::number(n), set.value(n, 0));
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        VxApplication::instance()->initCore();
+    }
+
+    void init()
+    {
+        core()->reset();
+        tlv::testing::resetAll();
+        core()->signIn("1001", "Owner", QString(), QString());
+    }
+
+    void records_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QString>("routine");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("fieldCount");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<int>("mediumKind");   // -1: no medium at all
+        QTest::addColumn<QString>("mediumPath"); // "own", "copy" or empty
+
+        const int zel = vformat::ZelProtected;
+        QTest::newRow("word processor, format at a path")
+            << "zel" << "zelAs" << "ZelSaveParams" << 17
+            << Fields{{2, 13}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {10, 1}, {14, 1}} << 2 << "copy";
+        QTest::newRow("word processor, protected in place")
+            << "zel" << "zelInPlace" << "ZelSaveParams" << 17
+            << Fields{{2, zel}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {14, 1}} << 0 << "";
+        QTest::newRow("word processor, protected at its own path")
+            << "zel" << "zelOwnPath" << "ZelSaveParams" << 17
+            << Fields{{2, zel}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {14, 1}} << 2 << "own";
+        QTest::newRow("word processor, over its own file")
+            << "zel" << "zelOverOwnFile" << "ZelSaveParams" << 17
+            << Fields{{2, 12}, {3, 1}, {6, 1}, {7, 1}, {10, 1}, {14, 1}} << 2 << "own";
+        QTest::newRow("presentation, format at a path")
+            << "vok" << "vokAs" << "VokSaveParams" << 18
+            << Fields{{2, 7}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {10, 1}, {12, 7}} << 2 << "copy";
+        QTest::newRow("presentation, protected in place")
+            << "vok" << "vokInPlace" << "VokSaveParams" << 18
+            << Fields{{2, vformat::VokProtected}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {12, vformat::VokProtected}} << 0
+            << "";
+        QTest::newRow("spreadsheet, format at a path")
+            << "ux" << "uxAs" << "UxSaveParams" << 19
+            << Fields{{2, 11}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {10, 1}, {11, -1}, {12, 1}, {14, 1}, {17, 1}} << 2
+            << "copy";
+        QTest::newRow("spreadsheet, protected in place: no medium")
+            << "ux" << "uxInPlace" << "UxSaveParams" << 19
+            << Fields{{2, vformat::UxProtected}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {11, -1}, {12, 1}, {14, 1}, {17, 1}}
+            << -1 << "";
+    }
+
+    void records()
+    {
+        QFETCH(QString, app);
+        QFETCH(QString, routine);
+        QFETCH(QString, record);
+        QFETCH(int, fieldCount);
+        QFETCH(Fields, fields);
+        QFETCH(int, mediumKind);
+        QFETCH(QString, mediumPath);
+        VHostDocument *doc = savedDocument(app, "routine." + app);
+        IVDocument *d = doc->comDocument();
+        const QString own = documentFullPath(d);
+        const QString copy = m_dir.filePath("copy." + app);
+        HRESULT hr = E_FAIL;
+        if (routine == "zelAs")
+            hr = saveZelDocumentAs(d, 13, 1, copy);
+        else if (routine == "zelInPlace")
+            hr = saveZelProtectedInPlace(d);
+        else if (routine == "zelOwnPath")
+            hr = saveZelProtectedToOwnPath(d);
+        else if (routine == "zelOverOwnFile")
+            hr = saveZelDocumentOverOwnFile(d, 12, 1);
+        else if (routine == "vokAs")
+            hr = saveVokDocumentAs(d, 7, 1, copy);
+        else if (routine == "vokInPlace")
+            hr = saveVokProtectedInPlace(d);
+        else if (routine == "uxAs")
+            hr = saveUxDocumentAs(d, 11, 1, copy);
+        else if (routine == "uxInPlace")
+            hr = saveUxProtectedInPlace(d);
+        QVERIFY2(SUCCEEDED(hr), qPrintable(QString::number(hr, 16)));
+
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        QCOMPARE(log.size(), 1);
+        const QJsonObject entry = log.first();
+        QCOMPARE(entry.value("record").toString(), record);
+        QCOMPARE(entry.value("fields").toObject(), expectedFields(fieldCount, fields));
+        if (mediumKind < 0) {
+            QVERIFY(entry.value("medium").isNull());
+            return;
+        }
+        const QJsonObject medium = entry.value("medium").toObject();
+        QCOMPARE(medium.value("kind").toInt(), mediumKind);
+        const QString expectedPath = mediumPath == "own" ? own : mediumPath == "copy" ? copy : QString();
+        QCOMPARE(QFileInfo(medium.value("path").toString()).absoluteFilePath(),
+                 expectedPath.isEmpty() ? QFileInfo(QString()).absoluteFilePath()
+                                        : QFileInfo(expectedPath).absoluteFilePath());
+        QCOMPARE(medium.value("host3").toInt() + medium.value("host4").toInt() + medium.value("host5").toInt(), 0);
+    }
+
+    // A document without principals gets the signed-in account with full control; one that
+    // lists somebody, even somebody else, is left alone.
+    void ownerEntry()
+    {
+        VHostDocument *doc = savedDocument("zel", "owner.zel");
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        ensureOwnerPrincipal(doc->comDocument());
+        int count = -1;
+        rights->principalCount(&count);
+        QCOMPARE(count, 1);
+        IVPermission *entry = nullptr;
+        QVERIFY(SUCCEEDED(rights->findPrincipal(u"1001", 2, &entry)) && entry);
+        QCOMPARE(entry->rightsBits(), vformat::FullControlRights);
+        entry->Release();
+
+        VHostDocument *other = savedDocument("zel", "other.zel");
+        IVDocumentRights *otherRights = other->comDocument()->securityDocument()->rights();
+        otherRights->setPrincipal(u"2001", 2, 0x01, nullptr);
+        ensureOwnerPrincipal(other->comDocument());
+        otherRights->principalCount(&count);
+        QCOMPARE(count, 1);
+        entry = nullptr;
+        otherRights->findPrincipal(u"1001", 2, &entry);
+        QVERIFY(!entry);
+    }
+
+    // An entry the host cannot produce leaves a null element; a list of which it produces
+    // none gives no list at all.
+    void principalListJson()
+    {
+        Json::Value out(Json::objectValue);
+        UnreadableList none(2);
+        principalListToJson(&none, &out);
+        QVERIFY(out.isMember("docrights"));
+        QVERIFY(out["docrights"].isNull());
+
+        VHostDocument *doc = savedDocument("zel", "json.zel");
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        rights->setPrincipal(u"2001", 2, 0x00, nullptr);
+        IVPrincipalList *list = nullptr;
+        QVERIFY(SUCCEEDED(rights->principalList(&list)) && list);
+        UnreadableList some(3, 1);
+        some.m_entryList = list;
+        Json::Value partial(Json::objectValue);
+        principalListToJson(&some, &partial);
+        list->Release();
+        QVERIFY(partial["docrights"].isArray());
+        QCOMPARE(int(partial["docrights"].size()), 3);
+        QVERIFY(partial["docrights"][0].isNull());
+        QCOMPARE(partial["docrights"][1]["principalid"].asString(), std::string("2001"));
+        // No rights: null, not an empty array.
+        QVERIFY(partial["docrights"][1]["operationids"].isNull());
+        QVERIFY(partial["docrights"][2].isNull());
+
+        Json::Value untouched(Json::objectValue);
+        UnreadableList empty(0);
+        principalListToJson(&empty, &untouched);
+        QVERIFY(!untouched.isMember("docrights"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VxApplication app(argc, argv);
+    TstDocumentSaveRoutines test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_documentsaveroutines.moc"
