@@ -20,6 +20,7 @@
 #include "service/currentdocrightdatahandler.h"
 #include "tips/bubbleclock.h"
 #include "tips/docprotectionbubble.h"
+#include "vdcinfoc.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
@@ -328,6 +329,42 @@ private slots:
         QTRY_VERIFY(!bubble.isVisible());
         QVERIFY(clock.elapsed() >= 150);
         QCOMPARE(protectionEntry(), before);
+    }
+
+    // The open event goes once per user and process for each way of showing; the close event
+    // tells the way and the closing.
+    void guideBubbleTelemetry()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("chen.falk"))); // no bubble shown for chen before
+        openPlan();
+        VDcInfoC::instance()->clear();
+        DocProtectionBubble bubble(m_window.get(), m_anchor);
+        auto opens = [] {
+            QStringList ways;
+            for (const VDcInfoC::Event &event : VDcInfoC::instance()->events()) {
+                if (event.name == QLatin1String("tob_security_guidebubble_openbubble"))
+                    ways << event.params.value(QStringLiteral("triggertype"));
+            }
+            return ways;
+        };
+        for (int round = 0; round < 2; ++round) {
+            bubble.show();
+            bubble.close();
+            bubble.onShowByEnterEvent();
+            bubble.close();
+        }
+        QCOMPARE(opens(), (QStringList{"0", "1"}));
+
+        bubble.show();
+        QTest::mouseClick(bubble.findChild<QPushButton *>(QStringLiteral("pushButton_close")), Qt::LeftButton);
+        QList<VDcInfoC::Event> closes;
+        for (const VDcInfoC::Event &event : VDcInfoC::instance()->events()) {
+            if (event.name == QLatin1String("tob_security_guidebubble_closebubble"))
+                closes << event;
+        }
+        QCOMPARE(closes.size(), 1);
+        QCOMPARE(closes.first().params.value(QStringLiteral("triggertype")), QStringLiteral("0"));
+        QCOMPARE(closes.first().params.value(QStringLiteral("closingmode")), QStringLiteral("1"));
     }
 
     void rightsAnswerForAnotherDocumentLeavesTheBubble()
