@@ -223,10 +223,9 @@ HRESULT saveAsNormalDocZel(bool tipFlag)
         return E_FAIL;
     ComRef<IVZelDocument> zel = query<IVZelDocument>(activeEditingDocument());
     if (zel) {
-        if (!tipFlag) {
-            // The host's default save-as has no counterpart in this core.
-            return E_NOTIMPL;
-        }
+        // Without the tip the host saves as it would by default: no record at all.
+        if (!tipFlag)
+            return zel->saveWithParams(nullptr);
         FileMedium medium;
         medium.kind = VFileMediumKindNone;
         ZelSaveParams params = makeRecord<ZelSaveParams>(&medium, -1, {2, 4, 5, 6, 8, 13});

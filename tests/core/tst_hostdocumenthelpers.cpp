@@ -202,12 +202,22 @@ private slots:
         QCOMPARE(tlv::testing::saveLog().size(), 1);
     }
 
+    // Without the tip the word processor saves the host's default way: no record is built,
+    // the host saves the document in its format and place and its result comes back.
     void wordProcessorDefaultSaveAsBuildsNoRecord()
     {
-        savedDocument("zel", "default.zel");
-        QCOMPARE(saveAsNormalDocZel(false), E_NOTIMPL);
-        QVERIFY(!m_watcher.last.seen);
-        QVERIFY(tlv::testing::saveLog().isEmpty());
+        VHostDocument *doc = savedDocument("zel", "default.zel");
+        const QString path = doc->filePath();
+        QCOMPARE(saveAsNormalDocZel(false), S_OK);
+        QList<QJsonObject> log = tlv::testing::saveLog();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().value("op").toString(), QString("saveWithParams"));
+        QVERIFY(!log.first().contains("record"));
+        QVERIFY(!log.first().contains("fields"));
+        QCOMPARE(QFileInfo(log.first().value("path").toString()), QFileInfo(path));
+
+        tlv::testing::forceNextResult("save", E_ACCESSDENIED);
+        QCOMPARE(saveAsNormalDocZel(false), E_ACCESSDENIED);
     }
 
     void missingInterfaces()
