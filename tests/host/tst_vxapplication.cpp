@@ -170,6 +170,69 @@ private slots:
         VHostCore::instance()->signOut();
     }
 
+    // Signed in, the prompts of kinds 1, 3, 4 and 8 raise the security layer's tip of that
+    // kind with the text; kind 1 signed out is the sign-in.
+    void accountPromptRaisesTheTipOfItsKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<int>("tipKind");
+        QTest::newRow("not authorised") << 1 << true << 1;
+        QTest::newRow("client too old") << 3 << true << 3;
+        QTest::newRow("message") << 4 << true << 4;
+        QTest::newRow("document not available") << 8 << true << 8;
+        QTest::newRow("signed out: sign-in") << 1 << false << -1;
+    }
+
+    void accountPromptRaisesTheTipOfItsKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, signedIn);
+        QFETCH(int, tipKind);
+        struct TipFilter : IVCoreNotifyFilter
+        {
+            int filterNotify(VCoreNotifyRecord *record) override
+            {
+                if (record->code != 0x1B08)
+                    return 0;
+                kinds.append(record->kind);
+                texts.append(QString::fromStdU16String(record->text));
+                record->answer = 1;
+                return 1;
+            }
+            QList<int> kinds;
+            QStringList texts;
+        } filter;
+        IVApplication *app = VxApplication::coreApplication();
+        IVDocSecurityService *security = nullptr;
+        QCOMPARE(queryInterface(app, &security), S_OK);
+        QCOMPARE(security->registerNotifyFilter(&filter), S_OK);
+        IVAccountService *account = nullptr;
+        QCOMPARE(queryInterface(security, &account), S_OK);
+        if (signedIn)
+            VHostCore::instance()->signIn("1001", "Grace");
+        else
+            QTimer::singleShot(0, [] {
+                QTRY_VERIFY(qobject_cast<VxSignInDialog *>(QApplication::activeModalWidget()));
+                QApplication::activeModalWidget()->findChild<QPushButton *>("btnCancel")->click();
+            });
+
+        int acted = -1;
+        QVERIFY(SUCCEEDED(account->prompt(kind, &acted, u"guid-1")));
+        if (tipKind < 0) {
+            QVERIFY(filter.kinds.isEmpty());
+            QCOMPARE(acted, 0);
+        } else {
+            QCOMPARE(filter.kinds, QList<int>{tipKind});
+            QCOMPARE(filter.texts, QStringList{"guid-1"});
+            QCOMPARE(acted, 1);
+        }
+        security->unregisterNotifyFilter(&filter);
+        account->Release();
+        security->Release();
+        VHostCore::instance()->signOut();
+    }
+
     void signInDialogRefusesAnEmptyOrNonNumericId()
     {
         VxSignInDialog dialog;

@@ -98,7 +98,13 @@ void VxApplication::initCore()
     setCloudAccountService(service);
     connect(service, &VCloudAccountService::userInfoChange, this, &VxApplication::userInfoChanged);
 
-    core->setPromptHandler([](int, const QString &text) {
+    // The account prompt: the security layer's tip of the same kind where the suite has one
+    // (1 not authorised to open, for a signed-in account; 3 client too old; 4 a message;
+    // 8 document not available), else the sign-in. The user acted when the tip says so.
+    core->setPromptHandler([core](int kind, const QString &text) {
+        const bool tip = (kind == 1 && core->account().loggedIn) || kind == 3 || kind == 4 || kind == 8;
+        if (tip)
+            return core->requestTip(kind, text) != 0;
         VxSignInDialog dialog(currentMainWindow(), text);
         return dialog.exec() == QDialog::Accepted;
     });
