@@ -1,5 +1,6 @@
 #include "tips/permissionapplication.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +12,7 @@
 #include "ivsecuritydocument.h"
 #include "core/comref.h"
 #include "tips/vxpermissionnewwebtipdlg.h"
+#include "widgets/vxfittocontent.h"
 
 unsigned int applicationOperationBits(RightsMask rights)
 {
@@ -43,15 +45,20 @@ void fitButtonToText(QPushButton *button)
         button->setFixedWidth(needed);
 }
 
-void fitTipToContent(VxPermissionNewWebTipDlg *tip)
+void fitTipToContent(QWidget *tip)
 {
-    QLayout *layout = tip->layout();
-    if (!layout)
-        return;
-    layout->activate();
-    const int needed = layout->totalHeightForWidth(tip->width());
-    if (needed > tip->height())
-        tip->setFixedHeight(needed);
+    tip->ensurePolished();
+    for (QWidget *child : tip->findChildren<QWidget *>()) {
+        child->ensurePolished();
+        if (auto *button = qobject_cast<QPushButton *>(child)) {
+            if (!button->text().isEmpty())
+                fitButtonToText(button);
+        } else if (auto *box = qobject_cast<QCheckBox *>(child)) {
+            if (!box->text().isEmpty())
+                box->setMinimumWidth(qMax(box->minimumWidth(), box->sizeHint().width()));
+        }
+    }
+    vxfit::growToLayout(tip);
 }
 
 ApplicationResultTexts applicationResultTexts(const char *context, int result, int failureCount)

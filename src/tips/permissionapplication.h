@@ -8,7 +8,6 @@
 
 class QPushButton;
 class QWidget;
-class VxPermissionNewWebTipDlg;
 
 // Bit (1 << server operation id) for each right of the mask (read, edit, copy, print, save
 // as, auth); other bits are dropped.
@@ -18,8 +17,10 @@ RightsMask activeDocumentHeldRights();
 
 // Widens the button when its text is longer than the button.
 void fitButtonToText(QPushButton *button);
-// Lets the tip grow taller than its fixed size when its wrapped message needs it.
-void fitTipToContent(VxPermissionNewWebTipDlg *tip);
+// Lets a tip grow past its drawn size when its texts need it: buttons and check boxes as wide
+// as their texts, then the tip as wide as its rows need, then as tall as its wrapped texts
+// need, never past the screen it is on. Its drawn size stays the minimum.
+void fitTipToContent(QWidget *tip);
 
 // Texts of the tip that reports an application's answer (result 1 sent, 2 already applied,
 // anything else failed), translated in the asking tip's context.

@@ -29,7 +29,15 @@ QHBoxLayout *bulletRow(QWidget *parent, const QString &text, const QString &name
     QFont font = label->font();
     font.setPixelSize(vxscale::px(14));
     label->setFont(font);
-    row->addWidget(dot);
+    // A long line wraps at the tips' text width rather than being cut.
+    label->setWordWrap(true);
+    VxCorvaneTipDlg::placeWrappedText(label, text);
+    // The dot stays beside the first line when the text wraps.
+    auto *dotColumn = new QVBoxLayout;
+    dotColumn->setContentsMargins(0, (label->fontMetrics().height() - side) / 2, 0, 0);
+    dotColumn->addWidget(dot);
+    dotColumn->addStretch();
+    row->addLayout(dotColumn);
     row->addSpacing(vxscale::px(9));
     row->addWidget(label);
     return row;

@@ -9,6 +9,7 @@
 
 #include "core/vxcorvaneutils.h"
 #include "core/webaddresses.h"
+#include "tips/vxcorvanetipdlg.h"
 #include "widgets/userlinelinklabel.h"
 #include "widgets/vxwidgetscale.h"
 
@@ -54,7 +55,11 @@ VxAuthenticateNoticeDlg::VxAuthenticateNoticeDlg(QWidget *parent)
     QFont linkFont = m_agreementLink->font();
     linkFont.setPixelSize(vxscale::px(14));
     m_agreementLink->setFont(linkFont);
+    m_agreementLink->setWordWrap(true);
     buttonRow()->insertWidget(1, m_agreementLink);
+    // Beside the check box and the button the link wraps when the row is short of room.
+    VxCorvaneTipDlg::placeWrappedText(m_agreementLink, m_agreementLink->text());
+    m_agreementLink->setMinimumWidth(m_agreementLink->minimumWidth() / 2);
 
     const QStringList &notes = authenticationNotes();
     setContentText(notes.at(0));
@@ -66,7 +71,9 @@ VxAuthenticateNoticeDlg::VxAuthenticateNoticeDlg(QWidget *parent)
         QFont font = note->font();
         font.setPixelSize(vxscale::px(14));
         note->setFont(font);
+        note->setWordWrap(true);
         contentLayout()->addWidget(note);
+        VxCorvaneTipDlg::placeWrappedText(note, notes.at(i));
     }
 
     connect(checkBox(), &QCheckBox::stateChanged, this, &VxAuthenticateNoticeDlg::onCheckBoxStateHChanged);

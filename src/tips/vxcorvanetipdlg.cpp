@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/vxcorvaneutils.h"
+#include "tips/permissionapplication.h"
 #include "tips/vxpermissionclosebutton.h"
 #include "tips/vxpermissiondlgpushbutton.h"
 #include "tips/vxpermissiondlgtitlebar.h"
@@ -340,4 +341,10 @@ void VxCorvaneTipDlg::paintEvent(QPaintEvent *)
     painter.setPen(QColor(219, 219, 219, 255));
     const int y = m_titleBar->geometry().bottom() + 1;
     painter.drawLine(box.left() + 5, y, box.right() - 5, y);
+}
+
+void VxCorvaneTipDlg::showEvent(QShowEvent *event)
+{
+    fitTipToContent(this);
+    QDialog::showEvent(event);
 }

@@ -74,6 +74,8 @@ public slots:
     virtual void onCloseButtonClicked();
 
 protected:
+    // Grows the tip to fit its texts before it shows.
+    void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

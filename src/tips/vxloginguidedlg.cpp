@@ -8,6 +8,7 @@
 
 #include "core/vxcorvaneusage.h"
 #include "tips/accountencryptionchrome.h"
+#include "tips/permissionapplication.h"
 #include "tips/tipaccountservice.h"
 #include "tips/vxaccountencryptiontitle.h"
 #include "vcloudaccountservice.h"
@@ -103,4 +104,10 @@ void VxLoginGuideDlg::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
+}
+
+void VxLoginGuideDlg::showEvent(QShowEvent *event)
+{
+    fitTipToContent(this);
+    QDialog::showEvent(event);
 }

@@ -23,6 +23,8 @@ public slots:
     void onUserLoginInfoChange(int state);
 
 protected:
+    // Grows the guide to fit its texts before it shows.
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/vxcorvaneutils.h"
+#include "tips/permissionapplication.h"
 #include "tips/vxcorvanetipdlg.h"
 #include "vshadowborder.h"
 #include "widgets/vxwidgetscale.h"
@@ -246,4 +247,10 @@ void VxPermissionNewWebTipDlg::onCancelButtonClicked()
 void VxPermissionNewWebTipDlg::onCloseButtonClicked()
 {
     reject();
+}
+
+void VxPermissionNewWebTipDlg::showEvent(QShowEvent *event)
+{
+    fitTipToContent(this);
+    VxPermissionTitleBaseDlg::showEvent(event);
 }

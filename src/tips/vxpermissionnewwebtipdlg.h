@@ -60,6 +60,10 @@ public slots:
     virtual void onCancelButtonClicked();
     virtual void onCloseButtonClicked();
 
+protected:
+    // Grows the tip to fit its texts before it shows.
+    void showEvent(QShowEvent *event) override;
+
 private:
     bool m_onlyOk = false;
     bool m_deleteStyle = false;

@@ -71,6 +71,11 @@ QVariant MemberListModel::data(const QModelIndex &index, int role) const
         return VZELStyle::dpiScaledSize(m_listMode == CompactAddMode ? QSize(300, 30) : QSize(300, 48));
     case AvatarRole:
         return m_avatars.icon(m.userid);
+    case Qt::ToolTipRole:
+        // The row elides a long name; the tip shows it whole with the address.
+        return m.phonenumber.isEmpty() && m.email.isEmpty()
+                   ? m.nickname
+                   : m.nickname + QLatin1Char('\n') + (m.phonenumber.isEmpty() ? m.email : m.phonenumber);
     case NicknameRole:
         return m.nickname;
     case EmailRole:

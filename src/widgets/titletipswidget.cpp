@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "widgets/vxfittocontent.h"
 #include "widgets/vxwidgetscale.h"
 
 TitleTipsWidget::TitleTipsWidget(QWidget *parent)
@@ -26,6 +27,7 @@ TitleTipsWidget::TitleTipsWidget(QWidget *parent)
     m_layout->addWidget(m_textLabel);
     m_layout->addWidget(m_titleLabel);
     m_titleLabel->setWordWrap(true);
+    m_textLabel->setWordWrap(true);
 }
 
 void TitleTipsWidget::setTipsText(const QString &text)
@@ -50,6 +52,8 @@ void TitleTipsWidget::placeTextBelowTitle()
 
 void TitleTipsWidget::showEvent(QShowEvent *event)
 {
+    // Taller than drawn when the wrapped texts need it.
+    vxfit::growToLayout(this);
     if (QWidget *owner = parentWidget()) {
         const QPoint corner = owner->mapToGlobal(owner->rect().bottomRight());
         move(corner.x() - width() + vxscale::px(20), corner.y() + vxscale::px(3));

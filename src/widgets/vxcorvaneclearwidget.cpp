@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "widgets/vxbuttonstyles.h"
+#include "widgets/vxfittocontent.h"
 #include "widgets/vxwidgetscale.h"
 
 VxCorvaneClearWidget::VxCorvaneClearWidget(QWidget *parent)
@@ -21,6 +22,8 @@ VxCorvaneClearWidget::VxCorvaneClearWidget(QWidget *parent)
 
     auto *message = new QLabel(tr("Permissions cannot be retrieved after revoked. Sure to revoke?"), this);
     message->setObjectName(QStringLiteral("messageLabel"));
+    // The only warning before rights are destroyed: wrapped, and the popup grows to show it all.
+    message->setWordWrap(true);
 
     auto *clearButton = new QPushButton(tr("Clear"), this);
     clearButton->setObjectName(QStringLiteral("clearButton"));
@@ -83,6 +86,7 @@ void VxCorvaneClearWidget::paintEvent(QPaintEvent *)
 
 void VxCorvaneClearWidget::showEvent(QShowEvent *event)
 {
+    vxfit::growToLayout(this);
     if (QWidget *owner = parentWidget()) {
         const QPoint corner = owner->mapToGlobal(owner->rect().bottomRight());
         move(corner.x() - width() + vxscale::px(5), corner.y() - m_arrowSize.height());

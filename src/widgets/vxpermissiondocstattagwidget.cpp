@@ -14,6 +14,18 @@ QString tagStyle(const QString &body)
     return QStringLiteral("VxPermissionDocStatTagWidget { %1 }").arg(body);
 }
 
+// The tag is at least as wide as its icon and text with a little room on each side.
+void fitTagToText(QWidget *tag, QLabel *text, const QLabel *icon)
+{
+    text->ensurePolished();
+    int needed = text->sizeHint().width() + 2 * vxscale::px(4);
+    if (!icon->isHidden())
+        needed += icon->width() + vxscale::px(1);
+    tag->setMinimumWidth(needed);
+    if (tag->maximumWidth() < needed)
+        tag->setMaximumWidth(needed);
+}
+
 } // namespace
 
 VxPermissionDocStatTagWidget::VxPermissionDocStatTagWidget(QWidget *parent)
@@ -63,6 +75,7 @@ void VxPermissionDocStatTagWidget::setProtected(bool protectedState)
         m_textLabel->setText(tr("Unprotected"));
         setTextColor(QStringLiteral("rgba(246, 94, 99, 255)"));
     }
+    fitTagToText(this, m_textLabel, m_iconLabel);
 }
 
 void VxPermissionDocStatTagWidget::setEvidenceState(int state)
@@ -73,6 +86,7 @@ void VxPermissionDocStatTagWidget::setEvidenceState(int state)
         m_iconLabel->hide();
         m_textLabel->setText(tr("UnEvidence"));
         setTextColor(QStringLiteral("rgba(246, 127, 94, 255)"));
+        fitTagToText(this, m_textLabel, m_iconLabel);
         return;
     }
     m_iconLabel->show();
@@ -90,6 +104,7 @@ void VxPermissionDocStatTagWidget::setEvidenceState(int state)
         iconName = QStringLiteral("hasbeentampered");
     }
     setIconName(iconName);
+    fitTagToText(this, m_textLabel, m_iconLabel);
 }
 
 void VxPermissionDocStatTagWidget::setTextColor(const QString &color)

@@ -53,6 +53,8 @@ VxPermissionSpecifyRightsTipWidget::VxPermissionSpecifyRightsTipWidget(QWidget *
     m_moreLabel->setText(QStringLiteral("..."));
     m_moreLabel->hide();
     m_moreLabel->setFixedHeight(vxscale::px(10));
+    // The dots sit on the baseline; bottom alignment keeps them inside the low row.
+    m_moreLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_headerLabel->setFont(pixelFont(12));
     m_moreLabel->setFont(pixelFont(12));
 }

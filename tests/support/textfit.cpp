@@ -1,6 +1,7 @@
 #include "textfit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +48,47 @@ QString withoutMnemonic(QString text)
     return text;
 }
 
+// The part of widget's rectangle (in its own coordinates) that its ancestors up to top leave
+// visible; what a scroll area's viewport hides is scrolled out of view on purpose.
+QRect visibleRect(const QWidget *widget, const QWidget *top)
+{
+    QRect visible = widget->rect();
+    QPoint offset; // widget's origin in the ancestor's coordinates
+    const QWidget *child = widget;
+    while (child != top && child->parentWidget() && !child->isWindow()) {
+        offset += child->pos();
+        const QWidget *parent = child->parentWidget();
+        const auto *area = parent->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(parent->parentWidget())
+                                                  : nullptr;
+        if (area && area->viewport() == parent)
+            break;
+        visible &= parent->rect().translated(-offset);
+        child = parent;
+    }
+    return visible;
+}
+
+// Reports a text whose painted rectangle reaches past what the ancestors show.
+void checkEdges(const QWidget *widget, const QWidget *top, const QString &text, const QRect &painted,
+                QStringList *out)
+{
+    const QRect visible = visibleRect(widget, top).adjusted(-Slack, -Slack, Slack, Slack);
+    if (!visible.contains(painted))
+        out->append(describe(widget, text, painted.size(), (visible & painted).size())
+                    + QStringLiteral(", cut at the edge of its parent"));
+}
+
+// Where the glyphs of a plain text laid out in block fall: block less the room above the
+// tallest glyph of the first line and below the lowest of the last.
+QRect inkRect(const QFont &font, const QString &text, const QRect &block)
+{
+    const QFontMetrics metrics(font);
+    const QRect tight = metrics.tightBoundingRect(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    const int above = qMax(0, metrics.ascent() + tight.top());
+    const int below = qMax(0, metrics.descent() - tight.bottom());
+    return block.adjusted(0, above, 0, -below);
+}
+
 QSize labelTextSize(const QLabel *label, int width)
 {
     const QString text = label->text();
@@ -72,7 +114,7 @@ QSize labelTextSize(const QLabel *label, int width)
     return metrics.boundingRect(bounds, flags, shown).size();
 }
 
-void checkLabel(const QLabel *label, QStringList *out)
+void checkLabel(const QLabel *label, const QWidget *top, QStringList *out)
 {
     const QString text = label->text();
     if (text.trimmed().isEmpty() || label->pixmap() || label->movie())
@@ -89,11 +131,21 @@ void checkLabel(const QLabel *label, QStringList *out)
             room.setHeight(room.height() - label->indent());
     }
     const QSize needs = labelTextSize(label, room.width());
-    if (!fits(needs, room.size()))
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const QRect block = QStyle::alignedRect(label->layoutDirection(), align, needs, room);
+    // Lines take the font's full height, more than its glyphs; a glyph is cut only when it
+    // reaches past the label itself, which is what clips the painting.
+    const bool rich = label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    const QRect ink = rich ? block : inkRect(label->font(), text, block);
+    if (needs.width() > room.width() + Slack || !label->rect().adjusted(0, -Slack, 0, Slack).contains(ink)) {
         out->append(describe(label, text, needs, room.size()));
+        return;
+    }
+    checkEdges(label, top, text, ink, out);
 }
 
-void checkButton(const QAbstractButton *button, QStringList *out)
+void checkButton(const QAbstractButton *button, const QWidget *top, QStringList *out)
 {
     const QString text = withoutMnemonic(button->text());
     if (text.trimmed().isEmpty() || deliberatelyElided(button, text))
@@ -127,8 +179,11 @@ void checkButton(const QAbstractButton *button, QStringList *out)
     QSize needs = metrics.size(Qt::TextShowMnemonic, text);
     if (!option.icon.isNull() && element == QStyle::SE_PushButtonContents)
         needs.rwidth() += option.iconSize.width() + 4;
-    if (!fits(needs, room.size()))
+    if (!fits(needs, room.size())) {
         out->append(describe(button, text, needs, room.size()));
+        return;
+    }
+    checkEdges(button, top, text, room, out);
 }
 
 } // namespace
@@ -147,9 +202,15 @@ QStringList TextFit::clippedTexts(const QWidget *top)
         if (!widget->isVisible() && top->isVisible())
             continue;
         if (auto label = qobject_cast<const QLabel *>(widget))
-            checkLabel(label, &out);
+            checkLabel(label, top, &out);
         else if (auto button = qobject_cast<const QAbstractButton *>(widget))
-            checkButton(button, &out);
+            checkButton(button, top, &out);
     }
     return out;
+}
+
+QString TextFit::report(const QWidget *top, const QString &name)
+{
+    const QStringList clipped = clippedTexts(top);
+    return clipped.isEmpty() ? QString() : name + QStringLiteral(": ") + clipped.join(QStringLiteral("; "));
 }

@@ -15,4 +15,7 @@ namespace TextFit {
 // it has.
 QStringList clippedTexts(const QWidget *top);
 
+// For a gallery picture: empty when every text under top fits, else "name: entry; entry".
+QString report(const QWidget *top, const QString &name);
+
 } // namespace TextFit

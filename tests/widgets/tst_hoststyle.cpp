@@ -159,6 +159,16 @@ private slots:
         QCOMPARE(handle.height(), 100);
         QVERIFY(style->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarAddLine, &bar).isEmpty());
     }
+
+    // The family the style sheets name is drawn with the installed CJK family, Latin and CJK alike.
+    void interfaceFontResolves()
+    {
+        QLabel label(QStringLiteral("Protected 已保护"));
+        label.setStyleSheet(QStringLiteral("font-family:'%1';").arg(VZELStyle::interfaceFontFamily()));
+        label.ensurePolished();
+        QCOMPARE(QFontInfo(label.font()).family(), VZELStyle::interfaceFontSubstitutes().first());
+        QVERIFY(QFontMetrics(label.font()).inFontUcs4(0x4FDD));
+    }
 };
 
 CORVANE_WIDGET_TEST_MAIN(TestHostStyle)

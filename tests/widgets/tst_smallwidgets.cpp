@@ -178,7 +178,11 @@ private slots:
         QSignalSpy cleared(&popup, &VxCorvaneClearWidget::clearBtnClicked);
         QSignalSpy cancelled(&popup, &VxCorvaneClearWidget::cancelBtnClicked);
         popup.show();
-        QCOMPARE(popup.size(), QSize(260, 100));
+        // The drawn size is the minimum; the popup grows taller to show its whole warning.
+        QCOMPARE(popup.width(), 260);
+        QVERIFY(popup.height() >= 100);
+        auto *message = popup.findChild<QLabel *>(QStringLiteral("messageLabel"));
+        QVERIFY(message->height() >= message->heightForWidth(message->width()));
         const QPoint corner = control->mapToGlobal(control->rect().bottomRight());
         QCOMPARE(popup.pos(), QPoint(corner.x() - 260 + 5, corner.y() - 5));
         QCOMPARE(popup.arrowX(), popup.mapFromGlobal(control->mapToGlobal(control->rect().center())).x());

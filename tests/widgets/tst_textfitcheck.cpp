@@ -1,8 +1,10 @@
 // The text-fit check that every gallery runs: what it reports and what it lets pass.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -17,6 +19,10 @@ private slots:
     void reportsWhatDoesNotFit_data();
     void reportsWhatDoesNotFit();
     void ignoresHiddenWidgets();
+    void judgesHeightByTheGlyphs_data();
+    void judgesHeightByTheGlyphs();
+    void reportsTextCutByItsParent_data();
+    void reportsTextCutByItsParent();
 };
 
 namespace {
@@ -94,6 +100,81 @@ void TestTextFitCheck::ignoresHiddenWidgets()
     QCOMPARE(TextFit::clippedTexts(&top).size(), 1);
     label->hide();
     QVERIFY(TextFit::clippedTexts(&top).isEmpty());
+}
+
+// A line is taller than its glyphs: a label a little lower than the line still shows every
+// glyph whole; one lower than the glyphs cuts them.
+void TestTextFitCheck::judgesHeightByTheGlyphs_data()
+{
+    QTest::addColumn<int>("lessThanLine");
+    QTest::addColumn<bool>("reported");
+
+    const QFontMetrics metrics(QApplication::font());
+    const int spare = metrics.height() - metrics.tightBoundingRect(QStringLiteral("Account")).height();
+    QTest::newRow("full line") << 0 << false;
+    QTest::newRow("lower than the line, glyphs inside") << qMax(0, spare / 2 - 1) << false;
+    QTest::newRow("lower than the glyphs") << spare + 4 << true;
+}
+
+void TestTextFitCheck::judgesHeightByTheGlyphs()
+{
+    QFETCH(int, lessThanLine);
+    QFETCH(bool, reported);
+
+    QWidget top;
+    auto label = new QLabel(QStringLiteral("Account"), &top);
+    label->setObjectName(QStringLiteral("probe"));
+    label->setGeometry(0, 0, 300, label->fontMetrics().height() - lessThanLine);
+    top.resize(400, 100);
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    QCOMPARE(TextFit::clippedTexts(&top).size(), reported ? 1 : 0);
+}
+
+void TestTextFitCheck::reportsTextCutByItsParent_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("parentWidth");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("label past its parent's edge") << "label" << 120 << true;
+    QTest::newRow("label inside its parent") << "label" << 600 << false;
+    QTest::newRow("button past its parent's edge") << "button" << 120 << true;
+    QTest::newRow("button inside its parent") << "button" << 600 << false;
+    // Rows scrolled out of a scroll area's viewport are hidden on purpose.
+    QTest::newRow("label scrolled in a viewport") << "scrolled" << 120 << false;
+}
+
+void TestTextFitCheck::reportsTextCutByItsParent()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, parentWidth);
+    QFETCH(bool, reported);
+
+    QWidget top;
+    top.resize(700, 300);
+    QWidget *box = new QWidget(&top);
+    QWidget *content = box;
+    if (kind == QLatin1String("scrolled")) {
+        auto area = new QScrollArea(&top);
+        area->setWidgetResizable(false);
+        content = new QWidget;
+        content->resize(600, 60);
+        area->setWidget(content);
+        box = area;
+    }
+    box->setGeometry(0, 0, parentWidth, 60);
+    QWidget *probe = kind == QLatin1String("button") ? static_cast<QWidget *>(new QPushButton(LongText, content))
+                                                     : new QLabel(LongText, content);
+    probe->setObjectName(QStringLiteral("probe"));
+    probe->setGeometry(4, 4, probe->sizeHint().width() + 8, probe->sizeHint().height());
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+
+    const QStringList clipped = TextFit::clippedTexts(&top);
+    QCOMPARE(clipped.size(), reported ? 1 : 0);
+    if (reported)
+        QVERIFY2(clipped.first().contains(QStringLiteral("edge")), qPrintable(clipped.first()));
 }
 
 CORVANE_WIDGET_TEST_MAIN(TestTextFitCheck)

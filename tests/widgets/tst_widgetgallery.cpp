@@ -1,4 +1,5 @@
-// Renders every widget of the kit into PNG files under $CORVANE_BUILD_DIR/gallery for review.
+// Renders every widget of the kit into PNG files under $CORVANE_BUILD_DIR/gallery for review,
+// and checks that no label or button text is cut.
 
 #include <QDir>
 #include <QLabel>
@@ -13,7 +14,11 @@
 #include "vhostdocument.h"
 #include "widgets/applypermissionresultwidget.h"
 #include "widgets/bubbletipwidget.h"
+#include "widgets/memberlistmodel.h"
+#include "widgets/memberlistview.h"
+#include "widgets/membertreeview.h"
 #include "widgets/memberwidget.h"
+#include "widgets/userrightslistview.h"
 #include "widgets/permissionwidget.h"
 #include "widgets/titletipswidget.h"
 #include "widgets/userlinelinklabel.h"
@@ -34,6 +39,7 @@
 #include "widgets/vxpermissiontitlebasedlg.h"
 #include "core/vxcorvaneutils.h"
 #include "galleryoutput.h"
+#include "textfit.h"
 #include "widgettestmain.h"
 
 class TestWidgetGallery : public QObject
@@ -49,6 +55,10 @@ private:
             widget->resize(size);
         else
             widget->adjustSize();
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget->window()));
+        const QString cut = TextFit::report(widget, name);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
         const QPixmap shot = widget->grab();
         QVERIFY2(!shot.isNull(), qPrintable(name));
         const QString file = m_out.filePath(name + QStringLiteral(".png"));
@@ -185,6 +195,51 @@ private slots:
         save(&members, QStringLiteral("page_no_member"), VZELStyle::dpiScaledSize(QSize(360, 420)));
         PermissionWidget permissions;
         save(&permissions, QStringLiteral("page_no_permission"), page);
+    }
+
+    // Member rows in each list mode, the member tree with its groups and the rights grid; a
+    // long name is elided by the row and shown whole in its tool tip.
+    void memberRows()
+    {
+        MemberItemVector members;
+        const QStringList names{QStringLiteral("Ann Example"), QStringLiteral("李娜"),
+                                QStringLiteral("A very long display name of somebody in the sales department")};
+        for (int i = 0; i < names.size(); ++i) {
+            MemberItem item;
+            item.userid = QString::number(20001 + i);
+            item.nickname = names.at(i);
+            item.email = QStringLiteral("user%1@example.com").arg(i);
+            item.rights = 0x03;
+            members.append(item);
+        }
+        const QSize size = VZELStyle::dpiScaledSize(QSize(320, 160));
+        const struct
+        {
+            int mode;
+            const char *name;
+        } modes[] = {
+            {MemberListModel::PickMode, "member_list_pick"},
+            {MemberListModel::CompactAddMode, "member_list_compact"},
+            {MemberListModel::RemovableMode, "member_list_removable"},
+        };
+        for (const auto &mode : modes) {
+            MemberListView list;
+            list.setListMode(mode.mode);
+            list.mergeMembers(members);
+            save(&list, QLatin1String(mode.name), size);
+            const QModelIndex last = list.model()->index(names.size() - 1, 0);
+            QCOMPARE(last.data(Qt::ToolTipRole).toString().section(QLatin1Char('\n'), 0, 0), names.last());
+        }
+        UserRightsListView grid;
+        grid.setListMode(MemberListModel::RightsGridMode);
+        grid.mergeMembers(members);
+        save(&grid, QStringLiteral("member_rights_grid"), VZELStyle::dpiScaledSize(QSize(480, 160)));
+
+        MemberTreeView tree;
+        tree.addGroups({QStringLiteral("Sales"), QStringLiteral("研发部")});
+        tree.addGroupMembers(QStringLiteral("Sales"), members);
+        tree.expandAll();
+        save(&tree, QStringLiteral("member_tree"), VZELStyle::dpiScaledSize(QSize(320, 240)));
     }
 
     void frameless()

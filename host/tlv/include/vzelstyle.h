@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 // The factor comes from the environment variable ZEL_DPI_FACTOR (1.0 when unset or invalid),
 // read once per process; it is never derived from the screen.
@@ -17,8 +18,12 @@ public:
     static QMargins dpiScaledMargins(const QMargins &margins);
     static QRect dpiScaledRect(const QRect &rect);
 
-    // Turns Qt's own high-DPI scaling off; call before the application object is created.
+    // Turns Qt's own high-DPI scaling off and maps the interface font family to the installed
+    // substitutes; call before the application object is created.
     static void prepareApplication();
+    // The family the module's style sheets name, and the families it resolves to, in order.
+    static QString interfaceFontFamily();
+    static QStringList interfaceFontSubstitutes();
 
     static constexpr const char *factorVariable() { return "ZEL_DPI_FACTOR"; }
 };

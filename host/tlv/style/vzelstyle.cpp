@@ -1,6 +1,7 @@
 #include "vzelstyle.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QtGlobal>
 
 namespace {
@@ -53,4 +54,17 @@ QRect VZELStyle::dpiScaledRect(const QRect &r)
 void VZELStyle::prepareApplication()
 {
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    // The suite ships its interface font; here the family its style sheets name resolves to an
+    // installed family that covers Latin and CJK, the same on every machine.
+    QFont::insertSubstitutions(interfaceFontFamily(), interfaceFontSubstitutes());
+}
+
+QString VZELStyle::interfaceFontFamily()
+{
+    return QStringLiteral("微软雅黑");
+}
+
+QStringList VZELStyle::interfaceFontSubstitutes()
+{
+    return {QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei")};
 }

@@ -378,6 +378,9 @@ void VxCorvaneDlgV3::initWidgets()
     ui->pushButton_apply4more->setText(tr("apply for more permission"));
     ui->modify_permission_label->setText(tr("Mofidy permission"));
     ui->label_protect_1->setText(tr("If you have many accounts, please remember the current protected account"));
+    // The protection note is longer than its row: its parts wrap.
+    ui->label_protect_1->setWordWrap(true);
+    ui->label_protect_2->setWordWrap(true);
     ui->label_protect_2->setText(tr(",") + tr("documents cannot be opened by other accounts"));
     ui->label_specify2->setText(QStringLiteral("+"));
 
@@ -443,7 +446,7 @@ void VxCorvaneDlgV3::updateDisplayState()
             w->hide();
         ui->specfiy_widget->show();
         ui->pushButton_specify->show();
-        ui->widget_stat_tag->setFixedWidth(scaled(56));
+        ui->widget_stat_tag->setFixedWidth(qMax(scaled(56), ui->widget_stat_tag->minimumWidth()));
         docNameStyle = QStringLiteral("rgba(246, 127, 94, 9)");
         setFixedHeight(scaled(314));
     } else {
@@ -545,7 +548,7 @@ void VxCorvaneDlgV3::updateDisplayState()
         }
 
         ui->owner_widget->show();
-        ui->widget_stat_tag->setFixedWidth(scaled(65));
+        ui->widget_stat_tag->setFixedWidth(qMax(scaled(65), ui->widget_stat_tag->minimumWidth()));
         docNameStyle = QStringLiteral("rgba(31, 187, 125, 11)");
         setFixedHeight(specifyBlockShown ? scaled(340) : scaled(274));
         ui->specfiy_widget->setVisible(specifyBlockShown);
@@ -554,6 +557,23 @@ void VxCorvaneDlgV3::updateDisplayState()
     ui->doc_name_widget->setStyleSheet(
         QStringLiteral("#doc_name_widget{background:%1;border-radius:4px;}").arg(docNameStyle));
     updateDocumentName();
+    // The drawn sizes are the minimum: buttons as wide as their texts, the dialog taller by
+    // the lines the wrapped protection note adds.
+    for (QPushButton *button : {ui->pushButton_specify, ui->pushButton_apply4more}) {
+        button->ensurePolished();
+        const int needed = button->sizeHint().width();
+        if (needed > button->minimumWidth())
+            button->setMinimumWidth(needed);
+        if (needed > button->maximumWidth())
+            button->setMaximumWidth(needed);
+    }
+    if (ui->owner_widget->isVisibleTo(this)) {
+        layout()->activate();
+        const int extra = ui->owner_widget->heightForWidth(ui->owner_widget->width()) - ui->owner_widget->height();
+        // Less than half a line is the wrapped layout's own rounding, not a line added.
+        if (extra > ui->label_protect_1->fontMetrics().lineSpacing() / 2)
+            setFixedHeight(height() + extra);
+    }
 }
 
 void VxCorvaneDlgV3::updateProtectSwitch(int mode)
