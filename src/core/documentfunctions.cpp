@@ -6,6 +6,7 @@
 #include "core/comref.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/permission/docformattests.h"
+#include "ivappdocuments.h"
 #include "ivapplication.h"
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
@@ -69,8 +70,13 @@ bool isHardwareEncrypted(IVDocument *document)
 
 bool isSharedWorkbook(IVDocument *document)
 {
-    Q_UNUSED(document);
-    return false;
+    ComRef<IVUxDocument> ux;
+    if (!document || FAILED(queryInterface(document, ux.put())) || !ux)
+        return false;
+    ComRef<IVUxApiWorkbook> workbook;
+    if (FAILED(ux->workbook(workbook.put())) || !workbook)
+        return false;
+    return workbook->sharedFlag() != 0;
 }
 
 bool documentCipherState(IVDocument *document)

@@ -273,6 +273,28 @@ private slots:
         QVERIFY(!tlv::testing::saveLog().last().contains("fields"));
     }
 
+    // A spreadsheet document hands out its workbook, whose shared flag follows the document.
+    void workbookSharedFlag()
+    {
+        VHostCore *core = VHostCore::instance();
+        core->setAppName(QStringLiteral("ux"));
+        VHostDocument *doc = core->newDocument(path(QStringLiteral("book.ux")));
+        IVUxDocument *ux = nullptr;
+        QCOMPARE(queryInterface(doc->comDocument(), &ux), S_OK);
+        IVUxApiWorkbook *workbook = nullptr;
+        QCOMPARE(ux->workbook(&workbook), S_OK);
+        QVERIFY(workbook);
+        QCOMPARE(workbook->sharedFlag(), 0);
+        doc->data().sharedWorkbook = true;
+        QCOMPARE(workbook->sharedFlag(), 1);
+        QCOMPARE(ux->workbook(nullptr), E_POINTER);
+        workbook->Release();
+        ux->Release();
+        core->setAppName(QStringLiteral("zel"));
+        VHostDocument *text = core->newDocument(path(QStringLiteral("text.zel")));
+        QCOMPARE(queryInterface(text->comDocument(), &ux), E_NOINTERFACE);
+    }
+
     // The operation name and flag of each securityChanged call, in memory and under the root.
     void securityChangeLogKeepsOperationAndFlag()
     {

@@ -227,6 +227,18 @@ HRESULT VComDocument::saveAs(BSTR path, const VARIANT *format, int, BSTR, int, B
     return VHostCore::instance()->saveAs(m_doc, tlv::fromBstr(path), format->lVal, 0);
 }
 
+HRESULT VComDocument::workbook(IVUxApiWorkbook **out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (!m_doc)
+        return E_FAIL;
+    return queryInterface(static_cast<IVDocument *>(this), out);
+}
+
+int VComDocument::sharedFlag() { return m_doc && m_doc->data().sharedWorkbook ? 1 : 0; }
+
 HRESULT VComDocument::encryptionProvider(BSTR *out)
 {
     if (!m_doc) {

@@ -68,6 +68,8 @@ public:
     HRESULT encryptProperties(VARIANT_BOOL *out) override;
     HRESULT setEncryptionOptions(BSTR provider, BSTR algorithm, int keyLength, VARIANT *encryptProperties) override;
     HRESULT setPassword(const OLECHAR *password) override;
+    HRESULT workbook(IVUxApiWorkbook **out) override;
+    int sharedFlag() override;
     HRESULT setWritePassword(const OLECHAR *password) override;
     HRESULT setPasswordHint(const OLECHAR *hint) override;
 

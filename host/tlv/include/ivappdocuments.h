@@ -96,11 +96,15 @@ protected:
     ~IVVokApiPresentation() = default;
 };
 
+struct IVUxApiWorkbook;
+
 struct IVUxDocument : IUnknown
 {
     TLV_DECLARE_IID("{6A43A83E-D386-4456-93CA-9C83B231E612}")
     virtual int fileFormat() = 0;
     virtual HRESULT saveWithParams(void *params) = 0;
+    // The workbook (AddRef'd); E_FAIL when the document is gone.
+    virtual HRESULT workbook(IVUxApiWorkbook **out) = 0;
 
 protected:
     ~IVUxDocument() = default;
@@ -118,6 +122,8 @@ struct IVUxApiWorkbook : IUnknown
     virtual HRESULT setPassword(const OLECHAR *password) = 0;
     virtual HRESULT setWritePassword(const OLECHAR *password) = 0;
     virtual HRESULT setPasswordHint(const OLECHAR *hint) = 0;
+    // Non-zero while the workbook is shared with other users.
+    virtual int sharedFlag() = 0;
 
 protected:
     ~IVUxApiWorkbook() = default;

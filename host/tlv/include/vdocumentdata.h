@@ -74,6 +74,10 @@ struct VHostDocumentData
     std::optional<VEvidence> evidence;
     QString authNo;
 
+    // Spreadsheet: the workbook is shared with other users (a state of the open workbook,
+    // not kept in the file).
+    bool sharedWorkbook = false;
+
     bool isProtected() const { return !docGuid.isEmpty(); }
     // A copy whose principals are independent of this one's.
     VHostDocumentData clone() const;
