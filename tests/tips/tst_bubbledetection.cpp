@@ -137,6 +137,27 @@ private slots:
         QVERIFY(record.value(QStringLiteral("10002")).toString().startsWith(QStringLiteral("?-")));
     }
 
+    void anotherDocumentWindowEndsAndCountsTheShowing()
+    {
+        // Another protected document, opened before the showing: only its window becoming
+        // current ends the showing.
+        VHostDocument *other = VHostCore::instance()->newDocument(QStringLiteral("/docs/other.zdoc"));
+        other->data().docGuid = QStringLiteral("8b7c6d5e-4f3a-4b2c-8d1e-0f9a8b7c6d02");
+        other->data().creatorId = 10003;
+        other->data().rightsEnabled = true;
+        VHostCore::instance()->setActiveDocument(m_doc);
+        QTest::qWait(50);
+        VxCorvaneSettings().remove(QStringLiteral("doc_protection_bubble_conf"));
+        m_instance->docProtectionDetectPool()->detect(QStringLiteral("/docs/plan.zdoc"), 0);
+        QTRY_VERIFY(visibleBubble(m_window.get()));
+        DocProtectionBubble *bubble = visibleBubble(m_window.get());
+        const QString before = VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString();
+        VHostCore::instance()->setActiveDocument(other);
+        QTRY_VERIFY(!bubble->isVisible());
+        QVERIFY(!bubble->isRefreshTimerActive());
+        QVERIFY(VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString() != before);
+    }
+
     void closingTheDocumentEndsAndCountsAHoverShowing()
     {
         m_instance->ensureDocProtectionBubble();
