@@ -498,6 +498,96 @@ private slots:
         QCOMPARE(existing.readAll(), before);
     }
 
+    // Unprotect refused or failed: the document stays protected on disk and in memory, and
+    // nobody is told it changed.
+    void unprotectRefusals_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("confirmation refused") << "cancel";
+        QTest::newRow("save before unprotecting fails") << "save fails";
+        QTest::newRow("not the creator") << "not creator";
+    }
+
+    void unprotectRefusals()
+    {
+        QFETCH(QString, refusal);
+        VHostDocument *doc = document("kept.docx", true);
+        const QString path = doc->filePath();
+        if (refusal == "not creator") {
+            doc->comDocument()->securityDocument()->rights()->setPrincipal(u"2001", 2, 0x43, nullptr);
+            core()->signIn("2001", "Other", QString(), QString());
+        }
+        const int savesBefore = tlv::testing::saveLog().size();
+        {
+            VxZelCorvaneDlgV3 dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            ModalAnswerer confirm;
+            confirm.pressText(refusal == "cancel" ? "Cancel" : "Ok");
+            ModalAnswerer writerOnly;
+            if (refusal == "not creator") {
+                // After the confirmation, the message box that only the writer may unprotect.
+                confirm.run([&writerOnly](QWidget *dialog) {
+                    writerOnly.setDialogName(QStringLiteral("NativeMsgBox"));
+                    writerOnly.pressText(QStringLiteral("OK"));
+                    QMetaObject::invokeMethod(dialog, [dialog] {
+                        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+                            if (b->text() == QLatin1String("Ok"))
+                                b->click();
+                    }, Qt::QueuedConnection);
+                });
+            }
+            if (refusal == "save fails")
+                tlv::testing::forceNextResult("save", E_FAIL);
+            dialog.onApplyAccountDecryptClicked();
+            QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
+            if (refusal == "not creator")
+                QVERIFY2(writerOnly.answered(), qPrintable(writerOnly.error()));
+        }
+        QVERIFY(doc->isProtected());
+        QVERIFY(!moduleNotices().contains("VxCorvaneDlgV3::onApplyAccountDecryptClicked"));
+        int written = 0;
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        for (int i = savesBefore; i < log.size(); ++i)
+            written += log.at(i).value("hr").toDouble() >= 0 ? 1 : 0;
+        QCOMPARE(written, 0);
+        core()->closeDocument(doc);
+        core()->signIn("1001", "Owner", QString(), QString());
+        VHostDocument *reopened = core()->openDocument(path);
+        QVERIFY(reopened && reopened->isProtected());
+    }
+
+    // Only-add-permission mode asks nothing: a document that is no security document loses
+    // its rights, the counts become one user and no group, and the dialog closes.
+    void onlyAddModeUnprotectAsksNothing()
+    {
+        VHostDocument *doc = document("only-add.docx", false);
+        IVSecurityDocument *security = doc->comDocument()->securityDocument();
+        security->rights()->setPrincipal(u"2001", 2, 0x03, nullptr);
+        security->setPrincipalCounts(3, 2);
+        VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", true);
+        const auto restore = qScopeGuard(
+            [] { VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", false); });
+        VxZelCorvaneDlgV3 dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QSignalSpy exported(&dialog, &VxCorvaneDlgV3::fileExport);
+        ModalAnswerer none;
+        none.setTimeout(300);
+        none.pressText("Ok");
+        dialog.onApplyAccountDecryptClicked();
+        QTRY_VERIFY(!none.error().isEmpty());
+        QVERIFY(!none.answered());
+        QCOMPARE(exported.count(), 0);
+        QCOMPARE(principalCount(doc), 0);
+        int users = 0;
+        int groups = 0;
+        QVERIFY(documentPrincipalCounts(&users, &groups));
+        QCOMPARE(users, 1);
+        QCOMPARE(groups, 0);
+        QTRY_VERIFY(!dialog.isVisible());
+    }
+
     // Unprotect by the owner after the confirmation: the saved file is open again.
     void unprotectOpensTheFile()
     {

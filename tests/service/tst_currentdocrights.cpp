@@ -242,6 +242,64 @@ private slots:
         QCOMPARE(keys(shown()), before);
     }
 
+    // The principal list built from the document's own rights: fixed principals always,
+    // others only with a cached picture, at most three users and three groups, and the
+    // pictures asked for when fewer are shown than the host counts (users less the owner).
+    void listFromTheDocument_data()
+    {
+        QTest::addColumn<QStringList>("principals"); // key/type pairs as "id:type"
+        QTest::addColumn<int>("hostUsers");
+        QTest::addColumn<int>("hostGroups");
+        QTest::addColumn<QStringList>("shownKeys");
+        QTest::addColumn<bool>("asksForPictures");
+        QTest::newRow("five cached users: three shown")
+            << QStringList{"201:2", "202:2", "203:2", "204:2", "205:2"} << 6 << 0
+            << QStringList{"201", "202", "203"} << false;
+        QTest::newRow("fixed principals without limit, then the walk stops")
+            << QStringList{"1:5", "2:5", "3:5", "0:4", "201:2", "-1:3"} << 2 << 4
+            << QStringList{"T1", "T2", "T3", "D0"} << false;
+        QTest::newRow("creator left out, uncached skipped, pictures asked for")
+            << QStringList{"10001:2", "201:2", "299:2"} << 3 << 0 << QStringList{"201"} << true;
+        QTest::newRow("one less than the host's users is enough")
+            << QStringList{"201:2", "202:2"} << 3 << 0 << QStringList{"201", "202"} << false;
+        QTest::newRow("fewer than the host's users less one")
+            << QStringList{"201:2", "202:2"} << 4 << 0 << QStringList{"201", "202"} << true;
+        QTest::newRow("groups short of the host's")
+            << QStringList{"-1:3", "0:4"} << 1 << 3 << QStringList{"G-1", "D0"} << true;
+    }
+
+    void listFromTheDocument()
+    {
+        QFETCH(QStringList, principals);
+        QFETCH(int, hostUsers);
+        QFETCH(int, hostGroups);
+        QFETCH(QStringList, shownKeys);
+        QFETCH(bool, asksForPictures);
+        // A guid the server does not know: nothing it answers lands in later tests.
+        const QString guid = QStringLiteral("list-from-the-document");
+        VHostDocument *doc = openProtected("own-list.zel", guid);
+        // Pictures of 201..205 are known (deleted accounts keep the default one).
+        Json::Value answer;
+        QVERIFY(Json::Reader().parse(R"({"users":[{"user_id":201,"deleted":true},{"user_id":202,"deleted":true},
+            {"user_id":203,"deleted":true},{"user_id":204,"deleted":true},{"user_id":205,"deleted":true}]})", answer));
+        answer["fileGuid"] = guid.toStdString();
+        handler()->onFinishedRespAvatarDatas(answer);
+
+        IVSecurityDocument *security = doc->comDocument()->securityDocument();
+        IVDocumentRights *rights = security->rights();
+        rights->clearPrincipals();
+        for (const QString &p : principals) {
+            const QStringList parts = p.split(':');
+            rights->setPrincipal(reinterpret_cast<const OLECHAR *>(parts.at(0).utf16()), parts.at(1).toInt(), 0x01,
+                                 nullptr);
+        }
+        security->setPrincipalCounts(hostUsers, hostGroups);
+        QVERIFY(handler()->dealDocRights());
+        QCOMPARE(keys(shown()), shownKeys);
+        // A request sent by the rebuild holds the guard: a second one is refused.
+        QCOMPARE(!handler()->requestAvatarDatas(), asksForPictures);
+    }
+
     void undecodablePictureRetriedThenComposed()
     {
         openProtected("pictures.zel", kBudget);
