@@ -3,6 +3,9 @@
 
 #include "vtriggercommand.h"
 
+// "ShowSecurityCenter" of the group corvane is exactly "true"; read once per process.
+bool isShowSecurityCenter();
+
 class VxDocumentSecurityCenterCommand : public VTriggerCommand
 {
     Q_OBJECT
@@ -14,6 +17,6 @@ public:
     void onTriggered() override;
 
 public slots:
-    // Shown only when "ShowSecurityCenter" of the group corvane is "true".
+    // Hidden unless the setting allows it or without a document; disabled without a core.
     void update() override;
 };

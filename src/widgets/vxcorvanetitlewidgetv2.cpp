@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/vxcorvaneutils.h"
+#include "widgets/vxaccountinfowidget.h"
+#include "widgets/vxfeedbackwidget.h"
 #include "widgets/vxwidgetscale.h"
 
 VxCorvaneTitleWidgetV2::VxCorvaneTitleWidgetV2(QWidget *parent)
@@ -34,17 +36,14 @@ VxCorvaneTitleWidgetV2::VxCorvaneTitleWidgetV2(QWidget *parent)
     layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     layout->addStretch();
 
-    // The feedback link and the account widget belong to the protection dialogs; until they
-    // exist these slots keep their place and size in the bar.
-    auto *feedback = new QWidget(this);
-    feedback->setObjectName(QStringLiteral("feedbackWidget"));
+    auto *feedback = new VxFeedbackWidget(this);
     feedback->setFixedHeight(vxscale::px(40));
-    feedback->setFixedWidth(vxscale::px(54));
+    // At least the bar's slot; wider when the translated word needs it.
+    feedback->setFixedWidth(qMax(vxscale::px(54), feedback->sizeHint().width()));
     layout->addWidget(feedback);
     layout->addSpacing(vxscale::px(6));
 
-    auto *account = new QWidget(this);
-    account->setObjectName(QStringLiteral("accountInfoWidget"));
+    auto *account = new VxAccountInfoWidget(this);
     account->setFixedHeight(vxscale::px(40));
     layout->addWidget(account);
     layout->addSpacing(vxscale::px(20));

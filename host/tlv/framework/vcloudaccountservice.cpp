@@ -19,6 +19,7 @@
 
 #include "vhostcore.h"
 #include "vmemberuser.h"
+#include "vroamingmode.h"
 #include "vrtrecords.h"
 #include "vrtshell.h"
 #include "vsecdocserverhelper.h"
@@ -183,6 +184,14 @@ void VCloudAccountService::answer(const QString &requestId, const QString &metho
             fields[15] = teamName;
             response.insert(path, QStringList(fields.toList()).join(QLatin1Char('|')));
         }
+    } else if (method == QLatin1String("getRoamingMode")) {
+        // The signed-in account's cloud backup mode.
+        ok = user.logined() && args.isEmpty();
+        if (ok)
+            response.insert(QStringLiteral("roamingmode"), vroaming::mode(user.userId()));
+    } else if (method == QLatin1String("changeRoamingMode")) {
+        // ("auto" or "manual") for the signed-in account.
+        ok = user.logined() && args.size() == 1 && vroaming::setMode(user.userId(), args.first());
     } else if (method == QLatin1String("updateOfflineSecDocCache")) {
         // (guid, flag, user id, flag): the stand-in keeps no offline cache; the call is recorded.
         ok = args.size() == 4;
