@@ -557,6 +557,29 @@ private slots:
         QVERIFY(reopened && reopened->isProtected());
     }
 
+    // With the host's security flag set the switch only explains: nothing is written, saved
+    // or announced.
+    void securityFlagRefusesTheProtect()
+    {
+        VHostDocument *doc = document("flagged.docx", false);
+        doc->data().securityFlag = 1;
+        const int savesBefore = tlv::testing::saveLog().size();
+        {
+            VxZelCorvaneDlgV3 dialog;
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            ModalAnswerer tip;
+            tip.setDialogName(QStringLiteral("OpenProtectionFailedTip"));
+            tip.closeWindow();
+            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
+            QVERIFY2(tip.answered(), qPrintable(tip.error()));
+        }
+        QVERIFY(!doc->isProtected());
+        QCOMPARE(tlv::testing::saveLog().size(), savesBefore);
+        QCOMPARE(principalCount(doc), 0);
+        QVERIFY(moduleNotices().isEmpty());
+    }
+
     // Only-add-permission mode asks nothing: a document that is no security document loses
     // its rights, the counts become one user and no group, and the dialog closes.
     void onlyAddModeUnprotectAsksNothing()

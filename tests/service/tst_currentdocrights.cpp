@@ -15,6 +15,7 @@
 #include "core/vxdocumentsecurity.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/avatarcachefiles.h"
 #include "service/currentdocrightdatahandler.h"
 #include "service/vxcorvanememberservice.h"
 #include "service/vxpermissionavatarmanager.h"
@@ -222,6 +223,7 @@ private slots:
             QCOMPARE(listedPrincipals(), 1);
             QCOMPARE(rights->isEnabled(), 1);
             QCOMPARE(users, 1);
+            QCOMPARE(groups, 0);
             return;
         }
         QCOMPARE(listedPrincipals(), 2);
@@ -298,6 +300,33 @@ private slots:
         QCOMPARE(keys(shown()), shownKeys);
         // A request sent by the rebuild holds the guard: a second one is refused.
         QCOMPARE(!handler()->requestAvatarDatas(), asksForPictures);
+    }
+
+    // A group's composed picture is found again for the same members in another order.
+    void composedPictureReused()
+    {
+        const QString guid = QStringLiteral("composed-picture");
+        openProtected("composed.zel", guid);
+        for (const QString id : {"771", "772", "773"}) {
+            QImage picture(8, 8, QImage::Format_ARGB32);
+            picture.fill(Qt::green);
+            QVERIFY(picture.save(avatarFilePath(id), "PNG"));
+        }
+        QSignalSpy avatars(handler(), &CurrentDocRightDataHandler::sig_finishedDealAvatarDatas);
+        Json::Value answer;
+        QVERIFY(Json::Reader().parse(
+            R"({"groups":[{"group_id":9101,"users":[{"user_id":771},{"user_id":772},{"user_id":773}]}]})", answer));
+        answer["fileGuid"] = guid.toStdString();
+        handler()->onFinishedRespAvatarDatas(answer);
+        QTRY_VERIFY(avatars.count() > 0);
+        QVERIFY(!shown().isEmpty() && !shown().first().picture.isNull());
+
+        AvatarItem found{QStringLiteral("G9999"), QString(), QString(), false, QPixmap()};
+        QVERIFY(handler()->findCachedAvatar(QStringLiteral("773,771,772"), found.key, &found));
+        QVERIFY(!found.picture.isNull());
+        QCOMPARE(found.members, QStringLiteral("771,772,773"));
+        AvatarItem other{QStringLiteral("G9998"), QString(), QString(), false, QPixmap()};
+        QVERIFY(!handler()->findCachedAvatar(QStringLiteral("771,772"), other.key, &other));
     }
 
     void undecodablePictureRetriedThenComposed()
