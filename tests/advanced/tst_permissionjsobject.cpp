@@ -17,28 +17,8 @@
 #include "webviewfixture.h"
 #include "widgettestmain.h"
 
-namespace {
-
-// The usage records sent since `from`, each as its last two fields "a,b".
-QStringList usageSince(int from)
-{
-    const QList<QJsonObject> records = vrt::records::read(QStringLiteral("pelmstat"));
-    QStringList sent;
-    for (int i = from; i < records.size(); ++i) {
-        const QStringList fields =
-            records.at(i).value(QStringLiteral("fields")).toString().split(QStringLiteral("#@+#"));
-        if (fields.size() >= 2)
-            sent << fields.mid(fields.size() - 2).join(QLatin1Char(','));
-    }
-    return sent;
-}
-
-int usageCount()
-{
-    return vrt::records::read(QStringLiteral("pelmstat")).size();
-}
-
-} // namespace
+using webviewtest::usageCount;
+using webviewtest::usageSince;
 
 class TestPermissionJsObject : public QObject
 {

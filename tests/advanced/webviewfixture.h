@@ -11,6 +11,7 @@
 
 #include "dialogs/advanced/ipermissionwebviewnotify.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
+#include "vrtrecords.h"
 
 struct RecordingOwner : IPermissionWebViewNotify
 {
@@ -54,6 +55,25 @@ inline QJsonObject pageState(VxPermissionWebView *view)
 inline bool hasBridge(VxPermissionWebView *view)
 {
     return view->evaluateJavaScript(QStringLiteral("typeof window.zelJsObject")).toString() == QLatin1String("object");
+}
+
+// The usage records sent since record `from`, each as its last two fields "a,b".
+inline QStringList usageSince(int from)
+{
+    const QList<QJsonObject> records = vrt::records::read(QStringLiteral("pelmstat"));
+    QStringList sent;
+    for (int i = from; i < records.size(); ++i) {
+        const QStringList fields =
+            records.at(i).value(QStringLiteral("fields")).toString().split(QStringLiteral("#@+#"));
+        if (fields.size() >= 2)
+            sent << fields.mid(fields.size() - 2).join(QLatin1Char(','));
+    }
+    return sent;
+}
+
+inline int usageCount()
+{
+    return vrt::records::read(QStringLiteral("pelmstat")).size();
 }
 
 } // namespace webviewtest

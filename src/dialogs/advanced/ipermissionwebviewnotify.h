@@ -12,6 +12,12 @@ public:
 
     // The page confirmed.
     virtual void accept() {}
+    // The page in view confirmed; owners with several views read the one that asked.
+    virtual void acceptFromView(QWidget *view)
+    {
+        Q_UNUSED(view);
+        accept();
+    }
     // The page cancelled.
     virtual void reject() {}
     // A page command the bridge object does not handle itself; invalid when not handled.

@@ -8,9 +8,9 @@
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/advanced/bridgeprotocol.h"
+#include "dialogs/advanced/bridgeslots.h"
 #include "dialogs/advanced/vxcorvanewebviewdlg.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
-#include "tips/nativemsgbox.h"
 #include "tips/permissionpromptswitches.h"
 #include "tips/vxpermissionsavemodifiedrightstip.h"
 #include "tips/vxpermissonaccepttip.h"
@@ -45,32 +45,18 @@ QVariant VxPermissionJsObject::getParamData()
 
 void VxPermissionJsObject::setRetData(QVariant data)
 {
-    const QString text = data.toString();
-    if (!text.isEmpty())
-        m_retData = text;
+    keepNonEmptyBridgeText(&m_retData, data);
 }
 
 void VxPermissionJsObject::setRetEditRightData(QVariant data)
 {
-    const QString text = data.toString();
-    if (!text.isEmpty())
-        m_retEditRightData = text;
+    keepNonEmptyBridgeText(&m_retEditRightData, data);
 }
 
 QVariant VxPermissionJsObject::nativeMsgbox(QVariant title, QVariant msg, QVariant bOnlyOk, QVariant okText,
                                             QVariant cancelText, QVariant isDelete)
 {
-    NativeMsgBoxParam param;
-    param.title = title.toString();
-    param.msg = msg.toString();
-    param.onlyOk = bOnlyOk.toBool();
-    param.okText = okText.toString();
-    param.cancelText = cancelText.toString();
-    param.isDelete = isDelete.toBool();
-    if (param.title.isEmpty() || param.msg.isEmpty() || param.okText.isEmpty()
-        || (!param.onlyOk && param.cancelText.isEmpty()))
-        return QVariant(-1);
-    return QVariant(showNativeMsgBox(dialogParent(), param));
+    return bridgeNativeMsgbox(title, msg, bOnlyOk, okText, cancelText, isDelete);
 }
 
 QVariant VxPermissionJsObject::nativeMsgbox(QVariant title, QVariant msg, QVariant bOnlyOk, QVariant okText,

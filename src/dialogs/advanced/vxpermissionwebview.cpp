@@ -171,7 +171,7 @@ QString VxPermissionWebView::getRetEditRightData() const
 void VxPermissionWebView::accept()
 {
     if (m_owner)
-        m_owner->accept();
+        m_owner->acceptFromView(this);
 }
 
 void VxPermissionWebView::reject()
@@ -218,6 +218,11 @@ bool VxPermissionWebView::asycGetDocWxappCode(const QString &args)
     host->deleteLater();
     callbackToPage(taskId, QString());
     return false;
+}
+
+QObject *VxPermissionWebView::bridgeObject() const
+{
+    return m_jsObject;
 }
 
 QWebInspector *VxPermissionWebView::inspector() const

@@ -57,6 +57,8 @@ public:
     bool asycGetDocWxappCode(const QString &args);
 
     VxPermissionJsObject *jsObject() const { return m_jsObject; }
+    // What trusted pages reach as "zelJsObject".
+    virtual QObject *bridgeObject() const;
     VxCorvaneLoadingWidget *loadingWidget() const { return m_loadingWidget; }
     VxCorvaneLoadErrWidget *loadErrWidget() const { return m_loadErrWidget; }
     QWebInspector *inspector() const;

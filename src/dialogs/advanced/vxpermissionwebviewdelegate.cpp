@@ -33,7 +33,7 @@ void VxPermissionWebViewDelegate::populateJavaScriptWindowObject()
     // The address the frame shows now, after any redirect; the new window has no bridge
     // unless that address is trusted.
     if (isTrustedPageUrl(frame->url()))
-        frame->addToJavaScriptWindowObject(QStringLiteral("zelJsObject"), m_view->jsObject());
+        frame->addToJavaScriptWindowObject(QStringLiteral("zelJsObject"), m_view->bridgeObject());
 }
 
 void VxPermissionWebViewDelegate::replyFinished(QNetworkReply *reply)

@@ -1,0 +1,446 @@
+// The advanced permission dialog: simple and full form with their sizes, closing and
+// cancelling, accepting with the rights comparison and the result map, the page parameter
+// texts, the edit pages answered by task id, and pictures of it at this display factor.
+
+#include <QDir>
+#include <QJsonArray>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "applicationfixture.h"
+#include "core/vxcorvanecommand.h"
+#include "core/vxcorvaneinstance.h"
+#include "core/vxcorvanesettings.h"
+#include "dialogs/advanced/vxadvancedpermissiondlg.h"
+#include "dialogs/advanced/vxpersonalrightsjsobject.h"
+#include "dialogs/advanced/vxpersonalrightswebview.h"
+#include "modalanswerer.h"
+#include "textfit.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vrtrecords.h"
+#include "vzelstyle.h"
+#include "webviewfixture.h"
+#include "widgets/vadvancepermissiondlgtitle.h"
+#include "widgettestmain.h"
+
+using namespace webviewtest;
+using Page = VxAdvancedPermissionDlg::Page;
+
+namespace {
+
+int scaled(int length)
+{
+    return static_cast<int>(VZELStyle::dpiScaled(length));
+}
+
+QSize scaledSize(int width, int height)
+{
+    return QSize(scaled(width), scaled(height));
+}
+
+void setOldPersonalPage(int value)
+{
+    VxCorvaneSettings settings;
+    settings.setValue(QStringLiteral("old_permissionpage_personal"), value);
+}
+
+
+QJsonObject parseObject(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+QStringList notifiedEvents(VxPermissionWebView *view)
+{
+    QStringList events;
+    const QJsonArray list = pageState(view).value(QStringLiteral("notifications")).toArray();
+    for (const QJsonValue &entry : list)
+        events << entry.toObject().value(QStringLiteral("event")).toString();
+    return events;
+}
+
+const QString kTwoPersons = QStringLiteral(
+    "{\"docrights\":[{\"principalid\":10002,\"operationids\":[1,2]},{\"principalid\":10003,\"operationids\":[3]}]}");
+
+} // namespace
+
+class TestAdvancedPermissionDlg : public QObject
+{
+    Q_OBJECT
+
+    applyfixture::Services m_services;
+    QDir m_gallery;
+
+    // The active document: protected by `companyId` (0 personal) when `protect`, with the
+    // server's file id and the signed-in account's full rights.
+    VHostDocument *openDocument(bool protect, qint64 companyId, qint64 fileId, int extraUsers = 0)
+    {
+        // The rights server knows the fixture's document; without a file id none it knows.
+        const QString guid = fileId == -1 ? QStringLiteral("0c4e1f7a-2b3d-4c5e-8f90-a1b2c3d4e5f6")
+                                          : QLatin1String(applyfixture::kPlan);
+        VHostCore *core = VHostCore::instance();
+        VHostDocument *doc = core->newDocument();
+        VHostDocumentData &data = doc->data();
+        if (protect) {
+            data.docGuid = guid;
+            data.creatorId = 10001;
+            data.creatorName = QStringLiteral("Alice Marsh");
+            data.companyId = companyId;
+            data.owner = VPrincipal{QStringLiteral("10001"), 2, 0xDF, QStringLiteral("Alice Marsh")};
+            data.principals.append(std::make_shared<VPrincipal>(*data.owner));
+            data.rightsEnabled = true;
+        }
+        for (int i = 0; i < extraUsers; ++i)
+            data.principals.append(
+                std::make_shared<VPrincipal>(VPrincipal{QString::number(10002 + i), 2, 0x01, QString()}));
+        data.fileId = fileId;
+        core->setActiveDocument(doc);
+        return doc;
+    }
+
+    // A dialog of the simple form whose personal list page has loaded from the server.
+    bool waitForPersonalList(VxAdvancedPermissionDlg &dialog)
+    {
+        if (!QTest::qWaitFor([&] { return dialog.personalListView() != nullptr; }, 5000))
+            return false;
+        VxPersonalRightsWebView *view = dialog.personalListView();
+        return QTest::qWaitFor([view] { return pageState(view).value(QStringLiteral("bridge")).toBool(); }, 15000);
+    }
+
+    void saveShot(QWidget *widget, const QString &name)
+    {
+        const QString clipped = TextFit::report(widget, name);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
+        const QString file = m_gallery.filePath(name + QStringLiteral(".png"));
+        QVERIFY2(widget->grab().save(file), qPrintable(file));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_services.start());
+        QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
+        const QString build = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath());
+        const QString sub = VZELStyle::dpi() == 1.0 ? QStringLiteral("gallery/advanced")
+                                                     : QStringLiteral("gallery/dpi-%1/advanced").arg(VZELStyle::dpi());
+        m_gallery = QDir(build);
+        QVERIFY(m_gallery.mkpath(sub));
+        QVERIFY(m_gallery.cd(sub));
+    }
+
+    void init()
+    {
+        setOldPersonalPage(0);
+        QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
+        VxCorvaneInstance::instance()->setProperty(corvane::kInstanceOnlyAddPermissionProperty, false);
+    }
+
+    void form_data()
+    {
+        QTest::addColumn<QString>("enterpriseUrl");
+        QTest::addColumn<int>("oldPersonalPage");
+        QTest::addColumn<bool>("simple");
+        QTest::newRow("no address, server page") << QString() << 0 << true;
+        QTest::newRow("no address, own pages") << QString() << 1 << false;
+        QTest::newRow("address") << QStringLiteral("/webdlg/index.html") << 0 << false;
+    }
+
+    void form()
+    {
+        QFETCH(QString, enterpriseUrl);
+        QFETCH(int, oldPersonalPage);
+        QFETCH(bool, simple);
+        openDocument(false, 0, -1);
+        setOldPersonalPage(oldPersonalPage);
+        VxAdvancedPermissionDlg dialog(nullptr, enterpriseUrl, QString(), 0, false, QString());
+        QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(dialog.isSimpleForm(), simple);
+        auto *stack = dialog.findChild<QStackedWidget *>(QStringLiteral("mainContentStackedWidget"));
+        QVERIFY(stack);
+        QCOMPARE(stack->count(), 4);
+        QCOMPARE(stack->currentIndex(), 3);
+        VAdvancePermissionDlgTitle *title = dialog.titleBar();
+        if (simple) {
+            auto *label = title->findChild<QLabel *>(QStringLiteral("simpleTitleLabel"));
+            QVERIFY(label);
+            QCOMPARE(label->text(), QStringLiteral("Add Specify Person"));
+            QCOMPARE(title->height(), scaled(76));
+            QCOMPARE(dialog.titleHeight(), 76);
+        } else {
+            QCOMPARE(title->title(), QStringLiteral("Document Permission"));
+            QCOMPARE(title->maximumHeight(), scaled(32));
+            QCOMPARE(dialog.minimumSize(), scaledSize(950, 548));
+            QCOMPARE(dialog.maximumSize(), scaledSize(950, 548));
+        }
+    }
+
+    void simpleFormSize_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<qint64>("fileId");
+        QTest::addColumn<bool>("hasPrincipal");
+        QTest::addColumn<QSize>("size"); // invalid: not fixed
+        QTest::newRow("unprotected, personal") << "petra.personal" << false << qint64(-1) << false << QSize(425, 634);
+        QTest::newRow("unprotected, company") << "alice.owner" << false << qint64(-1) << false << QSize(1054, 634);
+        QTest::newRow("protected, company, file id") << "alice.owner" << true << qint64(77) << false
+                                                     << QSize(1054, 634);
+        QTest::newRow("protected, company, id 0") << "alice.owner" << true << qint64(0) << false << QSize(1002, 634);
+        QTest::newRow("protected, personal, id 0, principals")
+            << "petra.personal" << true << qint64(0) << true << QSize(1002, 634);
+        QTest::newRow("protected, personal, id 0") << "petra.personal" << true << qint64(0) << false
+                                                   << QSize(425, 634);
+        QTest::newRow("protected, company, no id") << "alice.owner" << true << qint64(-1) << false << QSize();
+        QTest::newRow("protected, personal, file id") << "petra.personal" << true << qint64(77) << false << QSize();
+    }
+
+    void simpleFormSize()
+    {
+        QFETCH(QString, account);
+        QFETCH(bool, protect);
+        QFETCH(qint64, fileId);
+        QFETCH(bool, hasPrincipal);
+        QFETCH(QSize, size);
+        QVERIFY(m_services.signIn(account));
+        openDocument(protect, 0, fileId);
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, hasPrincipal, QString());
+        QVERIFY(dialog.isSimpleForm());
+        if (size.isValid()) {
+            QCOMPARE(dialog.minimumSize(), scaledSize(size.width(), size.height()));
+            QCOMPARE(dialog.maximumSize(), scaledSize(size.width(), size.height()));
+        } else {
+            QCOMPARE(dialog.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        }
+    }
+
+    void setWindowSizeScalesAndCentres()
+    {
+        openDocument(false, 0, -1);
+        VxAdvancedPermissionDlg dialog(nullptr, QStringLiteral("/webdlg/index.html"), QString(), 0, false, QString());
+        dialog.setWindowSize(425, 634);
+        QCOMPARE(dialog.size(), scaledSize(425, 634));
+        QCOMPARE(dialog.maximumSize(), scaledSize(425, 634));
+        dialog.addInspector(new QWidget);
+        QCOMPARE(dialog.height(), scaled(634) + 400);
+    }
+
+    // The page accepts: the result map and exec() follow the rights comparison.
+    void accept_data()
+    {
+        QTest::addColumn<QString>("returned");
+        QTest::addColumn<int>("code");
+        QTest::newRow("one operation id changed")
+            << QStringLiteral("{\"docrights\":[{\"principalid\":10002,\"operationids\":[1,4]},"
+                              "{\"principalid\":10003,\"operationids\":[3]}]}")
+            << 1;
+        QTest::newRow("a person removed") << QStringLiteral("{\"docrights\":[{\"principalid\":10002,\"operationids\":[1,2]}]}")
+                                          << 1;
+        QTest::newRow("unchanged") << kTwoPersons << 0;
+    }
+
+    void accept()
+    {
+        QFETCH(QString, returned);
+        QFETCH(int, code);
+        QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
+        openDocument(true, 0, 0);
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        QVERIFY(waitForPersonalList(dialog));
+        QCOMPARE(dialog.currentPage(), Page::PersonalList);
+        VxPersonalRightsWebView *view = dialog.personalListView();
+        const QString script = QStringLiteral("zelJsObject.execCommand('notifyLoadedDocRights', %1);"
+                                              "zelJsObject.setRetData(%2);"
+                                              "zelJsObject.setRetEditRightData('{\"edit\":1}');"
+                                              "zelJsObject.accept();");
+        QTimer::singleShot(0, &dialog, [&] {
+            view->evaluateJavaScript(script.arg(QString::fromUtf8(QJsonDocument(QJsonArray{kTwoPersons}).toJson()).mid(1).chopped(2),
+                                                QString::fromUtf8(QJsonDocument(QJsonArray{returned}).toJson()).mid(1).chopped(2)));
+            if (dialog.isVisible())
+                dialog.reject();
+        });
+        QCOMPARE(dialog.exec(), code);
+        const QMap<QString, QVariant> result = dialog.getResult();
+        if (code == 0) {
+            QVERIFY(result.isEmpty());
+            return;
+        }
+        QCOMPARE(result.value(QStringLiteral("companyId")).userType(), qMetaTypeId<qint64>());
+        QCOMPARE(result.value(QStringLiteral("companyId")).toLongLong(), qint64(0));
+        QCOMPARE(result.value(QStringLiteral("docRights")).toString(), returned);
+        QCOMPARE(result.value(QStringLiteral("docEditRights")).toString(), QStringLiteral("{\"edit\":1}"));
+    }
+
+    // accept() without the calling view reads the list view of the current role.
+    void acceptWithoutViewReadsCurrentRole()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
+        openDocument(true, 0, 0);
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        QVERIFY(waitForPersonalList(dialog));
+        dialog.personalListView()->personalJsObject()->setRetData(kTwoPersons);
+        dialog.accept();
+        QCOMPARE(dialog.result(), 1);
+        QCOMPARE(dialog.getResult().value(QStringLiteral("docRights")).toString(), kTwoPersons);
+    }
+
+    void closeFromTitleBar()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
+        openDocument(true, 0, 0);
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        dialog.show();
+        QVERIFY(waitForPersonalList(dialog));
+        VxPersonalRightsWebView *view = dialog.personalListView();
+        const int before = usageCount();
+        QVERIFY(dialog.onTitleButtonClose());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(dialog.getResult().isEmpty());
+        QCOMPARE(notifiedEvents(view), QStringList{QStringLiteral("ClosePermissionDlg")});
+        QTRY_COMPARE(usageSince(before), QStringList{QStringLiteral("8,22")});
+    }
+
+    void rejectNotifiesWithoutUsage()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
+        openDocument(true, 0, 0);
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        dialog.show();
+        QVERIFY(waitForPersonalList(dialog));
+        const int before = usageCount();
+        dialog.reject();
+        QCOMPARE(notifiedEvents(dialog.personalListView()), QStringList{QStringLiteral("ClosePermissionDlg")});
+        QVERIFY(usageSince(before).isEmpty());
+        QCOMPARE(dialog.result(), 0);
+    }
+
+    // The personal edit page opens for a task and answers it on the list page.
+    void editPageAnswersTask()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
+        openDocument(true, 0, 0);
+        VxCorvaneSettings settings;
+        settings.setValue(QStringLiteral("shownNewPermissionDlg"), true);
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        QVERIFY(waitForPersonalList(dialog));
+        VxPersonalRightsWebView *list = dialog.personalListView();
+        list->evaluateJavaScript(QStringLiteral(
+            "zelJsObject.execCommand('addRemoveUserOrGroup', JSON.stringify({data: '{\"who\":1}', taskid: '41'}))"));
+        QTRY_COMPARE(dialog.currentPage(), Page::PersonalEdit);
+        QVERIFY(dialog.personalEditView());
+        QCOMPARE(dialog.personalEditView()->personalJsObject()->getParamData().toString(), QStringLiteral("{\"who\":1}"));
+        dialog.execCommand(QStringLiteral("applyPermissionEdit"), QStringLiteral("{\"picked\":[7]}"));
+        QTRY_COMPARE(dialog.currentPage(), Page::PersonalList);
+        QTRY_COMPARE(pageState(list).value(QStringLiteral("answers")).toObject().value(QStringLiteral("41")).toString(),
+                     QStringLiteral("{\"picked\":[7]}"));
+    }
+
+    // A company edit request whose "Url" names another host is ignored.
+    void companyEditPageStaysOnServer()
+    {
+        openDocument(true, 5001, 77);
+        VxAdvancedPermissionDlg dialog(nullptr, QStringLiteral("/webdlg/index.html"), QString(), 0, false, QString());
+        QTRY_COMPARE(dialog.currentPage(), Page::CompanyList);
+        dialog.showEntPermissionEditPage(QStringLiteral("{\"data\":\"{\\\"Url\\\":\\\"@evil.example/x\\\"}\",\"taskid\":\"5\"}"));
+        QCOMPARE(dialog.currentPage(), Page::CompanyList);
+        QVERIFY(!dialog.enterpriseEditView());
+        dialog.showEntPermissionEditPage(QStringLiteral("{\"data\":\"{\\\"Url\\\":\\\"/webdlg/rightlist.html\\\"}\",\"taskid\":\"5\"}"));
+        QCOMPARE(dialog.currentPage(), Page::CompanyEdit);
+        QVERIFY(dialog.enterpriseEditView());
+        QVERIFY(dialog.enterpriseEditView()->url().startsWith(m_services.process().baseUrl()));
+    }
+
+    void personalParameters_data()
+    {
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<bool>("onlyAdd");
+        QTest::addColumn<int>("oldPersonalPage");
+        QTest::addColumn<QString>("tabName");
+        QTest::addColumn<QString>("lastPosition");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QString>("expectedPosition");
+        QTest::newRow("protected, server page") << true << false << 0 << QString() << QStringLiteral("account")
+                                                << QStringList{"docguid", "FileCreatorId"}
+                                                << QStringList{"FileCreator", "RoleList", "docrights"}
+                                                << QStringLiteral("account");
+        QTest::newRow("protected, own pages") << true << false << 1 << QString() << QString()
+                                              << QStringList{"docguid", "FileCreatorId", "FileCreator"}
+                                              << QStringList{"RoleList"} << QString();
+        QTest::newRow("unprotected, only-add with entries")
+            << false << true << 0 << QString() << QString() << QStringList{"docrights", "RoleList"}
+            << QStringList{"docguid", "FileCreatorId"} << QString();
+        QTest::newRow("unprotected, absent creator") << false << false << 0 << QString() << QString()
+                                                     << QStringList{"RoleList"}
+                                                     << QStringList{"docguid", "FileCreatorId", "FileCreator"}
+                                                     << QString();
+        QTest::newRow("tab name over last position")
+            << true << false << 0 << QStringLiteral("wechat") << QStringLiteral("account") << QStringList{}
+            << QStringList{} << QStringLiteral("wechat");
+    }
+
+    void personalParameters()
+    {
+        QFETCH(bool, protect);
+        QFETCH(bool, onlyAdd);
+        QFETCH(int, oldPersonalPage);
+        QFETCH(QString, tabName);
+        QFETCH(QString, lastPosition);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QFETCH(QString, expectedPosition);
+        openDocument(protect, 5001, 77, 2);
+        setOldPersonalPage(oldPersonalPage);
+        VxCorvaneInstance::instance()->setProperty(corvane::kInstanceOnlyAddPermissionProperty, onlyAdd);
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), tabName, 0, false, lastPosition);
+        QString server;
+        const QJsonObject text = parseObject(dialog.personalPageParamText(&server));
+        QCOMPARE(server, m_services.process().baseUrl());
+        for (const QString &member : present)
+            QVERIFY2(text.contains(member), qPrintable(member));
+        for (const QString &member : absent)
+            QVERIFY2(!text.contains(member), qPrintable(member));
+        QCOMPARE(text.value(QStringLiteral("LastPosition")).toString(), expectedPosition);
+        QCOMPARE(text.value(QStringLiteral("OnlyAddPermission")).toBool(), onlyAdd);
+        QCOMPARE(text.value(QStringLiteral("clientApiVersion")).toInt(), 2);
+        QCOMPARE(text.value(QStringLiteral("CorvaneServer")).toString(), server);
+        // A company account has principals to show.
+        QCOMPARE(text.value(QStringLiteral("HasPrincipal")).toBool(), true);
+        const QJsonObject user = text.value(QStringLiteral("userinfo")).toObject();
+        QCOMPARE(user.value(QStringLiteral("principalid")).toString(), QStringLiteral("10001"));
+        QCOMPARE(user.value(QStringLiteral("principaltype")).toInt(), 2);
+        if (protect)
+            QCOMPARE(text.value(QStringLiteral("FileCreatorId")).toString(), QStringLiteral("10001"));
+        if (text.contains(QStringLiteral("docrights")))
+            QCOMPARE(text.value(QStringLiteral("docrights")).toArray().size(), 2);
+        if (text.contains(QStringLiteral("RoleList"))) {
+            const QJsonArray roles = text.value(QStringLiteral("RoleList")).toArray();
+            QVERIFY(!roles.isEmpty());
+            QCOMPARE(roles.first().toObject().value(QStringLiteral("Id")).toInt(), 0);
+        }
+    }
+
+    void gallery()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
+        openDocument(true, 0, 0);
+        {
+            VxAdvancedPermissionDlg simple(nullptr, QString(), QString(), 0, true, QString());
+            simple.show();
+            QVERIFY(waitForPersonalList(simple));
+            saveShot(&simple, QStringLiteral("advanced_permission_simple"));
+        }
+        {
+            VxAdvancedPermissionDlg full(nullptr, QStringLiteral("/webdlg/index.html"), QString(), 0, false, QString());
+            full.show();
+            QVERIFY(waitForPersonalList(full));
+            saveShot(&full, QStringLiteral("advanced_permission_full"));
+        }
+    }
+};
+
+CORVANE_HOST_TEST_MAIN(TestAdvancedPermissionDlg)
+#include "tst_advancedpermissiondlg.moc"
