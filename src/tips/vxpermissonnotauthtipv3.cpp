@@ -335,3 +335,9 @@ void VxPermissonNotAuthTipV3::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
 }
+
+void VxPermissonNotAuthTipV3::showEvent(QShowEvent *event)
+{
+    fitTipToContent(this);
+    VxPermissionTitleBaseDlg::showEvent(event);
+}

@@ -48,6 +48,8 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Grows the tip to fit its texts before it shows.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void decideApply();

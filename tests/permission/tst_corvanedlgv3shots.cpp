@@ -5,6 +5,7 @@
 
 #include "dialogs/permission/vxzelcorvanedlgv3.h"
 #include "ivdocument.h"
+#include "textfit.h"
 #include "ivsecuritydocument.h"
 #include "tlvtesting.h"
 #include "vhostcore.h"
@@ -72,6 +73,13 @@ private slots:
         const QString file = QStringLiteral("%1/corvanedlgv3-%2-x%3.png")
                                  .arg(QStringLiteral(CORVANE_SHOTS_DIR), state, QString::number(VZELStyle::dpi()));
         QVERIFY(dialog.grab().save(file));
+        const QString cut = TextFit::report(&dialog, state);
+        if (!cut.isEmpty())
+            qInfo("%s", qPrintable(cut));
+        // Known: the specify row and the protection note need more room than the dialog's
+        // fixed heights give them; the dialog does not grow yet.
+        QEXPECT_FAIL("", "the dialog's specify row and protection note do not fit its fixed heights yet", Continue);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
         core()->reset();
     }
 };

@@ -179,11 +179,14 @@ void checkButton(const QAbstractButton *button, const QWidget *top, QStringList 
     QSize needs = metrics.size(Qt::TextShowMnemonic, text);
     if (!option.icon.isNull() && element == QStyle::SE_PushButtonContents)
         needs.rwidth() += option.iconSize.width() + 4;
-    if (!fits(needs, room.size())) {
+    // As with labels, the height is judged by the glyphs, which the button's own edge clips.
+    const QRect block = QStyle::alignedRect(button->layoutDirection(), Qt::AlignCenter, needs, room);
+    const QRect ink = inkRect(button->font(), text, block);
+    if (needs.width() > room.width() + Slack || !button->rect().adjusted(0, -Slack, 0, Slack).contains(ink)) {
         out->append(describe(button, text, needs, room.size()));
         return;
     }
-    checkEdges(button, top, text, room, out);
+    checkEdges(button, top, text, ink, out);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// Renders every tip into a PNG under $CORVANE_BUILD_DIR/gallery/tips for review.
+// Renders every tip into a PNG under $CORVANE_BUILD_DIR/gallery/tips for review, and checks
+// that no label or button text is cut.
 
 #include <QCheckBox>
 #include <QDir>
@@ -11,12 +12,12 @@
 
 #include "applicationfixture.h"
 #include "bubblefixture.h"
-
 #include "classictipmessages.h"
 #include "nativemsgbox.h"
 #include "tips/accountencryptionbubble.h"
 #include "tips/docprotectionbubble.h"
 #include "tips/vdocumentnotexisttipdlg.h"
+#include "dialogs/protection/vxapplyformorepermissiondlg.h"
 #include "tips/vxaskdecryptdlg.h"
 #include "tips/vxaskpwtoaccountencrytipdlg.h"
 #include "tips/vxauthenticatenoticedlg.h"
@@ -33,9 +34,15 @@
 #include "tips/vxpermissonhardwareencrypttip.h"
 #include "tips/vxpermissonlowversiontip.h"
 #include "tips/vxpermissonnotauthtipofauther.h"
+#include "tips/vxpermissonnotauthtipv3.h"
+#include "tips/vxnopermissiontipdlg.h"
+#include "tips/vxpermissionteamsavetip.h"
+#include "vdocumentdata.h"
+#include "vhostdocument.h"
 #include "tips/vxpermissiondlgpushbutton.h"
 #include "webtipmessages.h"
 #include "modalanswerer.h"
+#include "textfit.h"
 #include "vhostcore.h"
 #include "vxmainwindow.h"
 #include "vzelstyle.h"
@@ -52,6 +59,8 @@ private:
     {
         tip->show();
         QVERIFY(QTest::qWaitForWindowExposed(tip));
+        const QString cut = TextFit::report(tip, name);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
         const QPixmap shot = tip->grab();
         tip->close();
         QVERIFY2(!shot.isNull(), qPrintable(name));
@@ -65,12 +74,15 @@ private:
     {
         ModalAnswerer answerer;
         QPixmap shot;
+        QString cut;
         answerer.run([&](QWidget *dialog) {
+            cut = TextFit::report(dialog, name);
             shot = dialog->grab();
             dialog->close();
         });
         show();
         QVERIFY2(answerer.answered(), qPrintable(answerer.error()));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
         const QString file = m_out.filePath(name + QStringLiteral(".png"));
         QVERIFY2(!shot.isNull() && shot.save(file), qPrintable(file));
     }
@@ -174,6 +186,65 @@ private slots:
         save(&guide, QStringLiteral("login_guide"));
         VxAuthorizationTipDlg authorization(nullptr);
         save(&authorization, QStringLiteral("authorization_tip"));
+    }
+
+    // The tips that apply to a document's owner for rights, with accounts and documents of the
+    // stand-in services: the no-permission tip for each refused operation, the not-authorised
+    // tip and the apply-for-more dialog.
+    void applicationTips()
+    {
+        applyfixture::Services services;
+        QVERIFY2(services.start(), qPrintable(services.process().errorOutput()));
+        QVERIFY(services.signIn(QStringLiteral("bob.reader")));
+        const struct
+        {
+            int code;
+            unsigned held;
+            const char *name;
+        } refusals[] = {
+            {400004, 0x01, "no_permission_save"},
+            {400005, 0x03, "no_permission_save_as"},
+            {400006, 0x01, "no_permission_copy"},
+            {400007, 0x41, "no_permission_print"},
+        };
+        for (const auto &refusal : refusals) {
+            services.openDocument(QLatin1String(applyfixture::kPlan), refusal.held);
+            VxNoPermissionTipDlg tip(nullptr, refusal.code, QStringLiteral("10002"));
+            save(&tip, QLatin1String(refusal.name));
+        }
+
+        QVERIFY(services.signIn(QStringLiteral("chen.falk")));
+        qint64 company = 5001;
+        VxPermissonNotAuthTipV3 notAuth(nullptr, QLatin1String(applyfixture::kPlan), QStringLiteral("10003"),
+                                        QStringLiteral("10001"), company, nullptr);
+        save(&notAuth, QStringLiteral("not_authorised_apply"));
+
+        QVERIFY(services.signIn(QStringLiteral("bob.reader")));
+        services.openDocument(QLatin1String(applyfixture::kPlan), 0x01);
+        VxApplyForMorePermissionDlg apply(0, nullptr);
+        apply.setHeldRights(0x01);
+        save(&apply, QStringLiteral("apply_for_more_read_held"));
+        VxApplyForMorePermissionDlg applyAll(1, nullptr);
+        applyAll.setHeldRights(0x00);
+        save(&applyAll, QStringLiteral("apply_for_more_nothing_held"));
+        VHostCore::instance()->reset();
+    }
+
+    // The tip offered when a team member saves a protected document.
+    void teamSaveTip()
+    {
+        VHostCore *core = VHostCore::instance();
+        VHostDocument *doc = core->newDocument();
+        doc->data().docGuid = QStringLiteral("7d1e2f30-4a5b-4c6d-8e9f-0a1b2c3d4e5f");
+        doc->data().creatorId = 1001;
+        doc->data().owner = VPrincipal{QStringLiteral("1001"), 2, 0xDF, QStringLiteral("Ann")};
+        doc->data().principals.append(std::make_shared<VPrincipal>(*doc->data().owner));
+        doc->data().rightsEnabled = true;
+        core->setActiveDocument(doc);
+        VxPermissionTeamSaveTip tip(nullptr, QStringLiteral("Quarterly plan of the launch team.docx"),
+                                    QStringLiteral("Launch team"), 3001, 88, 400);
+        save(&tip, QStringLiteral("team_save"));
+        core->reset();
     }
 
     // The two bubbles over a main window, with accounts and documents of the stand-in services.

@@ -106,25 +106,30 @@ void TestTextFitCheck::ignoresHiddenWidgets()
 // glyph whole; one lower than the glyphs cuts them.
 void TestTextFitCheck::judgesHeightByTheGlyphs_data()
 {
+    QTest::addColumn<bool>("checkBox");
     QTest::addColumn<int>("lessThanLine");
     QTest::addColumn<bool>("reported");
 
     const QFontMetrics metrics(QApplication::font());
     const int spare = metrics.height() - metrics.tightBoundingRect(QStringLiteral("Account")).height();
-    QTest::newRow("full line") << 0 << false;
-    QTest::newRow("lower than the line, glyphs inside") << qMax(0, spare / 2 - 1) << false;
-    QTest::newRow("lower than the glyphs") << spare + 4 << true;
+    QTest::newRow("full line") << false << 0 << false;
+    QTest::newRow("lower than the line, glyphs inside") << false << qMax(0, spare / 2 - 1) << false;
+    QTest::newRow("lower than the glyphs") << false << spare + 4 << true;
+    QTest::newRow("check box lower than the line, glyphs inside") << true << qMax(0, spare / 2 - 1) << false;
+    QTest::newRow("check box lower than the glyphs") << true << spare + 4 << true;
 }
 
 void TestTextFitCheck::judgesHeightByTheGlyphs()
 {
+    QFETCH(bool, checkBox);
     QFETCH(int, lessThanLine);
     QFETCH(bool, reported);
 
     QWidget top;
-    auto label = new QLabel(QStringLiteral("Account"), &top);
-    label->setObjectName(QStringLiteral("probe"));
-    label->setGeometry(0, 0, 300, label->fontMetrics().height() - lessThanLine);
+    QWidget *probe = checkBox ? static_cast<QWidget *>(new QCheckBox(QStringLiteral("Account"), &top))
+                              : new QLabel(QStringLiteral("Account"), &top);
+    probe->setObjectName(QStringLiteral("probe"));
+    probe->setGeometry(0, 0, 300, probe->fontMetrics().height() - lessThanLine);
     top.resize(400, 100);
     top.show();
     QVERIFY(QTest::qWaitForWindowExposed(&top));
