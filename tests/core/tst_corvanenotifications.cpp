@@ -27,6 +27,7 @@
 #include "vrtregistry.h"
 #include "vxapplication.h"
 #include "vxcommonsettings.h"
+#include "vxsecdocsettings.h"
 #include "vxmainwindow.h"
 #include "vxstartup.h"
 
@@ -290,6 +291,45 @@ private slots:
         finished.code = 0x1B02;
         VHostCore::instance()->sendSecurityRequest(finished);
         QCOMPARE(VxCommonSettings().value(QStringLiteral("SecdocLastActiveUser")).toString(), QStringLiteral("5"));
+    }
+
+    // Code 10 with the record's security mark on a protected document records the last
+    // active user and refreshes the offline cache; without the mark, or for a document
+    // that is not protected, neither happens.
+    void infoChangeOfSecurity_data()
+    {
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<int>("securityChanged");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("protected, security changed") << true << 1 << true;
+        QTest::newRow("protected, other change") << true << 0 << false;
+        QTest::newRow("not protected, security changed") << false << 1 << false;
+    }
+
+    void infoChangeOfSecurity()
+    {
+        QFETCH(bool, protect);
+        QFETCH(int, securityChanged);
+        QFETCH(bool, recorded);
+        VxSecdocSettings().setValue(QStringLiteral("SecdocOfflinePolicy"), 1);
+        VxCommonSettings().remove(QStringLiteral("SecdocLastActiveUser"));
+        VHostCore::instance()->signIn("5", "Five", QString(), "88");
+        VHostDocument *doc = newDocument(QStringLiteral("changed.zel"), protect);
+        QFile::remove(vrt::records::filePath(QStringLiteral("cloudaccount")));
+        VDocInfoChangeRecord change;
+        change.securityChanged = securityChanged;
+        VCoreNotifyRecord record;
+        record.code = VNotifyDocumentInfoChanged;
+        record.object = doc->comDocument();
+        record.extra = &change;
+        QCOMPARE(instance()->filterNotify(&record), 1);
+        QCOMPARE(VxCommonSettings().value(QStringLiteral("SecdocLastActiveUser")).toString(),
+                 recorded ? QStringLiteral("5") : QString());
+        const QList<QStringList> calls = testrecords::cloudCalls(QStringLiteral("updateOfflineSecDocCache"));
+        QCOMPARE(calls.size(), recorded ? 1 : 0);
+        if (recorded)
+            QCOMPARE(calls.first(), (QStringList{doc->docGuid(), "1", "5", "1"}));
+        VxSecdocSettings().remove(QStringLiteral("SecdocOfflinePolicy"));
     }
 
     void protectedCountAfterFirstShownThenLoaded()
