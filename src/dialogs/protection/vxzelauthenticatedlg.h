@@ -1,5 +1,6 @@
 #pragma once
-// The document-authentication dialog of the word processor.
+// The document-authentication dialog of the word processor: how it saves a document to be
+// authenticated and one whose authentication is removed.
 
 #include "dialogs/protection/vxdocumentauthenticatedlg.h"
 
@@ -10,4 +11,12 @@ class VxZelAuthenticateDlg : public VxDocumentAuthenticateDlg
 public:
     explicit VxZelAuthenticateDlg(QWidget *parent);
     ~VxZelAuthenticateDlg() override;
+
+    // In the protection format over its own file; a read-only document into a ".docx" copy
+    // beside it (in place when that copy exists already).
+    HRESULT prepareAuthenticateCopy(IVDocument *doc) override;
+    // A document protected only for the account's department goes back to the open format;
+    // any other is written over its own file in the protection format.
+    HRESULT saveBeforeAuthenticate(IVDocument *doc) override;
+    QStringList supportedSuffixes() override;
 };
