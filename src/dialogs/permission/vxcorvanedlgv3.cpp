@@ -378,9 +378,6 @@ void VxCorvaneDlgV3::initWidgets()
     ui->pushButton_apply4more->setText(tr("apply for more permission"));
     ui->modify_permission_label->setText(tr("Mofidy permission"));
     ui->label_protect_1->setText(tr("If you have many accounts, please remember the current protected account"));
-    // The protection note is longer than its row: its parts wrap.
-    ui->label_protect_1->setWordWrap(true);
-    ui->label_protect_2->setWordWrap(true);
     ui->label_protect_2->setText(tr(",") + tr("documents cannot be opened by other accounts"));
     ui->label_specify2->setText(QStringLiteral("+"));
 
@@ -557,8 +554,7 @@ void VxCorvaneDlgV3::updateDisplayState()
     ui->doc_name_widget->setStyleSheet(
         QStringLiteral("#doc_name_widget{background:%1;border-radius:4px;}").arg(docNameStyle));
     updateDocumentName();
-    // The drawn sizes are the minimum: buttons as wide as their texts, the dialog taller by
-    // the lines the wrapped protection note adds.
+    // The drawn sizes are the minimum: buttons as wide as their texts.
     for (QPushButton *button : {ui->pushButton_specify, ui->pushButton_apply4more}) {
         button->ensurePolished();
         const int needed = button->sizeHint().width();
