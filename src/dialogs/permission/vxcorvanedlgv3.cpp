@@ -563,13 +563,6 @@ void VxCorvaneDlgV3::updateDisplayState()
         if (needed > button->maximumWidth())
             button->setMaximumWidth(needed);
     }
-    if (ui->owner_widget->isVisibleTo(this)) {
-        layout()->activate();
-        const int extra = ui->owner_widget->heightForWidth(ui->owner_widget->width()) - ui->owner_widget->height();
-        // Less than half a line is the wrapped layout's own rounding, not a line added.
-        if (extra > ui->label_protect_1->fontMetrics().lineSpacing() / 2)
-            setFixedHeight(height() + extra);
-    }
 }
 
 void VxCorvaneDlgV3::updateProtectSwitch(int mode)
