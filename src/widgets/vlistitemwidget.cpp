@@ -15,6 +15,7 @@ VListItemWidget::VListItemWidget(QWidget *parent, const QString &text, QListWidg
     , m_item(item)
 {
     setMouseTracking(true);
+    m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setStyleSheet(QStringLiteral("color: #424242;"));
     QFont font = m_textLabel->font();
     font.setPixelSize(vxscale::px(14));

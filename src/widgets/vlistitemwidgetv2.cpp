@@ -20,6 +20,7 @@ VListItemWidgetV2::VListItemWidgetV2(QWidget *parent, const QString &text, QList
     setMouseTracking(true);
     m_textLabel->setStyleSheet(
         QStringLiteral("color: #333333; font-family: \"微软雅黑\"; font-size: %1;").arg(vxscale::css(14)));
+    m_textLabel->setTextFormat(Qt::PlainText);
     m_textLabel->setAlignment(Qt::AlignCenter);
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("rowIcon"));

@@ -273,6 +273,38 @@ private slots:
             QCOMPARE(shot.pixelColor(0, 0), fill);
     }
 
+    void listRowsShowMarkupAsText_data()
+    {
+        QTest::addColumn<bool>("secondGeneration");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("image") << false << QStringLiteral("<img src=x>");
+        QTest::newRow("bold") << false << QStringLiteral("<b>x</b>");
+        QTest::newRow("image v2") << true << QStringLiteral("<img src=x>");
+        QTest::newRow("bold v2") << true << QStringLiteral("<b>x</b>");
+    }
+    void listRowsShowMarkupAsText()
+    {
+        QFETCH(bool, secondGeneration);
+        QFETCH(QString, text);
+        QScopedPointer<QWidget> row;
+        QLabel *label = nullptr;
+        if (secondGeneration) {
+            auto *v2 = new VListItemWidgetV2(nullptr, text, nullptr, QString());
+            row.reset(v2);
+            label = v2->textLabel();
+        } else {
+            auto *v1 = new VListItemWidget(nullptr, text, nullptr);
+            row.reset(v1);
+            label = v1->textLabel();
+        }
+        row->resize(300, 46);
+        (void)row->grab();
+        QCOMPARE(label->text(), text);
+        // Rendered markup would take the width of "x" or a broken picture, not of the tags.
+        QVERIFY2(label->sizeHint().width() >= label->fontMetrics().horizontalAdvance(text),
+                 qPrintable(QString::number(label->sizeHint().width())));
+    }
+
     void listRowsSwallowMouseMoves()
     {
         QListWidget list;
