@@ -76,9 +76,9 @@ private slots:
         const QString cut = TextFit::report(&dialog, state);
         if (!cut.isEmpty())
             qInfo("%s", qPrintable(cut));
-        // Known: the specify row and the protection note need more room than the dialog's
-        // fixed heights give them; the dialog does not grow yet.
-        QEXPECT_FAIL("", "the dialog's specify row and protection note do not fit its fixed heights yet", Continue);
+        // Known: these rows need more room than the dialog's fixed heights give them.
+        QEXPECT_FAIL("unprotected", "the specify row's text and button do not fit one line together yet", Continue);
+        QEXPECT_FAIL("owner", "the protection note is longer than its row and the dialog does not grow yet", Continue);
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
         core()->reset();
     }
