@@ -57,18 +57,5 @@ bool MemberFilterMatcher::setPattern(const QString &text)
 
 bool MemberFilterMatcher::accepts(const MemberSearchKey &key) const
 {
-    if (m_pattern.isEmpty())
-        return true;
-    if (key.generation == m_generation)
-        return key.matched;
-    bool matched;
-    if (key.generation == m_previousGeneration && m_relation == Relation::Narrower && !key.matched)
-        matched = false;
-    else if (key.generation == m_previousGeneration && m_relation == Relation::Wider && key.matched)
-        matched = true;
-    else
-        matched = m_matcher.indexIn(key.text) >= 0;
-    key.generation = m_generation;
-    key.matched = matched;
-    return matched;
+    return acceptsCached(key, [&] { return m_matcher.indexIn(key.text) >= 0; });
 }

@@ -11,12 +11,17 @@
 
 struct MemberItem;
 
-struct MemberSearchKey
+// The verdict of the last pattern a test ran for, tagged with the pattern's generation.
+struct MemberMatchCache
+{
+    mutable quint32 generation = 0;
+    mutable bool matched = false;
+};
+
+struct MemberSearchKey : MemberMatchCache
 {
     QString text;         // folded nickname, e-mail and phone number, separated by U+0001
     QString sortMail;     // folded e-mail, the sort key of member rows
-    mutable quint32 generation = 0;
-    mutable bool matched = false;
 
     static MemberSearchKey forMember(const MemberItem &member);
     static MemberSearchKey forName(const QString &name);
@@ -31,6 +36,26 @@ public:
     bool setPattern(const QString &text);
     // Whether the key's texts contain the pattern; true for an empty pattern.
     bool accepts(const MemberSearchKey &key) const;
+    // Any test whose verdict can only shrink as the pattern narrows and grow as it widens
+    // (a group holding a matching member), cached in cache like a key's own verdict.
+    template<typename Test>
+    bool acceptsCached(const MemberMatchCache &cache, Test test) const
+    {
+        if (m_pattern.isEmpty())
+            return true;
+        if (cache.generation == m_generation)
+            return cache.matched;
+        bool matched;
+        if (cache.generation == m_previousGeneration && m_relation == Relation::Narrower && !cache.matched)
+            matched = false;
+        else if (cache.generation == m_previousGeneration && m_relation == Relation::Wider && cache.matched)
+            matched = true;
+        else
+            matched = test();
+        cache.generation = m_generation;
+        cache.matched = matched;
+        return matched;
+    }
 
 private:
     enum class Relation { Unrelated, Narrower, Wider };

@@ -241,6 +241,8 @@ void MemberTreeModel::insertChildren(TreeNode *parent, QVector<TreeNode *> fresh
 {
     if (fresh.isEmpty())
         return;
+    // The search's verdict on the parent's members no longer holds.
+    parent->m_childMatch = MemberMatchCache();
     std::stable_sort(fresh.begin(), fresh.end(), &TreeNode::lessThan);
     const QVector<TreeNode *> &existing = parent->m_children;
     const bool existingSorted = std::is_sorted(existing.cbegin(), existing.cend(), &TreeNode::lessThan);

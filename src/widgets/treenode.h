@@ -62,4 +62,5 @@ private:
     MemberItem m_member;
     int m_row = -1;                 // cached position among the parent's children
     MemberSearchKey m_searchKey;    // folded texts of roles 33 to 35
+    MemberMatchCache m_childMatch;  // groups: whether a member child matches the search
 };

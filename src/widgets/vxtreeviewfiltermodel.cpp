@@ -6,6 +6,8 @@
 VxTreeviewFilterModel::VxTreeviewFilterModel(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
+    // Connected first, so it runs as soon as the mappings of the last search are gone.
+    connect(this, &QAbstractItemModel::layoutChanged, this, [this] { m_verdictsAhead = false; });
 }
 
 void VxTreeviewFilterModel::setSourceModel(QAbstractItemModel *model)
@@ -35,8 +37,34 @@ void VxTreeviewFilterModel::onSourceRowsInserted(const QModelIndex &parent, int 
 
 void VxTreeviewFilterModel::setFilterText(const QString &text)
 {
-    if (m_matcher.setPattern(text))
-        invalidate();
+    if (!m_matcher.setPattern(text))
+        return;
+    m_verdictsAhead = true;
+    invalidate();
+}
+
+bool VxTreeviewFilterModel::hasMatchingMember(const TreeNode *group) const
+{
+    return m_matcher.acceptsCached(group->m_childMatch, [&] {
+        for (const TreeNode *child : group->m_children)
+            if (m_matcher.accepts(child->m_searchKey))
+                return true;
+        return false;
+    });
+}
+
+bool VxTreeviewFilterModel::hasChildren(const QModelIndex &parent) const
+{
+    // Until the mappings are rebuilt for a new search, they still show the last one.
+    if (!m_tree || !parent.isValid() || m_verdictsAhead)
+        return QSortFilterProxyModel::hasChildren(parent);
+    const QModelIndex source = mapToSource(parent);
+    if (!source.isValid())
+        return false;
+    const TreeNode *node = m_tree->nodeFromIndex(source);
+    if (node->type() != TreeNode::GroupNode)
+        return QSortFilterProxyModel::hasChildren(parent);
+    return node->childCount() > 0 && (m_matcher.isEmpty() || hasMatchingMember(node));
 }
 
 bool VxTreeviewFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -49,8 +77,5 @@ bool VxTreeviewFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &s
     if (m_matcher.accepts(node->m_searchKey))
         return true;
     // A group also shows for any matching member.
-    for (const TreeNode *child : node->m_children)
-        if (m_matcher.accepts(child->m_searchKey))
-            return true;
-    return false;
+    return node->type() == TreeNode::GroupNode && hasMatchingMember(node);
 }

@@ -7,6 +7,7 @@
 #include "widgets/memberfiltermatcher.h"
 
 class MemberTreeModel;
+class TreeNode;
 
 class VxTreeviewFilterModel : public QSortFilterProxyModel
 {
@@ -16,6 +17,9 @@ public:
     explicit VxTreeviewFilterModel(QObject *parent = nullptr);
 
     void setSourceModel(QAbstractItemModel *model) override;
+    // Answered from the group's search verdict, without filtering its members into a mapping
+    // (the tree view asks this of every group it lays out).
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
 
     QString filterText() const { return m_matcher.pattern(); }
 
@@ -29,8 +33,11 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    // Whether a member of the group matches the search; remembered per pattern.
+    bool hasMatchingMember(const TreeNode *group) const;
     void onSourceRowsInserted(const QModelIndex &parent, int first, int last);
 
     MemberTreeModel *m_tree = nullptr;
     MemberFilterMatcher m_matcher;
+    bool m_verdictsAhead = false;   // the matcher holds a search the mappings do not show yet
 };

@@ -208,6 +208,69 @@ private slots:
         QCOMPARE(view.memberCount(), 6);
     }
 
+    // Groups with members shown, after each keystroke of a typed, erased and retyped search;
+    // hasChildren agrees with the rows the filter keeps.
+    void filterHasChildrenPerKeystroke_data()
+    {
+        QTest::addColumn<QStringList>("patterns");
+        QTest::addColumn<QStringList>("withChildren");   // per pattern, groups shown with members
+        QTest::newRow("narrowing") << QStringList{"a", "ar", "ari", "arian"}
+                                   << QStringList{"Linden team,Research,Sales", "Research,Sales", "Research,Sales",
+                                                  "Research,Sales"};
+        QTest::newRow("narrowing to none") << QStringList{"o", "ol", "olx"}
+                                           << QStringList{"Sales", "Sales", ""};
+        QTest::newRow("widening") << QStringList{"kai@y", "kai", "ka", "k"}
+                                  << QStringList{"", "Linden team", "Linden team", "Linden team"};
+        QTest::newRow("name only, then a member") << QStringList{"linden", "lind", "l"}
+                                                  << QStringList{"", "", "Sales"};
+        QTest::newRow("cleared") << QStringList{"per", ""} << QStringList{"Research", "Linden team,Research,Sales"};
+    }
+
+    void filterHasChildrenPerKeystroke()
+    {
+        QFETCH(QStringList, patterns);
+        QFETCH(QStringList, withChildren);
+        MemberTreeView view;
+        VxTreeviewFilterModel *proxy = view.filterModel();
+        QAbstractItemModelTester proxyTester(proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        view.addGroups({"Sales", "Research", "Linden team"});
+        view.addGroupMembers("Sales", {member("1", "Marianne", "m@x"), member("2", "Olaf", "o@x")});
+        view.addGroupMembers("Research", {member("1", "Marianne", "m@x"), member("3", "Per", "p@x")});
+        view.addGroupMembers("Linden team", {member("4", "Kai", "kai@x")});
+        for (int i = 0; i < patterns.size(); ++i) {
+            view.setFilterText(patterns.at(i));
+            QStringList shown;
+            for (int g = 0; g < proxy->rowCount(); ++g) {
+                const QModelIndex group = proxy->index(g, 0);
+                QCOMPARE(proxy->hasChildren(group), proxy->rowCount(group) > 0);
+                if (proxy->hasChildren(group))
+                    shown << group.data(MemberTreeModel::NameRole).toString();
+            }
+            QCOMPARE(shown.join(','), withChildren.at(i));
+        }
+    }
+
+    // A member added to a hidden group while a search runs: the group shows, also through
+    // the next narrowing keystroke, and reports its member.
+    void filterMemberAddedThenNarrowed()
+    {
+        MemberTreeView view;
+        VxTreeviewFilterModel *proxy = view.filterModel();
+        view.addGroups({"Sales", "Linden team"});
+        view.addGroupMembers("Sales", {member("2", "Olaf", "o@x")});
+        view.addGroupMembers("Linden team", {member("4", "Kai", "k@x")});
+        view.setFilterText("ol");
+        QCOMPARE(proxy->rowCount(), 1);
+        view.addMemberToGroup("Linden team", member("5", "Olga", "olga@x"));
+        QCOMPARE(proxy->rowCount(), 2);
+        view.setFilterText("olg");
+        QCOMPARE(proxy->rowCount(), 1);
+        const QModelIndex group = proxy->index(0, 0);
+        QCOMPARE(group.data(MemberTreeModel::NameRole).toString(), QStringLiteral("Linden team"));
+        QVERIFY(proxy->hasChildren(group));
+        QCOMPARE(proxy->rowCount(group), 1);
+    }
+
     void viewClicks()
     {
         MemberTreeView view;
