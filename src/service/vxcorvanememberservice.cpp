@@ -191,11 +191,14 @@ void VxCorvaneMemberService::requestAvatar(const QString &url, const QString &us
     const QString scheme = address.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return;
+    if (m_avatarRequests.contains(userId))
+        return;
     QNetworkRequest request(address);
     AddClientInfoHeader(&request);
     request.setTransferTimeout(30000);
     QNetworkReply *reply = m_networkManager->get(request);
     reply->setProperty("userid", userId);
+    m_avatarRequests.insert(userId);
 }
 
 void VxCorvaneMemberService::requestAvatarIfNotCached(const MemberItem &member)
@@ -210,6 +213,7 @@ void VxCorvaneMemberService::onReplyFinished(QNetworkReply *reply)
     if (!reply)
         return;
     reply->deleteLater();
+    m_avatarRequests.remove(reply->property("userid").toString());
     if (reply->error() != QNetworkReply::NoError)
         return;
     const QByteArray bytes = reply->readAll();

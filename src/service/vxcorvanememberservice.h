@@ -6,6 +6,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,7 @@ public:
     bool checkAccountExists(const QString &type, const QString &text);
     // slot: "onUserInfoRespone" or "onCheckUserInfoRespone".
     void requestUserInfo(const QString &userId, const QString &slot);
+    // One download per user id at a time: asking again while it runs sends nothing.
     void requestAvatar(const QString &url, const QString &userId);
 
     QMap<QString, MemberItemVector> companyMembers() const { return m_companyMemberMap; }
@@ -121,6 +123,7 @@ private:
     QStringList m_pendingGroupRequests;
     QStringList m_pendingCompanyRequests;
     QMap<QString, QString> m_teamRequests;
+    QSet<QString> m_avatarRequests;   // user ids whose head icon is downloading
     QMap<QString, QList<HistoryEntry>> m_historyFileEntries;
     QMap<QString, QList<HistoryEntry>> m_pendingHistory;
     QMap<QString, MemberItemVector> m_companyMemberMap;

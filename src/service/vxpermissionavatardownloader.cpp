@@ -56,14 +56,17 @@ VxPermissionAvatarDownloader::~VxPermissionAvatarDownloader()
 
 void VxPermissionAvatarDownloader::download(const QString &accountId, const QString &url)
 {
+    if (m_fetching.contains(accountId))
+        return;
     const QUrl address = QUrl::fromEncoded(url.toUtf8());
-    send(accountId, address, address);
+    if (send(accountId, address, address))
+        m_fetching.insert(accountId);
 }
 
-void VxPermissionAvatarDownloader::send(const QString &accountId, const QUrl &address, const QUrl &origin)
+bool VxPermissionAvatarDownloader::send(const QString &accountId, const QUrl &address, const QUrl &origin)
 {
     if (accountId.isEmpty() || !isPlainAccountId(accountId) || !isWebAddress(address))
-        return;
+        return false;
     QNetworkRequest request(address);
     // The client headers go only to the server the download was asked of, not to
     // whatever host a redirect names.
@@ -76,6 +79,7 @@ void VxPermissionAvatarDownloader::send(const QString &accountId, const QUrl &ad
     reply->setProperty("accountId", accountId);
     reply->setProperty("origin", origin);
     ++m_inFlight;
+    return true;
 }
 
 void VxPermissionAvatarDownloader::flushPending()
@@ -122,11 +126,12 @@ void VxPermissionAvatarDownloader::onReplyFinished(QNetworkReply *reply)
         int &count = m_redirects[id];
         if (count < kMaxRedirects && isWebAddress(target)) {
             ++count;
-            send(id, target, reply->property("origin").toUrl());
-            return;
+            if (send(id, target, reply->property("origin").toUrl()))
+                return;
         }
         m_redirects.remove(id);
     }
+    m_fetching.remove(id);
     // Failed, refused or given up: the batch must still end.
     finishIfIdle();
 }
@@ -145,6 +150,7 @@ void VxPermissionAvatarDownloader::onWriteFinished(VxPermissionAvatarWriter *wri
     if (!writer)
         return;
     writers.removeAll(writer);
+    m_fetching.remove(writer->accountId());
     delete writer;
     finishIfIdle();
 }

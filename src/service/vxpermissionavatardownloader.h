@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QNetworkAccessManager;
@@ -24,7 +25,9 @@ public:
     explicit VxPermissionAvatarDownloader(QObject *parent = nullptr);
     ~VxPermissionAvatarDownloader() override;
 
-    // Sends one GET; nothing for an empty or non-web address or an id that is no plain id.
+    // Sends one GET; nothing for an empty or non-web address or an id that is no plain id,
+    // nor while the account's picture is still being fetched or written: the batch then
+    // ends with that download.
     void download(const QString &accountId, const QString &url);
     void addPending(const QString &accountId, const QString &url) { pendingDownloads.insert(accountId, url); }
     void flushPending();
@@ -45,7 +48,7 @@ public slots:
 
 private:
     // One GET of address for a download first asked of origin.
-    void send(const QString &accountId, const QUrl &address, const QUrl &origin);
+    bool send(const QString &accountId, const QUrl &address, const QUrl &origin);
     void startWriter(const QString &accountId, const QByteArray &body);
     void finishIfIdle();
 
@@ -54,5 +57,6 @@ private:
     QList<VxPermissionAvatarWriter *> writers;
     QMap<QString, QString> pendingDownloads;
     QMap<QString, int> m_redirects;
+    QSet<QString> m_fetching;   // accounts whose picture is downloading or being written
     int m_inFlight = 0;
 };
