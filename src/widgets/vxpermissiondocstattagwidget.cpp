@@ -102,6 +102,12 @@ void VxPermissionDocStatTagWidget::setEvidenceState(int state)
         setStyleSheet(tagStyle(QStringLiteral("background-color: rgba(255, 170, 0, 255); border-radius: %1;")
                                    .arg(vxscale::css(4))));
         iconName = QStringLiteral("hasbeentampered");
+    } else if (state == 4) {
+        // Evidence the service did not confirm: never shown as authenticated.
+        m_textLabel->setText(tr("Not verified"));
+        setStyleSheet(tagStyle(QStringLiteral("background-color: rgba(139, 151, 175, 255); border-radius: %1;")
+                                   .arg(vxscale::css(4))));
+        m_iconLabel->hide();
     }
     setIconName(iconName);
     fitTagToText(this, m_textLabel, m_iconLabel);

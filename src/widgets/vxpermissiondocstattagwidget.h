@@ -15,7 +15,7 @@ public:
 
     void setTextPixelSize(int px);
     void setProtected(bool protectedState);
-    // 0 not authenticated, 1 authenticated, 2 tampered with.
+    // 0 not authenticated, 1 authenticated, 2 tampered with, 4 not verified.
     void setEvidenceState(int state);
 
 private:

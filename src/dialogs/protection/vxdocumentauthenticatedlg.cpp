@@ -253,7 +253,6 @@ void VxDocumentAuthenticateDlg::applyFonts()
 
 void VxDocumentAuthenticateDlg::initWidgets()
 {
-    setFixedSize(VZELStyle::dpiScaledSize(QSize(600, 320)));
     const QString svg = svgPathFormat(false);
     ui->pushButton_close->setStyleSheet(
         QStringLiteral("QPushButton{border-image:url(%1);}QPushButton:hover{border-image:url(%2);}"
@@ -261,6 +260,12 @@ void VxDocumentAuthenticateDlg::initWidgets()
             .arg(svg.arg(QStringLiteral("dialog_close_normal")), svg.arg(QStringLiteral("dialog_close_hover")),
                  svg.arg(QStringLiteral("dialog_close_click"))));
     setTitleHeight(kTitleBand);
+    // The title keeps its width; the account row beside it gives way.
+    ui->title->setMinimumWidth(ui->title->sizeHint().width());
+    // Names and texts from outside are shown as they are, never as markup.
+    for (QLabel *label : {ui->label_documentname, ui->loginUserName, ui->labelUserType, ui->label_tipOrTime,
+                          ui->label_documentDNA})
+        label->setTextFormat(Qt::PlainText);
     ui->label_currentaccount->setText(tr("Current Account:"));
     ui->label_openTip->setText(tr("After opening, log in to your account, and trace the documents according to time "
                                   "to see whether the documents have been tampered."));
@@ -270,6 +275,14 @@ void VxDocumentAuthenticateDlg::initWidgets()
         svgPathFormat(true).arg(QStringLiteral("authenticate_networkerror")), ui->label_networkerror->size()));
     ui->label_reflashPage->setUnderline(false);
     updateStatePage(EvidenceNone);
+}
+
+void VxDocumentAuthenticateDlg::fitToTexts()
+{
+    // The design size, or what the texts of the run's font and scale need when that is more.
+    ensurePolished();
+    layout()->activate();
+    setFixedSize(VZELStyle::dpiScaledSize(QSize(600, 320)).expandedTo(layout()->minimumSize()));
 }
 
 void VxDocumentAuthenticateDlg::updateAccountRow()
@@ -289,6 +302,7 @@ void VxDocumentAuthenticateDlg::updateAccountRow()
     ui->loginUserPic->setPixmap(renderSvgPixmap(picture, ui->loginUserPic->size()));
     ui->labelUserType->setText(loginType.isEmpty() ? QString() : QStringLiteral("\uFF08%1\uFF09").arg(loginType));
     ui->loginUserName->setText(truncateWithEllipsis(name, 9));
+    fitToTexts();
 }
 
 QString VxDocumentAuthenticateDlg::displayedDocumentName() const

@@ -61,6 +61,7 @@ private:
     void applyScaledStyles();
     void applyFonts();
     void initWidgets();
+    void fitToTexts();
     void updateAccountRow();
     void updateDocumentName();
     void updateDocumentIcon();
