@@ -190,7 +190,10 @@ void VxCorvaneTipDlg::placeElidedText(QLabel *label, const QString &text)
     }
     label->ensurePolished();
     const QFontMetrics metrics(label->font());
-    label->setText(metrics.elidedText(text, Qt::ElideRight, scaledTipTextWidthLimit()));
+    const QString shown = metrics.elidedText(text, Qt::ElideRight, scaledTipTextWidthLimit());
+    label->setText(shown);
+    // An elided heading shows its whole text on hover.
+    label->setToolTip(shown == text ? QString() : text);
     label->show();
 }
 

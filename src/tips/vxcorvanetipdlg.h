@@ -30,7 +30,8 @@ public:
     static void setTipTextWidthLimit(int limit);
     // tipTextWidthLimit() scaled for the display.
     static int scaledTipTextWidthLimit();
-    // The text on one line of the label, elided at the scaled limit; empty hides the label.
+    // The text on one line of the label, elided at the scaled limit with the whole text as tool
+    // tip; empty hides the label.
     static void placeElidedText(QLabel *label, const QString &text);
     // The text wrapped in the label, at most as wide as the scaled limit; empty hides it.
     static void placeWrappedText(QLabel *label, const QString &text);

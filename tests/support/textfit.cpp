@@ -114,12 +114,23 @@ QSize labelTextSize(const QLabel *label, int width)
     return metrics.boundingRect(bounds, flags, shown).size();
 }
 
+// A text shortened with an ellipsis must carry the whole text as its tool tip.
+bool elidedWithoutWhole(const QWidget *widget, const QString &shown, QStringList *out)
+{
+    if (!shown.contains(QChar(0x2026)) || deliberatelyElided(widget, shown))
+        return false;
+    const QString name = widget->objectName().isEmpty() ? QStringLiteral("(no object name)") : widget->objectName();
+    out->append(QStringLiteral("%1 (%2): \"%3\" is elided without the whole text as tool tip")
+                    .arg(name, QString::fromLatin1(widget->metaObject()->className()), shown));
+    return true;
+}
+
 void checkLabel(const QLabel *label, const QWidget *top, QStringList *out)
 {
     const QString text = label->text();
     if (text.trimmed().isEmpty() || label->pixmap() || label->movie())
         return;
-    if (deliberatelyElided(label, text))
+    if (deliberatelyElided(label, text) || elidedWithoutWhole(label, text, out))
         return;
     const int margin = label->margin();
     QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
@@ -148,7 +159,7 @@ void checkLabel(const QLabel *label, const QWidget *top, QStringList *out)
 void checkButton(const QAbstractButton *button, const QWidget *top, QStringList *out)
 {
     const QString text = withoutMnemonic(button->text());
-    if (text.trimmed().isEmpty() || deliberatelyElided(button, text))
+    if (text.trimmed().isEmpty() || deliberatelyElided(button, text) || elidedWithoutWhole(button, text, out))
         return;
     if (auto tool = qobject_cast<const QToolButton *>(button)) {
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)

@@ -44,7 +44,7 @@ void TestTextFitCheck::reportsWhatDoesNotFit_data()
     QTest::newRow("wrapped label tall enough") << "label" << 120 << 200 << true << QString() << false;
     QTest::newRow("rich label cut") << "rich" << 60 << 30 << false << QString() << true;
     QTest::newRow("elided with whole text as tip") << "elided" << 60 << 30 << false << LongText << false;
-    QTest::newRow("elided text that fits") << "elided" << 60 << 30 << false << QString() << false;
+    QTest::newRow("elided without the whole text as tip") << "elided" << 60 << 30 << false << QString() << true;
     QTest::newRow("button cut") << "button" << 50 << 30 << false << QString() << true;
     QTest::newRow("button wide enough") << "button" << 600 << 30 << false << QString() << false;
     QTest::newRow("check box cut") << "check" << 60 << 30 << false << QString() << true;
