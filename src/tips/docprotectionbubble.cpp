@@ -772,6 +772,7 @@ void DocProtectionBubble::addGranteeItem(const QPixmap &avatar, const QString &n
     layout->addSpacing(vxscale::px(8));
     auto *nameLabel = new QLabel(name, rowWidget);
     nameLabel->setObjectName(QStringLiteral("granteeName"));
+    nameLabel->setTextFormat(Qt::PlainText);
     nameLabel->setStyleSheet(QStringLiteral("color:rgba(0, 0, 0, 104);"));
     setBubblePixelFont(nameLabel, 12);
     layout->addWidget(nameLabel);

@@ -11,6 +11,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
+#include <QTextDocument>
 
 #include <json/value.h>
 
@@ -365,6 +366,40 @@ private slots:
         QCOMPARE(closes.size(), 1);
         QCOMPARE(closes.first().params.value(QStringLiteral("triggertype")), QStringLiteral("0"));
         QCOMPARE(closes.first().params.value(QStringLiteral("closingmode")), QStringLiteral("1"));
+    }
+
+    void granteeNamesShowMarkupAsText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("picture") << QStringLiteral("<img src=x>");
+        QTest::newRow("bold") << QStringLiteral("<b>x</b>");
+    }
+    void granteeNamesShowMarkupAsText()
+    {
+        QFETCH(QString, name);
+        QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
+        VHostDocument *doc = openDoc(kPlan, 10001, {"10001/2/DF", "10002/2/01"});
+        doc->data().principals.last()->title = name;
+        DocProtectionBubble bubble(m_window.get(), m_anchor);
+        bubble.show();
+        Json::Value answer(Json::objectValue);
+        answer["fileGuid"] = kPlan;
+        Json::Value user(Json::objectValue);
+        user["user_id"] = Json::Int64(10002);
+        answer["users"].append(user);
+        CurrentDocRightDataHandler::instance()->onFinishedRespAvatarDatas(answer);
+        // The list is filled again from the answer; the row for the name is the one shown.
+        const auto rowOf = [&bubble, &name]() -> QLabel * {
+            for (QLabel *label : bubble.findChildren<QLabel *>(QStringLiteral("granteeName")))
+                if (label->text() == name)
+                    return label;
+            return nullptr;
+        };
+        QTRY_VERIFY(rowOf());
+        QLabel *shown = rowOf();
+        // What a label renders as markup: rich text, or automatic text that looks like it.
+        QVERIFY(shown->textFormat() != Qt::RichText);
+        QVERIFY(shown->textFormat() != Qt::AutoText || !Qt::mightBeRichText(shown->text()));
     }
 
     void rightsAnswerForAnotherDocumentLeavesTheBubble()
