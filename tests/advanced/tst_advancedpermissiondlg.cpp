@@ -13,11 +13,15 @@
 #include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
+#include "dialogs/permission/vxzelcorvanedlgv3.h"
 #include "dialogs/advanced/vxpersonalrightsjsobject.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "modalanswerer.h"
 #include "textfit.h"
 #include "vdocumentdata.h"
+#include "vdocformats.h"
+#include "vrtdirs.h"
+#include "tlvtesting.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vrtrecords.h"
@@ -421,6 +425,39 @@ private slots:
             QVERIFY(!roles.isEmpty());
             QCOMPARE(roles.first().toObject().value(QStringLiteral("Id")).toInt(), 0);
         }
+    }
+
+    // The compact dialog's specify road runs the advanced dialog and protects the document
+    // with the principals its page accepted.
+    void compactDialogAppliesAcceptedRights()
+    {
+        QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
+        VHostCore *core = VHostCore::instance();
+        const QString path = vrt::dirs::root() + QStringLiteral("/named.docx");
+        VHostDocument *doc = core->newDocument(path, vformat::ZelOpenXml);
+        QVERIFY(SUCCEEDED(core->saveAs(doc, path, vformat::ZelOpenXml)));
+        core->setActiveDocument(doc);
+        VxCorvaneSettings settings;
+        settings.setValue(QStringLiteral("shownNewPermissionDlg"), true);
+        const QString chosen =
+            QStringLiteral("{\"docrights\":[{\"principalid\":10002,\"principaltype\":2,\"operationids\":[1]}]}");
+        ModalAnswerer answerer;
+        answerer.setDialogName(QStringLiteral("DlgAdvancedPermission"));
+        answerer.run([&](QWidget *widget) {
+            auto *dialog = qobject_cast<VxAdvancedPermissionDlg *>(widget);
+            QVERIFY(dialog);
+            QVERIFY(waitForPersonalList(*dialog));
+            dialog->personalListView()->personalJsObject()->setRetData(chosen);
+            dialog->personalListView()->personalJsObject()->accept();
+        });
+        VxZelCorvaneDlgV3 compact;
+        compact.onGrantBtn();
+        QVERIFY2(answerer.answered(), qPrintable(answerer.error()));
+        QVERIFY(doc->data().isProtected());
+        QStringList ids;
+        for (const VPrincipalPtr &principal : doc->data().principals)
+            ids << principal->id;
+        QVERIFY2(ids.contains(QStringLiteral("10002")), qPrintable(ids.join(',')));
     }
 
     void gallery()

@@ -27,6 +27,7 @@
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
+#include "dialogs/advanced/vxadvancedpermissiondlg.h"
 #include "dialogs/permission/decryptsavescope.h"
 #include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/documentsecuritychange.h"
@@ -1094,7 +1095,24 @@ void VxCorvaneDlgV3::onGrantBtn()
     }
     if (!activeDocument())
         return;
-    // The advanced permission dialog that names the persons is not part of the module yet.
+    const bool hasPrincipal = usersCount > 1 || groupsCount > 0;
+    VxAdvancedPermissionDlg dialog(this, enterpriseWebPageUrl, tabName, redirectToAdvanced ? entrySource : 0,
+                                   hasPrincipal, hasPrincipal ? QStringLiteral("account") : QString());
+    if (dialog.exec() == 1) {
+        const QVariantMap result = dialog.getResult();
+        if (!result.isEmpty()) {
+            const qint64 companyId = result.value(QStringLiteral("companyId")).toLongLong();
+            if (onlyAddPermissionMode() || (companyId != 0 && isActiveDocumentProtected()))
+                applyRightsFromResult(result);
+            else
+                applyAccountEncryptCore(result);
+            IVDocument *document = activeDocument();
+            if (!protectedAtOpen && document && isDocumentProtected(document))
+                changeStatus = 2;
+            if (document)
+                notifyDocumentSecurityChanged(document, L"VxCorvaneDlgV3::onGrantBtn", 1);
+        }
+    }
     documentPrincipalCounts(&usersCount, &groupsCount);
     updateDisplayState();
     updateFileTypeIcon();
