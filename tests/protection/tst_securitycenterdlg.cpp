@@ -161,7 +161,7 @@ private slots:
         QTRY_VERIFY(backup->findChild<QLabel *>(name));
         QCOMPARE(dialog.roamingAuto(), mode == QLatin1String("auto"));
         auto *desc = backup->findChild<QLabel *>(QStringLiteral("descLabel"));
-        QCOMPARE(desc->text(), mode == QLatin1String("auto") ? QString("already to cloud") : QString("mutiple device check and edit"));
+        QCOMPARE(desc->property("fullText").toString(), mode == QLatin1String("auto") ? QString("already to cloud") : QString("mutiple device check and edit"));
         auto *rank = dialog.findChild<QLabel *>(QStringLiteral("SecurityRank_Descript_Label"));
         QCOMPARE(rank->text(), mode == QLatin1String("auto") ? QString("security rank normal") : QString("security rank low"));
 
@@ -257,7 +257,7 @@ private slots:
         for (const auto &step : steps) {
             VxEvidenceDocInstance::instance()->setEvidenceState(QStringLiteral("ev-poll"), step.state);
             QTRY_VERIFY_WITH_TIMEOUT(auth->findChild<QLabel *>(QLatin1String(step.link)), 1000);
-            QCOMPARE(auth->findChild<QLabel *>(QStringLiteral("descLabel"))->text(), QString(step.desc));
+            QCOMPARE(auth->findChild<QLabel *>(QStringLiteral("descLabel"))->property("fullText").toString(), QString(step.desc));
             QCOMPARE(rank->text(), QString(step.rank));
         }
     }

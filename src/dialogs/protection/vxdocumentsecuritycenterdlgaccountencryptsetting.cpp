@@ -16,6 +16,7 @@
 #include "core/vxdocumentsecurity.h"
 #include "core/wechatpermissionrequest.h"
 #include "dialogs/protection/securitycenterlookups.h"
+#include "dialogs/protection/securitycenterdesclabel.h"
 #include "dialogs/protection/securitycenterrank.h"
 #include "dialogs/protection/vxdocumentsecuritycenterdlg.h"
 #include "dialogs/protection/vxdocumentsecuritycentersections.h"
@@ -80,17 +81,16 @@ VxDocumentSecurityCenterDlgAccountEncryptSetting::VxDocumentSecurityCenterDlgAcc
     auto *title = new QLabel(tr("ZEL document encryption"), this);
     title->setObjectName(QStringLiteral("titleLabel"));
     title->setStyleSheet(securityCenterTitleStyle());
+    title->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     first->addWidget(title);
     first->addSpacing(px(8));
-    m_descLabel = new QLabel(this);
+    m_descLabel = new SecurityCenterDescLabel(this);
     m_descLabel->setObjectName(QStringLiteral("descLabel"));
     m_descLabel->setStyleSheet(securityCenterDescStyle());
-    first->addWidget(m_descLabel);
-    first->addStretch();
+    first->addWidget(m_descLabel, 1);
     m_linkLabel = new QLabel(this);
     m_linkLabel->setCursor(Qt::PointingHandCursor);
     m_linkLabel->installEventFilter(this);
-    m_linkLabel->setMaximumHeight(px(16));
     first->addWidget(m_linkLabel);
     first->addSpacing(px(27));
     m_layout->addLayout(first);
@@ -164,6 +164,7 @@ void VxDocumentSecurityCenterDlgAccountEncryptSetting::updateContent()
         m_detailsBlock = takeLast(m_layout);
 
     m_linkLabel->setStyleSheet(securityCenterLinkStyle());
+    capLinkHeight(m_linkLabel);
     m_linkLabel->setToolTip(QString());
     m_linkLabel->setEnabled(true);
     m_linkLabel->show();
@@ -171,7 +172,7 @@ void VxDocumentSecurityCenterDlgAccountEncryptSetting::updateContent()
     m_docGuid.clear();
 
     if (security->protectionCount()) {
-        m_descLabel->setText(tr("already doc encryption"));
+        m_descLabel->setFullText(tr("already doc encryption"));
         m_spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
         m_docGuid = documentGuid(doc);
         qint64 docId = -1;
@@ -219,7 +220,7 @@ void VxDocumentSecurityCenterDlgAccountEncryptSetting::updateContent()
             m_detailsBlock = nullptr;
         }
     } else {
-        m_descLabel->setText(tr("no need to remember password,manage friends and check"));
+        m_descLabel->setFullText(tr("no need to remember password,manage friends and check"));
         m_spacer->changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
         for (QLabel *label : qAsConst(m_grantedLabels))
             label->hide();

@@ -12,6 +12,7 @@
 #include "dialogs/protection/vxdocumentsecuritycenterdlgelementbase.h"
 
 class QLabel;
+class SecurityCenterDescLabel;
 class QLayoutItem;
 class QSpacerItem;
 class QVBoxLayout;
@@ -40,7 +41,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *m_descLabel = nullptr;
+    SecurityCenterDescLabel *m_descLabel = nullptr;
     QLabel *m_linkLabel = nullptr;
     QSpacerItem *m_spacer = nullptr;
     QLayoutItem *m_grantedRow = nullptr;

@@ -9,6 +9,7 @@
 
 #include "core/vxcorvaneusage.h"
 #include "core/vxdocumentsecurity.h"
+#include "dialogs/protection/securitycenterdesclabel.h"
 #include "dialogs/protection/securitycenterrank.h"
 #include "dialogs/protection/vxdocumentsecuritycenterdlg.h"
 #include "vzelstyle.h"
@@ -48,10 +49,10 @@ QHBoxLayout *firstRow(QWidget *section, const QString &title, QLabel *desc, QLab
     row->setSpacing(0);
     auto *titleLabel = styledLabel(section, securityCenterTitleStyle(), title);
     titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(titleLabel);
     row->addSpacing(px(8));
-    row->addWidget(desc);
-    row->addStretch();
+    row->addWidget(desc, 1);
     row->addWidget(clickable);
     row->addSpacing(px(27));
     return row;
@@ -98,6 +99,13 @@ QString securityCenterLinkText(const QString &text)
     return QStringLiteral("<u>%1</u>").arg(text.toHtmlEscaped());
 }
 
+void capLinkHeight(QLabel *link)
+{
+    // The row's height for the link, but never less than its styled font's line.
+    link->ensurePolished();
+    link->setMaximumHeight(qMax(px(16), link->fontMetrics().height()));
+}
+
 void queueSwitchOnRelease(QObject *section, QObject *clickable, QObject *watched, QEvent *event)
 {
     if (watched == clickable && event->type() == QEvent::MouseButtonRelease)
@@ -113,7 +121,8 @@ VxDocumentSecurityCenterDlgBackupSetting::VxDocumentSecurityCenterDlgBackupSetti
     setObjectName(QStringLiteral("VxDocumentSecurityCenterDlgBackupSetting"));
     m_switchLabel = new QLabel(this);
     m_switchLabel->setToolTip(tr("new doc or edited doc open"));
-    m_descLabel = styledLabel(this, securityCenterDescStyle());
+    m_descLabel = new SecurityCenterDescLabel(this);
+    m_descLabel->setStyleSheet(securityCenterDescStyle());
     m_descLabel->setObjectName(QStringLiteral("descLabel"));
     setUpSection(this, parent, m_switchLabel);
     setMinimumHeight(px(56));
@@ -143,9 +152,9 @@ void VxDocumentSecurityCenterDlgBackupSetting::updateContent(const bool *isAuto)
                                  .scaled(VZELStyle::dpiScaledSize(QSize(30, 16)), Qt::IgnoreAspectRatio,
                                          Qt::SmoothTransformation));
     m_switchLabel->setProperty("switchPicture", picture);
-    m_descLabel->setText(m_roamingAuto ? tr("already to cloud") : tr("mutiple device check and edit"));
+    m_descLabel->setFullText(m_roamingAuto ? tr("already to cloud") : tr("mutiple device check and edit"));
     m_switchLabel->setObjectName(m_roamingAuto ? QStringLiteral("takeOff") : QStringLiteral("takeOn"));
-    m_switchLabel->setMaximumHeight(px(16));
+    m_switchLabel->setMaximumHeight(qMax(px(16), m_switchLabel->pixmap() ? m_switchLabel->pixmap()->height() : 0));
     updateRank(this, &m_roamingAuto);
 }
 
@@ -191,10 +200,11 @@ VxDocumentSecurityCenterDlgAuthenticateSetting::VxDocumentSecurityCenterDlgAuthe
     : VxDocumentSecurityCenterDlgElementBase(parent)
 {
     setObjectName(QStringLiteral("VxDocumentSecurityCenterDlgAuthenticateSetting"));
-    m_descLabel = styledLabel(this, securityCenterDescStyle());
+    m_descLabel = new SecurityCenterDescLabel(this);
+    m_descLabel->setStyleSheet(securityCenterDescStyle());
     m_descLabel->setObjectName(QStringLiteral("descLabel"));
     m_linkLabel = styledLabel(this, securityCenterLinkStyle());
-    m_linkLabel->setMaximumHeight(px(16));
+    capLinkHeight(m_linkLabel);
     setUpSection(this, parent, m_linkLabel);
     setMinimumHeight(px(56));
     QHBoxLayout *row = firstRow(this, tr("document authrorized"), m_descLabel, m_linkLabel);
@@ -211,13 +221,13 @@ void VxDocumentSecurityCenterDlgAuthenticateSetting::updateContent()
     // Only an authenticated document reads as authenticated; "not verified" asks again.
     const int state = documentEvidenceState(activeDocument());
     if (state == 1) {
-        m_descLabel->setText(tr("already authorize"));
+        m_descLabel->setFullText(tr("already authorize"));
         setLink(m_linkLabel, tr("check authorize code"), "LookAuthorizationCode");
     } else if (state == 2) {
-        m_descLabel->setText(tr("already modify"));
+        m_descLabel->setFullText(tr("already modify"));
         setLink(m_linkLabel, tr("authorize again"), "ReAuthorization");
     } else {
-        m_descLabel->setText(tr("update document status"));
+        m_descLabel->setFullText(tr("update document status"));
         setLink(m_linkLabel, tr("go authorize"), "Authorization");
     }
     updateRank(this, nullptr);
@@ -267,10 +277,11 @@ VxDocumentSecurityCenterDlgPasswordEncryptSetting::VxDocumentSecurityCenterDlgPa
     : VxDocumentSecurityCenterDlgElementBase(parent)
 {
     setObjectName(QStringLiteral("VxDocumentSecurityCenterDlgPasswordEncryptSetting"));
-    m_descLabel = styledLabel(this, securityCenterDescStyle());
+    m_descLabel = new SecurityCenterDescLabel(this);
+    m_descLabel->setStyleSheet(securityCenterDescStyle());
     m_descLabel->setObjectName(QStringLiteral("descLabel"));
     m_linkLabel = styledLabel(this, securityCenterLinkStyle());
-    m_linkLabel->setMaximumHeight(px(16));
+    capLinkHeight(m_linkLabel);
     setUpSection(this, parent, m_linkLabel);
 
     auto *layout = new QVBoxLayout(this);
@@ -304,7 +315,7 @@ void VxDocumentSecurityCenterDlgPasswordEncryptSetting::updateContent()
     QString open;
     QString write;
     if (activeDocumentPasswords(&open, &write)) {
-        m_descLabel->setText(tr("already doc encryption"));
+        m_descLabel->setFullText(tr("already doc encryption"));
         setLink(m_linkLabel, tr("modify password"), "MotifyPassword");
         auto showRow = [](QLabel *label, const QString &caption, bool set) {
             label->setVisible(set);
@@ -315,7 +326,7 @@ void VxDocumentSecurityCenterDlgPasswordEncryptSetting::updateContent()
         m_topSpacer->changeSize(0, px(14), QSizePolicy::Minimum, QSizePolicy::Fixed);
         m_bottomSpacer->changeSize(0, px(19), QSizePolicy::Minimum, QSizePolicy::Fixed);
     } else {
-        m_descLabel->setText(tr("set open or edited password"));
+        m_descLabel->setFullText(tr("set open or edited password"));
         setLink(m_linkLabel, tr("go to setting"), "AddPassword");
         m_openLabel->clear();
         m_editLabel->clear();

@@ -7,6 +7,7 @@
 #include "vcloudaccountservice.h"
 
 class QLabel;
+class SecurityCenterDescLabel;
 class QSpacerItem;
 
 class VxDocumentSecurityCenterDlgBackupSetting : public VxDocumentSecurityCenterDlgElementBase
@@ -33,7 +34,7 @@ protected:
 private:
     bool m_roamingAuto = false;
     QLabel *m_switchLabel = nullptr;
-    QLabel *m_descLabel = nullptr;
+    SecurityCenterDescLabel *m_descLabel = nullptr;
     bool m_cloud;
 };
 
@@ -55,7 +56,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *m_descLabel = nullptr;
+    SecurityCenterDescLabel *m_descLabel = nullptr;
     QLabel *m_linkLabel = nullptr;
     int m_lastState = -1;
 };
@@ -76,7 +77,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *m_descLabel = nullptr;
+    SecurityCenterDescLabel *m_descLabel = nullptr;
     QLabel *m_linkLabel = nullptr;
     QLabel *m_openLabel = nullptr;
     QLabel *m_editLabel = nullptr;
@@ -91,5 +92,7 @@ QString securityCenterLinkStyle();
 QString securityCenterGreyStyle();
 // The underlined link text.
 QString securityCenterLinkText(const QString &text);
+// Caps the link's height at the row's height, never below its font's line.
+void capLinkHeight(QLabel *link);
 // A mouse-button release on clickable queues section's onSwitch().
 void queueSwitchOnRelease(QObject *section, QObject *clickable, QObject *watched, QEvent *event);
