@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -362,6 +363,7 @@ private slots:
         QVERIFY(tip.closeButton()->isVisibleTo(&tip));
         tip.setTitleText(QString(60, QLatin1Char('M')));
         QVERIFY(tip.titleLabel()->text().endsWith(QChar(0x2026)));
+        QCOMPARE(tip.titleLabel()->toolTip(), QString(60, QLatin1Char('M')));
         QVERIFY(QFontMetrics(tip.titleLabel()->font()).horizontalAdvance(tip.titleLabel()->text()) <= 310);
         // A short message keeps its width, a long one wraps at the limit.
         const QFontMetrics content(tip.contentLabel()->font());
@@ -380,6 +382,49 @@ private slots:
         VxCorvaneTipDlg::setTipTextWidthLimit(width - 1);
         tip.setContentText(shortText);
         QCOMPARE(tip.contentLabel()->minimumWidth(), width - 1);
+    }
+
+    // The drawn size is the minimum: the tip grows to show its texts whole, width for a long
+    // button, height for a long message, never past the screen.
+    void tipGrowsToFitItsTexts_data()
+    {
+        QTest::addColumn<int>("words");
+        QTest::addColumn<QString>("okText");
+        QTest::addColumn<bool>("wider");
+        QTest::addColumn<bool>("taller");
+        QTest::newRow("short texts keep the drawn size") << 3 << QStringLiteral("OK") << false << false;
+        QTest::newRow("long message: taller") << 60 << QStringLiteral("OK") << false << true;
+        QTest::newRow("long button: wider") << 3 << QStringLiteral("Save as to an unprotected normal document") << true
+                                            << false;
+        QTest::newRow("endless message: as tall as the screen") << 3000 << QStringLiteral("OK") << false << true;
+    }
+
+    void tipGrowsToFitItsTexts()
+    {
+        QFETCH(int, words);
+        QFETCH(QString, okText);
+        QFETCH(bool, wider);
+        QFETCH(bool, taller);
+
+        VxPermissionNewWebTipDlg tip(nullptr);
+        const QSize drawn = tip.size();
+        tip.setTitleText(QStringLiteral("Notice"));
+        QStringList message;
+        for (int i = 0; i < words; ++i)
+            message << QStringLiteral("word%1").arg(i);
+        tip.setContentText(message.join(QLatin1Char(' ')));
+        tip.setOkButtonText(okText);
+        tip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tip));
+
+        const QSize screen = tip.screen()->availableGeometry().size();
+        QCOMPARE(tip.width() > drawn.width(), wider);
+        QCOMPARE(tip.height() > drawn.height(), taller);
+        QVERIFY(tip.width() <= screen.width() && tip.height() <= screen.height());
+        QVERIFY(tip.okButton()->width() >= tip.okButton()->fontMetrics().horizontalAdvance(okText));
+        QLabel *content = tip.contentLabel();
+        if (tip.height() < screen.height())
+            QVERIFY(content->height() >= content->heightForWidth(content->width()));
     }
 
     void nativeMsgBoxLooks()
