@@ -1,82 +1,192 @@
 #include "dialogs/protection/vxauthenticattipdlg.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QGridLayout>
+#include <QLayout>
+#include <QSpacerItem>
 
+#include "core/vxcorvaneusage.h"
+#include "core/vxcorvaneutils.h"
+#include "core/webaddresses.h"
+#include "ui_authenticattipdlg.h"
 #include "vzelstyle.h"
+#include "widgets/vxwidgetscale.h"
+
+namespace {
+
+constexpr int kUsageCategory = 7;
+constexpr int kUsageAgreementLink = 15;
+
+QString cssNumber(double length)
+{
+    return QString::number(VZELStyle::dpiScaled(length));
+}
+
+void setPixelFont(QWidget *widget, int designPixels)
+{
+    QFont font = widget->font();
+    font.setPixelSize(vxscale::px(designPixels));
+    widget->setFont(font);
+}
+
+// Built on first use and kept for the process.
+const QString &enabledOkStyle()
+{
+    static const QString style = [] {
+        const QString size = cssNumber(14);
+        return QStringLiteral("%1%2%3")
+            .arg(QStringLiteral("QPushButton{ background-color:#5083ec;border:0px;color:#ffffff;border-radius: 4px;"
+                                "font-family:'微软雅黑';font-size:%1px;}")
+                     .arg(size),
+                 QStringLiteral("QPushButton:hover{background-color:#6796f9;border:0px;color:#ffffff;border-radius:4px;"
+                                "font-family:'微软雅黑';font-size:%1px;}")
+                     .arg(size),
+                 QStringLiteral("QPushButton:pressed{background-color:#4072d8;border:0px;color:#ffffff;"
+                                "border-radius:4px;font-family:'微软雅黑';font-size:%1px;}")
+                     .arg(size));
+    }();
+    return style;
+}
+
+} // namespace
 
 VxAuthenticatTipDlg::VxAuthenticatTipDlg(QWidget *parent)
-    : VxPermissionTitleBaseDlg(parent)
+    : QStyleDialog(parent)
+    , ui(std::make_unique<Ui_authenticatTipDlg>())
 {
-    setObjectName(QStringLiteral("VxAuthenticatTipDlg"));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::Dialog);
-    setModal(true);
-    setTitleHeight(int(VZELStyle::dpiScaled(40)));
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("authenticatTipDlg"));
 
-    auto *layout = new QVBoxLayout(this);
-    auto *titleRow = new QHBoxLayout;
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("labelTitle"));
-    m_close = new QPushButton(QStringLiteral("\u00d7"), this);
-    m_close->setObjectName(QStringLiteral("btnClose"));
-    m_close->setFlat(true);
-    titleRow->addWidget(m_title, 1);
-    titleRow->addWidget(m_close);
-    layout->addLayout(titleRow);
+    for (QLayout *layout : findChildren<QLayout *>()) {
+        layout->setContentsMargins(VZELStyle::dpiScaledMargins(layout->contentsMargins()));
+        if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            grid->setHorizontalSpacing(vxscale::px(grid->horizontalSpacing()));
+            grid->setVerticalSpacing(vxscale::px(grid->verticalSpacing()));
+        } else {
+            layout->setSpacing(vxscale::px(layout->spacing()));
+        }
+        for (int i = 0; i < layout->count(); ++i) {
+            if (QSpacerItem *spacer = layout->itemAt(i)->spacerItem()) {
+                const QSize size = VZELStyle::dpiScaledSize(spacer->sizeHint());
+                spacer->changeSize(size.width(), size.height(), spacer->sizePolicy().horizontalPolicy(),
+                                   spacer->sizePolicy().verticalPolicy());
+            }
+        }
+        layout->invalidate();
+    }
+    for (QWidget *widget : {static_cast<QWidget *>(ui->closeBnt), static_cast<QWidget *>(ui->okBnt),
+                            static_cast<QWidget *>(ui->cancelBnt)})
+        widget->setFixedSize(VZELStyle::dpiScaledSize(widget->minimumSize()));
+    const QSize initial = VZELStyle::dpiScaledSize(QSize(785, 213));
+    resize(initial);
+    setMinimumSize(initial);
 
-    m_content = new QLabel(this);
-    m_content->setObjectName(QStringLiteral("labelContent"));
-    m_content->setWordWrap(true);
-    layout->addWidget(m_content, 1);
+    const QSize closeSize = VZELStyle::dpiScaledSize(QSize(16, 16));
+    ui->closeBnt->setIcon(QIcon(renderSvgPixmap(svgPathFormat(true).arg(QStringLiteral("dialog_close_normal")), closeSize)));
+    ui->closeBnt->setIconSize(closeSize);
+    ui->label->hide();
+    ui->linkLabel->hide();
+    ui->checkBox->hide();
+    ui->cancelBnt->hide();
 
-    m_checkBox = new QCheckBox(this);
-    m_checkBox->setObjectName(QStringLiteral("checkBox"));
-    m_checkBox->hide();
-    layout->addWidget(m_checkBox);
+    setPixelFont(ui->titleLabel, 22);
+    for (QWidget *w : {static_cast<QWidget *>(ui->contentLabel), static_cast<QWidget *>(ui->label),
+                       static_cast<QWidget *>(ui->linkLabel)})
+        setPixelFont(w, 12);
+    for (QWidget *w : {static_cast<QWidget *>(ui->checkBox), static_cast<QWidget *>(ui->okBnt),
+                       static_cast<QWidget *>(ui->cancelBnt)})
+        setPixelFont(w, 14);
 
-    auto *buttons = new QHBoxLayout;
-    m_link = new QLabel(this);
-    m_link->setObjectName(QStringLiteral("labelLink"));
-    m_link->hide();
-    buttons->addWidget(m_link);
-    buttons->addStretch();
-    m_ok = new QPushButton(tr("OK"), this);
-    m_ok->setObjectName(QStringLiteral("btnOk"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(tr("Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("btnCancel"));
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    layout->addLayout(buttons);
-
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->okBnt, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->cancelBnt, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->closeBnt, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->linkLabel, &UserLineLinkLabel::labelClicked, this, &VxAuthenticatTipDlg::onlinkLabelClicked);
+    ui->checkBox->setChecked(true);
+    onStateChanged(Qt::Checked);
+    connect(ui->checkBox, &QCheckBox::stateChanged, this, &VxAuthenticatTipDlg::onStateChanged);
 }
 
 VxAuthenticatTipDlg::~VxAuthenticatTipDlg() = default;
 
 void VxAuthenticatTipDlg::setTitleText(const QString &text)
 {
-    m_title->setText(text);
+    ui->titleLabel->setText(text);
 }
 
 void VxAuthenticatTipDlg::setContentText(const QString &text)
 {
-    m_content->setText(text);
-}
-
-void VxAuthenticatTipDlg::setOkButtonText(const QString &text)
-{
-    m_ok->setText(text);
+    ui->contentLabel->setText(text);
 }
 
 void VxAuthenticatTipDlg::setContentFontSize(int px)
 {
-    m_content->setStyleSheet(QStringLiteral("margin:%1px; font-size:%2px; color:#666666;")
-                                 .arg(int(VZELStyle::dpiScaled(10)))
-                                 .arg(int(VZELStyle::dpiScaled(px))));
+    ui->contentLabel->setStyleSheet(
+        QStringLiteral("QLabel {font-family:'微软雅黑'; margin:%1px; font-size:%2px; color:#666666;}")
+            .arg(cssNumber(10), cssNumber(px)));
+}
+
+void VxAuthenticatTipDlg::setOkButtonText(const QString &text)
+{
+    ui->okBnt->setText(text);
+}
+
+void VxAuthenticatTipDlg::setOkButtonEnabled(bool enabled)
+{
+    ui->okBnt->setEnabled(enabled);
+}
+
+void VxAuthenticatTipDlg::setCheckBoxVisible(bool visible)
+{
+    ui->checkBox->setVisible(visible);
+}
+
+void VxAuthenticatTipDlg::setCheckBoxText(const QString &text)
+{
+    ui->checkBox->setText(text);
+}
+
+void VxAuthenticatTipDlg::setCheckState(Qt::CheckState state)
+{
+    ui->checkBox->setCheckState(state);
+}
+
+Qt::CheckState VxAuthenticatTipDlg::checkBoxState() const
+{
+    return ui->checkBox->checkState();
+}
+
+void VxAuthenticatTipDlg::setLinkRowVisible(bool visible)
+{
+    ui->label->setVisible(visible);
+    ui->linkLabel->setVisible(visible);
+}
+
+void VxAuthenticatTipDlg::setContentTopSpacing(int height)
+{
+    auto *grid = qobject_cast<QGridLayout *>(ui->widget->layout());
+    QLayoutItem *item = grid ? grid->itemAtPosition(0, 0) : nullptr;
+    if (QSpacerItem *spacer = item ? item->spacerItem() : nullptr) {
+        spacer->changeSize(spacer->sizeHint().width(), height, QSizePolicy::Minimum, QSizePolicy::Minimum);
+        grid->invalidate();
+    }
+}
+
+void VxAuthenticatTipDlg::onlinkLabelClicked()
+{
+    sendUsageEventArgs(kUsageCategory, kUsageAgreementLink, QString(), QString());
+    const QString base = corvane::deploymentServiceBase(corvane::kServiceEvidence);
+    if (base.startsWith(QLatin1String("https://")))
+        openUrlInBrowser(base + QStringLiteral("/bc/privacy"));
+}
+
+void VxAuthenticatTipDlg::onStateChanged(int state)
+{
+    if (state == Qt::Checked) {
+        ui->okBnt->setEnabled(true);
+        ui->okBnt->setStyleSheet(enabledOkStyle());
+        return;
+    }
+    ui->okBnt->setEnabled(false);
+    ui->okBnt->setStyleSheet(QStringLiteral("background: #E5E5E5;border:0px;font-family:'微软雅黑';font-size:%1px;"
+                                            "border-radius:4px;color:#B2B2B2;")
+                                 .arg(cssNumber(14)));
 }

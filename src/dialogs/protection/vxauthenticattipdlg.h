@@ -1,16 +1,17 @@
 #pragma once
 // The authentication feature's notice box: title, close button, message, an optional check
-// box, OK and Cancel, and a link row. Close and Cancel reject, OK accepts.
+// box that enables OK, OK, an optional Cancel and an optional agreement line. Close and
+// Cancel reject, OK accepts; Escape does not close it.
+
+#include <memory>
 
 #include <QString>
 
-#include "widgets/vxpermissiontitlebasedlg.h"
+#include "dialogs/protection/qstyledialog.h"
 
-class QCheckBox;
-class QLabel;
-class QPushButton;
+class Ui_authenticatTipDlg;
 
-class VxAuthenticatTipDlg : public VxPermissionTitleBaseDlg
+class VxAuthenticatTipDlg : public QStyleDialog
 {
     Q_OBJECT
 
@@ -20,24 +21,21 @@ public:
 
     void setTitleText(const QString &text);
     void setContentText(const QString &text);
-    void setOkButtonText(const QString &text);
     // Margin of dpiScaled(10), font size of dpiScaled(px) pixels, colour #666666.
     void setContentFontSize(int px);
+    void setOkButtonText(const QString &text);
+    void setOkButtonEnabled(bool enabled);
+    void setCheckBoxVisible(bool visible);
+    void setCheckBoxText(const QString &text);
+    void setCheckState(Qt::CheckState state);
+    Qt::CheckState checkBoxState() const;
+    void setLinkRowVisible(bool visible);
+    void setContentTopSpacing(int height);
 
-    QLabel *titleLabel() const { return m_title; }
-    QLabel *contentLabel() const { return m_content; }
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *cancelButton() const { return m_cancel; }
-    QPushButton *closeButton() const { return m_close; }
-    QCheckBox *checkBox() const { return m_checkBox; }
-    QLabel *linkLabel() const { return m_link; }
+public slots:
+    void onlinkLabelClicked();
+    void onStateChanged(int state);
 
 private:
-    QLabel *m_title;
-    QPushButton *m_close;
-    QLabel *m_content;
-    QCheckBox *m_checkBox;
-    QLabel *m_link;
-    QPushButton *m_ok;
-    QPushButton *m_cancel;
+    std::unique_ptr<Ui_authenticatTipDlg> ui;
 };
