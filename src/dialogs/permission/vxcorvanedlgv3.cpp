@@ -416,7 +416,10 @@ void VxCorvaneDlgV3::updateAccountArea()
 
     ui->loginUserPic->setPixmap(circularAvatar(picture, ui->loginUserPic->size()));
     ui->labelUserType->setText(loginType.isEmpty() ? QString() : QStringLiteral("（%1）").arg(loginType));
-    ui->loginUserName->setText(truncateWithEllipsis(name, 9));
+    const QString shownName = truncateWithEllipsis(name, 9);
+    ui->loginUserName->setText(shownName);
+    // A shortened name shows whole on hover.
+    ui->loginUserName->setToolTip(shownName == name ? QString() : name);
 }
 
 // --- display states
