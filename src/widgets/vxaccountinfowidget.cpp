@@ -61,6 +61,7 @@ void VxCenterLabel::setText(const QString &text, int maxWidth)
     }
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setText(shown);
+    m_label->setToolTip(shown == text ? QString() : text);
     // An elided name shows whole on hover.
     m_label->setToolTip(shown == text ? QString() : text);
     // A little room for the glyphs' side bearings, so that the text is never clipped.
@@ -148,7 +149,11 @@ QString VxAccountInfoWidget::avatarPath() const
 void VxAccountInfoWidget::updateName()
 {
     const CloudUserInfo info = currentAccount();
-    m_nameLabel->setText(info.logined ? info.userName : tr("Unlogin"), int(VZELStyle::dpiScaled(50)));
+    // Account names are capped; the module's own word is always shown whole.
+    if (info.logined)
+        m_nameLabel->setText(info.userName, int(VZELStyle::dpiScaled(50)));
+    else
+        m_nameLabel->setText(tr("Unlogin"), 0);
 }
 
 void VxAccountInfoWidget::onUpdateUserInfo()
