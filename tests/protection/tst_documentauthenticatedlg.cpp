@@ -166,6 +166,25 @@ private slots:
         QCOMPARE(pages(&dialog)->currentIndex(), 0);
     }
 
+    void failedCancelSaveKeepsTheAuthentication()
+    {
+        VHostDocument *doc = protectedDocument("cancelfails.zel", "text");
+        VxZelAuthenticateDlg dialog(nullptr);
+        load(&dialog);
+        runFrom(&dialog, "pushButton_auth");
+        const QString id = evidenceIdOfDocument(doc->comDocument());
+        QVERIFY(!id.isEmpty());
+        tlv::testing::forceNextResult("saveWithParams", E_FAIL);
+        ModalAnswerer confirm;
+        confirm.setDialogName("closeAuthenticationTip");
+        confirm.pressName("btnOK");
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_cancelAuth"), Qt::LeftButton);
+        QVERIFY(confirm.answered());
+        QCOMPARE(evidenceIdOfDocument(doc->comDocument()), id);
+        QCOMPARE(dialog.evidenceStateShown(), int(EvidenceAuthenticated));
+        QCOMPARE(VxEvidenceDocInstance::instance()->evidenceState(id), int(EvidenceAuthenticated));
+    }
+
     void declinedCancelKeepsTheAuthentication()
     {
         VHostDocument *doc = protectedDocument("kept.zel", "text");
@@ -242,6 +261,7 @@ private slots:
         for (const QString &before : {QStringLiteral("protected"), QStringLiteral("tampered"),
                                       QStringLiteral("unprotected")}) {
             QTest::addRow("exchange, %s", qPrintable(before)) << exchange << before;
+            QTest::addRow("save, %s", qPrintable(before)) << QString() << before;
             QTest::addRow("register, %s", qPrintable(before)) << registration << before;
         }
     }
@@ -273,7 +293,11 @@ private slots:
         const QStringList principalsBefore = principalsOf(doc);
         const int protectionBefore = sec->protectionCount();
 
-        QVERIFY(m_services.addFault(QJsonObject{{"path", path}, {"status", 503}}));
+        // No path: the host's save fails instead.
+        if (path.isEmpty())
+            tlv::testing::forceNextResult("saveWithParams", E_FAIL);
+        else
+            QVERIFY(m_services.addFault(QJsonObject{{"path", path}, {"status", 503}}));
         ModalAnswerer department;
         department.setDialogName("departmentProtectionTip");
         department.pressName("btnOK");
@@ -282,7 +306,8 @@ private slots:
         QCOMPARE(dialog.evidenceStateShown(), before == "tampered" ? int(EvidenceTampered) : int(EvidenceNone));
         runFrom(&dialog, before == "tampered" ? "pushButton_reAuth" : "pushButton_auth");
         QCOMPARE(department.answered(), before == "unprotected");
-        QCOMPARE(pages(&dialog)->currentIndex(), 2);
+        // A failed save goes back to the information page without a message.
+        QCOMPARE(pages(&dialog)->currentIndex(), path.isEmpty() ? 0 : 2);
         QCOMPARE(evidenceIdOfDocument(doc->comDocument()), idBefore);
         QCOMPARE(principalsOf(doc), principalsBefore);
         // A registration refused after the save leaves the saved file in the protection
