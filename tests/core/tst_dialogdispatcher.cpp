@@ -8,6 +8,7 @@
 #include "core/vxcorvanecommand.h"
 #include "core/vxcorvanecommand_accountencyptionadvanced.h"
 #include "core/vxcorvanedialogdispatcher.h"
+#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
 #include "dialogs/permission/vxcorvanedlg.h"
 #include "dialogs/permission/vxcorvanedlgv2.h"
@@ -16,7 +17,10 @@
 #include "dialogs/permission/vxzelcorvanedlgv2.h"
 #include "dialogs/protection/vxpasswordencrydlg.h"
 #include "modalanswerer.h"
+#include "tlvtesting.h"
+#include "vcacheinfoforfiledialog.h"
 #include "vhostcore.h"
+#include "vhostdocument.h"
 #include "vrtproduct.h"
 #include "vrtrecords.h"
 #include "vxapplication.h"
@@ -48,6 +52,17 @@ int usageCount(int group, int sub)
         if (record.value("key").toString() == "D1S1E2" && (fields.endsWith(tail) || fields.contains(tail + "#@+#")))
             ++n;
     }
+    return n;
+}
+
+// Click records ("click", a, b) sent so far.
+int clickCount(int a, int b)
+{
+    int n = 0;
+    const QString tail = QStringLiteral("#@+#click#@+#%1#@+#%2").arg(a).arg(b);
+    for (const QJsonObject &record : vrt::records::read(QStringLiteral("pelmstat")))
+        if (record.value("key").toString() == "D1S1E1" && record.value("fields").toString().endsWith(tail))
+            ++n;
     return n;
 }
 } // namespace
@@ -223,6 +238,115 @@ private slots:
         command.setProperty("security_documents_flag", "bottom_statebar_button");
         command.onTriggered();
         QCOMPARE(corvaneEntranceCode(), 2);
+    }
+
+    void clickActivation_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("async");
+        QTest::addColumn<bool>("retry");
+        QTest::addColumn<bool>("onlyAdd");
+        QTest::addColumn<int>("clickSub"); // the click record (2, n)
+        QTest::addColumn<bool>("atOnce");
+        QTest::addColumn<bool>("waitsForCache");
+        QTest::addColumn<bool>("onlyAddPending");
+        QTest::newRow("account, at once") << "Account" << false << false << false << 3 << true << false << false;
+        QTest::newRow("only-add without async: at once")
+            << "Account" << false << true << true << 3 << true << false << false;
+        QTest::newRow("password, next turn") << "Password" << true << false << false << 4 << false << false << false;
+        QTest::newRow("no page, retry waits for the save-as cache")
+            << "" << true << true << false << 5 << false << true << false;
+        QTest::newRow("hardware, only-add retry waits and marks")
+            << "Hardware" << true << true << true << 5 << false << true << true;
+    }
+    void clickActivation()
+    {
+        if (config() != "new")
+            QSKIP("one configuration is enough");
+        QFETCH(QString, page);
+        QFETCH(bool, async);
+        QFETCH(bool, retry);
+        QFETCH(bool, onlyAdd);
+        QFETCH(int, clickSub);
+        QFETCH(bool, atOnce);
+        QFETCH(bool, waitsForCache);
+        QFETCH(bool, onlyAddPending);
+        // No dialog of its own: the activation records and returns.
+        QCoreApplication::setApplicationName("calc");
+        VxCorvaneInstance *instance = VxCorvaneInstance::instance();
+        QVERIFY(instance);
+        instance->setOnlyAddPermissionPending(false);
+        VxCorvaneCommand command(m_window, nullptr);
+        command.setProperty("defaultPage", page);
+        command.setProperty("asyncActivation", async);
+        command.setProperty("retrySaveAsFlag", retry);
+        command.setProperty("onlyAddPermission", onlyAdd);
+        const int clicks = clickCount(2, clickSub);
+        const int activations = usageCount(2, 1);
+        const int onlyAddActivations = usageCount(5, 20);
+
+        command.onTriggered();
+        QCOMPARE(clickCount(2, clickSub), clicks + 1);
+        QCOMPARE(usageCount(2, 1), activations + (atOnce ? 1 : 0));
+        QCOMPARE(instance->isOnlyAddPermissionPending(), onlyAddPending);
+        if (waitsForCache) {
+            QTest::qWait(30);
+            QCOMPARE(usageCount(2, 1), activations);
+            emit VCacheInfoForFileDialog::instance().saveAsCacheUpdated();
+        }
+        QTRY_COMPARE(usageCount(2, 1), activations + 1);
+        QCOMPARE(usageCount(5, 20), onlyAddActivations + (onlyAddPending ? 1 : 0));
+        // One activation per click: the cache signal is no longer followed.
+        emit VCacheInfoForFileDialog::instance().saveAsCacheUpdated();
+        QTest::qWait(30);
+        QCOMPARE(usageCount(2, 1), activations + 1);
+        QCoreApplication::setApplicationName("zel");
+    }
+
+    void exportAfterTheDialog_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<bool>("onlyAdd");
+        QTest::addColumn<bool>("saveFails");
+        QTest::addColumn<int>("exportedRecords"); // usage records (6, 84)
+        QTest::newRow("word processor saves, only-add") << "zel" << true << false << 1;
+        QTest::newRow("word processor save fails, only-add") << "zel" << true << true << 0;
+        QTest::newRow("word processor saves, plain export") << "zel" << false << false << 0;
+        QTest::newRow("other application fails, only-add") << "calc" << true << false << 0;
+    }
+    void exportAfterTheDialog()
+    {
+        if (config() != "new")
+            QSKIP("one configuration is enough");
+        QFETCH(QString, app);
+        QFETCH(bool, onlyAdd);
+        QFETCH(bool, saveFails);
+        QFETCH(int, exportedRecords);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        VHostCore *core = VHostCore::instance();
+        VHostDocument *doc = core->newDocument(dir.filePath("export.zel"));
+        doc->setContent("exported");
+        core->setActiveDocument(doc);
+        const QString target = dir.filePath("exported.zel");
+        core->setSaveAsChooser([target](VHostDocument *) { return target; });
+        if (saveFails)
+            tlv::testing::forceNextResult("saveAsDefault", E_FAIL);
+        QCoreApplication::setApplicationName(app);
+        VxCorvaneInstance *instance = VxCorvaneInstance::instance();
+        instance->setOnlyAddPermissionPending(onlyAdd);
+        const int exports = usageCount(3, 26);
+        const int exported = usageCount(6, 84);
+
+        VxCorvaneCommand command(m_window, nullptr);
+        command.onFileExport();
+        QCOMPARE(usageCount(3, 26), exports + 1);
+        QCOMPARE(usageCount(6, 84), exported + exportedRecords);
+        QVERIFY(!instance->isOnlyAddPermissionPending());
+        // Only the word processor's own save-as writes the file.
+        QCOMPARE(QFile::exists(target), app == "zel" && !saveFails);
+        core->setSaveAsChooser(nullptr);
+        QCoreApplication::setApplicationName("zel");
     }
 
     void openDialogIsRaisedWithoutUsageRecord()
