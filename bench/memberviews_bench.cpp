@@ -162,6 +162,7 @@ int main(int argc, char **argv)
 
     const QString narrowFrom = QStringLiteral("ar");
     const QString narrowTo = QStringLiteral("ard");
+    double listWiden = 0;
 
     // --- Member list ---
     {
@@ -198,7 +199,7 @@ int main(int argc, char **argv)
             stockView.show();
             settle(&stockView);
         });
-        report("list fill", fill, stockFill);
+        report("list fill", fill, stockFill, "at most 0.25");
         report("list first show", show, stockShow, "under 50 ms");
         std::printf("list memory per member: ours %.0f bytes, baseline %.0f bytes\n",
                     double(ourBytes) / d.members.size(), double(stockBytes) / d.members.size());
@@ -229,6 +230,7 @@ int main(int argc, char **argv)
                     shown, stockShown);
         report("list narrowing keystroke", narrow, stockNarrow, "at most 0.25 and under 16 ms");
         report("list widening keystroke", widen, stockWiden, "under 50 ms");
+        listWiden = widen;
         delete view;
     }
 
@@ -286,7 +288,7 @@ int main(int argc, char **argv)
         const long stockBytes = residentBytes() - before;
         stockView.show();
         settle(&stockView);
-        report("tree fill", fill, stockFill);
+        report("tree fill", fill, stockFill, "at most 0.25");
         std::printf("tree memory per row: ours %.0f bytes, baseline %.0f bytes\n", double(ourBytes) / nodes,
                     double(stockBytes) / nodes);
 
@@ -313,8 +315,9 @@ int main(int argc, char **argv)
         });
         std::printf("tree filter \"%s\" -> \"%s\": %d distinct members shown\n", qPrintable(narrowFrom),
                     qPrintable(narrowTo), shown);
-        report("tree narrowing keystroke", narrow, stockNarrow, "at most 0.25 and under 16 ms");
+        report("tree narrowing keystroke", narrow, stockNarrow, "at most 0.12 and under 16 ms");
         report("tree widening keystroke", widen, stockWiden, "under 50 ms");
+        report("tree widening keystroke against the list's", widen, listWiden, "at most 1");
 
         MemberTreeModel *model = view->treeModel();
         QModelIndex bigGroup;

@@ -1,6 +1,10 @@
 #include "widgets/memberfiltermatcher.h"
 
+#include <algorithm>
 #include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "service/memberitem.h"
 
@@ -18,6 +22,10 @@ quint32 nextGeneration()
 
 const QChar kSeparator(0x0001);
 
+// Below this many members one thread folds them faster than several start.
+constexpr int kParallelFrom = 4096;
+constexpr int kMaxThreads = 8;
+
 } // namespace
 
 MemberSearchKey MemberSearchKey::forMember(const MemberItem &member)
@@ -26,6 +34,40 @@ MemberSearchKey MemberSearchKey::forMember(const MemberItem &member)
     key.text = (member.nickname + kSeparator + member.email + kSeparator + member.phonenumber).toCaseFolded();
     key.sortMail = member.email.toCaseFolded();
     return key;
+}
+
+QVector<MemberSearchKey> MemberSearchKey::forMembers(const QVector<MemberItem> &members)
+{
+    QVector<MemberSearchKey> keys(members.size());
+    MemberSearchKey *out = keys.data();
+    const MemberItem *in = members.constData();
+    const int count = members.size();
+    auto fold = [out, in](int begin, int end) {
+        for (int i = begin; i < end; ++i)
+            out[i] = forMember(in[i]);
+    };
+    const int threads =
+        count < kParallelFrom ? 1 : std::clamp(int(std::thread::hardware_concurrency()), 1, kMaxThreads);
+    if (threads == 1) {
+        fold(0, count);
+        return keys;
+    }
+    const int slice = (count + threads - 1) / threads;
+    std::vector<std::thread> workers;
+    workers.reserve(threads - 1);
+    for (int t = 1; t < threads; ++t) {
+        const int begin = std::min(count, t * slice);
+        const int end = std::min(count, (t + 1) * slice);
+        try {
+            workers.emplace_back(fold, begin, end);
+        } catch (const std::system_error &) {
+            fold(begin, end);   // no thread to be had: this one does the slice
+        }
+    }
+    fold(0, std::min(count, slice));
+    for (std::thread &worker : workers)
+        worker.join();
+    return keys;
 }
 
 MemberSearchKey MemberSearchKey::forName(const QString &name)

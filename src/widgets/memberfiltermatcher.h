@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringMatcher>
+#include <QVector>
 
 struct MemberItem;
 
@@ -24,6 +25,8 @@ struct MemberSearchKey : MemberMatchCache
     QString sortMail;     // folded e-mail, the sort key of member rows
 
     static MemberSearchKey forMember(const MemberItem &member);
+    // The keys of a whole list, in its order; a long list is folded on several threads.
+    static QVector<MemberSearchKey> forMembers(const QVector<MemberItem> &members);
     static MemberSearchKey forName(const QString &name);
 };
 

@@ -187,6 +187,7 @@ void MemberListModel::changeRights(int row, int newRights)
 
 void MemberListModel::reindexFrom(int row)
 {
+    m_rowOf.reserve(m_rows.size());
     for (int i = row; i < m_rows.size(); ++i)
         m_rowOf.insert(m_rows.at(i).userid, i);
 }
@@ -219,15 +220,16 @@ void MemberListModel::addMember(const MemberItem &member)
 void MemberListModel::addMembers(const MemberItemVector &list)
 {
     MemberItemVector incoming;
-    QVector<MemberSearchKey> incomingKeys;
+    incoming.reserve(list.size());
     QSet<QString> seen;
+    seen.reserve(list.size());
     for (const MemberItem &m : list) {
-        if (m_rowOf.contains(m.userid) || seen.contains(m.userid))
+        if ((!m_rowOf.isEmpty() && m_rowOf.contains(m.userid)) || seen.contains(m.userid))
             continue;
         seen.insert(m.userid);
         incoming.append(m);
-        incomingKeys.append(MemberSearchKey::forMember(m));
     }
+    const QVector<MemberSearchKey> incomingKeys = MemberSearchKey::forMembers(incoming);
 
     QVector<int> order(incoming.size());
     std::iota(order.begin(), order.end(), 0);

@@ -329,13 +329,17 @@ void MemberTreeModel::pinGroup(const QString &name)
 void MemberTreeModel::addGroupMembers(const QString &name, const MemberItemVector &members)
 {
     const QVector<TreeNode *> named = m_groupsByName.value(name);
+    const QVector<MemberSearchKey> keys =
+        named.isEmpty() ? QVector<MemberSearchKey>() : MemberSearchKey::forMembers(members);
     for (TreeNode *group : named) {
         QVector<TreeNode *> fresh;
         fresh.reserve(members.size());
         int checked = 0;
-        for (const MemberItem &m : members) {
+        for (int i = 0; i < members.size(); ++i) {
+            const MemberItem &m = members.at(i);
             auto *node = new TreeNode(TreeNode::MemberNode, group);
-            node->setMember(m);
+            node->m_member = m;
+            node->m_searchKey = keys.at(i);
             fresh.append(node);
             m_membersByUserId[m.userid].append(node);
             if (m.checkState == Qt::Checked)

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include <QtAlgorithms>
+
 TreeNode::TreeNode(int type, TreeNode *parent)
-    : QObject(parent)
-    , m_type(type)
+    : m_type(type)
     , m_parent(parent)
 {
+}
+
+TreeNode::~TreeNode()
+{
+    qDeleteAll(m_children);
 }
 
 TreeNode *TreeNode::child(int i) const

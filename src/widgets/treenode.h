@@ -1,7 +1,6 @@
 #pragma once
 // A node of the member tree: the root, a group (department, team, "Recent") or a member.
 
-#include <QObject>
 #include <QString>
 #include <QVector>
 
@@ -19,16 +18,17 @@ struct GroupInfo
     bool pinned = false;    // sorts before unpinned groups
 };
 
-class TreeNode : public QObject
+class TreeNode
 {
-    Q_OBJECT
-
 public:
     enum Type { RootNode = 0, GroupNode = 1, MemberNode = 2 };
 
-    // The node becomes a QObject child of parent, which deletes it; it is not listed among
-    // the parent's children until the model places it.
+    // The node is not listed among the parent's children until the model places it; a node
+    // deletes the children it lists. Plain objects: a company tree holds some 150,000.
     TreeNode(int type, TreeNode *parent);
+    ~TreeNode();
+    TreeNode(const TreeNode &) = delete;
+    TreeNode &operator=(const TreeNode &) = delete;
 
     int type() const { return m_type; }
     TreeNode *parentNode() const { return m_parent; }

@@ -324,6 +324,30 @@ private slots:
         QCOMPARE(model.data(row, Qt::TextAlignmentRole).toInt(), int(Qt::AlignVCenter));
     }
 
+    // A company-sized merge (its search keys folded on several threads) keeps every row's
+    // own key, drops repeated ids and orders the rows by e-mail.
+    void largeMergeKeepsEachRowsKey()
+    {
+        MemberListModel model;
+        MemberItemVector list;
+        for (int i = 9999; i >= 0; --i)
+            list.append(member(QString::number(100000 + i), 0, QStringLiteral("Mail%1@Corp.test").arg(i, 5, 10, QChar('0'))));
+        list.append(member("100007"));   // a repeated id: the first record stays
+        model.addMembers(list);
+        QCOMPARE(model.rowCount(), 10000);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const MemberItem m = model.memberAt(model.index(row, 0));
+            QCOMPARE(m.email, QStringLiteral("Mail%1@Corp.test").arg(row, 5, 10, QChar('0')));
+            const MemberSearchKey expected = MemberSearchKey::forMember(m);
+            QCOMPARE(model.searchKeyAt(row).text, expected.text);
+            QCOMPARE(model.searchKeyAt(row).sortMail, expected.sortMail);
+        }
+        VxPermissionFilterModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setFilterText(QStringLiteral("MAIL0999"));
+        QCOMPARE(proxy.rowCount(), 10);
+    }
+
     void filterNarrowsAndWidens()
     {
         MemberListModel model;
