@@ -31,7 +31,7 @@ MemberTreeModel::MemberTreeModel(QObject *parent)
 void MemberTreeModel::onIconSaved(const QString &userId)
 {
     m_avatars.forget(userId);
-    for (TreeNode *node : m_membersByUserId.value(userId)) {
+    for (TreeNode *node : m_membersByUserId.values(userId)) {
         const QModelIndex changed = indexOfNode(node);
         if (changed.isValid())
             emit dataChanged(changed, changed, {AvatarRole});
@@ -341,7 +341,7 @@ void MemberTreeModel::addGroupMembers(const QString &name, const MemberItemVecto
             node->m_member = m;
             node->m_searchKey = keys.at(i);
             fresh.append(node);
-            m_membersByUserId[m.userid].append(node);
+            m_membersByUserId.insert(m.userid, node);
             if (m.checkState == Qt::Checked)
                 ++checked;
         }
@@ -354,7 +354,7 @@ void MemberTreeModel::addGroupMembers(const QString &name, const MemberItemVecto
 
 void MemberTreeModel::addMemberToGroup(const QString &name, const MemberItem &member)
 {
-    const QVector<TreeNode *> listed = m_membersByUserId.value(member.userid);
+    const QList<TreeNode *> listed = m_membersByUserId.values(member.userid);
     const QVector<TreeNode *> named = m_groupsByName.value(name);
     for (TreeNode *group : named) {
         const bool holds = std::any_of(listed.cbegin(), listed.cend(),
@@ -363,7 +363,7 @@ void MemberTreeModel::addMemberToGroup(const QString &name, const MemberItem &me
             continue;
         auto *node = new TreeNode(TreeNode::MemberNode, group);
         node->setMember(member);
-        m_membersByUserId[member.userid].append(node);
+        m_membersByUserId.insert(member.userid, node);
         if (member.checkState == Qt::Checked)
             ++group->m_group.checkedCount;
         ++m_memberCount;
@@ -386,7 +386,7 @@ void MemberTreeModel::setMemberCheckState(const MemberItem &member, bool checked
 {
     // The first row of the member in each group that lists it.
     QHash<TreeNode *, TreeNode *> firstInGroup;
-    for (TreeNode *node : m_membersByUserId.value(member.userid)) {
+    for (TreeNode *node : m_membersByUserId.values(member.userid)) {
         TreeNode *&first = firstInGroup[node->parentNode()];
         if (!first || node->row() < first->row())
             first = node;
@@ -397,7 +397,7 @@ void MemberTreeModel::setMemberCheckState(const MemberItem &member, bool checked
 
 bool MemberTreeModel::isMemberChecked(const MemberItem &member) const
 {
-    const QVector<TreeNode *> nodes = m_membersByUserId.value(member.userid);
+    const QList<TreeNode *> nodes = m_membersByUserId.values(member.userid);
     return std::any_of(nodes.cbegin(), nodes.cend(),
                        [](const TreeNode *node) { return node->m_member.checkState == Qt::Checked; });
 }

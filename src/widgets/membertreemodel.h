@@ -74,6 +74,6 @@ private:
     int m_listMode = 0;
     int m_memberCount = 0;
     QHash<QString, QVector<TreeNode *>> m_groupsByName;     // in row order
-    QHash<QString, QVector<TreeNode *>> m_membersByUserId;
+    QMultiHash<QString, TreeNode *> m_membersByUserId;   // a member row per group holding it
     MemberAvatarCache m_avatars;
 };
