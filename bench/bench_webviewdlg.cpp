@@ -1,6 +1,7 @@
 // Opening the web view dialog: the dialog with its permission web view is built, shown and
-// given a page until the page has loaded, then closed; against a plain dialog holding a
-// plain web view that loads the same page. Prints the median times and their ratio.
+// given a page until the page has loaded, then closed; the same for the advanced permission
+// dialog with a personal-rights view; against a plain dialog holding a plain web view that
+// loads the same page. Prints the median times and their ratios.
 
 #include <algorithm>
 #include <chrono>
@@ -14,8 +15,10 @@
 #include <QVBoxLayout>
 #include <QWebView>
 
+#include "dialogs/advanced/vxadvancedpermissiondlg.h"
 #include "dialogs/advanced/vxcorvanewebviewdlg.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
+#include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "vzelstyle.h"
 
 namespace {
@@ -76,6 +79,19 @@ int main(int argc, char **argv)
             return loaded;
         },
         &ok);
+    // The advanced permission dialog, full form, with a personal-rights view in its stack.
+    const double advanced = medianMs(
+        [] {
+            VxAdvancedPermissionDlg dialog(nullptr, QStringLiteral("/webdlg/index.html"), QString(), 0, false,
+                                           QString());
+            auto *view = new VxPersonalRightsWebView(&dialog);
+            dialog.layout()->addWidget(view);
+            dialog.show();
+            const bool loaded = loadPage(view);
+            dialog.close();
+            return loaded;
+        },
+        &ok);
     const double plain = medianMs(
         [] {
             QDialog dialog;
@@ -95,5 +111,7 @@ int main(int argc, char **argv)
     }
     std::printf("web view dialog open with a page: %.2f ms; plain dialog with a plain web view: %.2f ms\n", ours, plain);
     std::printf("ratio (web view dialog / plain): %.3f\n", ours / plain);
+    std::printf("advanced permission dialog open with a page: %.2f ms; ratio (advanced / plain): %.3f\n", advanced,
+                advanced / plain);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "core/vxcorvanecommand.h"
 #include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
+#include "dialogs/advanced/simulatedclicknotify.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
 #include "dialogs/permission/vxzelcorvanedlgv3.h"
 #include "dialogs/advanced/vxpersonalrightsjsobject.h"
@@ -112,6 +113,17 @@ class TestAdvancedPermissionDlg : public QObject
             return false;
         VxPersonalRightsWebView *view = dialog.personalListView();
         return QTest::qWaitFor([view] { return pageState(view).value(QStringLiteral("bridge")).toBool(); }, 15000);
+    }
+
+    // A personal account on its own protected document, the one-time hint already shown.
+    bool prepareEditPages()
+    {
+        if (!m_services.signIn(QStringLiteral("petra.personal")))
+            return false;
+        openDocument(true, 0, 0);
+        VxCorvaneSettings settings;
+        settings.setValue(QStringLiteral("shownNewPermissionDlg"), true);
+        return true;
     }
 
     void saveShot(QWidget *widget, const QString &name)
@@ -324,10 +336,7 @@ private slots:
     // The personal edit page opens for a task and answers it on the list page.
     void editPageAnswersTask()
     {
-        QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
-        openDocument(true, 0, 0);
-        VxCorvaneSettings settings;
-        settings.setValue(QStringLiteral("shownNewPermissionDlg"), true);
+        QVERIFY(prepareEditPages());
         VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
         QVERIFY(waitForPersonalList(dialog));
         VxPersonalRightsWebView *list = dialog.personalListView();
@@ -458,6 +467,142 @@ private slots:
         for (const VPrincipalPtr &principal : doc->data().principals)
             ids << principal->id;
         QVERIFY2(ids.contains(QStringLiteral("10002")), qPrintable(ids.join(',')));
+    }
+
+    // The stand-in rights server counts as unreachable: the company text is the offline one.
+    void enterpriseParameters_data()
+    {
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<bool>("onlyAdd");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::addColumn<QString>("creator");
+        QTest::newRow("protected") << true << false << QStringList{"docguid", "FileCreatorId", "operationIds"}
+                                   << QStringList{"RoleList", "docrights"} << QStringLiteral("Alice Marsh");
+        QTest::newRow("unprotected, only-add") << false << true << QStringList{"RoleList", "docrights"}
+                                               << QStringList{"docguid", "FileCreatorId"} << QString();
+        QTest::newRow("unprotected") << false << false << QStringList{"RoleList"}
+                                     << QStringList{"docguid", "docrights", "FileCreatorId"} << QString();
+    }
+
+    void enterpriseParameters()
+    {
+        QFETCH(bool, protect);
+        QFETCH(bool, onlyAdd);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        QFETCH(QString, creator);
+        openDocument(protect, 5001, 77, 2);
+        VxCorvaneInstance::instance()->setProperty(corvane::kInstanceOnlyAddPermissionProperty, onlyAdd);
+        VxAdvancedPermissionDlg dialog(nullptr, QStringLiteral("/webdlg/index.html"), QString(), 0, false,
+                                       QStringLiteral("account"));
+        // A company id beyond 32 bits stays whole.
+        const qint64 big = Q_INT64_C(4294967297);
+        dialog.titleBar()->companies().insert(big, QStringLiteral("Far Company"));
+        dialog.titleBar()->requestUpdateControl(big);
+        QString server;
+        bool offline = false;
+        const QString raw = dialog.enterprisePageParamText(&server, &offline);
+        const QJsonObject text = parseObject(raw);
+        QVERIFY(offline);
+        // Offline, the creator is the name stored in the document.
+        QCOMPARE(text.value(QStringLiteral("FileCreator")).toString(), creator);
+        QCOMPARE(server, m_services.process().baseUrl());
+        for (const QString &member : present)
+            QVERIFY2(text.contains(member), qPrintable(member));
+        for (const QString &member : absent)
+            QVERIFY2(!text.contains(member), qPrintable(member));
+        QVERIFY2(raw.contains(QStringLiteral("\"CompanyId\":4294967297")), qPrintable(raw));
+        QCOMPARE(text.value(QStringLiteral("HasPrincipal")).toBool(), true);
+        QCOMPARE(text.value(QStringLiteral("HasTargetselectorTab")).toBool(), true);
+        QCOMPARE(text.value(QStringLiteral("LastPosition")).toString(), QStringLiteral("account"));
+        if (text.contains(QStringLiteral("RoleList")))
+            QVERIFY2(raw.contains(QStringLiteral("{\"Id\":4294967297,\"Name\":\"Far Company\"}")), qPrintable(raw));
+    }
+
+    // A company chosen while the personal edit page is open: the personal list page's task is
+    // answered as not submitted, the company list page follows and asks for its edit page again
+    // once loaded.
+    void roleChangeLeavesPersonalEditPage()
+    {
+        QVERIFY(prepareEditPages());
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        QVERIFY(waitForPersonalList(dialog));
+        VxPersonalRightsWebView *list = dialog.personalListView();
+        dialog.execCommand(QStringLiteral("addRemoveUserOrGroup"),
+                           QStringLiteral("{\"data\":\"{}\",\"taskid\":\"9\"}"));
+        QTRY_COMPARE(dialog.currentPage(), Page::PersonalEdit);
+        dialog.titleBar()->requestUpdateControl(5001);
+        QTRY_COMPARE(dialog.currentPage(), Page::CompanyList);
+        QTRY_COMPARE(pageState(list).value(QStringLiteral("answers")).toObject().value(QStringLiteral("9")).toString(),
+                     QStringLiteral("{\"submit\": false}"));
+        QVERIFY(dialog.enterpriseListView());
+        QVERIFY(dialog.enterpriseListView()->findChild<SimulatedClickNotify *>());
+        // The same role again changes nothing.
+        dialog.titleBar()->requestUpdateControl(5001);
+        QTest::qWait(50);
+        QCOMPARE(dialog.currentPage(), Page::CompanyList);
+    }
+
+    // Events reach the page once its document is ready, the data intact.
+    void readyNotificationsKeepTheirData()
+    {
+        VxPersonalRightsWebView view;
+        const QString page = QStringLiteral(
+            "<script>window.$ = function (f) { f(); };"
+            "window.onNativeNotify = function (e, d) { window.got = (window.got || []).concat([e, d]); };</script>");
+        view.setHtml(page);
+        QTRY_VERIFY(view.evaluateJavaScript(QStringLiteral("typeof window.onNativeNotify")).toString() == "function");
+        view.nativeNotifyOnReady(QStringLiteral("Ev"), QStringLiteral("say \"hi\" ') \\"));
+        QCOMPARE(view.evaluateJavaScript(QStringLiteral("JSON.stringify(window.got)")).toString(),
+                 QStringLiteral("[\"Ev\",\"say \\\"hi\\\" ') \\\\\"]"));
+        new SimulatedClickNotify(&view);
+        view.setHtml(page);
+        QTRY_COMPARE(view.evaluateJavaScript(QStringLiteral("JSON.stringify(window.got)")).toString(),
+                     QStringLiteral("[\"SimulatedClickEditUser\",\"\"]"));
+        QTRY_VERIFY(!view.findChild<SimulatedClickNotify *>());
+    }
+
+    // The personal bridge object's own slots.
+    void personalBridgeSlots()
+    {
+        RecordingOwner owner;
+        VxPersonalRightsWebView view;
+        view.setNotify(&owner);
+        VxPersonalRightsJsObject *bridge = view.personalJsObject();
+        QCOMPARE(bridge->setWindowSize(QStringLiteral("640"), QStringLiteral("abc")), QVariant(1));
+        QCOMPARE(owner.sizes, QList<QSize>{QSize(640, 0)});
+        bridge->setRetData(QStringLiteral("{\"a\":1}"));
+        bridge->setRetData(QString());
+        QCOMPARE(view.getRetData(), QStringLiteral("{\"a\":1}"));
+        view.setParamData(QStringLiteral("p"));
+        QCOMPARE(bridge->getParamData().toString(), QStringLiteral("p"));
+        bridge->execCommand(QStringLiteral("closeDialog"), QStringLiteral("x"));
+        QCOMPARE(owner.commands.size(), 1);
+        QCOMPARE(owner.commands.first().first, QStringLiteral("closeDialog"));
+        bridge->accept();
+        bridge->reject();
+        QCOMPARE(owner.accepts, 1);
+        QCOMPARE(owner.rejects, 1);
+        QCOMPARE(view.bridgeObject(), static_cast<QObject *>(bridge));
+    }
+
+    void hintShownOnce()
+    {
+        VxCorvaneSettings settings;
+        settings.setValue(QStringLiteral("shownNewPermissionDlg"), false);
+        openDocument(false, 0, -1);
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        ModalAnswerer answerer;
+        answerer.closeWindow();
+        dialog.promptShownNewPermissionDlg();
+        QVERIFY2(answerer.answered(), qPrintable(answerer.error()));
+        QVERIFY(VxCorvaneSettings().value(QStringLiteral("shownNewPermissionDlg")).toBool());
+        ModalAnswerer second;
+        second.setTimeout(300);
+        second.closeWindow();
+        dialog.promptShownNewPermissionDlg();
+        QVERIFY(!second.answered());
     }
 
     void gallery()
