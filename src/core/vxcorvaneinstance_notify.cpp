@@ -629,7 +629,11 @@ int VxCorvaneInstance::teamSaveTip(const QString &text)
     Json::Value root;
     if (!parseExportJsonValue(text.toStdString(), &root) || !root.isObject())
         return 1;
-    const QString companyId = QString::fromStdString(exportString(root, "companyID"));
+    // The company id comes as text or as a number.
+    QString companyId = QString::fromStdString(exportString(root, "companyID"));
+    const Json::Value *companyValue = root.find("companyID", "companyID" + std::strlen("companyID"));
+    if (companyValue && companyValue->isInt64())
+        companyId = QString::number(companyValue->asInt64());
     const qint64 docCompany = GetCurrentDocCompanyID();
     if (docCompany >= 0 && QString::number(docCompany) != companyId)
         return 1;

@@ -223,6 +223,95 @@ private slots:
         QCOMPARE(record.answer, answer);
     }
 
+    void teamSaveRequest_data()
+    {
+        QTest::addColumn<int>("docCompany"); // -1: the document is not protected
+        QTest::addColumn<QString>("json");   // %1: the team folder
+        QTest::addColumn<bool>("tip");
+        QTest::addColumn<int>("answer");
+        const QString doc = QStringLiteral("\"absFilePath\": \"%1/plan.zel\"");
+        QTest::newRow("not json") << -1 << "{groupID" << false << 1;
+        QTest::newRow("another company") << 5001 << "{\"companyID\": \"77\", " + doc + ", \"groupID\": 12, \"contactID\": 7}" << false
+                                         << 1;
+        QTest::newRow("same company") << 5001 << "{\"companyID\": \"5001\", " + doc + ", \"groupID\": 12}" << true
+                                      << 0;
+        QTest::newRow("same company as a number")
+            << 5001 << "{\"companyID\": 5001, " + doc + ", \"groupID\": 12}" << true << 0;
+        QTest::newRow("outside the team folder")
+            << -1 << "{\"absFilePath\": \"/tmp/plan.zel\", \"groupID\": 12}" << false << 1;
+        QTest::newRow("no group, no contact") << -1 << "{" + doc + "}" << false << 1;
+        QTest::newRow("contact from the group") << -1 << "{" + doc + ", \"groupID\": 12}" << true << 0;
+        QTest::newRow("own contact") << -1 << "{" + doc + ", \"groupID\": 12, \"contactID\": 7}" << true << 0;
+        QTest::newRow("contact without group") << -1 << "{" + doc + ", \"contactID\": 7}" << false << 1;
+        QTest::newRow("negative group") << -1 << "{" + doc + ", \"groupID\": -3, \"contactID\": 7}" << false << 1;
+        QTest::newRow("group as text") << -1 << "{" + doc + ", \"groupID\": \"12\"}" << false << 1;
+    }
+    void teamSaveRequest()
+    {
+        QFETCH(int, docCompany);
+        QFETCH(QString, json);
+        QFETCH(bool, tip);
+        QFETCH(int, answer);
+        VHostCore::instance()->signIn(QStringLiteral("5"), QStringLiteral("reader"));
+        VCloudAccountService *service = VxApplication::instance()->cloudAccountService();
+        QVERIFY(service);
+        const QString team = service->cloudRootPath() + QStringLiteral("/团队文档/sales");
+        QVERIFY(QDir().mkpath(team));
+        VHostDocument *doc = newDocument(QStringLiteral("team-request.zel"));
+        if (docCompany >= 0) {
+            QVERIFY(SUCCEEDED(VHostCore::instance()->saveAs(doc, doc->filePath(),
+                                                            VHostCore::instance()->protectionFormatCode())));
+            doc->data().companyId = docCompany;
+        }
+        VHostCore::instance()->setActiveDocument(doc);
+        TipCatcher catcher(0, tip ? 5000 : 300);
+        VCoreNotifyRecord record = tipRequest(6, json.contains(QLatin1String("%1")) ? json.arg(team) : json);
+        record.answer = -7;
+        VHostCore::instance()->sendSecurityRequest(record);
+        QCOMPARE(catcher.shown(), tip);
+        if (tip) {
+            QCOMPARE(catcher.name(), QStringLiteral("VxPermissionTeamSaveTip"));
+            QVERIFY2(catcher.texts().contains(QLatin1String("plan.zel")), qPrintable(catcher.texts()));
+        }
+        QCOMPARE(testrecords::usageRecordsOf(13, 1).size(), tip ? 1 : 0);
+        QCOMPARE(record.answer, answer);
+    }
+
+    void embeddedObjectRefusal_data()
+    {
+        QTest::addColumn<bool>("windowShown");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("company"); // empty: signed out
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("hidden, quiet, signed out") << false << 0x2 << "" << true;
+        QTest::newRow("hidden, quiet, personal account") << false << 0x4 << "0" << true;
+        QTest::newRow("hidden, quiet, company account") << false << 0x2 << "88" << false;
+        QTest::newRow("hidden, not quiet") << false << 0 << "" << false;
+        QTest::newRow("shown, quiet") << true << 0x2 << "" << false;
+    }
+    void embeddedObjectRefusal()
+    {
+        QFETCH(bool, windowShown);
+        QFETCH(int, mode);
+        QFETCH(QString, company);
+        QFETCH(bool, refused);
+        if (!company.isEmpty())
+            VHostCore::instance()->signIn(QStringLiteral("5"), QStringLiteral("reader"), QString(), company);
+        newDocument(QStringLiteral("embedding.zel"));
+        if (!windowShown)
+            m_window->hide();
+        VHostCore::instance()->setApplicationMode(mode);
+        TipCatcher catcher(0, refused ? 5000 : 300);
+        VCoreNotifyRecord record;
+        record.code = 0x1B01;
+        record.value = 0x1234;
+        VHostCore::instance()->sendSecurityRequest(record);
+        QCOMPARE(catcher.shown(), refused);
+        if (refused)
+            QCOMPARE(catcher.name(), QStringLiteral("InsertObjectDeniedTip"));
+        QCOMPARE(record.value, refused ? int(0xFFF40009u) : 0x1234);
+    }
+
     void notAuthorisedShowsTheTipForTheGuid()
     {
         VHostCore::instance()->signIn(QStringLiteral("5"), QStringLiteral("reader"));
