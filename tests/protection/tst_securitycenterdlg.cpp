@@ -407,6 +407,20 @@ private slots:
         QTEST(VxDocumentSecurityCenterDlgAccountEncryptSetting::grantedPrincipalsText(rights, nullptr), "text");
     }
 
+    // Numbers beyond 32 bits name no known type and no "everybody" id; nothing throws.
+    void grantedPrincipalsHugeNumbers()
+    {
+        Json::Value rights;
+        rights["docrights"][0]["principaltype"] = Json::UInt64(18446744073709551615ull);
+        rights["docrights"][0]["principaltitle"] = "A";
+        rights["docrights"][1]["principaltype"] = Json::Int64(4294967300ll); // 4 in 32 bits
+        rights["docrights"][1]["principalid"] = Json::UInt64(1ull << 40);
+        rights["docrights"][2]["principaltype"] = "4";
+        rights["docrights"][2]["principalid"] = "0";
+        QCOMPARE(VxDocumentSecurityCenterDlgAccountEncryptSetting::grantedPrincipalsText(rights, nullptr),
+                 QString("has permissions objectsA、ZEL all users"));
+    }
+
     // A long list wraps at the label's width, lines joined by "\n", none after the last.
     void grantedPrincipalsWrap()
     {

@@ -52,8 +52,10 @@ QString jsonText(const Json::Value &value)
 {
     if (value.isString())
         return QString::fromStdString(value.asString());
-    if (value.isIntegral())
-        return QString::number(value.asLargestInt());
+    if (value.isInt64())
+        return QString::number(value.asInt64());
+    if (value.isUInt64())
+        return QString::number(value.asUInt64());
     if (value.isDouble())
         return QString::number(value.asDouble());
     return QString();
@@ -246,8 +248,8 @@ QString VxDocumentSecurityCenterDlgAccountEncryptSetting::grantedPrincipalsText(
         const Json::Value &entry = entries[i];
         if (!entry.isObject())
             continue;
-        const int type = entry["principaltype"].isIntegral() ? entry["principaltype"].asInt()
-                                                              : jsonText(entry["principaltype"]).toInt();
+        // Any integer form of the server's number; values out of range are no known type.
+        const int type = jsonText(entry["principaltype"]).toInt();
         QString title = entry["principaltitle"].isString() ? QString::fromStdString(entry["principaltitle"].asString())
                                                            : QString();
         const Json::Value &id = entry["principalid"];
