@@ -62,8 +62,6 @@ void VxCenterLabel::setText(const QString &text, int maxWidth)
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setText(shown);
     m_label->setToolTip(shown == text ? QString() : text);
-    // An elided name shows whole on hover.
-    m_label->setToolTip(shown == text ? QString() : text);
     // A little room for the glyphs' side bearings, so that the text is never clipped.
     setFixedWidth(qMax(int(VZELStyle::dpiScaled(width)), metrics.horizontalAdvance(shown) + 2));
 }
