@@ -8,6 +8,7 @@
 #include "core/vstatuspermissionlabelcommand2.h"
 #include "core/vxcorvanedialogdispatcher.h"
 #include "core/vxcorvaneinstance.h"
+#include "corvanetestrecords.h"
 #include "dialogs/protection/vxevidencedocinfo.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "vapplication.h"
@@ -178,6 +179,42 @@ private slots:
         if (record)
             QCOMPARE(VStatusAuthenticateLabelCommand::sharedEvidenceId(), id);
         instance->setPermissionNotOpenStatusShown(doc->filePath(), false);
+    }
+
+    void clickRecordsFollowTheKind_data()
+    {
+        QTest::addColumn<QString>("document"); // plain, secure or password
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("sub"); // the usage record (6, sub); 0: none
+        QTest::newRow("unprotected") << "plain" << 0 << 81;
+        QTest::newRow("protected") << "secure" << 1 << 103;
+        QTest::newRow("password only") << "password" << 2 << 0;
+    }
+    void clickRecordsFollowTheKind()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, kind);
+        QFETCH(int, sub);
+        VHostCore *core = VHostCore::instance();
+        const QString path = m_dir.filePath(QStringLiteral("click-%1.zel").arg(document));
+        VHostDocument *doc = core->newDocument(path);
+        if (document == QLatin1String("secure"))
+            QVERIFY(SUCCEEDED(core->saveAs(doc, path, core->protectionFormatCode())));
+        if (document == QLatin1String("password"))
+            doc->data().openPassword = VPasswordSecret::fromText(QStringLiteral("open sesame"));
+        core->setActiveDocument(doc);
+        m_window->updateCommands();
+        QCOMPARE(label()->lastKind(), kind);
+        QCoreApplication::setApplicationName("calc");
+        const int before81 = testrecords::usageRecordsOf(6, 81).size();
+        const int before103 = testrecords::usageRecordsOf(6, 103).size();
+        setCorvaneEntranceCode(-1);
+        label()->trigger();
+        QCoreApplication::setApplicationName("zel");
+        QCOMPARE(testrecords::usageRecordsOf(6, 81).size(), before81 + (sub == 81 ? 1 : 0));
+        QCOMPARE(testrecords::usageRecordsOf(6, 103).size(), before103 + (sub == 103 ? 1 : 0));
+        // Every kind still opens the protection command from the status bar.
+        QCOMPARE(corvaneEntranceCode(), 2);
     }
 
     void clickMarksTheStatusBarEntrance()
