@@ -346,6 +346,10 @@ private slots:
         QVERIFY(link);
         QTRY_VERIFY(link->isEnabled());
         QVERIFY(account->findChild<QLabel *>(QStringLiteral("myRights"))->text().startsWith("my permissions"));
+        // Without the document information the creator is unknown: no made-up id is shown.
+        QLabel *creator = account->findChild<QLabel *>(QStringLiteral("creatorName"));
+        QTRY_VERIFY(creator->text() != QLatin1String("checking in process"));
+        QVERIFY2(!creator->text().contains(QStringLiteral("-1")), qPrintable(creator->text()));
 
         Json::Value rights;
         rights["docrights"][0]["principaltype"] = 4;

@@ -92,6 +92,11 @@ GetCreatorNameRun::GetCreatorNameRun(QObject *receiver, const QString &docGuid, 
 
 void GetCreatorNameRun::run()
 {
+    // An unknown creator (the document information failed) has no id to look up or show.
+    if (m_creatorId < 0) {
+        emit finished(QString(), m_name, QString());
+        return;
+    }
     const QString userId = QString::number(m_creatorId);
     QString loginType = loginTypeKey(userId, nullptr);
     QString name = m_name;

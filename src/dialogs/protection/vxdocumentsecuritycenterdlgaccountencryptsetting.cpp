@@ -316,7 +316,7 @@ void VxDocumentSecurityCenterDlgAccountEncryptSetting::onCreatorNameBack(const Q
     QLabel *creator = m_detailLabels.value(QStringLiteral("creatorName"));
     const QString shown = creator->fontMetrics().elidedText(name, Qt::ElideMiddle, px(150),
                                                             Qt::TextSingleLine | Qt::AlignCenter);
-    creator->setText(QStringLiteral("%1 （zelID: %2）").arg(shown, userId));
+    creator->setText(userId.isEmpty() ? shown : QStringLiteral("%1 （zelID: %2）").arg(shown, userId));
 }
 
 void VxDocumentSecurityCenterDlgAccountEncryptSetting::onSwitch()
