@@ -93,7 +93,9 @@ VxDocumentSecurityCenterDlg::VxDocumentSecurityCenterDlg(QWidget *parent)
 
 VxDocumentSecurityCenterDlg::~VxDocumentSecurityCenterDlg()
 {
-    // The parts go with the dialog's children; they must not reach back into the list.
+    // The parts go with the dialog's children, after this list: they must not reach back.
+    for (VxDocumentSecurityCenterDlgElementBase *section : qAsConst(m_sections))
+        section->detachDialog();
     m_sections.clear();
 }
 

@@ -20,7 +20,7 @@ VxDocumentSecurityCenterDlgElementBase::~VxDocumentSecurityCenterDlgElementBase(
 
 VxDocumentSecurityCenterDlg *VxDocumentSecurityCenterDlgElementBase::securityCenterDialog()
 {
-    if (m_dialog)
+    if (m_dialog || m_detached)
         return m_dialog;
     for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
         if (auto *dialog = qobject_cast<VxDocumentSecurityCenterDlg *>(w)) {

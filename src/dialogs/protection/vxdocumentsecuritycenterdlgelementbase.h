@@ -16,6 +16,8 @@ public:
 
     // The dialog that holds this part; null outside one. Cached after the first hit.
     VxDocumentSecurityCenterDlg *securityCenterDialog();
+    // The dialog goes away before its children: the part no longer reaches back into it.
+    void detachDialog() { m_dialog = nullptr; m_detached = true; }
     // Queues updateLayoutSlot(w).
     void requestLayoutUpdate(QWidget *w);
 
@@ -30,4 +32,5 @@ public slots:
 
 private:
     VxDocumentSecurityCenterDlg *m_dialog = nullptr;
+    bool m_detached = false;
 };
