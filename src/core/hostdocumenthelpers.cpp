@@ -223,9 +223,9 @@ HRESULT saveAsNormalDocZel(bool tipFlag)
         return E_FAIL;
     ComRef<IVZelDocument> zel = query<IVZelDocument>(activeEditingDocument());
     if (zel) {
-        // Without the tip the host saves as it would by default: no record at all.
+        // Without the tip the application's own save-as runs: no record at all.
         if (!tipFlag)
-            return zel->saveWithParams(nullptr);
+            return zel->saveAsDefault();
         FileMedium medium;
         medium.kind = VFileMediumKindNone;
         ZelSaveParams params = makeRecord<ZelSaveParams>(&medium, -1, {2, 4, 5, 6, 8, 13});

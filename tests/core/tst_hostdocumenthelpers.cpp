@@ -114,6 +114,9 @@ private slots:
         VHostCore::instance()->reset();
         tlv::testing::resetAll();
         m_watcher.last = SeenSave();
+        // The save-as dialog: the user picks a file beside the document.
+        VHostCore::instance()->setSaveAsChooser(
+            [this](VHostDocument *doc) { return m_dir.filePath("chosen-" + doc->fileName()); });
         m_references = tlv::testing::outstandingReferences();
         m_bstrs = tlv::liveBstrCount();
     }
@@ -202,22 +205,26 @@ private slots:
         QCOMPARE(tlv::testing::saveLog().size(), 1);
     }
 
-    // Without the tip the word processor saves the host's default way: no record is built,
-    // the host saves the document in its format and place and its result comes back.
+    // Without the tip the word processor runs the application's own save-as: no record is
+    // built, the file comes from the save-as dialog and the host's result comes back.
     void wordProcessorDefaultSaveAsBuildsNoRecord()
     {
         VHostDocument *doc = savedDocument("zel", "default.zel");
-        const QString path = doc->filePath();
         QCOMPARE(saveAsNormalDocZel(false), S_OK);
+        QVERIFY(!m_watcher.last.seen);
         QList<QJsonObject> log = tlv::testing::saveLog();
         QCOMPARE(log.size(), 1);
-        QCOMPARE(log.first().value("op").toString(), QString("saveWithParams"));
+        QCOMPARE(log.first().value("op").toString(), QString("saveAsDefault"));
         QVERIFY(!log.first().contains("record"));
         QVERIFY(!log.first().contains("fields"));
-        QCOMPARE(QFileInfo(log.first().value("path").toString()), QFileInfo(path));
+        QCOMPARE(QFileInfo(log.first().value("path").toString()), QFileInfo(m_dir.filePath("chosen-default.zel")));
+        QCOMPARE(QFileInfo(doc->filePath()), QFileInfo(m_dir.filePath("chosen-default.zel")));
 
         tlv::testing::forceNextResult("save", E_ACCESSDENIED);
         QCOMPARE(saveAsNormalDocZel(false), E_ACCESSDENIED);
+        // The user cancels the dialog: nothing is saved, the save reports the cancel.
+        VHostCore::instance()->setSaveAsChooser([](VHostDocument *) { return QString(); });
+        QCOMPARE(saveAsNormalDocZel(false), E_ABORT);
     }
 
     void missingInterfaces()

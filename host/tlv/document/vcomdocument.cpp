@@ -182,6 +182,14 @@ HRESULT VComDocument::saveWithParams(void *params)
     return VHostCorePrivate::get()->saveWithParams(m_doc, params);
 }
 
+HRESULT VComDocument::saveAsDefault()
+{
+    TLV_FORCED_RESULT("saveAsDefault");
+    if (!m_doc)
+        return E_FAIL;
+    return VHostCore::instance()->saveAsDefault(m_doc);
+}
+
 HRESULT VComDocument::fullName(FileMedium *out)
 {
     TLV_FORCED_RESULT("fullName");

@@ -15,6 +15,7 @@
 #include "ivapplication.h"
 #include "ivsecuritydocument.h"
 #include "tlvtesting.h"
+#include "vcacheinfoforfiledialog.h"
 #include "vcomapplication.h"
 #include "vdocformats.h"
 #include "vdocumentenvelope.h"
@@ -26,6 +27,8 @@
 namespace {
 
 constexpr qint64 kMaxEnvelopeBytes = 64 * 1024 * 1024;
+// field5 of the save-parameter records: the save is a save-as.
+constexpr int kSaveAsField = 5;
 
 bool isOpenFormat(const QString &app, int code)
 {
@@ -221,6 +224,9 @@ HRESULT VHostCorePrivate::saveWithParams(VHostDocument *doc, void *params)
     VSaveRequest request;
     request.op = "saveWithParams";
     request.params = params;
+    // A save-as (field5) that names no file and neither decrypts nor protects: the
+    // application's save-as of an ordinary document, the user picks the file.
+    bool chooseFile = false;
     if (params) {
         auto mediumPath = [](const FileMedium *m) {
             return m && m->kind != VFileMediumKindNone && m->path ? tlv::fromBstr(m->path) : QString();
@@ -244,8 +250,42 @@ HRESULT VHostCorePrivate::saveWithParams(VHostDocument *doc, void *params)
             request.flag = p->flag;
             request.pdfProtect = p->field8 == 1;
         }
+        const auto *fields = static_cast<const std::int32_t *>(params) + sizeof(FileMedium *) / sizeof(std::int32_t);
+        const bool saveAsField = fields[kSaveAsField - 2] == 1;
+        chooseFile = saveAsField && request.path.isEmpty() && request.flag == 0 && !request.pdfProtect
+                     && request.formatCode != protectionFormatOf(app);
     }
+    if (chooseFile)
+        return saveAsChosenFile(doc, request, nullptr);
     return performSave(doc, request, nullptr);
+}
+
+HRESULT VHostCorePrivate::saveAsChosenFile(VHostDocument *doc, VSaveRequest request, QString *error)
+{
+    if (!doc || !documents.contains(doc)) {
+        appendSaveLog(doc, request, QString(), request.formatCode, E_INVALIDARG, QStringLiteral("the document is not open"));
+        return E_INVALIDARG;
+    }
+    const QString app = doc->appName();
+    if (app == QLatin1String("pdf") || !isOpenFormat(app, request.formatCode))
+        request.formatCode = openFormatOf(app);
+    request.plainCopy = true;
+    QString chosen;
+    if (saveAsChooser)
+        guarded("the save-as dialog", [&] { chosen = saveAsChooser(doc); });
+    if (chosen.isEmpty()) {
+        const QString why = saveAsChooser ? QStringLiteral("the save as was cancelled")
+                                          : QStringLiteral("no save-as dialog to ask for a file");
+        appendSaveLog(doc, request, QString(), request.formatCode, E_ABORT, why);
+        if (error)
+            *error = why;
+        return E_ABORT;
+    }
+    request.path = chosen;
+    const HRESULT hr = performSave(doc, request, error);
+    if (SUCCEEDED(hr))
+        VCacheInfoForFileDialog::instance().recordSaveAs(doc->filePath(), request.formatCode);
+    return hr;
 }
 
 unsigned int VHostCorePrivate::rightsOf(const VHostDocument *doc) const
@@ -382,7 +422,8 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
     const bool wasProtected = next.isProtected();
     next.formatCode = format;
     const bool protectSave = format == protectionFormatOf(app) && (app != QLatin1String("pdf") || request.pdfProtect);
-    const bool decryptSave = request.flag == 1 && isOpenFormat(app, format);
+    const bool decryptSave = (request.flag == 1 || request.plainCopy)
+                             && (isOpenFormat(app, format) || (request.plainCopy && app == QLatin1String("pdf")));
     if (protectSave) {
         if (!account.loggedIn || account.userId.isEmpty())
             return fail(E_ACCESSDENIED, QStringLiteral("sign in to protect a document"));
@@ -648,6 +689,15 @@ HRESULT VHostCore::saveAs(VHostDocument *doc, const QString &path, int formatCod
     return d->performSave(doc, request, error);
 }
 
+HRESULT VHostCore::saveAsDefault(VHostDocument *doc, QString *error)
+{
+    VSaveRequest request;
+    request.op = "saveAsDefault";
+    return d->saveAsChosenFile(doc, request, error);
+}
+
+void VHostCore::setSaveAsChooser(VHostSaveAsChooser chooser) { d->saveAsChooser = std::move(chooser); }
+
 void VHostCore::closeDocument(VHostDocument *doc)
 {
     if (!doc || !d->documents.contains(doc))
@@ -809,6 +859,7 @@ void VHostCore::reset()
     closeAll();
     d->promptHandler = nullptr;
     d->openRefusedHandler = nullptr;
+    d->saveAsChooser = nullptr;
     d->appName = QStringLiteral("zel");
     d->appMode = 0;
     d->productVersion = 0;

@@ -26,6 +26,7 @@ struct VSaveRequest
     int formatCode = -1;        // -1: the document's current format
     int flag = 0;               // 1: before a decryption
     bool pdfProtect = false;    // the PDF viewer's protection save
+    bool plainCopy = false;     // an ordinary copy: the protection is left out
     void *params = nullptr;     // handed to filters and notifiers as they came
     QJsonArray principals;      // the document's list as the save found it, for the log
 };
@@ -82,6 +83,9 @@ public:
     void notifyTargetGone(QList<IVCoreNotifyFilter *> &list, IUnknown *target);
 
     HRESULT saveWithParams(VHostDocument *doc, void *params);
+    // A save-as whose file the user picks in the save-as dialog; an ordinary copy in the
+    // application's open format (formatCode -1 or a code the application does not know).
+    HRESULT saveAsChosenFile(VHostDocument *doc, VSaveRequest request, QString *error);
     HRESULT performSave(VHostDocument *doc, const VSaveRequest &request, QString *error);
     void appendSaveLog(VHostDocument *doc, const VSaveRequest &request, const QString &path, int format, HRESULT hr,
                        const QString &error);
@@ -110,6 +114,7 @@ public:
     VHostAccount account;
     VHostPromptHandler promptHandler;
     VHostOpenRefusedHandler openRefusedHandler;
+    VHostSaveAsChooser saveAsChooser;
     QList<VHostDocument *> documents;
     QPointer<VHostDocument> active;
     QList<IVCoreNotifyFilter *> coreFilters;

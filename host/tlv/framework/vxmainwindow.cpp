@@ -87,6 +87,8 @@ VxMainWindow::VxMainWindow(QWidget *parent)
     buildCommands();
 
     VHostCore *core = VHostCore::instance();
+    // The application's default save-as asks through the same dialog as the command.
+    core->setSaveAsChooser([](VHostDocument *doc) { return askSaveAsPath(VApplication::currentMainWindow(), doc); });
     connect(core, &VHostCore::documentOpened, this, [this](VHostDocument *doc) {
         if (VApplication::currentMainWindow() == this || !VApplication::instance())
             addDocumentWindow(doc);
@@ -316,20 +318,29 @@ void VxMainWindow::saveActiveDocument()
                              QStringLiteral("save failed: 0x%1").arg(quint32(hr), 8, 16, QLatin1Char('0')));
 }
 
+QString VxMainWindow::askSaveAsPath(QWidget *parent, VHostDocument *doc)
+{
+    if (!doc)
+        return QString();
+    QFileDialog dialog(parent, tr("Save As"), doc->folderPath());
+    dialog.setObjectName(QStringLiteral("saveAsDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(doc->fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 void VxMainWindow::saveActiveDocumentAs()
 {
     VHostCore *core = VHostCore::instance();
     VHostDocument *doc = core->activeDocument();
     if (!doc)
         return;
-    QFileDialog dialog(this, tr("Save As"), doc->folderPath());
-    dialog.setObjectName(QStringLiteral("saveAsDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(doc->fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString path = askSaveAsPath(this, doc);
+    if (path.isEmpty())
         return;
-    const QString path = dialog.selectedFiles().constFirst();
     const HRESULT hr = core->saveAs(doc, path, doc->formatCode());
     if (SUCCEEDED(hr))
         VCacheInfoForFileDialog::instance().recordSaveAs(path, doc->formatCode());

@@ -15,6 +15,8 @@ struct IVZelDocument : IUnknown
     virtual int fileFormat() = 0;
     virtual HRESULT fullName(BSTR *out) = 0;
     virtual HRESULT saveWithParams(void *params) = 0;
+    // The application's own save-as: the user picks the file, an ordinary document is saved.
+    virtual HRESULT saveAsDefault() = 0;
 
 protected:
     ~IVZelDocument() = default;

@@ -39,6 +39,10 @@ using VHostPromptHandler = std::function<bool(int kind, const QString &text)>;
 // answer 0x00020001 (the user acted) makes the core check the rights once more.
 using VHostOpenRefusedHandler = std::function<HRESULT(IVDocument *document, const QString &jsonText)>;
 
+// The host's save-as dialog installed by the window layer: the file the user chose for the
+// document, empty when the user cancelled.
+using VHostSaveAsChooser = std::function<QString(VHostDocument *document)>;
+
 // The core application behind IVApplication; one per process.
 class VHostCore : public QObject
 {
@@ -75,6 +79,11 @@ public:
     HRESULT save(VHostDocument *doc, QString *error = nullptr);
     HRESULT saveAs(VHostDocument *doc, const QString &path, int formatCode, int flag = 0,
                    QString *error = nullptr);
+    // The application's default save-as: asks the save-as dialog for a file and saves an
+    // ordinary (unprotected) document there in the application's open format. E_ABORT when
+    // the user cancels or no dialog is installed.
+    HRESULT saveAsDefault(VHostDocument *doc, QString *error = nullptr);
+    void setSaveAsChooser(VHostSaveAsChooser chooser);
     void closeDocument(VHostDocument *doc);
     void closeAll();
     // The window layer calls this once a document's window is first shown (code 37).

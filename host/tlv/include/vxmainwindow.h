@@ -50,6 +50,8 @@ private:
     void onActiveDocumentChanged(VHostDocument *doc);
     void saveActiveDocument();
     void saveActiveDocumentAs();
+    // The host's save-as dialog ("saveAsDialog"); the chosen file, empty when cancelled.
+    static QString askSaveAsPath(QWidget *parent, VHostDocument *doc);
 
     QHash<QString, QWidget *> m_widgets;
     QHash<QString, Place> m_places;
