@@ -1,5 +1,6 @@
 // Pictures of the compact permission dialog in its three display states at the display factor
-// of the run (ZEL_DPI_FACTOR), with the heights those states have at that factor.
+// of the run (ZEL_DPI_FACTOR): at least the drawn heights of those states, taller only where a
+// text needs more lines, and every text whole.
 
 #include <QtTest>
 
@@ -43,18 +44,24 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("height");
-        QTest::newRow("unprotected") << "unprotected" << 314;
-        QTest::newRow("owner") << "owner" << 340;
-        QTest::newRow("reader") << "reader" << 274;
+        QTest::addColumn<bool>("textsFit");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("unprotected") << "unprotected" << 314 << false << "Owner";
+        QTest::newRow("owner") << "owner" << 340 << false << "Owner";
+        QTest::newRow("reader") << "reader" << 274 << true << "Owner";
+        // The account name gives way to the label beside it.
+        QTest::newRow("long account") << "unprotected" << 314 << false << QString::fromUtf8("欧阳明月星辰海洋天空大地");
     }
 
     void states()
     {
         QFETCH(QString, state);
         QFETCH(int, height);
+        QFETCH(bool, textsFit);
+        QFETCH(QString, account);
         core()->reset();
         tlv::testing::resetAll();
-        core()->signIn("1001", "Owner", QString(), QString());
+        core()->signIn("1001", account, QString(), QString());
         const QString path = m_dir.filePath(QStringLiteral("Quarterly report %1.docx").arg(state));
         VHostDocument *doc = core()->newDocument(path, 12);
         const bool protect = state != QLatin1String("unprotected");
@@ -68,17 +75,15 @@ private slots:
         VxZelCorvaneDlgV3 dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.height(), int(VZELStyle::dpiScaled(height)));
+        QVERIFY(dialog.height() >= int(VZELStyle::dpiScaled(height)));
+        if (textsFit)
+            QCOMPARE(dialog.height(), int(VZELStyle::dpiScaled(height)));
         QCOMPARE(dialog.width(), int(VZELStyle::dpiScaled(560)));
         const QString file = QStringLiteral("%1/corvanedlgv3-%2-x%3.png")
-                                 .arg(QStringLiteral(CORVANE_SHOTS_DIR), state, QString::number(VZELStyle::dpi()));
+                                 .arg(QStringLiteral(CORVANE_SHOTS_DIR), QString(QTest::currentDataTag()).replace(' ', '-'),
+                                      QString::number(VZELStyle::dpi()));
         QVERIFY(dialog.grab().save(file));
-        const QString cut = TextFit::report(&dialog, state);
-        if (!cut.isEmpty())
-            qInfo("%s", qPrintable(cut));
-        // Known: these rows need more room than the dialog's fixed heights give them.
-        QEXPECT_FAIL("unprotected", "the specify row's text and button do not fit one line together yet", Continue);
-        QEXPECT_FAIL("owner", "the protection note is longer than its row and the dialog does not grow yet", Continue);
+        const QString cut = TextFit::report(&dialog, QTest::currentDataTag());
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
         core()->reset();
     }

@@ -55,6 +55,25 @@ int scaled(double v)
     return static_cast<int>(VZELStyle::dpiScaled(v));
 }
 
+// The drawn height is the least a state has, and exactly its height when every text fits on
+// its line; a row that needs more lines wraps and gets the height of its lines.
+void checkHeight(const QWidget *dialog, int drawn, bool textsFit)
+{
+    QVERIFY2(dialog->height() >= scaled(drawn), qPrintable(QString::number(dialog->height())));
+    if (textsFit)
+        QCOMPARE(dialog->height(), scaled(drawn));
+    for (const char *name : {"label_currentaccount", "label_owner", "label_protect_1", "label_specify1"}) {
+        const QLabel *label = dialog->findChild<QLabel *>(name);
+        QVERIFY2(label, name);
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        if (label->wordWrap())
+            QVERIFY2(label->height() + 1 >= label->heightForWidth(label->width()), qPrintable(label->objectName()));
+        else
+            QVERIFY2(label->sizeHint().width() <= label->width() + 1, qPrintable(label->objectName()));
+    }
+}
+
 } // namespace
 
 class TstVxCorvaneDlgV3 : public QObject
@@ -135,25 +154,26 @@ private slots:
         QTest::addColumn<int>("groups");
         QTest::addColumn<bool>("canAuthorize");
         QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("textsFit");
         QTest::addColumn<bool>("groupShown");
         QTest::addColumn<bool>("personShown");
         QTest::addColumn<bool>("plusShown");
         QTest::addColumn<QString>("specifyText");
         QTest::addColumn<bool>("switchShown");
 
-        QTest::newRow("unprotected") << false << true << 1 << 0 << true << 314 << false << false << false
+        QTest::newRow("unprotected") << false << true << 1 << 0 << true << 314 << false << false << false << false
                                      << "add specify person" << true;
-        QTest::newRow("owner only") << true << true << 1 << 0 << true << 340 << false << false << false
+        QTest::newRow("owner only") << true << true << 1 << 0 << true << 340 << false << false << false << false
                                     << "add specify person" << true;
-        QTest::newRow("owner, groups 2 users 1") << true << true << 1 << 2 << true << 340 << true << false << false
+        QTest::newRow("owner, groups 2 users 1") << true << true << 1 << 2 << true << 340 << false << true << false << false
                                                  << "modify specify person" << true;
-        QTest::newRow("owner, groups 0 users 3") << true << true << 3 << 0 << true << 340 << false << true << false
+        QTest::newRow("owner, groups 0 users 3") << true << true << 3 << 0 << true << 340 << false << false << true << false
                                                  << "modify specify person" << true;
-        QTest::newRow("owner, groups 1 users 2") << true << true << 2 << 1 << true << 340 << true << true << true
+        QTest::newRow("owner, groups 1 users 2") << true << true << 2 << 1 << true << 340 << false << true << true << true
                                                  << "modify specify person" << true;
-        QTest::newRow("reader without auth") << true << false << 2 << 0 << false << 274 << false << false << false
+        QTest::newRow("reader without auth") << true << false << 2 << 0 << false << 274 << true << false << false << false
                                              << "" << false;
-        QTest::newRow("reader with auth") << true << false << 2 << 0 << true << 340 << false << true << false << ""
+        QTest::newRow("reader with auth") << true << false << 2 << 0 << true << 340 << true << false << true << false << ""
                                           << false;
     }
 
@@ -165,6 +185,7 @@ private slots:
         QFETCH(int, groups);
         QFETCH(bool, canAuthorize);
         QFETCH(int, height);
+        QFETCH(bool, textsFit);
         QFETCH(bool, groupShown);
         QFETCH(bool, personShown);
         QFETCH(bool, plusShown);
@@ -182,7 +203,7 @@ private slots:
         VxZelCorvaneDlgV3 dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.height(), scaled(height));
+        checkHeight(&dialog, height, textsFit);
         auto *groupSummary = dialog.findChild<VxPermissionSpecifyRightsWidget *>("specify_group_widget");
         auto *personSummary = dialog.findChild<VxPermissionSpecifyRightsWidget *>("specify_person_widget");
         QCOMPARE(groupSummary->isVisible(), groupShown);
@@ -211,7 +232,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&dialog));
             QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
             QVERIFY(doc->isProtected());
-            QCOMPARE(dialog.height(), scaled(340));
+            checkHeight(&dialog, 340, false);
             QVERIFY(counter.count > 0);
         }
         // The module's own notice, once, besides whatever the host's save announces.
@@ -624,7 +645,7 @@ private slots:
             confirm.pressText("Ok");
             QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
             QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
-            QCOMPARE(dialog.height(), scaled(314));
+            checkHeight(&dialog, 314, false);
         }
         QVERIFY(!doc->isProtected());
         core()->closeDocument(doc);

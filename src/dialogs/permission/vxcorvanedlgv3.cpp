@@ -10,6 +10,8 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 #include <QShowEvent>
 #include <QSpacerItem>
 #include <QTimer>
@@ -383,6 +385,10 @@ void VxCorvaneDlgV3::initWidgets()
     ui->label_specify2->setText(QStringLiteral("+"));
 
     ui->modify_permission_label->setUnderline(true);
+    // A wrapped row takes the height it needs (see fitHeightToTexts).
+    ui->widget_avatar_area->setMaximumHeight(QWIDGETSIZE_MAX);
+    // The label keeps its whole text; the account name beside it gives way.
+    ui->label_currentaccount->setMinimumWidth(ui->label_currentaccount->sizeHint().width());
     ui->widget_stat_tag->setProtected(false);
 
     for (VxBubbleTipsLabel *label : {ui->label_protect_username, ui->label_owner_name}) {
@@ -416,7 +422,18 @@ void VxCorvaneDlgV3::updateAccountArea()
 
     ui->loginUserPic->setPixmap(circularAvatar(picture, ui->loginUserPic->size()));
     ui->labelUserType->setText(loginType.isEmpty() ? QString() : QStringLiteral("（%1）").arg(loginType));
-    const QString shownName = truncateWithEllipsis(name, 9);
+    QString shownName = truncateWithEllipsis(name, 9);
+    // The name takes what the title row leaves; the row never pushes the label beside it.
+    ui->labelUserType->ensurePolished();
+    ui->loginUserName->ensurePolished();
+    // Besides the texts: the fixed spacers, six gaps of the row and a gap after the title.
+    const int taken = ui->title->sizeHint().width() + ui->label_currentaccount->minimumWidth()
+                      + ui->loginUserPic->minimumWidth() + ui->labelUserType->sizeHint().width()
+                      + ui->line->minimumWidth() + ui->pushButton_close->minimumWidth() + scaled(15 + 18 + 6 * 2 + 16);
+    const int room = qMax(scaled(24), minimumWidth() - layout()->contentsMargins().left() - layout()->contentsMargins().right()
+                                          - taken);
+    shownName = QFontMetrics(ui->loginUserName->font()).elidedText(shownName, Qt::ElideRight, room);
+    ui->loginUserName->setMaximumWidth(room);
     ui->loginUserName->setText(shownName);
     // A shortened name shows whole on hover.
     ui->loginUserName->setToolTip(shownName == name ? QString() : name);
@@ -433,6 +450,7 @@ void VxCorvaneDlgV3::updateDisplayState()
     const QString highlight = securityFlagSet ? QStringLiteral("#808080") : QStringLiteral("#5087E5");
     const QString myAccount = tr("My account");
     QString docNameStyle;
+    int drawnHeight = 0;
 
     if (!isDocumentProtected(document)) {
         protectionState = 0;
@@ -449,7 +467,7 @@ void VxCorvaneDlgV3::updateDisplayState()
         ui->pushButton_specify->show();
         ui->widget_stat_tag->setFixedWidth(qMax(scaled(56), ui->widget_stat_tag->minimumWidth()));
         docNameStyle = QStringLiteral("rgba(246, 127, 94, 9)");
-        setFixedHeight(scaled(314));
+        drawnHeight = scaled(314);
     } else {
         if (!securityFlagSet)
             serverFileId = documentFileId(document, true);
@@ -496,22 +514,25 @@ void VxCorvaneDlgV3::updateDisplayState()
             ui->label_owner->setText(ownerText);
             ui->label_owner_name->hide();
             ui->label_owner_2->hide();
-            ui->label_protect_1->setText(tr("If you have many accounts, please remember the current protected account"));
-            ui->label_protect_2->setText(tr(",") + tr("documents cannot be opened by other accounts"));
+            // The note is one wrapping text: the account name sits in the sentence, cut only
+            // when longer than a whole line, with the whole name as tool tip.
+            const QString note = tr("If you have many accounts, please remember the current protected account");
+            const QString tail = tr(",") + tr("documents cannot be opened by other accounts");
+            QString name;
+            ui->label_protect_1->setToolTip(QString());
             if (!ownerType.isEmpty()) {
                 const QString typeText = QStringLiteral("(%1)").arg(ownerType);
                 QString elided;
-                QFontMetrics fm(ui->label_protect_username->font());
-                const bool wasElided = truncatedElidedText(
-                    fm, ui->owner_widget->width(), ui->label_protect_1->text() + ui->label_protect_2->text() + typeText,
-                    ownerName, &elided);
-                ui->label_protect_username->setText((wasElided ? elided : ownerName) + typeText);
-                ui->label_protect_username->setTipsText(ownerName);
-                ui->label_protect_username->setTipsEnabled(wasElided);
-                ui->label_protect_username->show();
-            } else {
-                ui->label_protect_username->hide();
+                const QFontMetrics fm(ui->label_protect_1->font());
+                const bool wasElided = truncatedElidedText(fm, ui->owner_widget->width(), typeText, ownerName, &elided);
+                name = (wasElided ? elided : ownerName) + typeText;
+                if (wasElided)
+                    ui->label_protect_1->setToolTip(ownerName);
             }
+            ui->label_protect_1->setTextFormat(Qt::PlainText);
+            ui->label_protect_1->setText(note + name + tail);
+            ui->label_protect_username->hide();
+            ui->label_protect_2->hide();
         } else {
             updateProtectSwitch(2);
             updateSpecifyButton(2);
@@ -531,6 +552,8 @@ void VxCorvaneDlgV3::updateDisplayState()
 
             const QString rightsText =
                 tr("have") + currentRightDisplayNames(document).join(QStringLiteral("、")) + tr("permission");
+            ui->label_protect_1->setTextFormat(Qt::AutoText);
+            ui->label_protect_1->setToolTip(QString());
             ui->label_protect_1->setText(
                 kOwnerTemplate.arg(QString(), highlight, myAccount + QStringLiteral("&ensp;"), rightsText));
             ui->label_protect_username->hide();
@@ -551,7 +574,7 @@ void VxCorvaneDlgV3::updateDisplayState()
         ui->owner_widget->show();
         ui->widget_stat_tag->setFixedWidth(qMax(scaled(65), ui->widget_stat_tag->minimumWidth()));
         docNameStyle = QStringLiteral("rgba(31, 187, 125, 11)");
-        setFixedHeight(specifyBlockShown ? scaled(340) : scaled(274));
+        drawnHeight = specifyBlockShown ? scaled(340) : scaled(274);
         ui->specfiy_widget->setVisible(specifyBlockShown);
     }
 
@@ -567,6 +590,52 @@ void VxCorvaneDlgV3::updateDisplayState()
         if (needed > button->maximumWidth())
             button->setMaximumWidth(needed);
     }
+    fitHeightToTexts(drawnHeight);
+}
+
+// Nested layouts otherwise settle only when their posted requests are handled.
+void VxCorvaneDlgV3::layOutNow()
+{
+    layout()->invalidate();
+    layout()->activate();
+    for (QWidget *child : findChildren<QWidget *>()) {
+        if (child->layout()) {
+            child->layout()->invalidate();
+            child->layout()->activate();
+        }
+    }
+}
+
+void VxCorvaneDlgV3::fitHeightToTexts(int drawnHeight)
+{
+    // Laid out at the drawn height first: a row whose text is cut there wraps at the width it
+    // got, and the dialog grows by the lines it adds, up to the screen.
+    const QList<QLabel *> rows{ui->label_owner, ui->label_protect_1, ui->label_specify1};
+    for (QLabel *label : rows) {
+        label->setWordWrap(false);
+        label->setMinimumSize(0, 0);
+    }
+    setFixedHeight(drawnHeight);
+    layOutNow();
+    int added = 0;
+    for (QLabel *label : rows) {
+        if (!label->isVisibleTo(this) || label->sizeHint().width() <= label->width())
+            continue;
+        const int oneLine = label->sizeHint().height();
+        const int width = label->width();
+        label->setWordWrap(true);
+        label->setMinimumWidth(width);
+        const int wrapped = label->heightForWidth(width);
+        label->setMinimumHeight(wrapped);
+        added += qMax(0, wrapped - oneLine);
+    }
+    if (added == 0)
+        return;
+    const QScreen *screen = windowHandle() ? windowHandle()->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const int limit = screen ? qMax(drawnHeight, screen->availableGeometry().height()) : QWIDGETSIZE_MAX;
+    setFixedHeight(qMin(drawnHeight + added, limit));
 }
 
 void VxCorvaneDlgV3::updateProtectSwitch(int mode)

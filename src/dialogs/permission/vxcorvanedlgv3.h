@@ -76,6 +76,8 @@ private:
     void updateDisplayState();
     void updateProtectSwitch(int mode);
     void updateSpecifyButton(int mode);
+    void fitHeightToTexts(int drawnHeight);
+    void layOutNow();
     void updateDocumentName();
     void updateFileTypeIcon();
     void writeRightsFromResult(const QVariantMap &result);
