@@ -23,30 +23,11 @@
 #include "vxmainwindow.h"
 #include "vzelstyle.h"
 
+#include "benchtiming.h"
+
 namespace {
 
 constexpr int kRounds = 25;
-
-template<typename Work>
-double medianMs(Work work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < kRounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void showAndPaint(QDialog *dialog)
-{
-    dialog->show();
-    QCoreApplication::processEvents();
-    (void)dialog->grab();
-    dialog->close();
-}
 
 // 12 labels and 2 buttons, about what either bubble holds.
 void plainDialog(QWidget *parent)
@@ -58,7 +39,7 @@ void plainDialog(QWidget *parent)
     layout->addWidget(new QPushButton(QStringLiteral("Close"), &dialog));
     layout->addWidget(new QPushButton(QStringLiteral("Protect"), &dialog));
     dialog.setFixedSize(VZELStyle::dpiScaledSize(QSize(323, 201)));
-    showAndPaint(&dialog);
+    bench::showAndPaint(&dialog);
 }
 
 } // namespace
@@ -83,15 +64,15 @@ int main(int argc, char **argv)
     window.show();
     QCoreApplication::processEvents();
 
-    const double protection = medianMs([&] {
+    const double protection = bench::medianMs(kRounds, [&] {
         DocProtectionBubble bubble(&window, anchor);
-        showAndPaint(&bubble);
+        bench::showAndPaint(&bubble);
     });
-    const double offer = medianMs([&] {
+    const double offer = bench::medianMs(kRounds, [&] {
         AccountEncryptionBubble bubble(&window, anchor);
-        showAndPaint(&bubble);
+        bench::showAndPaint(&bubble);
     });
-    const double plain = medianMs([&] { plainDialog(&window); });
+    const double plain = bench::medianMs(kRounds, [&] { plainDialog(&window); });
     core->reset();
     std::printf("protection bubble: %.2f ms; account-encryption bubble: %.2f ms; plain dialog: %.2f ms\n",
                 protection, offer, plain);

@@ -17,30 +17,11 @@
 #include "widgets/vxpermissiontinytip.h"
 #include "vzelstyle.h"
 
+#include "benchtiming.h"
+
 namespace {
 
 constexpr int kRounds = 25;
-
-template<typename Work>
-double medianMs(Work work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < kRounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        QCoreApplication::processEvents();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void showAndPaint(QWidget *widget)
-{
-    widget->show();
-    (void)widget->grab();
-    widget->close();
-}
 
 // A plain widget with `labels` labels and `buttons` buttons in a column.
 void plainPage(int labels, int buttons, const QSize &size)
@@ -52,7 +33,7 @@ void plainPage(int labels, int buttons, const QSize &size)
     for (int i = 0; i < buttons; ++i)
         layout->addWidget(new QPushButton(QStringLiteral("Button %1").arg(i), &page));
     page.resize(size);
-    showAndPaint(&page);
+    bench::showAndPaint(&page);
 }
 
 } // namespace
@@ -61,23 +42,23 @@ int main(int argc, char **argv)
 {
     VZELStyle::prepareApplication();
     QApplication app(argc, argv);
-    const double ours = medianMs([] {
+    const double ours = bench::medianMs(kRounds, [] {
         VxHardwareEncryptionWidgetV2 page;
         page.resize(VZELStyle::dpiScaledSize(QSize(500, 111)));
-        showAndPaint(&page);
+        bench::showAndPaint(&page);
         VAdvancePermissionDlgTitle title;
         title.setupSimpleTitle();
         title.setTitleText(QStringLiteral("Advanced permission"));
         title.resize(520, title.sizeHint().height());
-        showAndPaint(&title);
+        bench::showAndPaint(&title);
         VxPermissionTinyTip tip(nullptr, -1);
         tip.setTitle(QStringLiteral("Setup finished"), QStringLiteral("icon_right"));
         tip.setContentText(QStringLiteral("Passwords were applied."));
         tip.setButtonText(QStringLiteral("OK"));
         tip.setFixedSize(VZELStyle::dpiScaledSize(QSize(300, 120)));
-        showAndPaint(&tip);
+        bench::showAndPaint(&tip);
     });
-    const double plain = medianMs([] {
+    const double plain = bench::medianMs(kRounds, [] {
         plainPage(4, 1, VZELStyle::dpiScaledSize(QSize(500, 111)));
         plainPage(3, 2, QSize(520, 32));
         plainPage(1, 2, VZELStyle::dpiScaledSize(QSize(300, 120)));

@@ -15,6 +15,8 @@
 
 #include "service/memberrecords.h"
 
+#include "benchtiming.h"
+
 namespace {
 
 constexpr int kMembers = 10000;
@@ -64,19 +66,6 @@ Answer makeAnswer()
     return {records.join(QLatin1Char('|')), writer.write(reply)};
 }
 
-template<typename Work>
-double medianMs(Work work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < kRounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -85,12 +74,12 @@ int main(int argc, char **argv)
     const Answer answer = makeAnswer();
 
     int parsed = 0;
-    const double ours = medianMs([&] {
+    const double ours = bench::medianMs(kRounds, [&] {
         QString key;
         parsed = parseMemberList(answer.list, MemberRecordLayout::Company, &key).size();
     });
     unsigned jsonMembers = 0;
-    const double jsoncpp = medianMs([&] {
+    const double jsoncpp = bench::medianMs(kRounds, [&] {
         Json::Value root;
         Json::Reader reader;
         reader.parse(answer.json, root, false);

@@ -21,30 +21,11 @@
 #include "vxapplication.h"
 #include "vzelstyle.h"
 
+#include "benchtiming.h"
+
 namespace {
 
 constexpr int kRounds = 25;
-
-template<typename Work>
-double medianMs(Work work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < kRounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void showAndPaint(QDialog *dialog)
-{
-    dialog->show();
-    QCoreApplication::processEvents();
-    (void)dialog->grab();
-    dialog->close();
-}
 
 // 16 labels, 5 line edits and 2 buttons, the size of the password dialog.
 void plainDialog()
@@ -58,7 +39,7 @@ void plainDialog()
     layout->addWidget(new QPushButton(QStringLiteral("Close"), &dialog), 0, 2);
     layout->addWidget(new QPushButton(QStringLiteral("Apply"), &dialog), 1, 2);
     dialog.setFixedSize(VZELStyle::dpiScaledSize(QSize(688, 432)));
-    showAndPaint(&dialog);
+    bench::showAndPaint(&dialog);
 }
 
 } // namespace
@@ -75,11 +56,11 @@ int main(int argc, char **argv)
     doc->data().modifyPassword = VPasswordSecret::fromText(QStringLiteral("M0d"));
     core->setActiveDocument(doc);
 
-    const double ours = medianMs([] {
+    const double ours = bench::medianMs(kRounds, [] {
         VxZelPasswordEncryDlg dialog(nullptr);
-        showAndPaint(&dialog);
+        bench::showAndPaint(&dialog);
     });
-    const double plain = medianMs(plainDialog);
+    const double plain = bench::medianMs(kRounds, plainDialog);
     core->reset();
     std::printf("password dialog: %.2f ms; plain dialog: %.2f ms\n", ours, plain);
     std::printf("ratio (password dialog / plain): %.3f\n", ours / plain);

@@ -20,30 +20,11 @@
 #include "vxapplication.h"
 #include "vzelstyle.h"
 
+#include "benchtiming.h"
+
 namespace {
 
 constexpr int kRounds = 25;
-
-template<typename Work>
-double medianMs(Work work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < kRounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-void showAndPaint(QDialog *dialog)
-{
-    dialog->show();
-    QCoreApplication::processEvents();
-    (void)dialog->grab();
-    dialog->close();
-}
 
 // 30 labels in a dialog of the center's size.
 void plainDialog()
@@ -53,7 +34,7 @@ void plainDialog()
     for (int i = 0; i < 30; ++i)
         layout->addWidget(new QLabel(QStringLiteral("Label %1").arg(i), &dialog), i % 15, i / 15);
     dialog.resize(VZELStyle::dpiScaledSize(QSize(800, 520)));
-    showAndPaint(&dialog);
+    bench::showAndPaint(&dialog);
 }
 
 } // namespace
@@ -72,11 +53,11 @@ int main(int argc, char **argv)
     doc->data().openPassword = VPasswordSecret::fromText(QStringLiteral("Op3n"));
     core->setActiveDocument(doc);
 
-    const double ours = medianMs([] {
+    const double ours = bench::medianMs(kRounds, [] {
         VxDocumentSecurityCenterDlg dialog(nullptr);
-        showAndPaint(&dialog);
+        bench::showAndPaint(&dialog);
     });
-    const double plain = medianMs(plainDialog);
+    const double plain = bench::medianMs(kRounds, plainDialog);
     QThreadPool::globalInstance()->waitForDone();
     core->reset();
     std::printf("security center: %.2f ms; plain dialog: %.2f ms\n", ours, plain);
