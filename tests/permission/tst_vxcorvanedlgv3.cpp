@@ -433,7 +433,17 @@ private slots:
         VxZelCorvaneDlgV3 dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(shownText(dialog.findChild<QLabel *>("loginUserName")), QString("<b>Ev</b>"));
+        // The name may give way to the title row: then it is elided, and the whole of it is the
+        // tool tip. Either way the markup is what is shown, never rendered.
+        const QString name = QStringLiteral("<b>Ev</b>");
+        QLabel *label = dialog.findChild<QLabel *>("loginUserName");
+        QVERIFY(label);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        const QString shown = shownText(label);
+        if (shown != name) {
+            QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
+            QCOMPARE(label->toolTip(), name);
+        }
     }
 
     // Each notice once per account; the two keys are independent.

@@ -297,7 +297,8 @@ private slots:
         QVERIFY(bubble.isShownByHover());
         QVERIFY(!bubble.isRefreshTimerActive());
         QCursor::setPos(m_anchor->mapToGlobal(m_anchor->rect().center()));
-        QApplication::sendEvent(m_anchor, new QEvent(QEvent::Enter));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(m_anchor, &enter);
         auto *apply = bubble.findChild<UserLineLinkLabel *>(QStringLiteral("applyLink"));
         QVERIFY(apply);
         QTimer::singleShot(50, [] {
