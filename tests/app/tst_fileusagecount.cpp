@@ -85,14 +85,15 @@ private slots:
 
         QProcess longer;
         QProcess shorter;
-        start(&longer, QStringLiteral("zel"), zelDocument, 12000);
-        start(&shorter, QStringLiteral("vok"), vokDocument, 3000);
+        start(&longer, QStringLiteral("zel"), zelDocument, 20000);
+        start(&shorter, QStringLiteral("vok"), vokDocument, 6000);
         const QString longerKey = QStringLiteral("zel.%1").arg(longer.processId());
         const QString shorterKey = QStringLiteral("vok.%1").arg(shorter.processId());
 
         // Each under its application's process name, each counting its protected document.
-        QTRY_COMPARE(processName(longer.processId()), QStringLiteral("zel"));
-        QTRY_COMPARE(processName(shorter.processId()), QStringLiteral("vok"));
+        // A sanitizer build takes its time to load before the host names its process.
+        QTRY_COMPARE_WITH_TIMEOUT(processName(longer.processId()), QStringLiteral("zel"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(processName(shorter.processId()), QStringLiteral("vok"), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(counts().value(longerKey) == 1 && counts().value(shorterKey) == 1, 10000);
 
         // The shorter one quits: its entry goes, the running one's stays.

@@ -11,7 +11,13 @@
 
 namespace {
 
+// The sanitizer builds unwind the stack on every allocation, which makes each round of the
+// derivation costly there; their documents never leave the test run that wrote them.
+#ifdef ZEL_FEWER_DIGEST_ROUNDS
+constexpr int kDigestIterations = 1000;
+#else
 constexpr int kDigestIterations = 100000;
+#endif
 constexpr int kDigestLength = 32;
 
 QByteArray deriveDigest(const QString &text, const QByteArray &salt)
