@@ -374,8 +374,10 @@ void TestZelServicesRequests::signedRequestRefused()
     else if (tamper == QLatin1String("contenttype"))
         replace("Content-Type", "application/json");
     else if (tamper == QLatin1String("secret")) {
-        const QByteArray other = hex(QCryptographicHash::Sha1, QByteArray("x") + m_secret.mid(1).toUtf8()
-                                                                   + md5.c_str() + "text" + date.c_str());
+        // The deployment's secret is random: change its first character to one it cannot have.
+        const QByteArray first = m_secret.startsWith(QLatin1Char('x')) ? "y" : "x";
+        const QByteArray other =
+            hex(QCryptographicHash::Sha1, first + m_secret.mid(1).toUtf8() + md5.c_str() + "text" + date.c_str());
         replace("Authorization", (m_scheme + m_keyId + QLatin1Char(':')).toStdString() + other.toStdString());
     } else if (tamper == QLatin1String("keyid"))
         replace("Authorization", m_scheme.toStdString() + "AAAAAAAAAAAAAAAA" + auth.substr(auth.rfind(':')));
