@@ -34,6 +34,7 @@
 #include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "dialogs/permission/hideencryptbuttonscope.h"
+#include "dialogs/permission/resultprincipals.h"
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
@@ -989,46 +990,10 @@ void VxCorvaneDlgV3::writeRightsFromResult(const QVariantMap &result)
     const qint64 companyId = result.value(QStringLiteral("companyId")).toLongLong();
     const bool companyFlag = companyId != 0;
 
-    Json::Value parsed;
-    Json::Reader reader;
-    const std::string docRights = result.value(QStringLiteral("docRights")).toString().toStdString();
-    // Only a list with an entry the host can take replaces the document's list; anything
-    // else would leave the owner alone on an enabled list.
-    if (reader.parse(docRights, parsed, true) && parsed.isObject() && hasUsablePrincipal(parsed["docrights"])) {
-        IVDocumentRights *rights = activeDocumentRights();
-        if (!rights)
-            return;
-        ComRef<IVPrincipalList> list;
-        if (FAILED(rights->principalList(list.put())) || !list)
-            return;
-        ComRef<IVPermission> owner;
-        list->owner(owner.put());
-        QString ownerId;
-        int ownerType = 0;
-        unsigned int ownerRights = 0;
-        if (owner) {
-            ownerId = tlv::fromBstr(owner->principalId());
-            ownerType = owner->principalType();
-            ownerRights = owner->rightsBits();
-        }
-        list->clear();
-        buildPrincipalsJsonWithRights(parsed["docrights"], list.get(), companyFlag, &usersCount, &groupsCount);
-        if (owner)
-            list->setOwner(reinterpret_cast<const OLECHAR *>(ownerId.utf16()), ownerType, ownerRights, 0);
-        list->setModified(1);
-        IVDocument *document = activeDocument();
-        IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
-        if (!security || !security->rights())
-            return;
-        security->rights()->setPrincipalList(list.get());
-        security->setPrincipalCounts(usersCount, groupsCount);
-        if (ComRef<IVDocSecurityInfo> info = securityInfoOf(document))
-            info->setCompanyValue(companyId);
-        security->setModified(1);
-        CurrentDocRightDataHandler::instance()->dealDocRights();
+    if (writeDocRightsFromResult(result, &usersCount, &groupsCount))
         return;
-    }
 
+    Json::Reader reader;
     const std::string editRights = result.value(QStringLiteral("docEditRights")).toString().toStdString();
     Json::Value edit;
     if (editRights.empty() || !reader.parse(editRights, edit, true) || !edit.isObject())

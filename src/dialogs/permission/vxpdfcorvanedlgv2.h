@@ -10,4 +10,10 @@ class VxPdfCorvaneDlgV2 : public VxCorvaneDlgV2
 public:
     VxPdfCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl);
     ~VxPdfCorvaneDlgV2() override;
+
+    bool checkInput() override;
+    HRESULT prepareEncryptCopy() override;
+    HRESULT saveBeforeDecrypt() override;
+    QString documentFilePath(IVDocument *document) override;
+    QStringList supportedSuffixes() override;
 };

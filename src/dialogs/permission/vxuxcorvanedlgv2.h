@@ -10,4 +10,9 @@ class VxUxCorvaneDlgV2 : public VxCorvaneDlgV2
 public:
     VxUxCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl);
     ~VxUxCorvaneDlgV2() override;
+
+    HRESULT prepareEncryptCopy() override;
+    HRESULT saveBeforeDecrypt() override;
+    QString documentFilePath(IVDocument *document) override;
+    QStringList supportedSuffixes() override;
 };

@@ -10,4 +10,9 @@ class VxVokCorvaneDlgV2 : public VxCorvaneDlgV2
 public:
     VxVokCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl);
     ~VxVokCorvaneDlgV2() override;
+
+    HRESULT prepareEncryptCopy() override;
+    HRESULT saveBeforeDecrypt() override;
+    QString documentFilePath(IVDocument *document) override;
+    QStringList supportedSuffixes() override;
 };

@@ -10,4 +10,10 @@ class VxZelCorvaneDlgV2 : public VxCorvaneDlgV2
 public:
     VxZelCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl);
     ~VxZelCorvaneDlgV2() override;
+
+    HRESULT prepareEncryptCopy() override;
+    HRESULT saveBeforeDecrypt() override;
+    QString documentFilePath(IVDocument *document) override;
+    QStringList supportedSuffixes() override;
+    HRESULT prepareAuthenticateCopy(IVDocument *document) override;
 };

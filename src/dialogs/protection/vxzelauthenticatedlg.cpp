@@ -77,6 +77,11 @@ VxZelAuthenticateDlg::~VxZelAuthenticateDlg() = default;
 
 HRESULT VxZelAuthenticateDlg::prepareAuthenticateCopy(IVDocument *doc)
 {
+    return prepareZelAuthenticateCopy(doc);
+}
+
+HRESULT prepareZelAuthenticateCopy(IVDocument *doc)
+{
     ComRef<IVZelDocument> zel;
     if (!doc || FAILED(queryInterface(doc, zel.put())) || !zel)
         return E_FAIL;

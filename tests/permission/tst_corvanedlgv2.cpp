@@ -1,0 +1,440 @@
+// The second-generation permission dialog on stand-in documents: its widget tree and the
+// scaling of its form, the single-page titles, which account page an encrypted document
+// gets, the one-time copy notice, protect and unprotect through the application hooks with
+// the saved files checked, and the rollback of a failed protect.
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include "core/vxcorvaneinstance.h"
+#include "core/vxcorvanesettings.h"
+#include "core/vxdocumentsecurity.h"
+#include "dialogs/permission/vxcorvanedlgv2.h"
+#include "dialogs/permission/vxpdfcorvanedlgv2.h"
+#include "dialogs/permission/vxvokcorvanedlgv2.h"
+#include "dialogs/permission/vxzelcorvanedlgv2.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "modalanswerer.h"
+#include "tlvtesting.h"
+#include "vdocformats.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vxapplication.h"
+#include "vzelstyle.h"
+#include "widgets/vtabwidgetwithbar.h"
+#include "widgets/vxcorvanetitlewidgetv2.h"
+
+namespace {
+
+int scaled(double v)
+{
+    return static_cast<int>(VZELStyle::dpiScaled(v));
+}
+
+template<class T>
+T *child(QObject *dialog, const char *name)
+{
+    T *found = dialog->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qWarning("missing %s", name);
+    return found;
+}
+
+QString titleOf(QDialog *dialog)
+{
+    auto *label = dialog->findChild<QLabel *>("titleLabel");
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+class TstCorvaneDlgV2 : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    VHostCore *core() { return VHostCore::instance(); }
+
+    VHostDocument *document(const QString &name, bool protect, int format = vformat::ZelOpenXml)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile::remove(path);
+        VHostDocument *doc = core()->newDocument(path, format);
+        if (FAILED(core()->saveAs(doc, path, protect ? core()->protectionFormatCode() : format)))
+            qFatal("cannot save the test document");
+        core()->setActiveDocument(doc);
+        return doc;
+    }
+
+    static void setOnlyAdd(bool on)
+    {
+        VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", on);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        VxApplication::instance()->initCore();
+    }
+
+    void init()
+    {
+        core()->reset();
+        tlv::testing::resetAll();
+        core()->signIn("1001", "Owner", QString(), QString());
+        setOnlyAdd(false);
+        VxCorvaneInstance::instance()->setSecurityCenterEntry(-1);
+    }
+
+    void cleanup()
+    {
+        setOnlyAdd(false);
+        tlv::testing::resetAll();
+        core()->reset();
+    }
+
+    void cleanupTestCase()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The form's tree: classes, parents and the pages of the containers in their order.
+    void objectTree()
+    {
+        document("tree.docx", false);
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+        QCOMPARE(dialog.objectName(), QStringLiteral("DlgDocSecurityV2"));
+        auto *tabs = child<VTabWidgetWithBar>(&dialog, "tabWidget");
+        QVERIFY(tabs);
+        QCOMPARE(tabs->parentWidget(), &dialog);
+        const QStringList tabPages{"AccountEncrypt", "PasswordEncrypt", "DocAuthenticate", "HardwareEncrypty"};
+        QCOMPARE(tabs->count(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(tabs->widget(i)->objectName(), tabPages.at(i));
+        QCOMPARE(QCoreApplication::translate("DlgDocSecurityV2", "Docment Authenticate"), tabs->tabText(2));
+        QVERIFY(tabs->tabBar()->isHidden());
+
+        auto pagesOf = [&](const char *name) {
+            QStringList names;
+            auto *stack = child<QStackedWidget>(&dialog, name);
+            for (int i = 0; stack && i < stack->count(); ++i)
+                names << stack->widget(i)->objectName();
+            return names;
+        };
+        QCOMPARE(pagesOf("accountEncryptPageContent"),
+                 QStringList({"accountencryptPage", "AccountForbiddenForNotAutherPage", "AccountForbiddenForShareDocPage",
+                              "logoutPage", "AccountForbiddenForHardwarePage"}));
+        QCOMPARE(pagesOf("passwordEncryptContent"), QStringList({"passwordEncryptionPage", "pwdForbiddenForHardwarePage"}));
+        QCOMPARE(pagesOf("stackedWidget"), QStringList({"unAuthorizedPage", "authorizedPage"}));
+        QCOMPARE(pagesOf("cryptCenterSwitchContent"), QStringList({"encryptCenterPage"}));
+
+        const QList<QPair<const char *, const char *>> classes{
+            {"titleWidget", "VxCorvaneTitleWidgetV2"},           {"leftListWidget", "QListWidget"},
+            {"enterSafeCenterLnk", "UserLineLinkLabel"},          {"authenticateDNA", "UserLineLinkLabel"},
+            {"lineEditOpenFilePassword", "VxPwdLineEditReveal"},  {"lineEditPasswordHint", "VxCustomBorderLineEdit"},
+            {"hardware_security_widget", "VxHardwareEncryptionWidgetV2"}, {"unAuthenticateTpye", "QLabel"},
+            {"lable_documentcreator", "QLabel"},                  {"labelOpenPermisstion", "QLabel"}};
+        for (const auto &entry : classes) {
+            QWidget *w = child<QWidget>(&dialog, entry.first);
+            QVERIFY2(w, entry.first);
+            QCOMPARE(QString(w->metaObject()->className()), QString(entry.second));
+        }
+        // Widgets sit on their page: the document card is on the account page's card stack.
+        QCOMPARE(child<QWidget>(&dialog, "documentIcon")->parentWidget(), child<QWidget>(&dialog, "encryptCenterPage"));
+        QCOMPARE(child<QWidget>(&dialog, "copyBnt")->parentWidget(), child<QWidget>(&dialog, "authenticateWidget"));
+        // Limits the form gives the edits.
+        QCOMPARE(child<QLineEdit>(&dialog, "lineEditEditFilePermission")->maxLength(), 15);
+        QCOMPARE(child<QLineEdit>(&dialog, "lineEditEditFilePermissionAgain")->maxLength(), 15);
+        QCOMPARE(child<QLineEdit>(&dialog, "lineEditPasswordHint")->maxLength(), 127);
+        QVERIFY(child<QLineEdit>(&dialog, "lineEditOpenFilePassword")->maxLength() > 127);
+        // The creator lines hold exactly their two labels.
+        for (const char *line : {"horizontalLayout_documentcreator", "horizontalLayout_encryptor"}) {
+            auto *layout = dialog.findChild<QHBoxLayout *>(line);
+            QVERIFY2(layout && layout->count() == 2, line);
+        }
+        // Only the word processor lists the authentication page; no hardware row for an
+        // unencrypted document.
+        QCOMPARE(child<QListWidget>(&dialog, "leftListWidget")->count(), 3);
+    }
+
+    // Scaled sizes at the process's factor: widths truncated, maxima kept where the form
+    // leaves them, minimum never above maximum.
+    void scaling()
+    {
+        document("scale.docx", false);
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+        auto *open = child<QLineEdit>(&dialog, "lineEditOpenFilePassword");
+        QCOMPARE(open->minimumWidth(), scaled(147));
+        QCOMPARE(open->maximumWidth(), 147);
+        QCOMPARE(open->height(), scaled(28));
+        QVERIFY(open->minimumWidth() >= open->maximumWidth() || VZELStyle::dpi() == 1.0);
+        auto *apply = child<QPushButton>(&dialog, "applyPasswordEncryptionBtn");
+        QCOMPARE(apply->minimumWidth(), scaled(164));
+        QCOMPARE(apply->minimumHeight(), scaled(44));
+        QCOMPARE(apply->maximumHeight(), scaled(44));
+        for (const char *name : {"startCheckBtn", "checkAgainBtn", "applyKeyBtn"}) {
+            auto *button = child<QPushButton>(&dialog, name);
+            QCOMPARE(button->minimumHeight(), scaled(40));
+            QCOMPARE(button->maximumHeight(), scaled(40));
+        }
+        auto *tabs = child<QWidget>(&dialog, "tabWidget");
+        QCOMPARE(tabs->minimumSize(), VZELStyle::dpiScaledSize(QSize(560, 420)));
+        QCOMPARE(tabs->maximumSize(), VZELStyle::dpiScaledSize(QSize(565, 420)));
+        QCOMPARE(child<QWidget>(&dialog, "titleWidget")->maximumHeight(), scaled(40));
+        QCOMPARE(child<QWidget>(&dialog, "loginBtn")->size().isValid(), true);
+        QCOMPARE(child<QWidget>(&dialog, "loginBtn")->minimumSize(), QSize(scaled(140), scaled(40)));
+        QCOMPARE(child<QWidget>(&dialog, "loginBtn")->maximumSize(), QSize(scaled(140), scaled(40)));
+        QCOMPARE(dialog.findChild<QHBoxLayout *>("horizontalLayout_2")->spacing(), scaled(5));
+        QCOMPARE(dialog.findChild<QVBoxLayout *>("verticalLayout_8")->contentsMargins().left(),
+                 VZELStyle::dpiScaledMargins(QMargins(30, 26, 0, 0)).left());
+        QCOMPARE(dialog.minimumWidth(), scaled(562));
+        // The unbounded maximum of a label stays unbounded.
+        QCOMPARE(child<QWidget>(&dialog, "lable_documentdate")->maximumWidth(), QWIDGETSIZE_MAX);
+        // Every widget of the form keeps its minimum within its maximum.
+        for (QWidget *w : dialog.findChildren<QWidget *>()) {
+            if (w->objectName().isEmpty() || w->inherits("QLineEdit"))
+                continue;
+            QVERIFY2(w->minimumWidth() <= w->maximumWidth(), qPrintable(w->objectName()));
+            QVERIFY2(w->minimumHeight() <= w->maximumHeight(), qPrintable(w->objectName()));
+        }
+    }
+
+    // Single-page mode (the setting's default): the left column is hidden and the title names
+    // the page; the hardware page keeps the title bar's own text.
+    void singlePageTitles_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("hardwareDocument");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("account") << 0 << false << "Encrypt by Account";
+        QTest::newRow("password") << 1 << false << "Encrypt by Password";
+        QTest::newRow("hardware asked, not encrypted") << 3 << false << "Encrypt by Account";
+        QTest::newRow("hardware") << 3 << true << "";
+    }
+
+    void singlePageTitles()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, hardwareDocument);
+        QFETCH(QString, title);
+        VHostDocument *doc = document("title.docx", false);
+        if (hardwareDocument)
+            doc->comDocument()->setHardwareEncrypted(1);
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex(page), QString());
+        QCOMPARE(titleOf(&dialog), title);
+        QVERIFY(child<QWidget>(&dialog, "leftContentWidget")->isHidden());
+        QCOMPARE(dialog.width(), scaled(562));
+        QCOMPARE(dialog.isHardwarePageHidden(), !hardwareDocument);
+    }
+
+    // Which account sub-page and which button an encrypted document gets, by security state
+    // and only-add mode.
+    void encryptedDocumentTable_data()
+    {
+        QTest::addColumn<bool>("secured");
+        QTest::addColumn<bool>("rightsEnabled");
+        QTest::addColumn<bool>("onlyAdd");
+        QTest::addColumn<bool>("encrypted");
+        QTest::newRow("plain") << false << false << false << false;
+        QTest::newRow("plain, only add") << false << false << true << false;
+        QTest::newRow("rights enabled") << false << true << false << false;
+        QTest::newRow("rights enabled, only add") << false << true << true << true;
+        QTest::newRow("secured") << true << false << false << true;
+        QTest::newRow("secured, only add") << true << false << true << true;
+    }
+
+    void encryptedDocumentTable()
+    {
+        QFETCH(bool, secured);
+        QFETCH(bool, rightsEnabled);
+        QFETCH(bool, onlyAdd);
+        QFETCH(bool, encrypted);
+        VHostDocument *doc = document("table.docx", secured);
+        if (rightsEnabled)
+            doc->comDocument()->securityDocument()->rights()->setEnabled(1);
+        setOnlyAdd(onlyAdd);
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(child<QStackedWidget>(&dialog, "accountEncryptPageContent")->currentWidget()->objectName(),
+                 QStringLiteral("accountencryptPage"));
+        QCOMPARE(child<QWidget>(&dialog, "accountDecrypt")->isVisible(), encrypted);
+        QCOMPARE(child<QWidget>(&dialog, "applyAccountEncryptBtn")->isVisible(), !encrypted);
+        QCOMPARE(child<QLabel>(&dialog, "label_document_stat")->text().contains("Unencrypted"), !encrypted);
+        const QString heading = child<QLabel>(&dialog, "label_encryptbyaccount")->text();
+        QCOMPARE(heading, encrypted ? QStringLiteral("ZEL account decryption") : QStringLiteral("ZEL account encryption"));
+        // Only-add mode hides the authentication row and the WeChat link.
+        auto *list = child<QListWidget>(&dialog, "leftListWidget");
+        QCOMPARE(list->item(2)->isHidden(), onlyAdd);
+        QCOMPARE(child<QWidget>(&dialog, "wechatPermission")->isHidden(), onlyAdd);
+    }
+
+    // Once per account and kind; the commas keep id 5 from matching a stored 15.
+    void copyNoticeOncePerAccountAndKind()
+    {
+        for (const char *key : {"oldAccountEncryptGenerateCopyUserList1", "oldAccountEncryptGenerateCopyUserList2"})
+            VxCorvaneSettings().setValue(QLatin1String(key), QStringLiteral(",15,"));
+        core()->signIn("5", "Five", QString(), QString());
+        document("notice.docx", false);
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+
+        ModalAnswerer first;
+        first.setTimeout(3000);
+        first.pressText("I already know");
+        dialog.showCopyForEncryptionNotice(true);
+        QVERIFY2(first.answered(), qPrintable(first.error()));
+
+        ModalAnswerer none;
+        none.setTimeout(300);
+        none.pressText("I already know");
+        dialog.showCopyForEncryptionNotice(true);
+        QTRY_VERIFY(!none.error().isEmpty());
+        QVERIFY(!none.answered());
+
+        ModalAnswerer other;
+        other.setTimeout(3000);
+        other.pressText("I already know");
+        dialog.showCopyForEncryptionNotice(false);
+        QVERIFY2(other.answered(), qPrintable(other.error()));
+
+        VxCorvaneSettings settings;
+        QCOMPARE(settings.value("oldAccountEncryptGenerateCopyUserList1").toString(), QString(",15,,5,"));
+        QCOMPARE(settings.value("oldAccountEncryptGenerateCopyUserList2").toString(), QString(",15,,5,"));
+    }
+
+    // The protect button saves the document protected over its own file; a fresh open reads
+    // the owner's full control back.
+    void protectWritesTheFile()
+    {
+        VHostDocument *doc = document("plan.docx", false);
+        const QString path = doc->filePath();
+        {
+            VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QTest::mouseClick(child<QPushButton>(&dialog, "applyAccountEncryptBtn"), Qt::LeftButton);
+            QVERIFY(doc->isProtected());
+            QVERIFY(child<QWidget>(&dialog, "accountDecrypt")->isVisible());
+            QVERIFY(!qApp->property("VxCorvane_hideEncryptBtn").toBool());
+        }
+        core()->closeDocument(doc);
+        VHostDocument *reopened = core()->openDocument(path);
+        QVERIFY(reopened && reopened->isProtected());
+        QCOMPARE(reopened->data().creatorId, 1001);
+        QVERIFY(reopened->data().owner.has_value());
+        QCOMPARE(reopened->data().owner->rights, vformat::FullControlRights);
+    }
+
+    // A failed save rolls the principal list, the modified flag and the company value back.
+    void failedProtectRollsBack()
+    {
+        core()->setActiveDocument(core()->newDocument(QString(), vformat::ZelOpenXml));
+        IVDocument *d = activeDocument();
+        IVSecurityDocument *security = d->securityDocument();
+        IVDocSecurityInfo *info = nullptr;
+        QVERIFY(SUCCEEDED(queryInterface(security, &info)));
+        info->setCompanyValue(4711);
+        d->setModified(0);
+        const QVariantMap result{
+            {"companyId", qint64(5001)},
+            {"docRights", R"({"docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})"}};
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+        tlv::testing::forceNextResult("write", E_FAIL);
+        dialog.applyAccountEncryption(result);
+        int principals = -1;
+        security->rights()->principalCount(&principals);
+        QCOMPARE(principals, 0);
+        QCOMPARE(d->isModified(), 0);
+        QCOMPARE(info->fileId(), 4711);
+        info->Release();
+        QVERIFY(!activeDocument()->securityDocument()->protectionCount());
+    }
+
+    // Unprotect saves in the open format: over its own file for a .docx, into the converted
+    // path otherwise, over its own file when that path exists already.
+    void unprotectSaves_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("convertedExists");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("docx over itself") << "own.docx" << int(vformat::ZelOpenXml) << false << "own.docx";
+        QTest::newRow("doc converted") << "Q3.final.doc" << int(vformat::ZelDocument) << false << "Q3.final.docx";
+        QTest::newRow("converted exists") << "kept.doc" << int(vformat::ZelDocument) << true << "kept.doc";
+    }
+
+    void unprotectSaves()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, format);
+        QFETCH(bool, convertedExists);
+        QFETCH(QString, expected);
+        VHostDocument *doc = document(name, true, format);
+        const QString converted = m_dir.filePath(QFileInfo(name).completeBaseName() + ".docx");
+        if (!name.endsWith(".docx")) {
+            QFile::remove(converted);
+            if (convertedExists) {
+                QFile f(converted);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("other");
+            }
+        }
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        ModalAnswerer confirm;
+        confirm.pressText("Ok");
+        QTest::mouseClick(child<QWidget>(&dialog, "accountDecrypt"), Qt::LeftButton);
+        QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
+        QVERIFY(!doc->isProtected() || !activeDocument()->securityDocument()->protectionCount());
+        if (convertedExists) {
+            QFile f(converted);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("other"));
+        }
+        VHostDocument *reopened = core()->openDocument(m_dir.filePath(expected));
+        QVERIFY(reopened);
+        QVERIFY(!reopened->isProtected());
+    }
+
+    // The presentation lists no hardware row, even for a hardware-encrypted document; the
+    // PDF viewer's password page applies nothing.
+    void applicationVariants()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("vok"));
+        VHostDocument *doc = document("slides.docx", false);
+        doc->comDocument()->setHardwareEncrypted(1);
+        {
+            VxVokCorvaneDlgV2 dialog(nullptr, TabPageIndex::Hardware, QString());
+            QVERIFY(dialog.isHardwarePageHidden());
+            QCOMPARE(dialog.pageIndex(), TabPageIndex::Account);
+            QCOMPARE(child<QListWidget>(&dialog, "leftListWidget")->count(), 2);
+            QCOMPARE(dialog.supportedSuffixes().size(), 8);
+        }
+        QCoreApplication::setApplicationName(QStringLiteral("pdf"));
+        {
+            VxPdfCorvaneDlgV2 dialog(nullptr, TabPageIndex::Password, QString());
+            QCOMPARE(dialog.supportedSuffixes(), QStringList{"pdf"});
+            QSignalSpy accepted(&dialog, &QDialog::accepted);
+            dialog.onApplyPasswordEncryptionBtn();
+            QCOMPARE(accepted.count(), 0);
+        }
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VZELStyle::prepareApplication();
+    VxApplication app(argc, argv);
+    TstCorvaneDlgV2 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_corvanedlgv2.moc"

@@ -1,0 +1,98 @@
+// Pictures of every page of the second-generation permission dialog at the display factor of
+// the run (ZEL_DPI_FACTOR), with every text whole.
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include "core/vxcorvaneinstance.h"
+#include "core/vxcorvanesettings.h"
+#include "dialogs/permission/vxzelcorvanedlgv2.h"
+#include "ivdocument.h"
+#include "textfit.h"
+#include "tlvtesting.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vxapplication.h"
+#include "vzelstyle.h"
+
+class TstCorvaneDlgV2Shots : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    VHostCore *core() { return VHostCore::instance(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        VxApplication::instance()->initCore();
+        QVERIFY(QDir().mkpath(QStringLiteral(CORVANE_SHOTS_DIR)));
+        // The authentication notice was answered: the page opens without it.
+        VxCorvaneSettings().setValue(QStringLiteral("isShowEvidenceTip"), 2);
+    }
+
+    void cleanupTestCase()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("account unprotected") << 0 << "plain" << "accountencryptPage";
+        QTest::newRow("account protected") << 0 << "protected" << "accountencryptPage";
+        QTest::newRow("account signed out") << 0 << "signedout" << "logoutPage";
+        QTest::newRow("account hardware") << 0 << "hardware" << "AccountForbiddenForHardwarePage";
+        QTest::newRow("password") << 1 << "plain" << "passwordEncryptionPage";
+        QTest::newRow("password hardware") << 1 << "hardware" << "pwdForbiddenForHardwarePage";
+        QTest::newRow("authentication") << 2 << "plain" << "unAuthorizedPage";
+        QTest::newRow("hardware") << 3 << "hardware" << "HardwareEncrypty";
+    }
+
+    void pages()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, state);
+        QFETCH(QString, shown);
+        core()->reset();
+        tlv::testing::resetAll();
+        if (state != QLatin1String("signedout"))
+            core()->signIn("1001", "Owner", QString(), QString());
+        const QString path = m_dir.filePath(QStringLiteral("Quarterly report %1.docx").arg(state));
+        VHostDocument *doc = core()->newDocument(path, 12);
+        QVERIFY(SUCCEEDED(
+            core()->saveAs(doc, path, state == QLatin1String("protected") ? core()->protectionFormatCode() : 12)));
+        core()->setActiveDocument(doc);
+        if (state == QLatin1String("hardware"))
+            doc->comDocument()->setHardwareEncrypted(1);
+
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex(page), QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWidget *expected = dialog.findChild<QWidget *>(shown);
+        QVERIFY2(expected && expected->isVisible(), qPrintable(shown));
+        const QString file = QStringLiteral("%1/corvanedlgv2-%2-x%3.png")
+                                 .arg(QStringLiteral(CORVANE_SHOTS_DIR), QString(QTest::currentDataTag()).replace(' ', '-'),
+                                      QString::number(VZELStyle::dpi()));
+        QVERIFY(dialog.grab().save(file));
+        const QString cut = TextFit::report(&dialog, QTest::currentDataTag());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        core()->reset();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VZELStyle::prepareApplication();
+    VxApplication app(argc, argv);
+    TstCorvaneDlgV2Shots test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_corvanedlgv2shots.moc"
