@@ -187,15 +187,23 @@
             var $table = $(this);
             var $head = $table.find('thead tr').first();
             var $firstRow = $table.find('tbody tr').first();
-            var widths = $firstRow.children().map(function () {
+            var $scroller = $table.parent();
+            // The columns as laid out with the header in the flow: the first body row keeps
+            // them once the header leaves it.
+            var widths = $head.children().map(function () {
                 return $(this).outerWidth();
             }).get();
-            $table.css('margin-top', $head.outerHeight());
-            $head.css({position: 'absolute', top: 0, left: 0, background: '#fff'});
+            $firstRow.children().each(function (i) {
+                $(this).css({width: widths[i], 'box-sizing': 'border-box'});
+            });
             $head.children().each(function (i) {
-                if (widths[i] !== undefined) {
-                    $(this).css({width: widths[i], 'box-sizing': 'border-box'});
-                }
+                $(this).css({width: widths[i], 'box-sizing': 'border-box'});
+            });
+            $table.css('margin-top', $head.outerHeight());
+            $head.css({position: 'absolute', top: 0, left: 0, width: $table.outerWidth(), background: '#fff',
+                'z-index': 1});
+            $scroller.off('scroll.fixTableHeader').on('scroll.fixTableHeader', function () {
+                $head.css('top', this.scrollTop);
             });
         });
     };
