@@ -155,14 +155,20 @@ void VxCorvaneMemberService::requestTeamInfo(const QString &first, const QString
     m_teamRequests.insert(id, second);
 }
 
-void VxCorvaneMemberService::searchAccount(const QString &text)
+QString VxCorvaneMemberService::searchAccount(const QString &text)
 {
+    QString type;
     if (isValidEmail(text))
-        checkAccountExists(QStringLiteral("email"), text);
+        type = QStringLiteral("email");
     else if (isValidPhoneNumber(text))
-        checkAccountExists(QStringLiteral("phone"), text);
-    else
+        type = QStringLiteral("phone");
+    const QString requestId = type.isEmpty() || !hostAccountService()
+                                  ? QString()
+                                  : callService(QStringLiteral("checkContentByPhoneEmail"), {type, text},
+                                                "onCheckInfoExist");
+    if (requestId.isEmpty())
         emit searchFailed();
+    return requestId;
 }
 
 bool VxCorvaneMemberService::checkAccountExists(const QString &type, const QString &text)
@@ -401,18 +407,22 @@ void VxCorvaneMemberService::onSearchReponse(bool ok, const QString &, const VRp
     emit searchFailed();
 }
 
-void VxCorvaneMemberService::onCheckInfoExist(bool ok, const QString &, const VRpcResponse &response)
+void VxCorvaneMemberService::onCheckInfoExist(bool ok, const QString &requestId, const VRpcResponse &response)
 {
     if (!ok) {
+        emit searchAnswered(requestId, QString());
         emit searchFailed();
         return;
     }
     const QString userId = response.value(QStringLiteral("UserId"), QString());
     if (response.value(QStringLiteral("ResultCode"), QString()).compare(QLatin1String("0"), Qt::CaseInsensitive) == 0
-        && !userId.isEmpty())
+        && !userId.isEmpty()) {
+        emit searchAnswered(requestId, userId);
         emit searchFinished2(userId);
-    else
+    } else {
+        emit searchAnswered(requestId, QString());
         emit searchFailed();
+    }
 }
 
 void VxCorvaneMemberService::onUserLoginInfoChange(int)

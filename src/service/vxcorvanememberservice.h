@@ -46,7 +46,9 @@ public:
     void requestCompanyMembers(const QString &companyId);
     void requestGroupMembers(const QString &groupId);
     void requestTeamInfo(const QString &first, const QString &second);
-    void searchAccount(const QString &text);
+    // The id of the account-service request, answered by searchAnswered; empty when the
+    // text is neither an e-mail address nor a phone number or nothing was sent.
+    QString searchAccount(const QString &text);
     bool checkAccountExists(const QString &type, const QString &text);
     // slot: "onUserInfoRespone" or "onCheckUserInfoRespone".
     void requestUserInfo(const QString &userId, const QString &slot);
@@ -79,6 +81,8 @@ signals:
     void searchFinished(MemberItem member);
     void searchFailed();
     void searchFinished2(QString userId);
+    // The answer to one searchAccount request; userId empty when nothing was found.
+    void searchAnswered(QString requestId, QString userId);
     void historyFinished(MemberItem member);
     void rightsArrived(QString docGuid, Json::Value rights);
     void userInfoArrived(MemberItem member);

@@ -205,15 +205,22 @@ private slots:
         QTest::addColumn<int>("prompt");
         QTest::addColumn<unsigned>("rights");
         QTest::addColumn<QString>("file");
-        QTest::newRow("reminder off") << 0 << 0xDFu << QStringLiteral("plan-off.docx");
-        QTest::newRow("no auth right") << 1 << 0x03u << QStringLiteral("plan-edit.docx");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("account");
+        QTest::newRow("reminder off") << 0 << 0xDFu << QStringLiteral("plan-off.docx") << 1
+                                      << QStringLiteral("alice.owner");
+        // The page would write rights the account may not manage: refused.
+        QTest::newRow("no auth right") << 1 << 0x03u << QStringLiteral("plan-edit.docx") << 0
+                                       << QStringLiteral("bob.reader");
     }
     void saveDocRightsWithoutConfirmation()
     {
         QFETCH(int, prompt);
         QFETCH(unsigned, rights);
         QFETCH(QString, file);
-        QVERIFY(m_services.signIn(QStringLiteral("bob.reader")));
+        QFETCH(int, answer);
+        QFETCH(QString, account);
+        QVERIFY(m_services.signIn(account));
         writePermissionPromptSwitch(kApplyPermissionPrompt, prompt);
         openNamedDocument(file, rights);
         VxPermissionWebView view;
@@ -221,7 +228,7 @@ private slots:
         answerer.setTimeout(300);
         answerer.pressName(QStringLiteral("btnOK"));
         const int before = usageCount();
-        QCOMPARE(view.jsObject()->execCommand(QStringLiteral("saveDocRights"), QVariant()).toInt(), 1);
+        QCOMPARE(view.jsObject()->execCommand(QStringLiteral("saveDocRights"), QVariant()).toInt(), answer);
         QTest::qWait(400);
         QVERIFY(!answerer.answered());
         QVERIFY(usageSince(before).isEmpty());

@@ -1,5 +1,11 @@
 #include "dialogs/advanced/bridgeslots.h"
 
+#include <QCoreApplication>
+
+#include "core/hostdocumenthelpers.h"
+#include "core/vxcorvaneutils.h"
+#include "core/vxdocumentsecurity.h"
+
 #include "dialogs/advanced/vxpermissionjsobject.h"
 #include "tips/nativemsgbox.h"
 
@@ -24,4 +30,27 @@ QVariant bridgeNativeMsgbox(const QVariant &title, const QVariant &msg, const QV
         || (!param.onlyOk && param.cancelText.isEmpty()))
         return QVariant(-1);
     return QVariant(showNativeMsgBox(VxPermissionJsObject::dialogParent(), param));
+}
+
+bool mayManageActiveDocumentRights()
+{
+    IVDocument *document = activeDocument();
+    return document && (canAuthorizeDocument(document) || isCurrentUserDocumentCreator());
+}
+
+bool maySaveActiveDocumentAsCopy()
+{
+    IVDocument *document = activeDocument();
+    return document && (documentHasRight(document, rights::SaveAs) || isCurrentUserDocumentCreator());
+}
+
+void saveActiveDocumentAsNormal()
+{
+    const QString app = QCoreApplication::applicationName();
+    if (app == QLatin1String("zel"))
+        saveAsNormalDocZel(false);
+    else if (app == QLatin1String("vok"))
+        saveAsNormalDocVok(false);
+    else if (app == QLatin1String("ux"))
+        saveAsNormalDocUx(false);
 }

@@ -232,28 +232,6 @@ void VxAdvancedPermissionDlg::acceptRights(qint64 companyId, const QString &righ
     close();
 }
 
-QVariant VxAdvancedPermissionDlg::execCommand(const QVariant &cmd, const QVariant &args)
-{
-    const QString command = cmd.toString();
-    const QString text = args.toString();
-    const char *slot = nullptr;
-    if (command == QLatin1String("addRemoveUserOrGroup"))
-        slot = "showPermissionEditPage";
-    else if (command == QLatin1String("applyPermissionEdit"))
-        slot = "hidePermissionEditPage";
-    else if (command == QLatin1String("applyTargetselectorEdit"))
-        slot = "hideEntPermissionEditPage";
-    else if (command == QLatin1String("activeTargetselectorTab"))
-        slot = "showEntPermissionEditPage";
-    if (slot) {
-        QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection, Q_ARG(QString, text));
-        return QVariant();
-    }
-    if (command == QLatin1String("notifyLoadedDocRights"))
-        m_loadedRights = text;
-    return QVariant();
-}
-
 void VxAdvancedPermissionDlg::addInspector(QWidget *inspector)
 {
     if (!inspector)

@@ -77,6 +77,10 @@ public:
     void buildRoleList(const QMap<qint64, QString> &companies, Json::Value &out) const;
     QString companyNickname(qint64 companyId, bool companyRole) const;
 
+    // "SaveRightsToDoc": the page's rights JSON becomes the document's principal list; the
+    // host's operation table when useHostConversion.
+    void applyRightsToDocument(QString json, bool useHostConversion);
+
 public slots:
     bool onTitleButtonClose();
     void onApplyAccountEncryptBtnClicked();
@@ -122,6 +126,11 @@ private:
     QString personalListPageUrl(const QString &server) const;
     QString enterpriseListPageUrl(const QString &server) const;
     void acceptRights(qint64 companyId, const QString &rights, const QString &editRights);
+    void rejectThenCallParent(const char *slot, bool withTrue);
+    void sendPageUsageRecord(const QString &text);
+    void sendPageTelemetry(const QString &text);
+    QVariant protectFromPage(const QString &position);
+    void changeRoleFromPage(const QByteArray &json);
     bool leaveEditPage(Page editPage, Page listPage, VxPermissionWebView *listView, const QString &taskId,
                        const QString &json);
 

@@ -78,6 +78,10 @@ QVariant VxPermissionJsObject::execCommand(QVariant cmd, QVariant args)
     if (command == QLatin1String("cmdGetRightPrincipal"))
         return VxCorvaneWebviewDlg::openPrincipalPage(args.toString());
     if (command == QLatin1String("SaveAsNormalDoc")) {
+        // Only an account that may save the document as another file gets a copy without
+        // protection; the page is told with false.
+        if (!maySaveActiveDocumentAsCopy())
+            return QVariant(false);
         saveAsNormalDoc();
         return QVariant();
     }
@@ -131,6 +135,9 @@ bool VxPermissionJsObject::event(QEvent *event)
 
 QVariant VxPermissionJsObject::saveDocRights()
 {
+    // The page writes rights after this answer: refused for an account that may not.
+    if (!mayManageActiveDocumentRights())
+        return QVariant(0);
     if (!isApplyPermissionPromptOn() || !canAuthorizeDocument(activeDocument())
         || !isFirstOccurrence(activeDocumentFileName()))
         return QVariant(1);
@@ -154,11 +161,5 @@ void VxPermissionJsObject::saveAsNormalDoc()
     if (m_view)
         m_view->reject();
     sendUsageEvent(3, 26);
-    const QString app = QCoreApplication::applicationName();
-    if (app == QLatin1String("zel"))
-        saveAsNormalDocZel(false);
-    else if (app == QLatin1String("vok"))
-        saveAsNormalDocVok(false);
-    else if (app == QLatin1String("ux"))
-        saveAsNormalDocUx(false);
+    saveActiveDocumentAsNormal();
 }

@@ -38,6 +38,10 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    QVariant saveAsNormalDoc();
+    QVariant saveDocRights();
+    QVariant saveModifiedRights();
+
     QString m_paramData;
     QString m_retData;
     QString m_retEditRightData;
