@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The demo: zelhost as the word processor with a sample document. Without a display it runs
-# the scripted tour offscreen and prints the folder of its screenshots.
+# the scripted tour offscreen, once in English and once in Chinese, and prints the folders of
+# their screenshots.
 # Usage: host/app/demo.sh BUILD_DIR [zelhost options]
+# DEMO_ROOT names the folder it works in (default BUILD_DIR/demo-root; emptied first).
 set -euo pipefail
 
 if [[ $# -lt 1 || ! -d $1 ]]; then
@@ -17,7 +19,7 @@ if [[ ! -x $ZELHOST ]]; then
     exit 1
 fi
 
-ROOT=$BUILD/demo-root
+ROOT=${DEMO_ROOT:-$BUILD/demo-root}
 rm -rf -- "$ROOT"
 mkdir -p "$ROOT"
 cd "$ROOT"
@@ -43,15 +45,27 @@ done
 echo "Stand-in web services at $SERVICES_URL"
 
 # The sample document, made by zelhost itself so it is always in the host's current format.
-printf 'new sample.zdoc\nquit\n' > make-sample.zs
-QT_QPA_PLATFORM=offscreen "$ZELHOST" --app zel --root "$ROOT" --script make-sample.zs
+make_sample() {
+    printf 'new sample.zdoc\nquit\n' > make-sample.zs
+    QT_QPA_PLATFORM=offscreen "$ZELHOST" --app zel --root "$PWD" --script make-sample.zs
+}
 
 if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+    make_sample
     "$ZELHOST" --app zel --root "$ROOT" --services "$SERVICES_URL" "$@" sample.zdoc
     exit $?
 fi
 
-echo "No display: running the scripted tour offscreen."
-QT_QPA_PLATFORM=offscreen "$ZELHOST" --app zel --root "$ROOT" --services "$SERVICES_URL" \
-    --script "$HERE/demo/tour.zs" "$@" sample.zdoc
-echo "Screenshots of the tour: $ROOT/screenshots"
+echo "No display: running the scripted tour offscreen, in English and in Chinese."
+shots=()
+for lang in en_US zh_CN; do
+    # Each language in a root of its own, with its own sample document.
+    mkdir -p "$ROOT/$lang"
+    cd "$ROOT/$lang"
+    make_sample
+    QT_QPA_PLATFORM=offscreen "$ZELHOST" --app zel --root "$ROOT/$lang" --lang "$lang" --services "$SERVICES_URL" \
+        --script "$HERE/demo/tour.zs" "$@" sample.zdoc
+    shots+=("$ROOT/$lang/screenshots")
+done
+echo "Screenshots of the tour in English: ${shots[0]}"
+echo "Screenshots of the tour in Chinese: ${shots[1]}"

@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QMetaEnum>
 #include <QStringList>
 
 namespace {
@@ -13,6 +15,22 @@ QString plainText(const QAbstractButton *button)
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return text;
+}
+
+// A standard button of a button box answers to its English name in every language ("Cancel",
+// "OK", "Save", "Yes to All"), so that one script runs in each interface language.
+bool isStandardButtonNamed(QAbstractButton *button, const QString &value)
+{
+    auto *box = qobject_cast<QDialogButtonBox *>(button->parentWidget());
+    if (!box)
+        return false;
+    const QDialogButtonBox::StandardButton which = box->standardButton(button);
+    if (which == QDialogButtonBox::NoButton)
+        return false;
+    const QMetaObject &meta = QDialogButtonBox::staticMetaObject;
+    const QMetaEnum names = meta.enumerator(meta.indexOfEnumerator("StandardButtons"));
+    const char *name = names.isValid() ? names.valueToKey(which) : nullptr;
+    return name && QLatin1String(name).compare(QString(value).remove(QLatin1Char(' ')), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -33,7 +51,8 @@ QAbstractButton *find(QWidget *dialog, Match by, const QString &value)
     for (QAbstractButton *button : buttons) {
         if (!button->isVisibleTo(dialog) || button->window() != dialog)
             continue;
-        const bool hit = by == Match::Text ? plainText(button) == value : button->objectName() == value;
+        const bool hit = by == Match::Text ? plainText(button) == value || isStandardButtonNamed(button, value)
+                                           : button->objectName() == value;
         if (hit)
             return button;
     }

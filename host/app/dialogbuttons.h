@@ -13,7 +13,8 @@ enum class Match { Text, ObjectName };
 // The modal widget on top, or null; only visible ones count.
 QWidget *activeModal();
 
-// A visible button of dialog whose text (mnemonic '&' removed) or object name equals value.
+// A visible button of dialog whose text (mnemonic '&' removed) or object name equals value; by
+// text, a standard button of a button box also answers to its English name in any language.
 QAbstractButton *find(QWidget *dialog, Match by, const QString &value);
 
 // "'Title' (objectName) with buttons OK, Cancel" for error messages.

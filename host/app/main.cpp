@@ -15,6 +15,7 @@
 #include "vhostcore.h"
 #include "vsecdocserverhelper.h"
 #include "vrtdirs.h"
+#include "vrtlanguage.h"
 #include "vrtshell.h"
 #include "vxapplication.h"
 #include "vxmainwindow.h"
@@ -89,6 +90,9 @@ int main(int argc, char **argv)
         vrt::dirs::setRoot(root);
         VHostCore::instance()->setRootPath(root);
     }
+    // The interface language, before the module installs its translation by it.
+    vrt::setUiLanguage(options.lang);
+    vrt::installInterfaceTranslations();
     VHostCore *core = VHostCore::instance();
     core->setAppName(options.app);
     takeSuiteProcessName(core->appName());

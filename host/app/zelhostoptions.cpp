@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QUrl>
 
+#include "vrtlanguage.h"
+
 namespace {
 
 void describe(QCommandLineParser &parser)
@@ -16,6 +18,7 @@ void describe(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("user"), QStringLiteral("Account signed in at start."), QStringLiteral("account")});
     parser.addOption({QStringLiteral("module"), QStringLiteral("Path of the protection module."), QStringLiteral("path")});
     parser.addOption({QStringLiteral("script"), QStringLiteral("Automation script to run, then quit."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("lang"), QStringLiteral("Interface language: zh_CN or en_US."), QStringLiteral("language")});
     parser.addPositionalArgument(QStringLiteral("documents"), QStringLiteral("Documents to open."), QStringLiteral("[documents...]"));
 }
 
@@ -55,6 +58,13 @@ bool ZelhostOptions::parse(const QStringList &arguments, ZelhostOptions *options
     o.user = parser.value(QStringLiteral("user"));
     o.module = parser.value(QStringLiteral("module"));
     o.script = parser.value(QStringLiteral("script"));
+    if (parser.isSet(QStringLiteral("lang"))) {
+        o.lang = parser.value(QStringLiteral("lang"));
+        if (vrt::supportedUiLanguage(o.lang) != o.lang) {
+            *error = QStringLiteral("unknown language '%1' (%2)").arg(o.lang, vrt::uiLanguages().join(QStringLiteral(" or ")));
+            return false;
+        }
+    }
     o.documents = parser.positionalArguments();
     *options = o;
     return true;

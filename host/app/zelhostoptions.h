@@ -12,6 +12,7 @@ struct ZelhostOptions
     QString user;
     QString module;       // empty: the module beside the build's lib folder
     QString script;
+    QString lang;         // empty: the setting under the root, else the system locale
     QStringList documents;
 
     // False with *error for a bad command line; *help set for --help.

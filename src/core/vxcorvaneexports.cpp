@@ -234,7 +234,8 @@ HRESULT dealDocumentSave(IVDocument *document, const char16_t *jsonText, const J
     const QString msg = QString::fromStdString(exportString(answer, "msg"));
 
     if (backup) {
-        const char *error = code == 400004 ? "No save permission" : "Logon status is abnormal and cannot be saved";
+        const char *error = code == 400004 ? QT_TRANSLATE_NOOP("QObject", "No save permission")
+                                            : QT_TRANSLATE_NOOP("QObject", "Logon status is abnormal and cannot be saved");
         notifyShellOfDocument(document,
                               {{"state", QCoreApplication::translate("QObject", "Failed to save secure document backup").toUtf8()},
                                {"errorMessage", QCoreApplication::translate("QObject", error).toUtf8()}});

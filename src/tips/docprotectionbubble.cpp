@@ -224,6 +224,7 @@ DocProtectionBubble::DocProtectionBubble(QWidget *mainWindow, QWidget *anchor)
     for (QWidget *title : {static_cast<QWidget *>(ui->label_title), static_cast<QWidget *>(ui->label_title1),
                            static_cast<QWidget *>(ui->label_title2)})
         setBubblePixelFont(title, 14);
+    m_titleDesignHeight = ui->label_title->maximumHeight();
     for (QWidget *text : {static_cast<QWidget *>(ui->label_ownerInfo), static_cast<QWidget *>(ui->label_grant2Others),
                           static_cast<QWidget *>(ui->label_more), static_cast<QWidget *>(ui->listWidget),
                           static_cast<QWidget *>(ui->widget_permission_info),
@@ -564,6 +565,8 @@ QString DocProtectionBubble::granteeSummary()
 void DocProtectionBubble::setTitles(const QString &name)
 {
     ui->label_title->setText(tr("The document"));
+    // The first part keeps its design height unless its text needs more, as a Chinese one does.
+    ui->label_title->setMaximumHeight(qMax(m_titleDesignHeight, ui->label_title->sizeHint().height()));
     ui->label_title1->setText(QStringLiteral(" ") + name + QStringLiteral(" "));
     ui->label_title2->setText(tr("open protecion"));
 }

@@ -89,6 +89,7 @@ private:
     QPointer<QWidget> m_anchor;
     int m_userCount = 0;
     int m_groupCount = 0;
+    int m_titleDesignHeight = 0; // of label_title, scaled
     qint64 m_companyId = -1;
     bool m_hidingByRefresh = false;
     bool m_avatarsReady = false;

@@ -14,6 +14,39 @@
 #include "tips/vxpermissionnewwebtipdlg.h"
 #include "widgets/vxfittocontent.h"
 
+namespace {
+
+// The answer tip's texts are translated in the context of the tip that asked; lupdate learns
+// them, for each of those contexts, from these lists.
+[[maybe_unused]] const char *const kNoPermissionTipTexts[] = {
+    QT_TRANSLATE_NOOP("VxNoPermissionTipDlg", "OK"),
+    QT_TRANSLATE_NOOP("VxNoPermissionTipDlg", "Permission Applycation Submitted"),
+    QT_TRANSLATE_NOOP("VxNoPermissionTipDlg", "Please waiting for agreement of document owner."),
+    QT_TRANSLATE_NOOP("VxNoPermissionTipDlg", "Do not apply permission repeatedly"),
+    QT_TRANSLATE_NOOP("VxNoPermissionTipDlg", "Submitted, please do not apply repeatedly."),
+    QT_TRANSLATE_NOOP("VxNoPermissionTipDlg", "Permission Application Exception"),
+    QT_TRANSLATE_NOOP("VxNoPermissionTipDlg", "Please apply again."),
+    QT_TRANSLATE_NOOP("VxNoPermissionTipDlg", "Please tiy it later."),
+    QT_TRANSLATE_NOOP("VxNoPermissionTipDlg", "apply again"),
+    QT_TRANSLATE_NOOP("VxNoPermissionTipDlg", "Your current logined account:"),
+    QT_TRANSLATE_NOOP("VxNoPermissionTipDlg", "Your applying Permission:"),
+};
+[[maybe_unused]] const char *const kNotAuthTipTexts[] = {
+    QT_TRANSLATE_NOOP("VxPermissonNotAuthTipV3", "OK"),
+    QT_TRANSLATE_NOOP("VxPermissonNotAuthTipV3", "Permission Applycation Submitted"),
+    QT_TRANSLATE_NOOP("VxPermissonNotAuthTipV3", "Please waiting for agreement of document owner."),
+    QT_TRANSLATE_NOOP("VxPermissonNotAuthTipV3", "Do not apply permission repeatedly"),
+    QT_TRANSLATE_NOOP("VxPermissonNotAuthTipV3", "Submitted, please do not apply repeatedly."),
+    QT_TRANSLATE_NOOP("VxPermissonNotAuthTipV3", "Permission Application Exception"),
+    QT_TRANSLATE_NOOP("VxPermissonNotAuthTipV3", "Please apply again."),
+    QT_TRANSLATE_NOOP("VxPermissonNotAuthTipV3", "Please tiy it later."),
+    QT_TRANSLATE_NOOP("VxPermissonNotAuthTipV3", "apply again"),
+    QT_TRANSLATE_NOOP("VxPermissonNotAuthTipV3", "Your current logined account:"),
+    QT_TRANSLATE_NOOP("VxPermissonNotAuthTipV3", "Your applying Permission:"),
+};
+
+} // namespace
+
 unsigned int applicationOperationBits(RightsMask rights)
 {
     static const RightsMask kRights[] = {rights::Read,  rights::Edit,   rights::Copy,
@@ -63,25 +96,25 @@ void fitTipToContent(QWidget *tip)
 
 ApplicationResultTexts applicationResultTexts(const char *context, int result, int failureCount)
 {
-    auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
+    auto translated = [context](const char *text) { return QCoreApplication::translate(context, text); };
     ApplicationResultTexts texts;
-    texts.okText = tr("OK");
+    texts.okText = translated("OK");
     if (result == 1) {
-        texts.title = tr("Permission Applycation Submitted");
-        texts.lastLine = tr("Please waiting for agreement of document owner.");
+        texts.title = translated("Permission Applycation Submitted");
+        texts.lastLine = translated("Please waiting for agreement of document owner.");
         texts.telemetryAction = 2;
     } else if (result == 2) {
-        texts.title = tr("Do not apply permission repeatedly");
-        texts.lastLine = tr("Submitted, please do not apply repeatedly.");
+        texts.title = translated("Do not apply permission repeatedly");
+        texts.lastLine = translated("Submitted, please do not apply repeatedly.");
         texts.telemetryAction = 3;
     } else {
         texts.failed = true;
         texts.retryOffered = failureCount == 0;
-        texts.title = tr("Permission Application Exception");
-        texts.lastLine = tr("Permission Application Exception") + QStringLiteral("，")
-                         + (texts.retryOffered ? tr("Please apply again.") : tr("Please tiy it later."));
+        texts.title = translated("Permission Application Exception");
+        texts.lastLine = translated("Permission Application Exception") + QStringLiteral("，")
+                         + (texts.retryOffered ? translated("Please apply again.") : translated("Please tiy it later."));
         if (texts.retryOffered)
-            texts.okText = tr("apply again");
+            texts.okText = translated("apply again");
         texts.telemetryAction = 4;
     }
     return texts;
@@ -90,7 +123,7 @@ ApplicationResultTexts applicationResultTexts(const char *context, int result, i
 int execApplicationResultTip(QWidget *over, const char *context, const ApplicationResultTexts &texts,
                              const QString &accountText, const QString &rightsText)
 {
-    auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
+    auto translated = [context](const char *text) { return QCoreApplication::translate(context, text); };
     VxPermissionNewWebTipDlg tip(over);
     tip.setObjectName(QStringLiteral("applicationResultTip"));
     tip.setOnlyOk(true);
@@ -99,8 +132,8 @@ int execApplicationResultTip(QWidget *over, const char *context, const Applicati
     tip.contentLabel()->setTextFormat(Qt::RichText);
     tip.setContentText(QStringLiteral("<div style='font-family:微软雅黑;color:rgba(0, 0, 0, 153);'>%1<font "
                                       "color='#5087E5'>%2</font><br/>%3<font color='#5087E5'>%4</font><br/>%5</div>")
-                           .arg(tr("Your current logined account:"), accountText.toHtmlEscaped(),
-                                tr("Your applying Permission:"), rightsText.toHtmlEscaped(), texts.lastLine));
+                           .arg(translated("Your current logined account:"), accountText.toHtmlEscaped(),
+                                translated("Your applying Permission:"), rightsText.toHtmlEscaped(), texts.lastLine));
     fitButtonToText(tip.okButton());
     fitTipToContent(&tip);
     centerOnMainWindow(&tip, over);

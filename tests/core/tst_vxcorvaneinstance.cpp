@@ -9,6 +9,7 @@
 #include "core/vxcorvaneinstance.h"
 #include "service/vxcorvanememberservice.h"
 #include "vapptranslators.h"
+#include "vrtlanguage.h"
 #include "vhostcore.h"
 #include "vhostcore_p.h"
 #include "vxapplication.h"
@@ -132,6 +133,8 @@ private slots:
 int main(int argc, char **argv)
 {
     VxApplication app(argc, argv);
+    // A host in Chinese: the module's translation is installed.
+    vrt::setUiLanguage(QStringLiteral("zh_CN"));
     TstVxCorvaneInstance test;
     return QTest::qExec(&test, argc, argv);
 }

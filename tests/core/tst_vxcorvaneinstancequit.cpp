@@ -12,6 +12,7 @@
 #include "service/vxcorvanememberservice.h"
 #include "tlvtesting.h"
 #include "vapptranslators.h"
+#include "vrtlanguage.h"
 #include "vhostcore.h"
 #include "vhostcore_p.h"
 #include "vhostdocument.h"
@@ -129,6 +130,8 @@ private slots:
 int main(int argc, char **argv)
 {
     VxApplication app(argc, argv);
+    // A host in Chinese: the module's translation is installed.
+    vrt::setUiLanguage(QStringLiteral("zh_CN"));
     TstVxCorvaneInstanceQuit test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -88,9 +88,12 @@ private slots:
         QCOMPARE(dialog.titleHeight(), 79);
         QCOMPARE(dialog.findChild<QLabel *>("title")->font().pixelSize(), int(VZELStyle::dpiScaled(22)));
         static const QStringList tags = {"UnEvidence", "Evidenced", "HasBeenTampered", QString(), "Not verified"};
-        QCOMPARE(dialog.findChild<QWidget *>("widget_stat_tag")->findChild<QLabel *>("tagText")->text(), tags.at(state));
+        // In the run's language (the galleries also run in Chinese).
+        QCOMPARE(dialog.findChild<QWidget *>("widget_stat_tag")->findChild<QLabel *>("tagText")->text(),
+                 QCoreApplication::translate("VxPermissionDocStatTagWidget", tags.at(state).toLatin1().constData()));
         if (state == EvidenceAuthenticated)
-            QCOMPARE(dialog.findChild<QLabel *>("label_documentDNA")->text(), "Document DNA:" + dna);
+            QCOMPARE(dialog.findChild<QLabel *>("label_documentDNA")->text(),
+                     QCoreApplication::translate("VxDocumentAuthenticateDlg", "Document DNA:") + dna);
         dialog.findChild<QStackedWidget *>("stackedWidget")->setCurrentIndex(page);
         QCoreApplication::processEvents();
 

@@ -89,7 +89,8 @@ private slots:
         QCOMPARE(dialog.size(), VZELStyle::dpiScaledSize(QSize(800, 520)));
         QFETCH(QString, rank);
         auto *rankLabel = dialog.findChild<QLabel *>(QStringLiteral("SecurityRank_Descript_Label"));
-        QTRY_COMPARE(rankLabel->text(), rank);
+        // In the run's language (the galleries also run in Chinese).
+        QTRY_COMPARE(rankLabel->text(), QCoreApplication::translate("QObject", rank.toLatin1().constData()));
         QThreadPool::globalInstance()->waitForDone();
         QTest::qWait(50);
         QCoreApplication::processEvents();

@@ -20,8 +20,9 @@ public:
     // The translators of the application object.
     static VAppTranslators *instance();
 
-    // Loads each file of the folder and installs it on the application; the files of a
-    // folder installed before are replaced. True when every file loaded.
+    // Loads each file of the folder and installs it on the application when it is in the
+    // interface language (vrt::uiLanguage) or names no language; the files of a folder
+    // installed before are replaced. True when every file loaded.
     bool installTranslation(const QString &folder, const QStringList &files);
     // Removes and deletes the translators installed from the folder.
     void uninstallTranslation(const QString &folder);

@@ -1,9 +1,23 @@
 #include "vapptranslators.h"
 
+#include "vrtlanguage.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
+
+namespace {
+
+// A translation says which language it is in; one that says none is taken for any.
+bool inInterfaceLanguage(const QTranslator &translator)
+{
+    const QString language = translator.language();
+    return language.isEmpty() || QLocale(language).language() == QLocale(vrt::uiLanguage()).language();
+}
+
+} // namespace
 
 namespace vrt {
 
@@ -40,7 +54,16 @@ bool VAppTranslators::installTranslation(const QString &folder, const QStringLis
     QList<Entry> entries;
     for (const QString &file : files) {
         auto *translator = new QTranslator(this);
-        if (!translator->load(file, dir) || !QCoreApplication::installTranslator(translator)) {
+        if (!translator->load(file, dir)) {
+            delete translator;
+            all = false;
+            continue;
+        }
+        if (!inInterfaceLanguage(*translator)) {
+            delete translator;
+            continue;
+        }
+        if (!QCoreApplication::installTranslator(translator)) {
             delete translator;
             all = false;
             continue;
@@ -56,7 +79,9 @@ void VAppTranslators::uninstallTranslation(const QString &folder)
 {
     const QList<Entry> entries = m_installed.take(key(folder));
     for (const Entry &entry : entries) {
-        QCoreApplication::removeTranslator(entry.translator);
+        // While the application object goes away its translators go with it.
+        if (QCoreApplication::instance())
+            QCoreApplication::removeTranslator(entry.translator);
         delete entry.translator;
     }
 }
