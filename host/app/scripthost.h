@@ -1,6 +1,9 @@
 #pragma once
 // What a script drives: the host's documents, account, commands and main window.
 
+#include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // "0xFFF40009": how scripts show result codes.
@@ -38,6 +41,30 @@ public:
     virtual bool signIn(const QString &account, QString *error) = 0;
     virtual bool signOut(QString *error) = 0;
     virtual bool triggerCommand(const QString &id, QString *error) = 0;
+    // Triggers the command with its dynamic properties set to the values for the time of the
+    // trigger (the previous values are put back afterwards).
+    virtual bool triggerCommandWith(const QString &id, const QList<QPair<QByteArray, QString>> &properties,
+                                    QString *error)
+    {
+        if (properties.isEmpty())
+            return triggerCommand(id, error);
+        *error = QStringLiteral("this host sets no command properties");
+        return false;
+    }
+    // Replaces the active document's text, as typing would (the document becomes modified).
+    virtual bool editDocument(const QString &text, QString *error)
+    {
+        Q_UNUSED(text);
+        *error = QStringLiteral("this host edits no documents");
+        return false;
+    }
+    // The command's current text; false when there is no such command.
+    virtual bool commandText(const QString &id, QString *text) const
+    {
+        Q_UNUSED(id);
+        Q_UNUSED(text);
+        return false;
+    }
     // Shows the ribbon tab with that title (or context name); hosts without a ribbon fail.
     virtual bool selectTab(const QString &name, QString *error)
     {

@@ -90,8 +90,18 @@ QString checkCall(const ScriptLine &line)
 QString checkAnswer(const ScriptLine &line)
 {
     const QString by = line.args.at(0);
-    if (by != QLatin1String("text") && by != QLatin1String("name"))
-        return usage("answer text BUTTON_TEXT | answer name OBJECT_NAME");
+    if (by != QLatin1String("text") && by != QLatin1String("name") && by != QLatin1String("file"))
+        return usage("answer text BUTTON_TEXT | answer name OBJECT_NAME | answer file PATH");
+    return QString();
+}
+
+QString checkTrigger(const ScriptLine &line)
+{
+    for (int i = 1; i < line.args.size(); ++i) {
+        const int equals = line.args.at(i).indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            return QStringLiteral("'%1' is not PROPERTY=VALUE").arg(line.args.at(i));
+    }
     return QString();
 }
 
@@ -100,10 +110,12 @@ QString checkWait(const ScriptLine &line)
     const QString what = line.args.at(0);
     if (what == QLatin1String("dialog"))
         return QString();
+    if (what == QLatin1String("button"))
+        return line.args.size() == 2 ? QString() : usage("wait button NAME");
     if (what == QLatin1String("nodialog") || what == QLatin1String("idle"))
         return line.args.size() == 1 ? QString() : usage("wait nodialog | wait idle");
     if (line.args.size() != 1)
-        return usage("wait MS | wait dialog [NAME] | wait nodialog | wait idle");
+        return usage("wait MS | wait dialog [NAME] | wait button NAME | wait nodialog | wait idle");
     return checkNonNegative(line, 0, "wait time");
 }
 
@@ -112,10 +124,12 @@ QString checkExpect(const ScriptLine &line)
     const QString what = line.args.at(0);
     if (what == QLatin1String("nodialog") || what == QLatin1String("protected") || what == QLatin1String("unprotected"))
         return line.args.size() == 1 ? QString() : usage("expect nodialog | protected | unprotected");
+    if (what == QLatin1String("label"))
+        return line.args.size() == 3 ? QString() : usage("expect label COMMAND TEXT");
     const bool withValue = what == QLatin1String("result") || what == QLatin1String("dialog")
         || what == QLatin1String("file") || what == QLatin1String("document") || what == QLatin1String("user");
     if (!withValue || line.args.size() != 2)
-        return usage("expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none | protected | unprotected");
+        return usage("expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none | protected | unprotected | label COMMAND TEXT");
     if (what == QLatin1String("result"))
         return checkNumberArg(line, 1, "result code");
     return QString();
@@ -128,19 +142,20 @@ const QVector<CommandSpec> &commands()
         {"new", 1, 1, "new PATH", false, {}},
         {"signin", 1, 1, "signin ACCOUNT", false, {}},
         {"signout", 0, 0, "signout", false, {}},
-        {"trigger", 1, 1, "trigger COMMAND", false, {}},
+        {"trigger", 1, 9, "trigger COMMAND [PROPERTY=VALUE ...]", false, checkTrigger},
+        {"edit", 1, 1, "edit TEXT", false, {}},
         {"tab", 1, 1, "tab NAME", false, {}},
-        {"answer", 2, 2, "answer text BUTTON_TEXT | answer name OBJECT_NAME", false, checkAnswer},
+        {"answer", 2, 2, "answer text BUTTON_TEXT | answer name OBJECT_NAME | answer file PATH", false, checkAnswer},
         {"call", 1, 2, "call FUNCTION [JSON]", true, checkCall},
         {"save", 0, 0, "save", false, {}},
         {"saveas", 1, 2, "saveas PATH [FORMAT]",
          false, [](const ScriptLine &l) { return checkNumberArg(l, 1, "format code"); }},
         {"close", 0, 0, "close", false, {}},
         {"screenshot", 1, 1, "screenshot FILE.png", false, {}},
-        {"wait", 1, 2, "wait MS | wait dialog [NAME] | wait nodialog | wait idle", false, checkWait},
+        {"wait", 1, 2, "wait MS | wait dialog [NAME] | wait button NAME | wait nodialog | wait idle", false, checkWait},
         {"timeout", 1, 1, "timeout MS",
          false, [](const ScriptLine &l) { return checkNonNegative(l, 0, "time-out"); }},
-        {"expect", 1, 2, "expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none | protected | unprotected",
+        {"expect", 1, 3, "expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none | protected | unprotected | label COMMAND TEXT",
          false, checkExpect},
         {"quit", 0, 1, "quit [EXIT_CODE]",
          false, [](const ScriptLine &l) { return checkNumberArg(l, 0, "exit code"); }},

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -114,7 +115,15 @@ void ScriptRunner::runLine(const ScriptLine &line)
         runBlocking(line, [=](QString *e) { return m_host->signOut(e); });
     } else if (cmd == QLatin1String("trigger")) {
         const QString id = args.at(0);
-        runBlocking(line, [=](QString *e) { return m_host->triggerCommand(id, e); });
+        QList<QPair<QByteArray, QString>> properties;
+        for (int i = 1; i < args.size(); ++i) {
+            const int equals = args.at(i).indexOf(QLatin1Char('='));
+            properties.append({args.at(i).left(equals).toUtf8(), args.at(i).mid(equals + 1)});
+        }
+        runBlocking(line, [=](QString *e) { return m_host->triggerCommandWith(id, properties, e); });
+    } else if (cmd == QLatin1String("edit")) {
+        const QString text = args.at(0);
+        runBlocking(line, [=](QString *e) { return m_host->editDocument(text, e); });
     } else if (cmd == QLatin1String("save")) {
         runBlocking(line, [=](QString *e) { return m_host->save(e); });
     } else if (cmd == QLatin1String("saveas")) {
@@ -236,6 +245,10 @@ void ScriptRunner::onWaitTick()
 
 void ScriptRunner::answer(const ScriptLine &line)
 {
+    if (line.args.at(0) == QLatin1String("file")) {
+        answerFile(line);
+        return;
+    }
     const DialogButtons::Match by = line.args.at(0) == QLatin1String("name") ? DialogButtons::Match::ObjectName
                                                                               : DialogButtons::Match::Text;
     const QString value = line.args.at(1);
@@ -264,6 +277,33 @@ void ScriptRunner::answer(const ScriptLine &line)
         });
     };
     waitFor(line, ready, timeoutMessage, press);
+}
+
+void ScriptRunner::answerFile(const ScriptLine &line)
+{
+    const QString path = absolutePath(line.args.at(1));
+    auto ready = [] { return qobject_cast<QFileDialog *>(DialogButtons::activeModal()) != nullptr; };
+    auto timeoutMessage = [this] {
+        QWidget *modal = DialogButtons::activeModal();
+        return QStringLiteral("no file dialog to answer within %1 ms%2")
+            .arg(m_timeout)
+            .arg(modal ? QStringLiteral(" (found %1)").arg(DialogButtons::describe(modal)) : QString());
+    };
+    auto type = [this, line, path] {
+        QPointer<QFileDialog> dialog = qobject_cast<QFileDialog *>(DialogButtons::activeModal());
+        runBlocking(line, [dialog, path](QString *e) {
+            if (!dialog) {
+                *e = QStringLiteral("the file dialog went away");
+                return false;
+            }
+            // As typed into the name field and confirmed.
+            dialog->setDirectory(QFileInfo(path).absolutePath());
+            dialog->selectFile(QFileInfo(path).fileName());
+            static_cast<QDialog *>(dialog.data())->accept();
+            return true;
+        });
+    };
+    waitFor(line, ready, timeoutMessage, type);
 }
 
 void ScriptRunner::call(const ScriptLine &line)
@@ -352,6 +392,24 @@ void ScriptRunner::waitLine(const ScriptLine &line)
                     .arg(modal ? QStringLiteral("; on top: %1").arg(DialogButtons::describe(modal)) : QString());
             },
             next);
+    } else if (what == QLatin1String("button")) {
+        // A page of the dialog on top is shown once its button is.
+        const QString name = line.args.value(1);
+        waitFor(
+            line,
+            [name] {
+                QAbstractButton *button =
+                    DialogButtons::find(DialogButtons::activeModal(), DialogButtons::Match::ObjectName, name);
+                return button && button->isEnabled();
+            },
+            [this, name] {
+                QWidget *modal = DialogButtons::activeModal();
+                return QStringLiteral("no enabled button named '%1' within %2 ms%3")
+                    .arg(name)
+                    .arg(m_timeout)
+                    .arg(modal ? QStringLiteral("; on top: %1").arg(DialogButtons::describe(modal)) : QString());
+            },
+            next);
     } else if (what == QLatin1String("nodialog")) {
         waitFor(
             line, [] { return DialogButtons::activeModal() == nullptr; },
@@ -423,6 +481,14 @@ void ScriptRunner::expect(const ScriptLine &line)
         else if ((IsSecurityDocument(document) != 0) != wanted)
             problem = QStringLiteral("expected the active document %1, it is %2")
                           .arg(what, wanted ? QStringLiteral("open") : QStringLiteral("protected"));
+    } else if (what == QLatin1String("label")) {
+        const QString id = value;
+        const QString expected = line.args.value(2);
+        QString actual;
+        if (!m_host->commandText(id, &actual))
+            problem = QStringLiteral("no command '%1'").arg(id);
+        else if (actual != expected)
+            problem = QStringLiteral("expected the label '%1' to read '%2', it reads '%3'").arg(id, expected, actual);
     } else if (what == QLatin1String("user")) {
         const QString actual = m_host->signedInAccount();
         const QString expected = value == QLatin1String("none") ? QString() : value;

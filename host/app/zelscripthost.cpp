@@ -6,6 +6,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
+#include "vcmdpropertytemporaryset.h"
 #include "vcommand.h"
 #include "vcommands.h"
 
@@ -193,6 +197,12 @@ bool ZelScriptHost::selectTab(const QString &name, QString *error)
 
 bool ZelScriptHost::triggerCommand(const QString &id, QString *error)
 {
+    return triggerCommandWith(id, {}, error);
+}
+
+bool ZelScriptHost::triggerCommandWith(const QString &id, const QList<QPair<QByteArray, QString>> &properties,
+                                       QString *error)
+{
     auto *window = qobject_cast<VxMainWindow *>(m_mainWindow.data());
     VCommand *command = window ? window->commands()->findCommand(id) : nullptr;
     if (!command) {
@@ -204,7 +214,34 @@ bool ZelScriptHost::triggerCommand(const QString &id, QString *error)
         *error = QStringLiteral("the command '%1' is disabled").arg(id);
         return false;
     }
+    // Set for the trigger only, as the suite's own callers do.
+    std::vector<std::unique_ptr<VCmdPropertyTemporarySet>> set;
+    for (const auto &property : properties)
+        set.push_back(std::make_unique<VCmdPropertyTemporarySet>(command, property.first.constData(), property.second));
     command->trigger();
+    set.clear();
+    // The suite refreshes its commands once a command has run (its dialog closed).
+    if (window)
+        window->updateCommands();
+    return true;
+}
+
+bool ZelScriptHost::editDocument(const QString &text, QString *error)
+{
+    VHostDocument *doc = requireDocument(error);
+    if (!doc)
+        return false;
+    doc->setContent(text);
+    return true;
+}
+
+bool ZelScriptHost::commandText(const QString &id, QString *text) const
+{
+    auto *window = qobject_cast<VxMainWindow *>(m_mainWindow.data());
+    VCommand *command = window ? window->commands()->findCommand(id) : nullptr;
+    if (!command)
+        return false;
+    *text = command->text();
     return true;
 }
 

@@ -31,6 +31,10 @@ public:
     bool signIn(const QString &account, QString *error) override;
     bool signOut(QString *error) override;
     bool triggerCommand(const QString &id, QString *error) override;
+    bool triggerCommandWith(const QString &id, const QList<QPair<QByteArray, QString>> &properties,
+                            QString *error) override;
+    bool editDocument(const QString &text, QString *error) override;
+    bool commandText(const QString &id, QString *text) const override;
     bool selectTab(const QString &name, QString *error) override;
 
     IVDocument *activeDocument() const override;

@@ -73,6 +73,19 @@ void VStatusAuthenticateLabelCommand::update()
         m_state = EvidenceNone;
         m_text = tr("No authentication status");
         m_icon = VApplication::loadIcon(QStringLiteral("Statusbar_UnAuthenticate"));
+    } else if (doc->isAuthenticationBroken()) {
+        // The tampered mark goes to this document's record, not to the last one read.
+        const QString id = evidenceIdOfDocument(doc);
+        if (!m_prompted.contains(doc)) {
+            m_prompted.insert(doc, true);
+            showReauthenticateNotice();
+            // The notice runs its own event loop: a document switched or closed meanwhile
+            // is left to the next update.
+            if (getCurrentDocment() != doc)
+                return;
+        }
+        s_sharedEvidenceId = id;
+        applyTamperedLook();
     } else {
         s_sharedEvidenceId = evidenceIdOfDocument(doc);
         const int state = evidence->evidenceState(s_sharedEvidenceId);

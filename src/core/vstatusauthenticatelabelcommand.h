@@ -1,6 +1,7 @@
 #pragma once
 // The status-bar label of the current document's authentication.
 
+#include <QHash>
 #include <QIcon>
 #include <QString>
 
@@ -37,5 +38,7 @@ private:
     QString m_detail;
     QString m_textColor;
     VxCorvaneCommand *m_inner;
+    // Documents that were shown the re-authentication notice.
+    QHash<IVDocument *, bool> m_prompted;
     int m_state = 0;
 };

@@ -34,6 +34,12 @@ void TestScriptParser::acceptedLines_data()
     QTest::newRow("trigger") << "trigger VxCorvaneSecurityCommand" << "trigger" << QStringList{"VxCorvaneSecurityCommand"};
     QTest::newRow("answer text") << "answer text \"Save As\"" << "answer" << QStringList{"text", "Save As"};
     QTest::newRow("answer name") << "answer name btnOk" << "answer" << QStringList{"name", "btnOk"};
+    QTest::newRow("answer file") << "answer file \"out/my copy.zel\"" << "answer" << QStringList{"file", "out/my copy.zel"};
+    QTest::newRow("trigger with properties") << "trigger Cmd a=true \"b=two words\" c=" << "trigger"
+                                             << QStringList{"Cmd", "a=true", "b=two words", "c="};
+    QTest::newRow("edit") << "edit \"new text\"" << "edit" << QStringList{"new text"};
+    QTest::newRow("expect label") << "expect label Cmd \"document tampered\"" << "expect"
+                                  << QStringList{"label", "Cmd", "document tampered"};
     QTest::newRow("saveas") << "saveas out.zdoc" << "saveas" << QStringList{"out.zdoc"};
     QTest::newRow("saveas format") << "saveas out.zdoc 0x12" << "saveas" << QStringList{"out.zdoc", "0x12"};
     QTest::newRow("screenshot") << "screenshot shots/a.png" << "screenshot" << QStringList{"shots/a.png"};
@@ -41,6 +47,7 @@ void TestScriptParser::acceptedLines_data()
     QTest::newRow("wait dialog") << "wait dialog" << "wait" << QStringList{"dialog"};
     QTest::newRow("wait dialog named") << "wait dialog DlgTip" << "wait" << QStringList{"dialog", "DlgTip"};
     QTest::newRow("wait idle") << "wait idle" << "wait" << QStringList{"idle"};
+    QTest::newRow("wait button") << "wait button pushButton_copyDNA" << "wait" << QStringList{"button", "pushButton_copyDNA"};
     QTest::newRow("expect result") << "expect result 0xFFF40009" << "expect" << QStringList{"result", "0xFFF40009"};
     QTest::newRow("expect user none") << "expect user none" << "expect" << QStringList{"user", "none"};
     QTest::newRow("expect protected") << "expect protected" << "expect" << QStringList{"protected"};
@@ -89,8 +96,12 @@ void TestScriptParser::rejectedLines_data()
     QTest::newRow("open without path") << "open" << "usage: open PATH [PASSWORD [MODIFY_PASSWORD]]";
     QTest::newRow("open with four words") << "open a b c d" << "usage: open PATH [PASSWORD [MODIFY_PASSWORD]]";
     QTest::newRow("save with argument") << "save now" << "usage: save";
-    QTest::newRow("answer how") << "answer label OK" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME";
-    QTest::newRow("answer without value") << "answer text" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME";
+    QTest::newRow("answer how") << "answer label OK" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME | answer file PATH";
+    QTest::newRow("answer without value") << "answer text" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME | answer file PATH";
+    QTest::newRow("trigger bare property") << "trigger Cmd flag" << "'flag' is not PROPERTY=VALUE";
+    QTest::newRow("trigger nameless property") << "trigger Cmd =true" << "'=true' is not PROPERTY=VALUE";
+    QTest::newRow("edit without text") << "edit" << "usage: edit TEXT";
+    QTest::newRow("expect label without text") << "expect label Cmd" << "usage: expect label COMMAND TEXT";
     QTest::newRow("saveas bad format") << "saveas a.zdoc doc" << "format code 'doc' is not a number";
     QTest::newRow("wait word") << "wait forever" << "wait time 'forever' is not a number";
     QTest::newRow("wait negative") << "wait -5" << "wait time must not be negative";
@@ -98,7 +109,7 @@ void TestScriptParser::rejectedLines_data()
     QTest::newRow("timeout word") << "timeout long" << "time-out 'long' is not a number";
     QTest::newRow("expect what")
         << "expect colour red"
-        << "usage: expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none | protected | unprotected";
+        << "usage: expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none | protected | unprotected | label COMMAND TEXT";
     QTest::newRow("expect protected extra") << "expect protected yes" << "usage: expect nodialog | protected | unprotected";
     QTest::newRow("expect result word") << "expect result ok" << "result code 'ok' is not a number";
     QTest::newRow("quit word") << "quit now" << "exit code 'now' is not a number";

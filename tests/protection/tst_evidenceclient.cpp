@@ -18,6 +18,7 @@
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "modalanswerer.h"
 #include "tlvtesting.h"
 #include "vcommands.h"
 #include "vhostcore.h"
@@ -316,12 +317,16 @@ private slots:
 
         doc->setContent("signed text, changed afterwards");
         QVERIFY(sm3Hex(evidenceDataOf(doc).toUtf8()) != registered);
+        // The host knows the authentication broken: the label's notice comes with the refresh.
+        ModalAnswerer notice;
+        notice.pressText("i know");
         core()->setActiveDocument(doc);
         QMetaObject::invokeMethod(evidence(), "searchEvidenceDocResult", Qt::QueuedConnection);
         QTRY_COMPARE(evidence()->evidenceState(authNo), int(EvidenceTampered));
         QCOMPARE(evidence()->evidenceInfo(authNo).fileHash, registered);
 
         m_window->updateCommands();
+        QVERIFY2(notice.answered(), qPrintable(notice.error()));
         QCOMPARE(label()->text(), QString("document tampered"));
         QVERIFY(label()->isVisible());
     }

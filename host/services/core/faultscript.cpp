@@ -105,7 +105,10 @@ bool FaultScript::take(const std::string &path, Fault *fault)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
-        if (it->path != path)
+        // "prefix*" stands for every path that starts with the prefix.
+        const bool prefix = it->path.size() > 1 && it->path.back() == '*';
+        if (prefix ? path.compare(0, it->path.size() - 1, it->path, 0, it->path.size() - 1) != 0
+                   : it->path != path)
             continue;
         *fault = *it;
         if (it->count > 0 && --it->count == 0)

@@ -182,6 +182,11 @@ HRESULT VComDocument::saveWithParams(void *params)
     return VHostCorePrivate::get()->saveWithParams(m_doc, params);
 }
 
+int VComDocument::isAuthenticationBroken()
+{
+    return m_doc && m_doc->data().isAuthenticationBroken() ? 1 : 0;
+}
+
 HRESULT VComDocument::saveAsDefault()
 {
     TLV_FORCED_RESULT("saveAsDefault");

@@ -51,6 +51,7 @@ public:
     int isModified() override;
     HRESULT setModified(int modified) override;
     HRESULT saveWithParams(void *params) override;
+    int isAuthenticationBroken() override;
     HRESULT saveAsDefault() override;
 
     // IVDocumentName, IVZelDocument, IVZelApiDocument, IVVokPresentation, IVUxApiWorkbook

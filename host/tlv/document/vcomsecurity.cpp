@@ -744,7 +744,11 @@ HRESULT VComSecurityDocument::setEvidence(IUnknown *record)
         IVEvidenceRecord *r = nullptr;
         if (FAILED(queryInterface(record, &r)) || !r)
             return E_INVALIDARG;
-        m_doc->data().evidence = VEvidence{text(r->evidenceId()), text(r->stampedAt())};
+        // A record the host handed out keeps what it knew of the content at stamping.
+        if (auto *own = dynamic_cast<VComEvidence *>(r))
+            m_doc->data().evidence = own->record;
+        else
+            m_doc->data().evidence = VEvidence{text(r->evidenceId()), text(r->stampedAt()), QString()};
         r->Release();
     }
     m_doc->setModified(true);
@@ -780,7 +784,7 @@ HRESULT VComSecurityDocument::evidenceData(BSTR *out)
     if (!m_doc)
         return E_FAIL;
     // The content with the format: what a fingerprint of the document has to cover.
-    return tlv::bstrOut(out, QStringLiteral("%1\n%2").arg(m_doc->formatCode()).arg(m_doc->content()));
+    return tlv::bstrOut(out, m_doc->data().evidenceText());
 }
 
 std::int64_t VComSecurityDocument::creatorId() { return m_doc ? m_doc->data().creatorId : 0; }

@@ -180,6 +180,22 @@ VPrincipalVector clonePrincipals(const VPrincipalVector &list)
     return copy;
 }
 
+QString VHostDocumentData::evidenceText() const
+{
+    return QStringLiteral("%1\n%2").arg(formatCode).arg(content);
+}
+
+QString VHostDocumentData::digestOfEvidenceText(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+bool VHostDocumentData::isAuthenticationBroken() const
+{
+    return evidence && !evidence->contentDigest.isEmpty()
+           && evidence->contentDigest != digestOfEvidenceText(evidenceText());
+}
+
 VHostDocumentData VHostDocumentData::clone() const
 {
     VHostDocumentData copy = *this;
@@ -249,7 +265,8 @@ QByteArray VDocumentEnvelope::write(const VHostDocumentData &d)
 
     root.insert(QStringLiteral("evidence"),
                 d.evidence ? QJsonValue(QJsonObject{{QStringLiteral("id"), d.evidence->id},
-                                                    {QStringLiteral("stampedAt"), d.evidence->stampedAt}})
+                                                    {QStringLiteral("stampedAt"), d.evidence->stampedAt},
+                                                    {QStringLiteral("contentDigest"), d.evidence->contentDigest}})
                            : QJsonValue());
     root.insert(QStringLiteral("authNo"), d.authNo);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
@@ -335,7 +352,7 @@ bool VDocumentEnvelope::read(const QByteArray &bytes, VHostDocumentData *out, QS
     const QJsonObject evidence = r.object("evidence", &present);
     if (present) {
         Reader e(evidence, QStringLiteral("evidence."));
-        d.evidence = VEvidence{e.string("id"), e.string("stampedAt")};
+        d.evidence = VEvidence{e.string("id"), e.string("stampedAt"), e.string("contentDigest", false)};
         r.adopt(e);
     }
     d.authNo = r.string("authNo");

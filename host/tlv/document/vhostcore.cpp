@@ -453,7 +453,8 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
         next.securityFlag = 0;
     }
     if (!next.authNo.isEmpty())
-        next.evidence = VEvidence{next.authNo, QDateTime::currentDateTimeUtc().toString(Qt::ISODate)};
+        next.evidence = VEvidence{next.authNo, QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
+                                  VHostDocumentData::digestOfEvidenceText(next.evidenceText())};
 
     // Temporary file and rename: a failed write leaves the previous file as it was.
     QSaveFile file(target);

@@ -105,6 +105,9 @@ struct IVDocument : IUnknown
     virtual HRESULT setModified(int modified) = 0;
     // params: ZelSaveParams, VokSaveParams or UxSaveParams by application; null = plain save.
     virtual HRESULT saveWithParams(void *params) = 0;
+    // Non-zero when the document carries an evidence record and its content changed since
+    // the record was stamped (the authentication no longer holds for what is open).
+    virtual int isAuthenticationBroken() = 0;
 
 protected:
     ~IVDocument() = default;

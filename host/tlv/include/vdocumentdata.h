@@ -48,6 +48,9 @@ struct VEvidence
 {
     QString id;
     QString stampedAt;  // ISO 8601, UTC
+    // SHA-256 (hex) of the evidence text when the record was stamped; empty for a record
+    // whose content at stamping is not known.
+    QString contentDigest;
 };
 
 struct VHostDocumentData
@@ -79,6 +82,11 @@ struct VHostDocumentData
     bool sharedWorkbook = false;
 
     bool isProtected() const { return !docGuid.isEmpty(); }
+    // The text whose digest is the document's fingerprint: the format and the content.
+    QString evidenceText() const;
+    static QString digestOfEvidenceText(const QString &text);
+    // The content changed since the evidence record was stamped.
+    bool isAuthenticationBroken() const;
     // A copy whose principals are independent of this one's.
     VHostDocumentData clone() const;
 };

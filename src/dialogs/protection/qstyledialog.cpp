@@ -1,10 +1,15 @@
 #include "dialogs/protection/qstyledialog.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QSpacerItem>
 #include <QStyle>
 
 #include "vshadowborder.h"
+#include "vzelstyle.h"
+#include "widgets/vxwidgetscale.h"
 
 namespace {
 
@@ -16,6 +21,27 @@ bool isIgnoredKey(const QKeyEvent *event)
 }
 
 } // namespace
+
+void scaleFormLayouts(QWidget *root)
+{
+    for (QLayout *layout : root->findChildren<QLayout *>()) {
+        layout->setContentsMargins(VZELStyle::dpiScaledMargins(layout->contentsMargins()));
+        if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
+            grid->setHorizontalSpacing(vxscale::px(grid->horizontalSpacing()));
+            grid->setVerticalSpacing(vxscale::px(grid->verticalSpacing()));
+        } else {
+            layout->setSpacing(vxscale::px(layout->spacing()));
+        }
+        for (int i = 0; i < layout->count(); ++i) {
+            if (QSpacerItem *spacer = layout->itemAt(i)->spacerItem()) {
+                const QSize size = VZELStyle::dpiScaledSize(spacer->sizeHint());
+                spacer->changeSize(size.width(), size.height(), spacer->sizePolicy().horizontalPolicy(),
+                                   spacer->sizePolicy().verticalPolicy());
+            }
+        }
+        layout->invalidate();
+    }
+}
 
 QStyleDialog::QStyleDialog(QWidget *parent)
     : QDialog(parent)

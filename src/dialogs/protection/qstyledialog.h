@@ -7,6 +7,10 @@
 
 class VShadowBorder;
 
+// Scales every margin, spacing and spacer of the layouts under root once, for the display's
+// scaling factor.
+void scaleFormLayouts(QWidget *root);
+
 class QStyleDialog : public QDialog
 {
     Q_OBJECT

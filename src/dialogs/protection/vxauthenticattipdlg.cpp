@@ -56,23 +56,7 @@ VxAuthenticatTipDlg::VxAuthenticatTipDlg(QWidget *parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("authenticatTipDlg"));
 
-    for (QLayout *layout : findChildren<QLayout *>()) {
-        layout->setContentsMargins(VZELStyle::dpiScaledMargins(layout->contentsMargins()));
-        if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
-            grid->setHorizontalSpacing(vxscale::px(grid->horizontalSpacing()));
-            grid->setVerticalSpacing(vxscale::px(grid->verticalSpacing()));
-        } else {
-            layout->setSpacing(vxscale::px(layout->spacing()));
-        }
-        for (int i = 0; i < layout->count(); ++i) {
-            if (QSpacerItem *spacer = layout->itemAt(i)->spacerItem()) {
-                const QSize size = VZELStyle::dpiScaledSize(spacer->sizeHint());
-                spacer->changeSize(size.width(), size.height(), spacer->sizePolicy().horizontalPolicy(),
-                                   spacer->sizePolicy().verticalPolicy());
-            }
-        }
-        layout->invalidate();
-    }
+    scaleFormLayouts(this);
     for (QWidget *widget : {static_cast<QWidget *>(ui->closeBnt), static_cast<QWidget *>(ui->okBnt),
                             static_cast<QWidget *>(ui->cancelBnt)})
         widget->setFixedSize(VZELStyle::dpiScaledSize(widget->minimumSize()));

@@ -1,0 +1,180 @@
+// Document authentication end to end through zelhost scripts and the stand-in services: an
+// unauthenticated document is authenticated from the protection command, its DNA registered;
+// an edit breaks the authentication (the status label says so after the notice), a new
+// zelhost reopening the saved file shows it tampered, and cancelling the authentication
+// brings the label back to no authentication (the department's document is saved without
+// its record in the open format beside it).
+
+#include <QtTest>
+
+#include "vdocumentdata.h"
+#include "vdocumentenvelope.h"
+#include "zelservicesprocess.h"
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class TstAuthenticationScript : public QObject
+{
+    Q_OBJECT
+
+    ZelServicesProcess m_services;
+    QString m_root;
+
+    Run zelhost(const QString &name, const QString &script)
+    {
+        const QString scriptPath = m_root + QLatin1Char('/') + name;
+        QFile file(scriptPath);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            qFatal("cannot write the script");
+        file.write(script.toUtf8());
+        file.close();
+        QProcess process;
+        process.setWorkingDirectory(m_root);
+        process.start(qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/bin/zelhost"),
+                      {"--root", m_root, "--services", m_services.baseUrl(), "--user", "alice.owner", "--script",
+                       scriptPath});
+        Run run;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            run.err = QStringLiteral("zelhost did not finish");
+            return run;
+        }
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = QString::fromUtf8(process.readAllStandardOutput());
+        run.err = QString::fromUtf8(process.readAllStandardError());
+        return run;
+    }
+
+    VHostDocumentData readFile(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return VHostDocumentData();
+        VHostDocumentData data;
+        QString error;
+        VDocumentEnvelope::read(file.readAll(), &data, &error);
+        return data;
+    }
+
+    int registrations()
+    {
+        int n = 0;
+        for (const QJsonValue &entry : m_services.requestLog())
+            n += entry.toObject().value("path").toString() == QLatin1String("/bc/zel/file/auth/") ? 1 : 0;
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_root = ZelServicesProcess::rootFolder();
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
+    }
+
+    void authenticateTamperReopenCancel()
+    {
+        const QString shots = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath())
+                              + QStringLiteral("/gallery/authenticationscript");
+        // 1. Authenticate from the protection command; the unprotected document is protected
+        // for the department on the way.
+        const Run first = zelhost(
+            "authenticate.zs",
+            QStringLiteral("new contract.zel\n"
+                           "edit \"first draft\"\n"
+                           "save\n"
+                           "expect label StatusAuthenticateLabelCommand \"No authentication status\"\n"
+                           "trigger CurUserPermissionInSecurytyTab security_documents_authenticate_flag=true\n"
+                           "wait dialog VxZelAuthenticateDlg\n"
+                           "screenshot %1/none.png\n"
+                           "answer name pushButton_auth\n"
+                           "wait dialog VxAuthenticateNoticeDlg\n"
+                           "answer name checkBox\n"
+                           "answer name btnOK\n"
+                           "wait dialog departmentProtectionTip\n"
+                           "answer name btnOK\n"
+                           "wait button pushButton_copyDNA\n"
+                           "screenshot %1/authenticated.png\n"
+                           "answer name pushButton_close\n"
+                           "wait idle\n"
+                           "expect protected\n"
+                           "expect label StatusAuthenticateLabelCommand \"document authenticated\"\n"
+                           // 2. An edit breaks it: the notice, then the tampered look.
+                           "edit \"first draft, changed\"\n"
+                           "save\n"
+                           "wait dialog VxPermissionNewWebTipDlg\n"
+                           "answer text \"i know\"\n"
+                           "wait idle\n"
+                           "expect label StatusAuthenticateLabelCommand \"document tampered\"\n"
+                           "quit\n")
+                .arg(shots));
+        QVERIFY2(first.exitCode == 0, qPrintable(first.err + first.out));
+        QCOMPARE(registrations(), 1);
+        const VHostDocumentData saved = readFile(m_root + QStringLiteral("/contract.zel"));
+        QVERIFY(saved.isProtected());
+        QVERIFY(saved.evidence);
+        QCOMPARE(saved.content, QStringLiteral("first draft, changed"));
+        QVERIFY(saved.isAuthenticationBroken());
+        QVERIFY(QFileInfo(shots + QStringLiteral("/authenticated.png")).size() > 0);
+
+        // 3. A new zelhost opens the saved file: tampered; cancelling the authentication
+        // takes the record out and the label goes back to none.
+        const Run second = zelhost(
+            "reopen.zs",
+            QStringLiteral("open contract.zel\n"
+                           "wait dialog VxPermissionNewWebTipDlg\n"
+                           "answer text \"i know\"\n"
+                           "wait idle\n"
+                           "expect label StatusAuthenticateLabelCommand \"document tampered\"\n"
+                           "trigger CurUserPermissionInSecurytyTab security_documents_authenticate_flag=true\n"
+                           "wait button pushButton_reAuth\n"
+                           "screenshot %1/tampered.png\n"
+                           "answer name pushButton_cancelAuth\n"
+                           "wait dialog closeAuthenticationTip\n"
+                           "answer name btnOK\n"
+                           "wait button pushButton_auth\n"
+                           "screenshot %1/cancelled.png\n"
+                           "answer name pushButton_close\n"
+                           "wait idle\n"
+                           "expect label StatusAuthenticateLabelCommand \"No authentication status\"\n"
+                           "quit\n")
+                .arg(shots));
+        QVERIFY2(second.exitCode == 0, qPrintable(second.err + second.out));
+        // A department's document is saved without its record in the open format beside it.
+        QVERIFY(QFile::exists(m_root + QStringLiteral("/contract.docx")));
+        const VHostDocumentData cancelled = readFile(m_root + QStringLiteral("/contract.docx"));
+        QVERIFY(!cancelled.evidence);
+        QCOMPARE(cancelled.content, QStringLiteral("first draft, changed"));
+        QVERIFY(readFile(m_root + QStringLiteral("/contract.zel")).evidence);
+    }
+
+    void scriptEditsAndTriggersWithProperties()
+    {
+        // A property that is not PROPERTY=VALUE stops the script before anything runs.
+        const Run bad = zelhost("bad.zs", QStringLiteral("new bad.zel\ntrigger CurUserPermissionInSecurytyTab flag\nquit\n"));
+        QCOMPARE(bad.exitCode, 1);
+        QVERIFY2(bad.err.contains("bad.zs:2: 'flag' is not PROPERTY=VALUE"), qPrintable(bad.err));
+        QVERIFY(!QFile::exists(m_root + QStringLiteral("/bad.zel")));
+
+        // edit changes what a save writes; expect label fails with what the label reads.
+        const Run edit = zelhost("edit.zs", QStringLiteral("new edit.zel\nedit \"typed text\"\nsave\n"
+                                                           "expect label StatusAuthenticateLabelCommand nothing\n"));
+        QCOMPARE(edit.exitCode, 1);
+        QVERIFY2(edit.err.contains("edit.zs:4: expected the label 'StatusAuthenticateLabelCommand' to read "
+                                   "'nothing', it reads 'No authentication status'"),
+                 qPrintable(edit.err));
+        QCOMPARE(readFile(m_root + QStringLiteral("/edit.zel")).content, QStringLiteral("typed text"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAuthenticationScript)
+#include "tst_authenticationscript.moc"
