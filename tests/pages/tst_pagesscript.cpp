@@ -56,7 +56,7 @@ private slots:
                                     "expect user 20001\n"
                                     "trigger AccountEncyptionAdvanced\n"
                                     "wait dialog VxAdvancedPermissionDlg\n"
-                                    "wait 5000\n"
+                                    "wait 8000\n"
                                     "screenshot %1\n"
                                     "quit\n").arg(shot).toUtf8());
         script.close();
