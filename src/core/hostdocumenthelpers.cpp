@@ -116,23 +116,81 @@ IVDocument *activeEditingDocument()
     return activeDocument();
 }
 
+namespace {
+
+// The save-format service of the document's application, when it is there and active.
+ComRef<IVSaveFormatService> activeFormatService(IUnknown *document)
+{
+    ComRef<IVDocument> doc = query<IVDocument>(document);
+    if (!doc)
+        return ComRef<IVSaveFormatService>();
+    ComRef<IVApplication> app;
+    if (FAILED(doc->application(app.put())) || !app)
+        return ComRef<IVSaveFormatService>();
+    ComRef<IVSaveFormatService> service;
+    if (FAILED(app->formatService(service.put())) || !service || !service->isActive())
+        return ComRef<IVSaveFormatService>();
+    return service;
+}
+
+// The flag of kind 1 of an information object the service handed out.
+bool formatInfoFlag(HRESULT handedOut, IVFormatInfo *info)
+{
+    if (FAILED(handedOut) || !info)
+        return false;
+    int flag = 0;
+    return SUCCEEDED(info->flag(1, &flag)) && flag != 0;
+}
+
+// Word processor and presentation: the document's own flag unless the service keeps its
+// format information, in which case infoOf asks the service.
+template <typename InfoOf>
+bool saveFormatStateOf(IUnknown *document, InfoOf infoOf)
+{
+    if (!document)
+        return false;
+    ComRef<IVSaveFormatService> service = activeFormatService(document);
+    if (!service)
+        return false;
+    ComRef<IVDocumentFormatState> state = query<IVDocumentFormatState>(document);
+    if (!state)
+        return false;
+    if (!state->usesFormatInfo())
+        return state->formatFlag() != 0;
+    ComRef<IVFormatInfo> info;
+    const HRESULT hr = infoOf(service.get(), info.put());
+    return formatInfoFlag(hr, info.get());
+}
+
+} // namespace
+
 bool documentSaveFormatState(IVZelDocument *document)
 {
-    // The host's save-format service is not offered by this core: the state never holds.
-    Q_UNUSED(document);
-    return false;
+    return saveFormatStateOf(document, [document](IVSaveFormatService *service, IVFormatInfo **out) {
+        return service->documentInfo(document, out);
+    });
 }
 
 bool documentSaveFormatStateVok(IVDocument *document)
 {
-    Q_UNUSED(document);
-    return false;
+    return saveFormatStateOf(document,
+                             [](IVSaveFormatService *service, IVFormatInfo **out) { return service->info(out); });
 }
 
 bool documentSaveFormatStateUx(IVUxApiWorkbook *workbook)
 {
-    Q_UNUSED(workbook);
-    return false;
+    IVApplication *core = VxApplication::coreApplication();
+    if (!core || !workbook)
+        return false;
+    ComRef<IVSaveFormatService> service;
+    if (FAILED(core->formatService(service.put())) || !service || !service->isReady())
+        return false;
+    ComRef<IVWorkbookParts> parts = query<IVWorkbookParts>(workbook);
+    if (!parts)
+        return false;
+    // Part 5 is the macro project; it is released at once.
+    ComRef<IUnknown> macros;
+    return SUCCEEDED(parts->part(5, macros.put())) && macros;
 }
 
 HRESULT saveZelDocumentCopy()

@@ -6,6 +6,7 @@
 #include "vcomdocument.h"
 #include "vencryptiontypedialog.h"
 #include "vhostcore_p.h"
+#include "vhostdocument.h"
 
 namespace {
 
@@ -78,6 +79,101 @@ HRESULT VComApplication::presentationApplication(IUnknown **out)
     if (core()->appName != QLatin1String("vok"))
         return E_NOINTERFACE;
     return core()->automation->QueryInterface(IVVokApiApplication::iid(), reinterpret_cast<void **>(out));
+}
+
+namespace {
+
+class VComFormatInfo : public VComObject, public IVFormatInfo
+{
+public:
+    explicit VComFormatInfo(bool macros) : m_macros(macros) {}
+    TLV_COM_OBJECT
+    HRESULT flag(int kind, int *out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = 0;
+        if (kind != 1)
+            return E_INVALIDARG;
+        *out = m_macros ? 1 : 0;
+        return S_OK;
+    }
+
+protected:
+    void *comInterface(REFIID riid) override
+    {
+        if (riid == IUnknown::iid() || riid == IVFormatInfo::iid())
+            return static_cast<IVFormatInfo *>(this);
+        return nullptr;
+    }
+
+private:
+    bool m_macros;
+};
+
+HRESULT handOutInfo(bool macros, IVFormatInfo **out)
+{
+    auto *info = new VComFormatInfo(macros);
+    const HRESULT hr = tlv::handOut<IVFormatInfo>(info, out);
+    if (FAILED(hr))
+        delete info;
+    return hr;
+}
+
+// The macro environment of the word processor, the presentation program and the spreadsheet.
+class VComSaveFormatService : public VComObject, public IVSaveFormatService
+{
+public:
+    TLV_COM_OBJECT
+    int isActive() override { return 1; }
+    int isReady() override { return 1; }
+    HRESULT documentInfo(IVZelDocument *document, IVFormatInfo **out) override
+    {
+        TLV_FORCED_RESULT("documentInfo");
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        auto *com = dynamic_cast<VComDocument *>(document);
+        if (!com || !com->model())
+            return E_INVALIDARG;
+        return handOutInfo(com->model()->data().hasMacros, out);
+    }
+    HRESULT info(IVFormatInfo **out) override
+    {
+        TLV_FORCED_RESULT("info");
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        VHostDocument *active = core()->active;
+        if (!active)
+            return E_FAIL;
+        return handOutInfo(active->data().hasMacros, out);
+    }
+
+protected:
+    void *comInterface(REFIID riid) override
+    {
+        if (riid == IUnknown::iid() || riid == IVSaveFormatService::iid())
+            return static_cast<IVSaveFormatService *>(this);
+        return nullptr;
+    }
+};
+
+} // namespace
+
+HRESULT VComApplication::formatService(IVSaveFormatService **out)
+{
+    TLV_FORCED_RESULT("formatService");
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (core()->appName == QLatin1String("pdf"))
+        return S_FALSE;
+    auto *service = new VComSaveFormatService;
+    const HRESULT hr = tlv::handOut<IVSaveFormatService>(service, out);
+    if (FAILED(hr))
+        delete service;
+    return hr;
 }
 
 HRESULT VComApplication::appFrame(IVAppFrame **out)

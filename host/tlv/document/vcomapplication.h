@@ -18,6 +18,7 @@ public:
     HRESULT application(IUnknown **out) override;
     HRESULT presentationApplication(IUnknown **out) override;
     HRESULT appFrame(IVAppFrame **out) override;
+    HRESULT formatService(IVSaveFormatService **out) override;
     HRESULT adviseEventNotify(IEventNotify *sink) override;
     HRESULT unadviseEventNotify(IEventNotify *sink) override;
     HRESULT close() override;

@@ -182,6 +182,44 @@ HRESULT VComDocument::saveWithParams(void *params)
     return VHostCorePrivate::get()->saveWithParams(m_doc, params);
 }
 
+namespace {
+
+// A workbook's macro project: only its presence is asked for.
+class VComMacroProject : public VComObject, public IUnknown
+{
+public:
+    TLV_COM_OBJECT
+
+protected:
+    void *comInterface(REFIID riid) override
+    {
+        return riid == IUnknown::iid() ? static_cast<IUnknown *>(this) : nullptr;
+    }
+};
+
+} // namespace
+
+int VComDocument::usesFormatInfo() { return m_app == QLatin1String("zel") ? 1 : 0; }
+
+int VComDocument::formatFlag() { return m_doc && m_doc->data().hasMacros ? 1 : 0; }
+
+HRESULT VComDocument::part(int index, IUnknown **out)
+{
+    TLV_FORCED_RESULT("part");
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (!m_doc)
+        return E_FAIL;
+    if (index != 5 || !m_doc->data().hasMacros)
+        return S_FALSE;
+    auto *project = new VComMacroProject;
+    const HRESULT hr = tlv::handOut<IUnknown>(project, out);
+    if (FAILED(hr))
+        delete project;
+    return hr;
+}
+
 int VComDocument::isAuthenticationBroken()
 {
     return m_doc && m_doc->data().isAuthenticationBroken() ? 1 : 0;
@@ -357,5 +395,9 @@ void *VComDocument::comInterface(REFIID riid)
         return static_cast<IVUxApiWorkbook *>(this);
     if (pdf && riid == IVDocumentAux::iid())
         return static_cast<IVDocumentAux *>(this);
+    if (!pdf && riid == IVDocumentFormatState::iid())
+        return static_cast<IVDocumentFormatState *>(this);
+    if (ux && riid == IVWorkbookParts::iid())
+        return static_cast<IVWorkbookParts *>(this);
     return nullptr;
 }

@@ -22,7 +22,9 @@ class VComDocument : public VComObject,
                      public IVUxDocument,
                      public IVUxApiWorkbook,
                      public IVDocumentAux,
-                     public IVPdfDocument
+                     public IVPdfDocument,
+                     public IVDocumentFormatState,
+                     public IVWorkbookParts
 {
 public:
     explicit VComDocument(VHostDocument *doc);
@@ -52,6 +54,12 @@ public:
     HRESULT setModified(int modified) override;
     HRESULT saveWithParams(void *params) override;
     int isAuthenticationBroken() override;
+    // IVDocumentFormatState: the service keeps the format information of word-processor
+    // documents; the others answer for themselves.
+    int usesFormatInfo() override;
+    int formatFlag() override;
+    // IVWorkbookParts
+    HRESULT part(int index, IUnknown **out) override;
     HRESULT saveAsDefault() override;
 
     // IVDocumentName, IVZelDocument, IVZelApiDocument, IVVokPresentation, IVUxApiWorkbook

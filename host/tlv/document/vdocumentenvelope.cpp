@@ -228,6 +228,8 @@ QByteArray VDocumentEnvelope::write(const VHostDocumentData &d)
                      {QStringLiteral("version"), version},
                      {QStringLiteral("format"), d.formatCode},
                      {QStringLiteral("content"), d.content}};
+    if (d.hasMacros)
+        root.insert(QStringLiteral("macros"), true);
 
     if (d.isProtected()) {
         QJsonArray principals;
@@ -300,6 +302,8 @@ bool VDocumentEnvelope::read(const QByteArray &bytes, VHostDocumentData *out, QS
     VHostDocumentData d;
     d.formatCode = static_cast<int>(r.integer("format", -0x80000000LL, 0x7fffffffLL));
     d.content = r.string("content");
+    if (doc.object().contains(QStringLiteral("macros")))
+        d.hasMacros = r.boolean("macros");
 
     bool present = false;
     const QJsonObject protection = r.object("protection", &present);

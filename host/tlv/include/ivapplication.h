@@ -8,6 +8,34 @@
 
 struct IVDocument;
 struct IVDocuments;
+struct IVZelDocument;
+
+// What the save-format service knows of a document; kind 1: the document carries macro
+// content, so its open format is the macro-enabled one.
+struct IVFormatInfo : IUnknown
+{
+    TLV_DECLARE_IID("{6C0E2B94-1F7A-4D38-9E55-A3B71C4D8F20}")
+    virtual HRESULT flag(int kind, int *out) = 0;
+
+protected:
+    ~IVFormatInfo() = default;
+};
+
+// The application's save-format (macro) service.
+struct IVSaveFormatService : IUnknown
+{
+    TLV_DECLARE_IID("{E4A7319C-5B02-4F6D-A8C3-27D90F1B6E45}")
+    virtual int isActive() = 0;
+    // The spreadsheet asks for readiness instead of activity.
+    virtual int isReady() = 0;
+    // The information of one word-processor document.
+    virtual HRESULT documentInfo(IVZelDocument *document, IVFormatInfo **out) = 0;
+    // The information of the active presentation.
+    virtual HRESULT info(IVFormatInfo **out) = 0;
+
+protected:
+    ~IVSaveFormatService() = default;
+};
 
 struct IVAppFrame : IUnknown
 {
@@ -32,6 +60,8 @@ struct IVApplication : IUnknown
     // The presentation program's automation application (IVVokApiApplication).
     virtual HRESULT presentationApplication(IUnknown **out) = 0;
     virtual HRESULT appFrame(IVAppFrame **out) = 0;
+    // S_FALSE and null in an application without the service (the PDF viewer).
+    virtual HRESULT formatService(IVSaveFormatService **out) = 0;
 
 protected:
     ~IVApplication() = default;

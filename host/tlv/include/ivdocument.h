@@ -113,6 +113,31 @@ protected:
     ~IVDocument() = default;
 };
 
+// A document's own answer about its save format, for documents whose format information
+// the save-format service does not keep.
+struct IVDocumentFormatState : IUnknown
+{
+    TLV_DECLARE_IID("{0F5D8A27-C3B9-4E61-9D14-7B2E6A05C3F8}")
+    // Non-zero when the save-format service keeps the document's format information.
+    virtual int usesFormatInfo() = 0;
+    // Non-zero when the document needs its macro-enabled open format.
+    virtual int formatFlag() = 0;
+
+protected:
+    ~IVDocumentFormatState() = default;
+};
+
+// Parts of a workbook by number; part 5 is its macro project, present only with macros.
+struct IVWorkbookParts : IUnknown
+{
+    TLV_DECLARE_IID("{93B6D0E1-4A7F-4C25-B8E0-5F1C2D9A7B36}")
+    // S_FALSE and null when the workbook has no such part.
+    virtual HRESULT part(int index, IUnknown **out) = 0;
+
+protected:
+    ~IVWorkbookParts() = default;
+};
+
 struct IVDocuments : IUnknown
 {
     TLV_DECLARE_IID("{0C7E2D41-58A9-4F3B-8E16-D4A2B9C07E55}")

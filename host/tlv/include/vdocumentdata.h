@@ -77,6 +77,9 @@ struct VHostDocumentData
     std::optional<VEvidence> evidence;
     QString authNo;
 
+    // The document carries macros: its open format is the macro-enabled one.
+    bool hasMacros = false;
+
     // Spreadsheet: the workbook is shared with other users (a state of the open workbook,
     // not kept in the file).
     bool sharedWorkbook = false;
