@@ -29,20 +29,6 @@ QString takeText(BSTR text)
     return out;
 }
 
-// The document's current medium path; false without the name interface.
-bool mediumOf(IVDocument *document, int *kind, QString *path)
-{
-    ComRef<IVDocumentName> name;
-    if (FAILED(queryInterface(document, name.put())) || !name)
-        return false;
-    FileMedium medium;
-    name->fullName(&medium);
-    *kind = medium.kind;
-    *path = tlv::fromBstr(medium.path);
-    _tlv_ReleaseFilterMedium(&medium);
-    return true;
-}
-
 // The presentation's full path; false when it has none or the interface is missing.
 bool presentationPath(IVDocument *document, QString *path)
 {
@@ -104,6 +90,19 @@ HRESULT savePdfOverOwnFile(bool protect)
 
 } // namespace
 
+bool documentMedium(IVDocument *document, int *kind, QString *path)
+{
+    ComRef<IVDocumentName> name;
+    if (!document || FAILED(queryInterface(document, name.put())) || !name)
+        return false;
+    FileMedium medium;
+    name->fullName(&medium);
+    *kind = medium.kind;
+    *path = tlv::fromBstr(medium.path);
+    _tlv_ReleaseFilterMedium(&medium);
+    return true;
+}
+
 int genericDocumentReadOnly(IUnknown *document)
 {
     ComRef<IVDocument> doc;
@@ -125,7 +124,7 @@ HRESULT zelPrepareEncryptCopy(const ProtectHookContext &context)
         return E_FAIL;
     int kind = 0;
     QString path;
-    if (!mediumOf(document, &kind, &path))
+    if (!documentMedium(document, &kind, &path))
         return E_FAIL;
 
     if (kind == VFileMediumKindNone || context.onlyAddPermission) {
@@ -235,7 +234,11 @@ HRESULT pdfPrepareEncryptCopy()
 
 HRESULT zelSaveBeforeDecrypt(const std::function<int(IUnknown *)> &isReadOnly)
 {
-    IVDocument *document = activeDocument();
+    return zelSaveInOpenFormat(activeDocument(), isReadOnly);
+}
+
+HRESULT zelSaveInOpenFormat(IVDocument *document, const std::function<int(IUnknown *)> &isReadOnly)
+{
     ComRef<IVZelDocument> zel;
     if (!document || FAILED(queryInterface(document, zel.put())) || !zel)
         return E_FAIL;
@@ -247,7 +250,7 @@ HRESULT zelSaveBeforeDecrypt(const std::function<int(IUnknown *)> &isReadOnly)
     }
     int kind = 0;
     QString path;
-    if (!mediumOf(document, &kind, &path))
+    if (!documentMedium(document, &kind, &path))
         return E_FAIL;
     if (QFileInfo(path).suffix().toLower() == QLatin1String("docx")) {
         const HRESULT hr = saveZelDocumentCopy();

@@ -32,10 +32,14 @@ HRESULT pdfPrepareEncryptCopy();
 // The active document saved in the application's open format before its protection goes;
 // the save's own result.
 HRESULT zelSaveBeforeDecrypt(const std::function<int(IUnknown *)> &isReadOnly);
+// The same for a given word-processor document.
+HRESULT zelSaveInOpenFormat(IVDocument *document, const std::function<int(IUnknown *)> &isReadOnly);
 HRESULT vokSaveBeforeDecrypt(const std::function<int(IUnknown *)> &isReadOnly);
 HRESULT uxSaveBeforeDecrypt(const std::function<int(IUnknown *)> &isReadOnly);
 HRESULT pdfSaveBeforeDecrypt();
 
+// The document's current medium kind and path; false without the name interface.
+bool documentMedium(IVDocument *document, int *kind, QString *path);
 // The host's generic read-only test: IVDocReadOnlyInfo, 0 without it.
 int genericDocumentReadOnly(IUnknown *document);
 

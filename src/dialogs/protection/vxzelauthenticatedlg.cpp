@@ -9,64 +9,13 @@
 #include "core/vxcorvaneusage.h"
 #include "dialogs/permission/documentsaveroutines.h"
 #include "dialogs/permission/protectioncopypaths.h"
+#include "dialogs/permission/protectionhooks.h"
 #include "dialogs/protection/authenticationsupport.h"
 #include "ivappdocuments.h"
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
 #include "vdocformats.h"
 
-namespace {
-
-bool isReadOnly(IVDocument *document)
-{
-    IVDocReadOnlyInfo *info = nullptr;
-    if (FAILED(document->queryService(iidOf<IVDocReadOnlyInfo>(), reinterpret_cast<void **>(&info))) || !info)
-        return false;
-    const bool readOnly = info->isReadOnly() != 0;
-    info->Release();
-    return readOnly;
-}
-
-// The document's current medium; false without the name interface.
-bool currentMedium(IVDocument *document, int *kind, QString *path)
-{
-    ComRef<IVDocumentName> name;
-    if (FAILED(queryInterface(document, name.put())) || !name)
-        return false;
-    FileMedium medium;
-    name->fullName(&medium);
-    *kind = medium.kind;
-    *path = tlv::fromBstr(medium.path);
-    _tlv_ReleaseFilterMedium(&medium);
-    return true;
-}
-
-// The open-format save of a document whose only protection is the department's.
-HRESULT saveToOpenFormat(IVDocument *document, IVZelDocument *zel)
-{
-    const int code = documentSaveFormatState(zel) ? vformat::ZelOpenXmlMacro : vformat::ZelOpenXml;
-    if (isReadOnly(document)) {
-        const HRESULT hr = saveZelDocumentAs(document, code, 1, QString());
-        sendUsageEventOfGroup6(12, hr);
-        return hr;
-    }
-    int kind = 0;
-    QString path;
-    if (!currentMedium(document, &kind, &path))
-        return E_FAIL;
-    if (QFileInfo(path).suffix().toLower() == QLatin1String("docx")) {
-        const HRESULT hr = saveZelDocumentCopy();
-        sendUsageEventOfGroup6(11, hr);
-        return hr;
-    }
-    const QString converted = convertedCopyPath(path, QStringLiteral(".docx"));
-    const bool exists = QFile::exists(converted);
-    const HRESULT hr = saveZelDocumentAs(document, code, 1, exists ? QString() : converted);
-    sendUsageEventOfGroup6(exists ? 13 : 14, hr);
-    return hr;
-}
-
-} // namespace
 
 VxZelAuthenticateDlg::VxZelAuthenticateDlg(QWidget *parent)
     : VxDocumentAuthenticateDlg(parent)
@@ -87,11 +36,11 @@ HRESULT prepareZelAuthenticateCopy(IVDocument *doc)
         return E_FAIL;
     int kind = 0;
     QString path;
-    if (!currentMedium(doc, &kind, &path))
+    if (!documentMedium(doc, &kind, &path))
         return E_FAIL;
     if (kind == VFileMediumKindNone)
         return saveZelProtectedInPlace(doc);
-    if (!isReadOnly(doc))
+    if (!genericDocumentReadOnly(doc))
         return saveZelProtectedToOwnPath(doc);
     const QFileInfo info(path);
     const QString copyPath = QDir(info.absolutePath()).filePath(info.baseName() + QStringLiteral(".docx"));
@@ -108,15 +57,10 @@ HRESULT VxZelAuthenticateDlg::saveBeforeAuthenticate(IVDocument *doc)
         return E_FAIL;
     if (!isDocumentOfUserDepartment(doc))
         return saveZelDocumentOverOwnFile(doc, vformat::ZelProtected, 1);
-    ComRef<IVZelDocument> zel;
-    if (FAILED(queryInterface(doc, zel.put())) || !zel)
-        return E_FAIL;
-    return saveToOpenFormat(doc, zel.get());
+    return zelSaveInOpenFormat(doc, genericDocumentReadOnly);
 }
 
 QStringList VxZelAuthenticateDlg::supportedSuffixes()
 {
-    static const QStringList suffixes = {QStringLiteral("docx"), QStringLiteral("rtf"), QStringLiteral("dot"),
-                                         QStringLiteral("doc"),  QStringLiteral("zlt"), QStringLiteral("zel")};
-    return suffixes;
+    return zelProtectableSuffixes();
 }
