@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/vxcorvaneutils.h"
+#include "service/memberitem.h"
 #include "vzelstyle.h"
 
 namespace {
@@ -100,4 +101,25 @@ void paintMemberIcon(QPainter *painter, const QRect &rect, const QIcon &icon)
 QIcon memberRowIcon(const char *name)
 {
     return QIcon(pixmapPathFormat().arg(QLatin1String(name)));
+}
+
+QString memberRowToolTip(const MemberItem &m)
+{
+    if (m.phonenumber.isEmpty() && m.email.isEmpty())
+        return m.nickname;
+    return m.nickname + QLatin1Char('\n') + (m.phonenumber.isEmpty() ? m.email : m.phonenumber);
+}
+
+QString compactMemberRowText(const QString &nickname, const QString &email, const QString &phone)
+{
+    const QString address = email.isEmpty() ? phone : email;
+    return nickname.isEmpty() ? address : nickname + QStringLiteral(" (") + address + QLatin1Char(')');
+}
+
+QRect memberTextRect(const QRect &element, const QFontMetrics &metrics, const QString &text)
+{
+    const int missing = qMax(metrics.height(), metrics.boundingRect(text).height()) - element.height();
+    if (missing <= 0)
+        return element;
+    return element.adjusted(0, -missing / 2, 0, missing - missing / 2);
 }

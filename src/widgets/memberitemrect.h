@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QRect>
 
+class QFontMetrics;
 class QPainter;
 
 // Numbered elements of a member row (lengths DPI-scaled):
@@ -19,3 +20,17 @@ void paintMemberIcon(QPainter *painter, const QRect &rect, const QIcon &icon);
 
 // The module's icon of that name at the display's scale.
 QIcon memberRowIcon(const char *name);
+
+struct MemberItem;
+
+// The tool tip of a member row: rows elide long names and addresses, the tip shows the name
+// whole with the phone number, or the e-mail when there is none.
+QString memberRowToolTip(const MemberItem &member);
+// What a row of the compact add list shows: "name (e-mail)", the phone number when there is
+// no e-mail, the address alone without a name.
+QString compactMemberRowText(const QString &nickname, const QString &email, const QString &phone);
+
+// Where a line of text is drawn for an element: the element grown, about its middle, to the
+// height the text takes in the font (fallback fonts of CJK texts included) when it is lower,
+// so that tall glyphs are not clipped at its edges.
+QRect memberTextRect(const QRect &element, const QFontMetrics &metrics, const QString &text);

@@ -8,6 +8,7 @@
 #include "widgets/memberitemrect.h"
 #include "widgets/memberlistmodel.h"
 #include "widgets/userrightslistview.h"
+#include "widgets/vxpaintedtext.h"
 
 namespace {
 
@@ -95,16 +96,18 @@ void MemberListItemDelegate::paintContent(QPainter *painter, const QStyleOptionV
     const QString phone = index.data(MemberListModel::PhoneRole).toString();
 
     if (mode == MemberListModel::CompactAddMode) {
-        QString text = email.isEmpty() ? phone : email;
-        if (!nickname.isEmpty())
-            text = nickname + QStringLiteral(" (") + text + QLatin1Char(')');
+        const QString text = compactMemberRowText(nickname, email, phone);
         QFont font = option.font;
         font.setPixelSize(scaled(14));
         font.setBold(hovered);
-        const QString elided = QFontMetrics(option.font).elidedText(text, Qt::ElideRight, memberItemRect(5, r).width());
+        // Measured with the font it is drawn in (bold while hovered).
+        QRect room = r.adjusted(scaled(15), 0, 0, 0);
+        room.setWidth(memberItemRect(5, r).width());
+        const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, room.width());
         painter->setFont(font);
         painter->setPen(m_nameColor);
-        painter->drawText(r.adjusted(scaled(15), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, elided);
+        vxpaintedtext::draw(painter, vxpaintedtext::surfaceOf(option.widget), room, Qt::AlignLeft | Qt::AlignVCenter,
+                            elided, text, index.data(Qt::ToolTipRole).toString());
         return;
     }
 
@@ -113,18 +116,22 @@ void MemberListItemDelegate::paintContent(QPainter *painter, const QStyleOptionV
         avatar.paint(painter, memberItemRect(2, r), Qt::AlignCenter);
 
     const QRect nameRect = memberItemRect(4, r);
-    const QString elidedName = QFontMetrics(option.font).elidedText(nickname, Qt::ElideRight, nameRect.width());
     const bool checkedPick = index.data(Qt::CheckStateRole).toInt() == Qt::Checked && mode == MemberListModel::PickMode;
     const bool removeHover = mode == MemberListModel::RemovableMode && hovered
                              && index.data(MemberListModel::ButtonEnabledRole).toBool()
                              && index.data(MemberListModel::MarkedRole).toBool();
 
+    const QWidget *surface = vxpaintedtext::surfaceOf(option.widget);
+    const QString toolTip = index.data(Qt::ToolTipRole).toString();
     const QFont ownFont = painter->font();
     QFont nameFont = ownFont;
     nameFont.setPixelSize(scaled(14));
+    // Elided in the font it is drawn in.
+    const QString elidedName = QFontMetrics(nameFont).elidedText(nickname, Qt::ElideRight, nameRect.width());
     painter->setPen(removeHover ? QColor(209, 60, 57) : checkedPick ? m_checkedNameColor : m_nameColor);
     painter->setFont(nameFont);
-    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, elidedName);
+    vxpaintedtext::draw(painter, surface, memberTextRect(nameRect, QFontMetrics(nameFont), elidedName), Qt::AlignLeft | Qt::AlignVCenter,
+                        elidedName, nickname, toolTip);
     painter->setFont(ownFont);
 
     const QString extra = index.data(MemberListModel::ExtraTextRole).toString();
@@ -141,12 +148,17 @@ void MemberListItemDelegate::paintContent(QPainter *painter, const QStyleOptionV
         painter->setPen(green);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(tag);
-        painter->drawText(tag.adjusted(pad, pad, -pad, -pad), Qt::AlignCenter, extra);
+        vxpaintedtext::draw(painter, surface, tag.adjusted(pad, pad, -pad, -pad), Qt::AlignCenter, extra);
     }
 
     paintMemberIcon(painter, memberItemRect(11, r), phone.isEmpty() ? m_email : m_phone);
     painter->setPen(removeHover ? QColor(195, 160, 164) : checkedPick ? QColor(159, 175, 212) : m_detailColor);
-    painter->drawText(memberItemRect(12, r), Qt::AlignLeft | Qt::AlignVCenter, phone.isEmpty() ? email : phone);
+    // A long address is elided like the name; the row's tool tip holds both whole.
+    const QString detail = phone.isEmpty() ? email : phone;
+    const QRect detailRect = memberItemRect(12, r);
+    const QString shownDetail = painter->fontMetrics().elidedText(detail, Qt::ElideRight, detailRect.width());
+    vxpaintedtext::draw(painter, surface, memberTextRect(detailRect, painter->fontMetrics(), shownDetail),
+                        Qt::AlignLeft | Qt::AlignVCenter, shownDetail, detail, toolTip);
 }
 
 void MemberListItemDelegate::paintDecoration(QPainter *painter, const QStyleOptionViewItem &option,

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QElapsedTimer>
 #include <QSet>
 
 #include "core/rightsmask.h"
 #include "service/headiconevents.h"
 #include "vzelstyle.h"
+#include "widgets/memberfillwork.h"
+#include "widgets/memberitemrect.h"
 
 namespace {
 
@@ -40,7 +43,9 @@ MemberListModel::MemberListModel(QObject *parent)
     , m_avatars(m_avatarPattern)
 {
     connect(HeadIconEvents::instance(), &HeadIconEvents::iconSaved, this, &MemberListModel::onIconSaved);
+    connect(&m_fillWatcher, &QFutureWatcherBase::finished, this, &MemberListModel::scheduleFillSlice);
 }
+
 
 void MemberListModel::onIconSaved(const QString &userId)
 {
@@ -72,10 +77,9 @@ QVariant MemberListModel::data(const QModelIndex &index, int role) const
     case AvatarRole:
         return m_avatars.icon(m.userid);
     case Qt::ToolTipRole:
-        // The row elides a long name; the tip shows it whole with the address.
-        return m.phonenumber.isEmpty() && m.email.isEmpty()
-                   ? m.nickname
-                   : m.nickname + QLatin1Char('\n') + (m.phonenumber.isEmpty() ? m.email : m.phonenumber);
+        // The whole of what the row shows elided.
+        return m_listMode == CompactAddMode ? compactMemberRowText(m.nickname, m.email, m.phonenumber)
+                                            : memberRowToolTip(m);
     case NicknameRole:
         return m.nickname;
     case EmailRole:
@@ -103,10 +107,18 @@ QVariant MemberListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-bool MemberListModel::setData(const QModelIndex &index, const QVariant &value, int role)
+bool MemberListModel::setData(const QModelIndex &given, const QVariant &value, int role)
 {
+    QModelIndex index = given;
     if (!index.isValid() || index.row() >= m_rows.size())
         return false;
+    // Roles 40 and 41 take part in the order: the fills land first, and the row is found
+    // again by its user id.
+    if ((role == ButtonEnabledRole || role == RightsEditableRole) && isFilling() && isBool(value)) {
+        const QString userId = m_rows.at(index.row()).userid;
+        finishFill();
+        index = this->index(m_rowOf.value(userId), 0);
+    }
     const int row = index.row();
     MemberItem &m = m_rows[row];
     switch (role) {
@@ -210,6 +222,7 @@ void MemberListModel::placeRows(int position, const MemberItemVector &rows, cons
 
 void MemberListModel::addMember(const MemberItem &member)
 {
+    finishFill();
     if (m_rowOf.contains(member.userid))
         return;
     countRights(member.rights, +1);
@@ -217,17 +230,24 @@ void MemberListModel::addMember(const MemberItem &member)
     emit itemCountChange(m_rows.size());
 }
 
-void MemberListModel::addMembers(const MemberItemVector &list)
+namespace {
+
+// The list without repeated user ids (the first kept) and without those listed, each row
+// with its key, in member order (a stable sort).
+void sortIncoming(const MemberItemVector &list, const QHash<QString, int> *listed, const QVariant &extraText,
+                  MemberItemVector *sorted, QVector<MemberSearchKey> *sortedKeys)
 {
     MemberItemVector incoming;
     incoming.reserve(list.size());
     QSet<QString> seen;
     seen.reserve(list.size());
     for (const MemberItem &m : list) {
-        if ((!m_rowOf.isEmpty() && m_rowOf.contains(m.userid)) || seen.contains(m.userid))
+        if ((listed && !listed->isEmpty() && listed->contains(m.userid)) || seen.contains(m.userid))
             continue;
         seen.insert(m.userid);
         incoming.append(m);
+        if (extraText.isValid())
+            incoming.last().extraText = extraText.toString();
     }
     const QVector<MemberSearchKey> incomingKeys = MemberSearchKey::forMembers(incoming);
 
@@ -236,15 +256,57 @@ void MemberListModel::addMembers(const MemberItemVector &list)
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         return memberLess(incoming.at(a), incomingKeys.at(a), incoming.at(b), incomingKeys.at(b));
     });
+    sorted->reserve(order.size());
+    sortedKeys->reserve(order.size());
+    for (int i : qAsConst(order)) {
+        sorted->append(incoming.at(i));
+        sortedKeys->append(incomingKeys.at(i));
+    }
+}
+
+// Rows a fill inserts at a time, and what one slice of the event loop takes at most.
+constexpr int kFillBatchRows = 1024;
+constexpr int kFillSliceRows = 8192;
+constexpr int kFillSliceMs = 8;
+
+} // namespace
+
+struct MemberListModel::Fill
+{
+    MemberItemVector input;
+    QVariant extraText;
+    MemberItemVector sorted;              // written by the worker
+    QVector<MemberSearchKey> sortedKeys;
+    std::unique_ptr<MemberFillWork> work;
+    int next = 0;                         // rows of sorted handled so far
+    bool appendOnly = false;              // the model was empty when this fill began
+};
+
+MemberListModel::~MemberListModel()
+{
+    dropFills();
+}
+
+void MemberListModel::dropFills()
+{
+    for (const std::shared_ptr<Fill> &fill : qAsConst(m_fills))
+        fill->work->cancel();
+    m_fills.clear();
+}
+
+void MemberListModel::addMembers(const MemberItemVector &list)
+{
+    finishFill();
     MemberItemVector sorted;
     QVector<MemberSearchKey> sortedKeys;
-    sorted.reserve(order.size());
-    sortedKeys.reserve(order.size());
-    for (int i : qAsConst(order)) {
-        sorted.append(incoming.at(i));
-        sortedKeys.append(incomingKeys.at(i));
-    }
+    sortIncoming(list, &m_rowOf, QVariant(), &sorted, &sortedKeys);
+    mergeSortedRows(sorted, sortedKeys);
+    recountRights();
+    emit itemCountChange(m_rows.size());
+}
 
+void MemberListModel::mergeSortedRows(const MemberItemVector &sorted, const QVector<MemberSearchKey> &sortedKeys)
+{
     bool existingSorted = true;
     for (int i = 1; i < m_rows.size() && existingSorted; ++i)
         existingSorted = !memberLess(m_rows.at(i), m_keys.at(i), m_rows.at(i - 1), m_keys.at(i - 1));
@@ -278,16 +340,122 @@ void MemberListModel::addMembers(const MemberItemVector &list)
     } else {
         if (!sorted.isEmpty())
             placeRows(m_rows.size(), sorted, sortedKeys);
-        sortMembers();
+        sortRows();
     }
+}
 
+void MemberListModel::recountRights()
+{
     std::fill(std::begin(m_counters), std::end(m_counters), 0);
     for (const MemberItem &m : qAsConst(m_rows))
         countRights(m.rights, +1);
-    emit itemCountChange(m_rows.size());
+}
+
+void MemberListModel::addMembersAsync(const MemberItemVector &list, const QVariant &extraText)
+{
+    auto fill = std::make_shared<Fill>();
+    fill->input = list;
+    fill->extraText = extraText;
+    // Ids already listed are skipped as the rows land, against the rows of that moment. The
+    // work holds the fill until it has run or is cancelled.
+    fill->work.reset(new MemberFillWork([fill] {
+        sortIncoming(fill->input, nullptr, fill->extraText, &fill->sorted, &fill->sortedKeys);
+        fill->input = MemberItemVector();
+    }));
+    m_fills.append(fill);
+    scheduleFillSlice();
+}
+
+void MemberListModel::scheduleFillSlice()
+{
+    if (m_fills.isEmpty())
+        return;
+    const std::shared_ptr<Fill> &first = m_fills.first();
+    if (!first->work->isDone()) {
+        // The watcher calls back when the worker is done (at once when it is already).
+        if (m_fillWatcher.future() != first->work->future())
+            m_fillWatcher.setFuture(first->work->future());
+        return;
+    }
+    if (m_sliceScheduled)
+        return;
+    m_sliceScheduled = true;
+    QMetaObject::invokeMethod(this, &MemberListModel::applyFillSlice, Qt::QueuedConnection);
+}
+
+int MemberListModel::applyFillBatch(Fill &fill)
+{
+    if (fill.next == 0)
+        fill.appendOnly = m_rows.isEmpty();
+    const int end = std::min(fill.sorted.size(), fill.next + kFillBatchRows);
+    MemberItemVector rows;
+    QVector<MemberSearchKey> keys;
+    rows.reserve(end - fill.next);
+    keys.reserve(end - fill.next);
+    for (int i = fill.next; i < end; ++i) {
+        if (m_rowOf.contains(fill.sorted.at(i).userid))
+            continue;
+        rows.append(fill.sorted.at(i));
+        keys.append(fill.sortedKeys.at(i));
+    }
+    fill.next = end;
+    // Rows of one sorted fill into an empty model: each batch comes after the last.
+    if (fill.appendOnly) {
+        if (!rows.isEmpty())
+            placeRows(m_rows.size(), rows, keys);
+    } else {
+        mergeSortedRows(rows, keys);
+    }
+    return rows.size();
+}
+
+void MemberListModel::applyFillSlice()
+{
+    m_sliceScheduled = false;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int placed = 0;
+    while (!m_fills.isEmpty() && m_fills.first()->work->isDone()) {
+        const std::shared_ptr<Fill> fill = m_fills.first();
+        placed += std::max(1, applyFillBatch(*fill));
+        if (fill->next >= fill->sorted.size()) {
+            m_fills.removeFirst();
+            recountRights();
+            emit itemCountChange(m_rows.size());
+            if (m_fills.isEmpty()) {
+                emit fillFinished();
+                return;
+            }
+        }
+        if (placed >= kFillSliceRows || elapsed.elapsed() >= kFillSliceMs)
+            break;
+    }
+    scheduleFillSlice();
+}
+
+void MemberListModel::finishFill()
+{
+    if (m_fills.isEmpty())
+        return;
+    while (!m_fills.isEmpty()) {
+        const std::shared_ptr<Fill> fill = m_fills.first();
+        fill->work->finishHere();
+        while (fill->next < fill->sorted.size())
+            applyFillBatch(*fill);
+        m_fills.removeFirst();
+        recountRights();
+        emit itemCountChange(m_rows.size());
+    }
+    emit fillFinished();
 }
 
 void MemberListModel::sortMembers()
+{
+    finishFill();
+    sortRows();
+}
+
+void MemberListModel::sortRows()
 {
     QVector<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
@@ -326,7 +494,13 @@ void MemberListModel::removeMemberAt(const QModelIndex &index)
 {
     if (!index.isValid() || index.row() >= m_rows.size())
         return;
-    const int row = index.row();
+    int row = index.row();
+    if (isFilling()) {
+        // The fills land first; the row is found again by its user id.
+        const QString userId = m_rows.at(row).userid;
+        finishFill();
+        row = m_rowOf.value(userId);
+    }
     beginRemoveRows(QModelIndex(), row, row);
     countRights(m_rows.at(row).rights, -1);
     m_rowOf.remove(m_rows.at(row).userid);
@@ -339,6 +513,8 @@ void MemberListModel::removeMemberAt(const QModelIndex &index)
 
 void MemberListModel::clear()
 {
+    const bool filling = isFilling();
+    dropFills();
     beginResetModel();
     std::fill(std::begin(m_counters), std::end(m_counters), 0);
     m_rows.clear();
@@ -347,14 +523,26 @@ void MemberListModel::clear()
     m_avatars.clear();
     endResetModel();
     emit itemCountChange(0);
+    if (filling)
+        emit fillFinished();
 }
 
 void MemberListModel::setExtraText(const QString &text)
 {
-    for (MemberItem &m : m_rows)
+    // Only the rows whose text changes are announced: after a merge that is usually none.
+    int first = -1;
+    int last = -1;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        MemberItem &m = m_rows[row];
+        if (m.extraText == text && m.extraText.isNull() == text.isNull())
+            continue;
         m.extraText = text;
-    if (!m_rows.isEmpty())
-        emit dataChanged(index(0, 0), index(m_rows.size() - 1, 0), {ExtraTextRole});
+        if (first < 0)
+            first = row;
+        last = row;
+    }
+    if (first >= 0)
+        emit dataChanged(index(first, 0), index(last, 0), {ExtraTextRole});
     emit itemCountChange(m_rows.size());
 }
 

@@ -3,9 +3,13 @@
 // how many rows hold each right.
 
 #include <QAbstractListModel>
+#include <QFutureWatcher>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QVector>
+
+#include <memory>
 
 #include "service/memberitem.h"
 #include "widgets/memberavatarcache.h"
@@ -33,6 +37,7 @@ public:
     enum ListMode { PickMode = 1, CompactAddMode = 2, RemovableMode = 3, RightsGridMode = 4 };
 
     explicit MemberListModel(QObject *parent = nullptr);
+    ~MemberListModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -50,6 +55,16 @@ public:
     void addMember(const MemberItem &member);
     // Merges the members not yet listed, then orders all rows by MemberItem::operator<.
     void addMembers(const MemberItemVector &list);
+    // The same merge with the folding and ordering on a worker thread and the rows inserted
+    // in slices of the event loop, each well under a frame; fillFinished when every fill
+    // is in. With a valid extraText every merged row carries it. Calls queue up and land in
+    // call order. Whatever changes the set or the order of the rows (adding, removing,
+    // sorting, roles 40 and 41) finishes the fills first, clear() drops them: the result is
+    // always that of the synchronous merge at the moment of the call.
+    void addMembersAsync(const MemberItemVector &list, const QVariant &extraText = QVariant());
+    bool isFilling() const { return !m_fills.isEmpty(); }
+    // Inserts what is left of every fill now.
+    void finishFill();
     void removeMemberAt(const QModelIndex &index);
     void clear();
     void setExtraText(const QString &text);
@@ -64,8 +79,20 @@ public:
 
 signals:
     void itemCountChange(int count);
+    void fillFinished();
 
 private:
+    struct Fill;
+    void applyFillSlice();
+    void scheduleFillSlice();
+    int applyFillBatch(Fill &fill);
+    void dropFills();
+    void recountRights();
+    // sortMembers without finishing the fills (the fills sort with it).
+    void sortRows();
+    // Places rows already in member order among the rows, as one merge.
+    void mergeSortedRows(const MemberItemVector &sorted, const QVector<MemberSearchKey> &sortedKeys);
+
     void onIconSaved(const QString &userId);
     void countRights(int rights, int delta);
     void changeRights(int row, int newRights);
@@ -80,4 +107,7 @@ private:
     QVector<MemberSearchKey> m_keys;
     QHash<QString, int> m_rowOf;
     MemberAvatarCache m_avatars;
+    QList<std::shared_ptr<Fill>> m_fills;   // in call order
+    QFutureWatcher<void> m_fillWatcher;     // on the first fill while its worker runs
+    bool m_sliceScheduled = false;
 };

@@ -38,6 +38,12 @@ MemberListView::MemberListView(QWidget *parent)
     // Every row of a list has the same height, so a company directory lays out at once.
     setUniformItemSizes(true);
     connect(m_model, &MemberListModel::itemCountChange, this, &MemberListView::itemCountChange);
+    connect(m_model, &MemberListModel::fillFinished, this, [this] {
+        if (!m_extraTextAfterFill)
+            return;
+        m_extraTextAfterFill = false;
+        m_model->setExtraText(m_extraText);
+    });
 }
 
 MemberListView::~MemberListView()
@@ -102,10 +108,17 @@ void MemberListView::mergeMembers(const MemberItemVector &list)
     m_model->setExtraText(m_extraText);
 }
 
+void MemberListView::mergeMembersAsync(const MemberItemVector &list)
+{
+    m_extraTextAfterFill = true;
+    m_model->addMembersAsync(list, m_extraText);
+}
+
 bool MemberListView::replaceMembers(MemberListView *source, bool)
 {
     if (!source)
         return false;
+    source->m_model->finishFill();
     m_model->clear();
     m_model->addMembers(source->members());
     return true;

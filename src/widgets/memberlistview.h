@@ -31,6 +31,10 @@ public:
 
     void addMember(const MemberItem &member);
     void mergeMembers(const MemberItemVector &list);
+    // mergeMembers with the work off the GUI thread and the rows landing in slices of the
+    // event loop; the view stays usable and its filter applies to rows as they land. The
+    // model's fillFinished tells when they are all in.
+    void mergeMembersAsync(const MemberItemVector &list);
     bool replaceMembers(MemberListView *source, bool unused);
     void removeMember(const MemberItem &member);
     void clearMembers();
@@ -66,4 +70,5 @@ private:
     VxPermissionFilterModel *m_proxy = nullptr;
     QStyle *m_scrollBarStyle = nullptr;
     QString m_extraText;
+    bool m_extraTextAfterFill = false;
 };

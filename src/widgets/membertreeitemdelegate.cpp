@@ -6,6 +6,7 @@
 #include "widgets/memberitemrect.h"
 #include "widgets/membertreemodel.h"
 #include "widgets/treenode.h"
+#include "widgets/vxpaintedtext.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ void MemberTreeItemDelegate::paintContent(QPainter *painter, const QStyleOptionV
                                           const QModelIndex &index) const
 {
     const QRect &r = option.rect;
+    const QWidget *surface = vxpaintedtext::surfaceOf(option.widget);
+    const QString toolTip = index.data(Qt::ToolTipRole).toString();
     const QFont ownFont = painter->font();
     QFont bigFont = ownFont;
     bigFont.setPixelSize(static_cast<int>(VZELStyle::dpiScaled(14)));
@@ -79,10 +82,12 @@ void MemberTreeItemDelegate::paintContent(QPainter *painter, const QStyleOptionV
         }
         const QString suffix = QStringLiteral("  (%1)").arg(n);
         const QRect textRect = memberItemRect(3, r);
-        const QString name = metrics.elidedText(index.data(MemberTreeModel::NameRole).toString(), Qt::ElideRight,
-                                                textRect.width() - metrics.horizontalAdvance(suffix));
+        const QString whole = index.data(MemberTreeModel::NameRole).toString();
+        const QString name =
+            metrics.elidedText(whole, Qt::ElideRight, textRect.width() - metrics.horizontalAdvance(suffix));
         painter->setFont(bigFont);
-        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, name + suffix);
+        vxpaintedtext::draw(painter, surface, textRect, Qt::AlignLeft | Qt::AlignVCenter, name + suffix, whole,
+                            toolTip);
         painter->setFont(ownFont);
         return;
     }
@@ -94,16 +99,21 @@ void MemberTreeItemDelegate::paintContent(QPainter *painter, const QStyleOptionV
     const QRect nameRect = memberItemRect(4, r);
     painter->setFont(bigFont);
     painter->setPen(checked ? m_checkedNameColor : m_nameColor);
-    painter->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      metrics.elidedText(index.data(MemberTreeModel::NameRole).toString(), Qt::ElideRight,
-                                         nameRect.width()));
+    const QString name = index.data(MemberTreeModel::NameRole).toString();
+    const QString shownName = metrics.elidedText(name, Qt::ElideRight, nameRect.width());
+    vxpaintedtext::draw(painter, surface, memberTextRect(nameRect, metrics, shownName),
+                        Qt::AlignLeft | Qt::AlignVCenter, shownName, name, toolTip);
     painter->setFont(ownFont);
 
     const QString phone = index.data(MemberTreeModel::PhoneRole).toString();
     paintMemberIcon(painter, memberItemRect(11, r), phone.isEmpty() ? m_email : m_phone);
     painter->setPen(checked ? QColor(159, 175, 212) : m_detailColor);
-    painter->drawText(memberItemRect(12, r), Qt::AlignLeft | Qt::AlignVCenter,
-                      phone.isEmpty() ? index.data(MemberTreeModel::EmailRole).toString() : phone);
+    // A long address is elided like the name; the row's tool tip holds both whole.
+    const QString detail = phone.isEmpty() ? index.data(MemberTreeModel::EmailRole).toString() : phone;
+    const QRect detailRect = memberItemRect(12, r);
+    const QString shownDetail = painter->fontMetrics().elidedText(detail, Qt::ElideRight, detailRect.width());
+    vxpaintedtext::draw(painter, surface, memberTextRect(detailRect, painter->fontMetrics(), shownDetail),
+                        Qt::AlignLeft | Qt::AlignVCenter, shownDetail, detail, toolTip);
 }
 
 void MemberTreeItemDelegate::paintCheckBox(QPainter *painter, const QStyleOptionViewItem &option,

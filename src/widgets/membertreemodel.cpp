@@ -2,13 +2,22 @@
 
 #include <algorithm>
 
+#include <QElapsedTimer>
+#include <QtAlgorithms>
+
 #include "service/headiconevents.h"
 #include "vzelstyle.h"
+#include "widgets/memberfillwork.h"
+#include "widgets/memberitemrect.h"
 #include "widgets/treenode.h"
 
 namespace {
 
 constexpr int kMaxInsertRuns = 32;
+// Rows a fill inserts at a time, and what one slice of the event loop takes at most.
+constexpr int kFillBatchRows = 1024;
+constexpr int kFillSliceRows = 8192;
+constexpr int kFillSliceMs = 8;
 
 int derivedGroupState(int checked, int children)
 {
@@ -26,7 +35,26 @@ MemberTreeModel::MemberTreeModel(QObject *parent)
     , m_avatars(m_avatarPattern)
 {
     connect(HeadIconEvents::instance(), &HeadIconEvents::iconSaved, this, &MemberTreeModel::onIconSaved);
+    connect(&m_fillWatcher, &QFutureWatcherBase::finished, this, &MemberTreeModel::scheduleFillSlice);
 }
+
+struct MemberTreeModel::Fill
+{
+    QVector<TreeNode *> groups;            // the groups of that name at the call
+    MemberItemVector input;
+    QVector<QVector<TreeNode *>> nodes;    // per group, in node order; built by the worker
+    int checked = 0;                       // records of the input whose check state is 2
+    std::unique_ptr<MemberFillWork> work;
+    int group = 0;                         // position in groups and in its nodes
+    int next = 0;
+
+    ~Fill()
+    {
+        // Nodes not placed yet belong to the fill (placed ones are cleared out).
+        for (const QVector<TreeNode *> &list : qAsConst(nodes))
+            qDeleteAll(list);
+    }
+};
 
 void MemberTreeModel::onIconSaved(const QString &userId)
 {
@@ -40,7 +68,133 @@ void MemberTreeModel::onIconSaved(const QString &userId)
 
 MemberTreeModel::~MemberTreeModel()
 {
+    dropFills();
     delete m_root;
+}
+
+void MemberTreeModel::dropFills()
+{
+    for (const std::shared_ptr<Fill> &fill : qAsConst(m_fills))
+        fill->work->cancel();
+    m_fills.clear();
+}
+
+void MemberTreeModel::addGroupMembersAsync(const QString &name, const MemberItemVector &members)
+{
+    auto fill = std::make_shared<Fill>();
+    fill->groups = m_groupsByName.value(name);
+    fill->input = members;
+    // The work holds the fill until it has run or is cancelled.
+    fill->work.reset(new MemberFillWork([fill] {
+        if (fill->groups.isEmpty())
+            return;
+        const QVector<MemberSearchKey> keys = MemberSearchKey::forMembers(fill->input);
+        for (const MemberItem &m : qAsConst(fill->input))
+            if (m.checkState == Qt::Checked)
+                ++fill->checked;
+        fill->nodes.resize(fill->groups.size());
+        for (QVector<TreeNode *> &list : fill->nodes) {
+            list.reserve(fill->input.size());
+            for (int i = 0; i < fill->input.size(); ++i) {
+                auto *node = new TreeNode(TreeNode::MemberNode, nullptr);
+                node->m_member = fill->input.at(i);
+                node->m_searchKey = keys.at(i);
+                list.append(node);
+            }
+            std::stable_sort(list.begin(), list.end(), &TreeNode::lessThan);
+        }
+        fill->input = MemberItemVector();
+    }));
+    m_fills.append(fill);
+    scheduleFillSlice();
+}
+
+void MemberTreeModel::scheduleFillSlice()
+{
+    if (m_fills.isEmpty())
+        return;
+    const std::shared_ptr<Fill> &first = m_fills.first();
+    if (!first->work->isDone()) {
+        // The watcher calls back when the worker is done (at once when it is already).
+        if (m_fillWatcher.future() != first->work->future())
+            m_fillWatcher.setFuture(first->work->future());
+        return;
+    }
+    if (m_sliceScheduled)
+        return;
+    m_sliceScheduled = true;
+    QMetaObject::invokeMethod(this, &MemberTreeModel::applyFillSlice, Qt::QueuedConnection);
+}
+
+bool MemberTreeModel::fillComplete(const Fill &fill) const
+{
+    return fill.group >= fill.nodes.size();
+}
+
+int MemberTreeModel::applyFillBatch(Fill &fill)
+{
+    if (fillComplete(fill))
+        return 0;
+    TreeNode *group = fill.groups.at(fill.group);
+    QVector<TreeNode *> &list = fill.nodes[fill.group];
+    const int end = std::min(list.size(), fill.next + kFillBatchRows);
+    if (fill.next == 0)
+        group->m_group.checkedCount += fill.checked;
+    QVector<TreeNode *> batch;
+    batch.reserve(end - fill.next);
+    for (int i = fill.next; i < end; ++i) {
+        TreeNode *node = list.at(i);
+        list[i] = nullptr;
+        node->m_parent = group;
+        m_membersByUserId.insert(node->m_member.userid, node);
+        batch.append(node);
+    }
+    m_memberCount += batch.size();
+    insertChildren(group, batch);
+    fill.next = end;
+    if (fill.next >= list.size()) {
+        ++fill.group;
+        fill.next = 0;
+    }
+    return batch.size();
+}
+
+void MemberTreeModel::applyFillSlice()
+{
+    m_sliceScheduled = false;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int placed = 0;
+    while (!m_fills.isEmpty() && m_fills.first()->work->isDone()) {
+        const std::shared_ptr<Fill> fill = m_fills.first();
+        placed += std::max(1, applyFillBatch(*fill));
+        if (fillComplete(*fill)) {
+            m_fills.removeFirst();
+            emit itemCountChange(m_memberCount > 0);
+            if (m_fills.isEmpty()) {
+                emit fillFinished();
+                return;
+            }
+        }
+        if (placed >= kFillSliceRows || elapsed.elapsed() >= kFillSliceMs)
+            break;
+    }
+    scheduleFillSlice();
+}
+
+void MemberTreeModel::finishFill()
+{
+    if (m_fills.isEmpty())
+        return;
+    while (!m_fills.isEmpty()) {
+        const std::shared_ptr<Fill> fill = m_fills.first();
+        fill->work->finishHere();
+        while (!fillComplete(*fill))
+            applyFillBatch(*fill);
+        m_fills.removeFirst();
+        emit itemCountChange(m_memberCount > 0);
+    }
+    emit fillFinished();
 }
 
 TreeNode *MemberTreeModel::nodeFromIndex(const QModelIndex &index) const
@@ -103,6 +257,9 @@ QVariant MemberTreeModel::data(const QModelIndex &index, int role) const
         return VZELStyle::dpiScaledSize(QSize(m_rowWidth, group ? 30 : 48));
     case AvatarRole:
         return m_avatars.icon(group ? QString() : node->m_member.userid);
+    case Qt::ToolTipRole:
+        // Rows elide long names; the tip shows them whole, as the member list's rows do.
+        return group ? node->m_group.name : memberRowToolTip(node->m_member);
     case NameRole:
         return group ? node->m_group.name : node->m_member.nickname;
     case EmailRole:
@@ -168,8 +325,9 @@ void MemberTreeModel::setGroupState(TreeNode *group, int state)
     }
 }
 
-bool MemberTreeModel::setData(const QModelIndex &index, const QVariant &value, int role)
+bool MemberTreeModel::setData(const QModelIndex &given, const QVariant &value, int role)
 {
+    QModelIndex index = given;
     if (!index.isValid() || (role != Qt::CheckStateRole && role != ExpandedRole))
         return false;
     TreeNode *node = nodeFromIndex(index);
@@ -177,6 +335,12 @@ bool MemberTreeModel::setData(const QModelIndex &index, const QVariant &value, i
         node->m_group.expanded = value.toBool();
         emit dataChanged(index, index, {ExpandedRole});
         return true;
+    }
+    // A check changes a group's count against all of its members: the fills land first
+    // (rows may move, the node stays).
+    if (isFilling()) {
+        finishFill();
+        index = indexOfNode(node);
     }
     const int state = value.toInt();
     if (node->type() == TreeNode::GroupNode) {
@@ -192,6 +356,8 @@ bool MemberTreeModel::setData(const QModelIndex &index, const QVariant &value, i
 
 void MemberTreeModel::clear()
 {
+    const bool filling = isFilling();
+    dropFills();
     beginResetModel();
     delete m_root;
     m_root = new TreeNode(TreeNode::RootNode, nullptr);
@@ -201,6 +367,8 @@ void MemberTreeModel::clear()
     m_avatars.clear();
     endResetModel();
     emit itemCountChange(false);
+    if (filling)
+        emit fillFinished();
 }
 
 void MemberTreeModel::reindexGroups()
@@ -243,7 +411,8 @@ void MemberTreeModel::insertChildren(TreeNode *parent, QVector<TreeNode *> fresh
         return;
     // The search's verdict on the parent's members no longer holds.
     parent->m_childMatch = MemberMatchCache();
-    std::stable_sort(fresh.begin(), fresh.end(), &TreeNode::lessThan);
+    if (!std::is_sorted(fresh.cbegin(), fresh.cend(), &TreeNode::lessThan))
+        std::stable_sort(fresh.begin(), fresh.end(), &TreeNode::lessThan);
     const QVector<TreeNode *> &existing = parent->m_children;
     const bool existingSorted = std::is_sorted(existing.cbegin(), existing.cend(), &TreeNode::lessThan);
     QVector<int> positions;
@@ -288,6 +457,7 @@ void MemberTreeModel::insertChildren(TreeNode *parent, QVector<TreeNode *> fresh
 
 void MemberTreeModel::addGroups(const QStringList &names)
 {
+    finishFill();
     QVector<TreeNode *> fresh;
     fresh.reserve(names.size());
     for (const QString &name : names) {
@@ -307,6 +477,7 @@ void MemberTreeModel::addGroups(const QStringList &names)
 
 void MemberTreeModel::pinGroup(const QString &name)
 {
+    finishFill();
     const QVector<TreeNode *> named = m_groupsByName.value(name);
     if (!named.isEmpty()) {
         named.first()->m_group.pinned = true;
@@ -328,6 +499,7 @@ void MemberTreeModel::pinGroup(const QString &name)
 
 void MemberTreeModel::addGroupMembers(const QString &name, const MemberItemVector &members)
 {
+    finishFill();
     const QVector<TreeNode *> named = m_groupsByName.value(name);
     const QVector<MemberSearchKey> keys =
         named.isEmpty() ? QVector<MemberSearchKey>() : MemberSearchKey::forMembers(members);
@@ -354,6 +526,7 @@ void MemberTreeModel::addGroupMembers(const QString &name, const MemberItemVecto
 
 void MemberTreeModel::addMemberToGroup(const QString &name, const MemberItem &member)
 {
+    finishFill();
     const QList<TreeNode *> listed = m_membersByUserId.values(member.userid);
     const QVector<TreeNode *> named = m_groupsByName.value(name);
     for (TreeNode *group : named) {
@@ -384,6 +557,7 @@ QStringList MemberTreeModel::groups() const
 
 void MemberTreeModel::setMemberCheckState(const MemberItem &member, bool checked)
 {
+    finishFill();
     // The first row of the member in each group that lists it.
     QHash<TreeNode *, TreeNode *> firstInGroup;
     for (TreeNode *node : m_membersByUserId.values(member.userid)) {

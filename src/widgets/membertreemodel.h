@@ -3,8 +3,12 @@
 // group checks its members, and a group's state follows its members.
 
 #include <QAbstractItemModel>
+#include <QFutureWatcher>
 #include <QHash>
+#include <QList>
 #include <QStringList>
+
+#include <memory>
 
 #include "service/memberitem.h"
 #include "widgets/memberavatarcache.h"
@@ -47,6 +51,16 @@ public:
     void pinGroup(const QString &name);
     void addGroupMembers(const QString &name, const MemberItemVector &members);
     void addMemberToGroup(const QString &name, const MemberItem &member);
+    // addGroupMembers with the folding, ordering and node building on a worker thread and
+    // the rows inserted in slices of the event loop, each well under a frame; fillFinished
+    // when every fill is in. The groups are those named at the call. Calls queue up and land
+    // in call order; what changes the groups or a check state (the building operations,
+    // role 10) finishes the fills first, clear() drops them, so the tree always ends as the
+    // synchronous calls would have left it.
+    void addGroupMembersAsync(const QString &name, const MemberItemVector &members);
+    bool isFilling() const { return !m_fills.isEmpty(); }
+    // Inserts what is left of every fill now.
+    void finishFill();
     QStringList groups() const;
     int memberCount() const { return m_memberCount; }
     void setMemberCheckState(const MemberItem &member, bool checked);
@@ -58,8 +72,15 @@ public:
 
 signals:
     void itemCountChange(bool hasMembers);
+    void fillFinished();
 
 private:
+    struct Fill;
+    void scheduleFillSlice();
+    void applyFillSlice();
+    int applyFillBatch(Fill &fill);
+    bool fillComplete(const Fill &fill) const;
+    void dropFills();
     void onIconSaved(const QString &userId);
     // Places fresh children of parent in node order, in as few insertions as it takes.
     void insertChildren(TreeNode *parent, QVector<TreeNode *> fresh);
@@ -76,4 +97,7 @@ private:
     QHash<QString, QVector<TreeNode *>> m_groupsByName;     // in row order
     QMultiHash<QString, TreeNode *> m_membersByUserId;   // a member row per group holding it
     MemberAvatarCache m_avatars;
+    QList<std::shared_ptr<Fill>> m_fills;   // in call order
+    QFutureWatcher<void> m_fillWatcher;     // on the first fill while its worker runs
+    bool m_sliceScheduled = false;
 };

@@ -76,6 +76,11 @@ void MemberTreeView::addGroupMembers(const QString &name, const MemberItemVector
     m_model->addGroupMembers(name, members);
 }
 
+void MemberTreeView::addGroupMembersAsync(const QString &name, const MemberItemVector &members)
+{
+    m_model->addGroupMembersAsync(name, members);
+}
+
 void MemberTreeView::addMemberToGroup(const QString &name, const MemberItem &member)
 {
     m_model->addMemberToGroup(name, member);

@@ -30,6 +30,9 @@ public:
     void pinGroup(const QString &name);
     void addGroupMembers(const QString &name, const MemberItemVector &members);
     void addMemberToGroup(const QString &name, const MemberItem &member);
+    // addGroupMembers off the GUI thread, the rows landing in slices of the event loop; the
+    // model's fillFinished tells when they are all in.
+    void addGroupMembersAsync(const QString &name, const MemberItemVector &members);
     QStringList groups() const;
     int memberCount() const;
     void setMemberCheckState(const MemberItem &member, bool checked);

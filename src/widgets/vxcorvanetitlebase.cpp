@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "vhittestevent.h"
+#include "widgets/vxpaintedtext.h"
 #include "widgets/vxwidgetscale.h"
 
 VxCorvaneTitleBase::VxCorvaneTitleBase(QWidget *parent)
@@ -61,5 +62,15 @@ void VxCorvaneTitleBase::paintEvent(QPaintEvent *)
     textRect.setRight(rect().right() - m_rightWidget->width());
     painter.setPen(QColor(QStringLiteral("#424242")));
     painter.setFont(font());
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, m_title);
+    // A title longer than its room is elided and shown whole as the bar's tool tip.
+    const QString shown = fontMetrics().elidedText(m_title, Qt::ElideRight, textRect.width());
+    if (shown != m_title) {
+        if (toolTip() != m_title)
+            setToolTip(m_title);
+        m_titleTipSet = true;
+    } else if (m_titleTipSet) {
+        setToolTip(QString());
+        m_titleTipSet = false;
+    }
+    vxpaintedtext::draw(&painter, this, textRect, Qt::AlignLeft | Qt::AlignVCenter, shown, m_title, toolTip());
 }

@@ -34,4 +34,5 @@ private:
     bool m_draggable;
     QIcon m_icon;
     QString m_title;
+    bool m_titleTipSet = false;   // the tool tip is the elided title's
 };

@@ -14,6 +14,8 @@
 
 #include <climits>
 
+#include "widgets/vxpaintedtext.h"
+
 namespace {
 
 // One pixel of slack for rounding between the layout's metrics and ours.
@@ -200,6 +202,55 @@ void checkButton(const QAbstractButton *button, const QWidget *top, QStringList 
     checkEdges(button, top, text, ink, out);
 }
 
+// The object that names a painted surface: a view for its viewport.
+const QWidget *namedWidget(const QWidget *surface)
+{
+    const QWidget *parent = surface->parentWidget();
+    if (auto *area = parent ? qobject_cast<const QAbstractScrollArea *>(parent) : nullptr)
+        if (area->viewport() == surface)
+            return area;
+    return surface;
+}
+
+bool isUnder(const QWidget *widget, const QWidget *top)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (w == top)
+            return true;
+    return false;
+}
+
+// A text the module painted itself: it fits its room, or it is elided with the whole text in
+// a tool tip. Rows a viewport scrolls out of sight are cut there on purpose, so only the
+// sides of the room are held against the surface.
+void checkPainted(const vxpaintedtext::Entry &entry, QStringList *out)
+{
+    const QWidget *named = namedWidget(entry.widget);
+    if (entry.shown.trimmed().isEmpty())
+        return;
+    if (entry.shown != entry.whole) {
+        if (entry.toolTip.contains(entry.whole))
+            return;
+        const QString name = named->objectName().isEmpty() ? QStringLiteral("(no object name)") : named->objectName();
+        out->append(QStringLiteral("%1 (%2): painted \"%3\" is elided without the whole text as tool tip")
+                        .arg(name, QString::fromLatin1(named->metaObject()->className()), entry.shown));
+        return;
+    }
+    const QFontMetrics metrics(entry.font);
+    const bool wraps = entry.flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere);
+    const QRect bounds(0, 0, wraps ? entry.rect.width() : INT_MAX / 2, INT_MAX / 2);
+    const QSize needs = metrics.boundingRect(bounds, entry.flags & ~int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask), entry.shown).size();
+    const QRect block = QStyle::alignedRect(Qt::LeftToRight, Qt::Alignment(entry.flags & int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)), needs,
+                                            entry.rect);
+    const QRect ink = inkRect(entry.font, entry.shown, block);
+    const QRect surface = entry.widget->rect();
+    if (needs.width() > entry.rect.width() + Slack || ink.top() < entry.rect.top() - Slack
+        || ink.bottom() > entry.rect.bottom() + Slack || ink.left() < surface.left() - Slack
+        || ink.right() > surface.right() + Slack) {
+        out->append(describe(named, entry.shown, needs, entry.rect.size()) + QStringLiteral(", painted"));
+    }
+}
+
 } // namespace
 
 QStringList TextFit::clippedTexts(const QWidget *top)
@@ -220,6 +271,17 @@ QStringList TextFit::clippedTexts(const QWidget *top)
         else if (auto button = qobject_cast<const QAbstractButton *>(widget))
             checkButton(button, top, &out);
     }
+    // Texts the module's widgets paint themselves, heard while top paints once.
+    QList<vxpaintedtext::Entry> painted;
+    vxpaintedtext::setListener([&](const vxpaintedtext::Entry &entry) {
+        if (entry.widget && isUnder(entry.widget, top) && entry.widget->isVisible())
+            painted.append(entry);
+    });
+    (void)const_cast<QWidget *>(top)->grab();
+    vxpaintedtext::setListener(nullptr);
+    for (const vxpaintedtext::Entry &entry : qAsConst(painted))
+        checkPainted(entry, &out);
+    out.removeDuplicates();
     return out;
 }
 

@@ -8,7 +8,14 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <QPainter>
+
 #include "textfit.h"
+#include "widgets/memberlistmodel.h"
+#include "widgets/memberlistview.h"
+#include "widgets/membertreeview.h"
+#include "widgets/vxcorvanetitlebase.h"
+#include "widgets/vxpaintedtext.h"
 #include "widgettestmain.h"
 
 class TestTextFitCheck : public QObject
@@ -23,6 +30,8 @@ private slots:
     void judgesHeightByTheGlyphs();
     void reportsTextCutByItsParent_data();
     void reportsTextCutByItsParent();
+    void judgesPaintedTexts_data();
+    void judgesPaintedTexts();
 };
 
 namespace {
@@ -180,6 +189,110 @@ void TestTextFitCheck::reportsTextCutByItsParent()
     QCOMPARE(clipped.size(), reported ? 1 : 0);
     if (reported)
         QVERIFY2(clipped.first().contains(QStringLiteral("edge")), qPrintable(clipped.first()));
+}
+
+namespace {
+
+// Paints one text through the module's drawing hook, elided or not.
+class PaintingWidget : public QWidget
+{
+public:
+    bool elide = false;
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const QString shown = elide ? fontMetrics().elidedText(LongText, Qt::ElideRight, width()) : LongText;
+        vxpaintedtext::draw(&painter, this, rect(), Qt::AlignLeft | Qt::AlignVCenter, shown, LongText, toolTip());
+    }
+};
+
+class Title : public VxCorvaneTitleBase
+{
+public:
+    Title()
+    {
+        m_rightWidget = new QWidget(this);
+        m_rightWidget->setFixedSize(40, 30);
+    }
+};
+
+MemberItem longMember()
+{
+    MemberItem m;
+    m.userid = QStringLiteral("1");
+    m.nickname = QStringLiteral("Alexandra Konstantinopoulou-Whitfield of the Regional Office");
+    m.email = QStringLiteral("alexandra.konstantinopoulou-whitfield@regional-office.corp.example");
+    return m;
+}
+
+} // namespace
+
+void TestTextFitCheck::judgesPaintedTexts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("reported");
+
+    QTest::newRow("painted text cut") << "paint" << 60 << QString() << "painted";
+    QTest::newRow("painted text fits") << "paint" << 600 << QString() << "";
+    QTest::newRow("painted, elided, whole text as tip") << "elide" << 60 << LongText << "";
+    QTest::newRow("painted, elided, no tip") << "elide" << 60 << QString() << "without the whole text";
+    QTest::newRow("long title") << "title" << 150 << QString() << "";
+    QTest::newRow("short title") << "title" << 700 << QString() << "";
+    QTest::newRow("member list rows, long name and address") << "list" << 260 << QString() << "";
+    QTest::newRow("compact list rows") << "compact" << 200 << QString() << "";
+    QTest::newRow("member tree rows, long names and address") << "tree" << 260 << QString() << "";
+}
+
+void TestTextFitCheck::judgesPaintedTexts()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, width);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, reported);
+
+    QWidget top;
+    auto layout = new QVBoxLayout(&top);
+    QWidget *probe = nullptr;
+    if (kind == QLatin1String("paint") || kind == QLatin1String("elide")) {
+        auto painting = new PaintingWidget;
+        painting->elide = kind == QLatin1String("elide");
+        probe = painting;
+    } else if (kind == QLatin1String("title")) {
+        auto title = new Title;
+        title->setTitle(LongText);
+        probe = title;
+    } else if (kind == QLatin1String("list") || kind == QLatin1String("compact")) {
+        auto list = new MemberListView;
+        list->setListMode(kind == QLatin1String("list") ? MemberListModel::PickMode : MemberListModel::CompactAddMode);
+        list->addMember(longMember());
+        probe = list;
+    } else {
+        auto tree = new MemberTreeView;
+        tree->setListMode(1);
+        tree->addGroups({QStringLiteral("Department of Regional Planning and Infrastructure Development")});
+        tree->addGroupMembers(tree->groups().first(), {longMember()});
+        tree->expandAll();
+        probe = tree;
+    }
+    probe->setObjectName(QStringLiteral("probe"));
+    probe->setToolTip(toolTip);
+    probe->setFixedSize(width, kind == QLatin1String("list") || kind == QLatin1String("tree") ? 200 : 30);
+    layout->addWidget(probe);
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+
+    const QStringList clipped = TextFit::clippedTexts(&top);
+    if (reported.isEmpty()) {
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    } else {
+        QCOMPARE(clipped.size(), 1);
+        QVERIFY2(clipped.first().contains(reported) && clipped.first().contains(QStringLiteral("probe")),
+                 qPrintable(clipped.first()));
+    }
+    if (kind == QLatin1String("title"))
+        QCOMPARE(probe->toolTip(), width < 300 ? LongText : QString());
 }
 
 CORVANE_WIDGET_TEST_MAIN(TestTextFitCheck)

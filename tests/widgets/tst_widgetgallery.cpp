@@ -228,7 +228,8 @@ private slots:
             list.mergeMembers(members);
             save(&list, QLatin1String(mode.name), size);
             const QModelIndex last = list.model()->index(names.size() - 1, 0);
-            QCOMPARE(last.data(Qt::ToolTipRole).toString().section(QLatin1Char('\n'), 0, 0), names.last());
+            // The tip leads with the whole name (compact rows: the whole of "name (address)").
+            QVERIFY(last.data(Qt::ToolTipRole).toString().startsWith(names.last()));
         }
         UserRightsListView grid;
         grid.setListMode(MemberListModel::RightsGridMode);

@@ -1,0 +1,417 @@
+// Filling the member list and the member tree in the background: the rows land in slices of
+// the event loop, the filter works while they land, and the result equals the synchronous fill.
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <memory>
+
+#include "widgets/memberlistmodel.h"
+#include "widgets/memberlistview.h"
+#include "widgets/membertreemodel.h"
+#include "widgets/membertreeview.h"
+#include "widgets/treenode.h"
+#include "widgets/vxpermissionfiltermodel.h"
+#include "widgets/vxtreeviewfiltermodel.h"
+#include "widgettestmain.h"
+
+namespace {
+
+// Members first..first+count-1; every seventh shares the e-mail of the one before (equal
+// rows keep their arrival order), every eleventh has a disabled button, every thirteenth
+// fixed rights, every fifth is checked, rights vary.
+MemberItemVector members(int first, int count)
+{
+    MemberItemVector out;
+    out.reserve(count);
+    for (int i = first; i < first + count; ++i) {
+        MemberItem m;
+        m.userid = QString::number(i);
+        m.nickname = QStringLiteral("Name %1").arg(i);
+        const int mail = i % 7 == 0 ? i - 1 : i;
+        m.email = QStringLiteral("%1user%2@Corp.test").arg(QChar('a' + (mail * 7919) % 26)).arg(mail);
+        if (i % 9 == 0)
+            m.phonenumber = QStringLiteral("138%1").arg(i, 8, 10, QChar('0'));
+        m.buttonEnabled = i % 11 != 0;
+        m.rightsEditable = i % 13 != 0;
+        m.checkState = i % 5 == 0 ? Qt::Checked : Qt::Unchecked;
+        m.rights = (i % 4 == 0) ? 0x3F : (i % 4 == 1 ? 0x01 : 0x03);
+        out.append(m);
+    }
+    return out;
+}
+
+QStringList dumpList(const MemberListModel &model)
+{
+    QStringList out;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const MemberItem m = model.memberAt(model.index(row, 0));
+        const MemberSearchKey &key = model.searchKeyAt(row);
+        out << QStringLiteral("%1|%2|%3|%4|%5|%6%7|%8|%9|%10|%11")
+                   .arg(m.userid, m.nickname, m.email, m.phonenumber, m.extraText)
+                   .arg(int(m.buttonEnabled))
+                   .arg(int(m.rightsEditable))
+                   .arg(m.checkState)
+                   .arg(m.rights)
+                   .arg(key.text, key.sortMail);
+        if (model.indexOfMember(m).row() != row)
+            out << QStringLiteral("index of %1 is not row %2").arg(m.userid).arg(row);
+    }
+    const QMap<int, int> counters = model.rightCounters();
+    for (auto it = counters.cbegin(); it != counters.cend(); ++it)
+        out << QStringLiteral("counter %1: %2").arg(it.key()).arg(it.value());
+    return out;
+}
+
+QStringList proxyIds(const QAbstractItemModel &proxy)
+{
+    QStringList out;
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        out << proxy.index(row, 0).data(MemberListModel::EmailRole).toString();
+    return out;
+}
+
+QStringList dumpTree(const MemberTreeModel &model)
+{
+    QStringList out;
+    out << QStringLiteral("members %1").arg(model.memberCount());
+    for (int g = 0; g < model.rowCount(); ++g) {
+        const QModelIndex group = model.index(g, 0);
+        const GroupInfo info = model.nodeFromIndex(group)->groupInfo();
+        out << QStringLiteral("group %1 pinned %2 count %3 state %4 rows %5")
+                   .arg(info.name)
+                   .arg(int(info.pinned))
+                   .arg(info.checkedCount)
+                   .arg(info.checkState)
+                   .arg(model.rowCount(group));
+        for (int c = 0; c < model.rowCount(group); ++c) {
+            const TreeNode *node = model.nodeFromIndex(model.index(c, 0, group));
+            const MemberItem m = node->memberItem();
+            out << QStringLiteral("  %1|%2|%3|%4|%5").arg(m.userid, m.email).arg(m.checkState).arg(node->row()).arg(
+                int(node->parentNode() == model.nodeFromIndex(group)));
+        }
+    }
+    return out;
+}
+
+// Waits for the fills of a model to land, however slowly the machine runs.
+template<typename Model>
+bool waitForFill(Model *model)
+{
+    if (!model->isFilling())
+        return true;
+    QSignalSpy finished(model, &Model::fillFinished);
+    return finished.wait(60000) && !model->isFilling();
+}
+
+// Builds a tree: groups, a pinned group, some members placed before the fill.
+void prepareTree(MemberTreeModel *model)
+{
+    model->setListMode(1);
+    model->addGroups({QStringLiteral("Sales"), QStringLiteral("design"), QStringLiteral("Sales"), QStringLiteral("Empty")});
+    model->pinGroup(QStringLiteral("Recent"));
+    model->addGroupMembers(QStringLiteral("design"), members(5000, 40));
+}
+
+} // namespace
+
+class TestMemberFill : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        // No worker of one test outlives it.
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+    void listFillEqualsMerge_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("extraText");
+        QTest::newRow("empty list") << "" << "";
+        QTest::newRow("empty list, extra text") << "" << "owner";
+        QTest::newRow("sorted rows, ids shared") << "merged" << "";
+        QTest::newRow("unsorted rows") << "appended" << "";
+        QTest::newRow("two fills queued") << "queued" << "x";
+    }
+
+    void listFillEqualsMerge()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, extraText);
+        MemberListView sync;
+        MemberListView async;
+        QAbstractItemModelTester tester(async.memberModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester proxyTester(async.filterModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (MemberListView *view : {&sync, &async}) {
+            view->setListMode(MemberListModel::PickMode);
+            view->setExtraText(extraText);
+            if (before == QLatin1String("merged"))
+                view->mergeMembers(members(2900, 300));
+            if (before == QLatin1String("appended"))
+                for (const MemberItem &m : members(100, 60))
+                    view->memberModel()->addMember(m);   // appended out of order, extra text of their own
+        }
+        // Repeats inside the list and against the rows before: the first one counts.
+        MemberItemVector incoming = members(1, 3000) + members(2990, 20);
+        sync.mergeMembers(incoming);
+        async.mergeMembersAsync(incoming);
+        if (before == QLatin1String("queued")) {
+            sync.mergeMembers(members(2500, 1500));
+            async.mergeMembersAsync(members(2500, 1500));
+        }
+        QVERIFY(waitForFill(async.memberModel()));
+        QCOMPARE(dumpList(*async.memberModel()), dumpList(*sync.memberModel()));
+    }
+
+    void listFillLandsInSlices()
+    {
+        MemberListView view;
+        view.setListMode(MemberListModel::PickMode);
+        view.resize(300, 400);
+        view.show();
+        QSignalSpy inserts(view.memberModel(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy finished(view.memberModel(), &MemberListModel::fillFinished);
+        // A timer of the GUI thread counts how often the event loop comes round.
+        int rounds = 0;
+        QVector<int> roundsAtInsert;
+        QTimer ticker;
+        ticker.setInterval(0);
+        connect(&ticker, &QTimer::timeout, [&] { ++rounds; });
+        connect(view.memberModel(), &QAbstractItemModel::rowsInserted, [&] {
+            roundsAtInsert.append(rounds);
+            // Narrowing while the rows land.
+            if (roundsAtInsert.size() == 1)
+                view.filterModel()->setFilterText(QStringLiteral("ER12"));
+        });
+        ticker.start();
+        const MemberItemVector list = members(1, 50000);
+        view.mergeMembersAsync(list);
+        // The call itself places nothing.
+        QCOMPARE(view.memberCount(), 0);
+        QVERIFY(view.memberModel()->isFilling());
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(view.memberCount(), 50000);
+        QVERIFY2(inserts.count() >= 50000 / 1024, qPrintable(QString::number(inserts.count())));
+        // The event loop ran between the first and the last batch.
+        QVERIFY2(roundsAtInsert.last() - roundsAtInsert.first() >= 5,
+                 qPrintable(QStringLiteral("%1 rounds").arg(roundsAtInsert.last() - roundsAtInsert.first())));
+
+        MemberListView sync;
+        sync.setListMode(MemberListModel::PickMode);
+        sync.mergeMembers(list);
+        sync.filterModel()->setFilterText(QStringLiteral("ER12"));
+        QVERIFY(sync.filterModel()->rowCount() > 100);
+        QCOMPARE(proxyIds(*view.filterModel()), proxyIds(*sync.filterModel()));
+        QCOMPARE(dumpList(*view.memberModel()), dumpList(*sync.memberModel()));
+    }
+
+    void listOperationsDuringFill_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("add one") << "add";
+        QTest::newRow("merge") << "merge";
+        QTest::newRow("remove") << "remove";
+        QTest::newRow("sort") << "sort";
+        QTest::newRow("disable a button") << "button";
+        QTest::newRow("fix rights") << "editable";
+    }
+
+    void listOperationsDuringFill()
+    {
+        QFETCH(QString, operation);
+        MemberListView sync;
+        MemberListView async;
+        for (MemberListView *view : {&sync, &async}) {
+            view->setListMode(MemberListModel::RemovableMode);
+            view->mergeMembers(members(20000, 10));
+        }
+        const MemberItemVector list = members(1, 20000);
+        auto act = [&](MemberListView *view) {
+            const MemberItem first = members(20000, 1).first();
+            if (operation == QLatin1String("add"))
+                view->addMember(members(30000, 1).first());
+            else if (operation == QLatin1String("merge"))
+                view->mergeMembers(members(19990, 30));
+            else if (operation == QLatin1String("remove"))
+                view->removeMember(first);
+            else if (operation == QLatin1String("sort"))
+                view->sortMembers();
+            else if (operation == QLatin1String("button"))
+                view->setMemberButtonEnabled(first, false);
+            else
+                view->setMemberRightsEditable(first, false);
+        };
+        sync.mergeMembers(list);
+        act(&sync);
+        async.mergeMembersAsync(list);
+        act(&async);
+        QVERIFY(!async.memberModel()->isFilling());
+        QCOMPARE(dumpList(*async.memberModel()), dumpList(*sync.memberModel()));
+    }
+
+    void listClearOrDeleteDropsTheFill()
+    {
+        MemberListView view;
+        view.mergeMembersAsync(members(1, 20000));
+        QSignalSpy finished(view.memberModel(), &MemberListModel::fillFinished);
+        view.clearMembers();
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!view.memberModel()->isFilling());
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(view.memberCount(), 0);
+
+        auto *gone = new MemberListView;
+        gone->mergeMembersAsync(members(1, 20000));
+        delete gone;   // while the worker may still run
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+
+    void treeFillEqualsAddGroupMembers()
+    {
+        MemberTreeModel sync;
+        MemberTreeModel async;
+        QAbstractItemModelTester tester(&async, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        prepareTree(&sync);
+        prepareTree(&async);
+        // Two groups named "Sales" each get the members; "design" merges into its rows; a
+        // name without a group gets nothing; a list with a member twice keeps both.
+        const QVector<QPair<QString, MemberItemVector>> fills = {
+            {QStringLiteral("Sales"), members(1, 3000)},
+            {QStringLiteral("design"), members(4990, 30) + members(100, 5)},
+            {QStringLiteral("nobody"), members(1, 10)},
+            {QStringLiteral("Recent"), members(7, 3) + members(7, 1)},
+        };
+        for (const auto &fill : fills) {
+            sync.addGroupMembers(fill.first, fill.second);
+            async.addGroupMembersAsync(fill.first, fill.second);
+        }
+        QCOMPARE(async.memberCount(), 40);
+        QVERIFY(waitForFill(&async));
+        QCOMPARE(dumpTree(async), dumpTree(sync));
+        // The user id index holds every placed row: a check reaches each group.
+        const MemberItem shared = members(5000, 1).first();
+        for (MemberTreeModel *model : {&sync, &async}) {
+            model->setMemberCheckState(members(2, 1).first(), true);
+            model->setMemberCheckState(shared, true);
+            model->toggleCheck(model->index(1, 0));
+        }
+        QVERIFY(async.isMemberChecked(members(2, 1).first()));
+        QCOMPARE(dumpTree(async), dumpTree(sync));
+    }
+
+    void treeFillLandsInSlicesAndFilters()
+    {
+        MemberTreeView view;
+        view.setListMode(1);
+        view.resize(300, 400);
+        view.show();
+        view.addGroups({QStringLiteral("A"), QStringLiteral("B")});
+        int rounds = 0;
+        QVector<int> roundsAtInsert;
+        QTimer ticker;
+        ticker.setInterval(0);
+        connect(&ticker, &QTimer::timeout, [&] { ++rounds; });
+        connect(view.treeModel(), &QAbstractItemModel::rowsInserted, [&] {
+            roundsAtInsert.append(rounds);
+            if (roundsAtInsert.size() == 1)
+                view.setFilterText(QStringLiteral("ER12"));
+        });
+        ticker.start();
+        view.addGroupMembersAsync(QStringLiteral("A"), members(1, 30000));
+        view.addGroupMembersAsync(QStringLiteral("B"), members(25000, 20000));
+        QCOMPARE(view.memberCount(), 0);
+        QVERIFY(waitForFill(view.treeModel()));
+        QCOMPARE(view.memberCount(), 50000);
+        QVERIFY2(roundsAtInsert.last() - roundsAtInsert.first() >= 5,
+                 qPrintable(QStringLiteral("%1 rounds").arg(roundsAtInsert.last() - roundsAtInsert.first())));
+
+        MemberTreeView sync;
+        sync.setListMode(1);
+        sync.addGroups({QStringLiteral("A"), QStringLiteral("B")});
+        sync.addGroupMembers(QStringLiteral("A"), members(1, 30000));
+        sync.addGroupMembers(QStringLiteral("B"), members(25000, 20000));
+        sync.setFilterText(QStringLiteral("ER12"));
+        QVERIFY(sync.shownMembers().size() > 100);
+        QStringList shown;
+        QStringList expected;
+        for (const MemberItem &m : view.shownMembers())
+            shown << m.userid;
+        for (const MemberItem &m : sync.shownMembers())
+            expected << m.userid;
+        QCOMPARE(shown, expected);
+        QCOMPARE(dumpTree(*view.treeModel()), dumpTree(*sync.treeModel()));
+    }
+
+    void treeOperationsDuringFill_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("check a group") << "group";
+        QTest::newRow("check a member") << "member";
+        QTest::newRow("add groups") << "groups";
+        QTest::newRow("pin a group") << "pin";
+        QTest::newRow("add one member") << "one";
+        QTest::newRow("add members at once") << "sync";
+    }
+
+    void treeOperationsDuringFill()
+    {
+        QFETCH(QString, operation);
+        MemberTreeModel sync;
+        MemberTreeModel async;
+        prepareTree(&sync);
+        prepareTree(&async);
+        auto act = [&](MemberTreeModel *model) {
+            if (operation == QLatin1String("group"))
+                model->toggleCheck(model->index(2, 0));   // the second "Sales"
+            else if (operation == QLatin1String("member"))
+                model->setMemberCheckState(members(3, 1).first(), true);
+            else if (operation == QLatin1String("groups"))
+                model->addGroups({QStringLiteral("Sales"), QStringLiteral("aaa")});
+            else if (operation == QLatin1String("pin"))
+                model->pinGroup(QStringLiteral("Sales"));
+            else if (operation == QLatin1String("one"))
+                model->addMemberToGroup(QStringLiteral("Sales"), members(3, 1).first());
+            else
+                model->addGroupMembers(QStringLiteral("Sales"), members(2, 4));
+        };
+        sync.addGroupMembers(QStringLiteral("Sales"), members(1, 20000));
+        act(&sync);
+        async.addGroupMembersAsync(QStringLiteral("Sales"), members(1, 20000));
+        act(&async);
+        QVERIFY(!async.isFilling());
+        QCOMPARE(dumpTree(async), dumpTree(sync));
+    }
+
+    void treeClearOrDeleteDropsTheFill()
+    {
+        MemberTreeModel model;
+        prepareTree(&model);
+        model.addGroupMembersAsync(QStringLiteral("Sales"), members(1, 20000));
+        QSignalSpy finished(&model, &MemberTreeModel::fillFinished);
+        model.clear();
+        QCOMPARE(finished.count(), 1);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.memberCount(), 0);
+
+        auto *gone = new MemberTreeView;
+        gone->addGroups({QStringLiteral("A")});
+        gone->addGroupMembersAsync(QStringLiteral("A"), members(1, 20000));
+        delete gone;
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
+};
+
+CORVANE_WIDGET_TEST_MAIN(TestMemberFill)
+#include "tst_memberfill.moc"
