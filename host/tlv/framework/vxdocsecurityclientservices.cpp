@@ -65,11 +65,15 @@ qint64 int64Member(const Json::Value &object, const char *name)
 }
 } // namespace
 
-// The server counts as unreachable: the module then uses its local pages and offline tips.
-
+// Unreachable unless reported otherwise: the module then uses its local pages and offline tips.
 bool VxDocSecurityClientServices::isDocSecurityServerReachable() const
 {
-    return false;
+    return m_reachable;
+}
+
+void VxDocSecurityClientServices::setDocSecurityServerReachable(bool reachable)
+{
+    m_reachable = reachable;
 }
 
 bool VxDocSecurityClientServices::getDocInfo(const QString &docGuid, qint64 *first, qint64 *creatorId,

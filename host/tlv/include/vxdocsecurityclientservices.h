@@ -14,6 +14,9 @@ class VxDocSecurityClientServices
 {
 public:
     bool isDocSecurityServerReachable() const;
+    // The stand-in has no probe of its own: the server counts as unreachable until the
+    // host (or a script) reports it reachable.
+    void setDocSecurityServerReachable(bool reachable);
     // First number (the server's number of the document), creator's user id and file id
     // (the document's company on the server, 0 for a personal document; the module signs
     // its requests with it), each -1 when unknown, and the creator's name, from the server.
@@ -34,6 +37,9 @@ public:
     // time-out; true only when the server took them. Failures are logged; *refused (when
     // given) tells a server that answered with a refusal from one that gave no answer.
     bool updateDocRights(const QString &docGuid, const QString &rightsJson, bool *refused = nullptr);
+
+private:
+    bool m_reachable = false;
 };
 
 VxDocSecurityClientServices &docSecurityClientServ();

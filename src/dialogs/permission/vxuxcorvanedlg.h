@@ -2,6 +2,7 @@
 // The first-generation permission dialog of the spreadsheet.
 
 #include "dialogs/permission/vxcorvanedlg.h"
+#include "dialogs/protection/vxpasswordencryptoptions.h"
 
 class VxUxCorvaneDlg : public VxCorvaneDlg
 {
@@ -10,4 +11,15 @@ class VxUxCorvaneDlg : public VxCorvaneDlg
 public:
     VxUxCorvaneDlg(QWidget *parent, int page, const QString &enterpriseWebPageUrl);
     ~VxUxCorvaneDlg() override;
+
+    const VxPasswordEncryptOptions &options() const { return m_options; }
+
+protected:
+    bool checkInput() override;
+    void initPage() override;
+    void onAdvance() override;
+    void applyPasswords() override;
+
+private:
+    VxPasswordEncryptOptions m_options;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// The first-generation permission dialog of the presentation program.
+// The first-generation permission dialog of the presentation program: no hardware page.
 
 #include "dialogs/permission/vxcorvanedlg.h"
 
@@ -10,4 +10,13 @@ class VxVokCorvaneDlg : public VxCorvaneDlg
 public:
     VxVokCorvaneDlg(QWidget *parent, int page, const QString &enterpriseWebPageUrl);
     ~VxVokCorvaneDlg() override;
+
+protected:
+    void initPage() override;
+    void onAdvance() override;
+    void applyPasswords() override;
+
+private:
+    ComRef<IVDocumentPasswords> m_passwordService;
+    bool m_optionsChosen = false;
 };

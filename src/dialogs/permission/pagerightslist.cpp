@@ -1,0 +1,69 @@
+#include "dialogs/permission/pagerightslist.h"
+
+#include <memory>
+
+#include <json/reader.h>
+#include <json/value.h>
+
+#include "core/rightsmask.h"
+
+namespace {
+
+bool readEntry(const Json::Value &element, PageRight *entry)
+{
+    if (!element.isObject())
+        return false;
+    const Json::Value &id = element["principalid"];
+    const Json::Value &type = element["principaltype"];
+    const Json::Value &operations = element["operationids"];
+    if (id.isString())
+        entry->id = QString::fromStdString(id.asString());
+    else if (id.isInt64())
+        entry->id = QString::number(id.asInt64());
+    else if (id.isUInt64())
+        entry->id = QString::number(id.asUInt64());
+    else
+        return false;
+    if (entry->id.trimmed().isEmpty() || !type.isInt() || type.asInt() < principal::User
+        || type.asInt() > principal::Department2 || !operations.isArray())
+        return false;
+    for (const Json::Value &op : operations) {
+        if (!op.isUInt() || op.asUInt() > operation::NoAccess)
+            return false;
+    }
+    entry->type = type.asInt();
+    entry->rights = serverToClientRights(operations, false) & 0xFFu;
+    return true;
+}
+
+} // namespace
+
+bool readPageRights(const Json::Value &value, QVector<PageRight> *out)
+{
+    out->clear();
+    if (!value.isArray())
+        return false;
+    QVector<PageRight> entries;
+    for (const Json::Value &element : value) {
+        PageRight entry;
+        if (!readEntry(element, &entry))
+            return false;
+        entries.append(entry);
+    }
+    *out = entries;
+    return true;
+}
+
+bool readPageRightsText(const QByteArray &json, QVector<PageRight> *out)
+{
+    out->clear();
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    if (json.isEmpty() || !reader->parse(json.constData(), json.constData() + json.size(), &root, &errors)
+        || !root.isObject())
+        return false;
+    return readPageRights(root["docrights"], out);
+}

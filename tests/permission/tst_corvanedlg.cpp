@@ -1,0 +1,687 @@
+// The first-generation permission dialog: its form (object tree, focus chain, limits), the DPI
+// rules, the start page by sign-in, company and server reachability, the member picking page
+// (limit, cancel, group checks), the header boxes, and the permission list it writes into a
+// stand-in document and that the rights server then holds.
+
+#include <memory>
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include <httplib.h>
+
+#include "core/vxcorvaneinstance.h"
+#include "dialogs/advanced/vxpermissionwebview.h"
+#include "dialogs/permission/pagerightslist.h"
+#include "dialogs/permission/vxvokcorvanedlg.h"
+#include "dialogs/permission/vxzelcorvanedlg.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "modalanswerer.h"
+#include "service/vxcorvanememberservice.h"
+#include "tips/permissionpromptswitches.h"
+#include "tlvtesting.h"
+#include "ui_corvanedlg.h"
+#include "vdocformats.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vsecdocserverhelper.h"
+#include "vxapplication.h"
+#include "vxdocsecurityclientservices.h"
+#include "vzelstyle.h"
+#include "widgets/membertreemodel.h"
+#include "widgets/membertreeview.h"
+#include "widgets/treenode.h"
+#include "widgets/userlistview.h"
+#include "widgets/userrightslistview.h"
+#include "zelservicesprocess.h"
+
+namespace {
+
+int S(double v)
+{
+    return static_cast<int>(VZELStyle::dpiScaled(v));
+}
+
+MemberItem member(const QString &id, int rights = 0x2F)
+{
+    MemberItem m;
+    m.userid = id;
+    m.nickname = QStringLiteral("Member %1").arg(id);
+    m.email = QStringLiteral("m%1@corvane.test").arg(id);
+    m.rights = rights;
+    return m;
+}
+
+QStringList ids(const MemberItemVector &members)
+{
+    QStringList out;
+    for (const MemberItem &m : members)
+        out << m.userid;
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// The source index of a member row in the tree's group (the first group holding it).
+QModelIndex memberIndex(MemberTreeView *tree, const QString &group, const QString &userId)
+{
+    MemberTreeModel *model = tree->treeModel();
+    for (int g = 0; g < model->rowCount(); ++g) {
+        const QModelIndex gi = model->index(g, 0);
+        TreeNode *node = model->nodeFromIndex(gi);
+        if (!node || !node->isGroup() || (!group.isEmpty() && node->groupInfo().name != group))
+            continue;
+        for (int c = 0; c < model->rowCount(gi); ++c) {
+            const QModelIndex ci = model->index(c, 0, gi);
+            if (model->nodeFromIndex(ci)->memberItem().userid == userId)
+                return ci;
+        }
+    }
+    return QModelIndex();
+}
+
+// A press on a row's check box as the tree reports it.
+void clickTreeRow(MemberTreeView *tree, const QModelIndex &index)
+{
+    const bool wasUnchecked = index.data(Qt::CheckStateRole).toInt() != Qt::Checked;
+    tree->treeModel()->toggleCheck(index);
+    emit tree->itemBtnClicked(index, wasUnchecked);
+}
+
+} // namespace
+
+class TstCorvaneDlg : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    ZelServicesProcess m_services;
+    QString m_session;
+
+    VHostCore *core() { return VHostCore::instance(); }
+
+    VHostDocument *document(const QString &name, bool protect)
+    {
+        const QString path = m_dir.filePath(name);
+        VHostDocument *doc = core()->newDocument(path, vformat::ZelOpenXml);
+        if (FAILED(core()->saveAs(doc, path, protect ? core()->protectionFormatCode() : vformat::ZelOpenXml)))
+            qFatal("cannot save the test document");
+        core()->setActiveDocument(doc);
+        return doc;
+    }
+
+    void signInAlice(const QString &companyId = QString())
+    {
+        m_session = m_services.signIn(QStringLiteral("alice.owner"));
+        QVERIFY(!m_session.isEmpty());
+        core()->signIn(QStringLiteral("10001"), QStringLiteral("alice.owner"), QStringLiteral("alice.owner@corvane.test"),
+                       companyId, m_session);
+    }
+
+    // The rights server's list of a document, as (id, type, mask) texts.
+    QStringList serverRights(const QString &guid)
+    {
+        httplib::Client client = m_services.client();
+        const httplib::Headers headers{{"Cookie", "zel_sid=" + m_session.toStdString()}};
+        const auto reply = client.Get(("/api/v4/docs/" + guid.toStdString() + "/rights").c_str(), headers);
+        if (!reply || reply->status != 200)
+            return {QStringLiteral("no answer")};
+        QVector<PageRight> entries;
+        const QJsonObject data = QJsonDocument::fromJson(QByteArray::fromStdString(reply->body)).object()["data"].toObject();
+        if (!readPageRightsText(QJsonDocument(data).toJson(QJsonDocument::Compact), &entries))
+            return {QStringLiteral("unreadable")};
+        QStringList out;
+        for (const PageRight &e : entries)
+            out << QStringLiteral("%1/%2/%3").arg(e.id).arg(e.type).arg(e.rights, 0, 16);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    static QStringList documentRights(VHostDocument *doc)
+    {
+        QStringList out;
+        for (const VPrincipalPtr &p : doc->data().principals)
+            out << QStringLiteral("%1/%2/%3").arg(p->id).arg(p->type).arg(p->rights, 0, 16);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // A dialog opened on the native account page, once the member data of the sign-in have
+    // arrived: the company answer, the group's members and the signed-in user's own row.
+    std::unique_ptr<VxZelCorvaneDlg> openAccountPage(bool withDocument = true)
+    {
+        docSecurityClientServ().setDocSecurityServerReachable(true);
+        VxCorvaneMemberService *service = VxCorvaneInstance::instance()->memberService();
+        QSignalSpy company(service, &VxCorvaneMemberService::companyInfoBack);
+        QSignalSpy companyError(service, &VxCorvaneMemberService::commpanyInfoError);
+        QSignalSpy groups(service, &VxCorvaneMemberService::groupItemsBack);
+        auto dialog = std::make_unique<VxZelCorvaneDlg>(nullptr, 1, QString());
+        dialog->show();
+        if (withDocument) {
+            [&] {
+                QTRY_VERIFY_WITH_TIMEOUT(company.size() + companyError.size() > 0 && groups.size() > 0, 20000);
+                QTRY_VERIFY_WITH_TIMEOUT(dialog->formRecord()->userRightsListView->memberCount() > 0, 20000);
+            }();
+        }
+        return dialog;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        VxApplication::instance()->initCore();
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
+        SecDocServerHelper::setDomain(m_services.baseUrl());
+        QVERIFY(VxCorvaneInstance::instance());
+    }
+
+    void init()
+    {
+        core()->reset();
+        tlv::testing::resetAll();
+        docSecurityClientServ().setDocSecurityServerReachable(false);
+        writePermissionPromptSwitch(QStringLiteral("ApplyPermissionPrompt"), 1);
+    }
+
+    void cleanupTestCase()
+    {
+        docSecurityClientServ().setDocSecurityServerReachable(false);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Object names, classes and parents as the form builds them; pages where they belong.
+    void formObjectTree()
+    {
+        document("tree.docx", false);
+        VxZelCorvaneDlg dialog(nullptr, 2, QString());
+        QCOMPARE(dialog.objectName(), QStringLiteral("DlgDocSecurity"));
+        struct Row {
+            const char *name;
+            const char *cls;
+            const char *page;
+        };
+        const Row rows[] = {
+            {"titleWidget", "VxCorvaneTitleWidget", nullptr},
+            {"tabWidget", "VTabWidgetWithBar", "encryptTabWidgetPage"},
+            {"enterSafeCenterLnk", "UserLineLinkLabel", "leftContentWidget"},
+            {"userRightsListView", "UserRightsListView", "permissionControlPage"},
+            {"labelSaveAsTip", "VxTitleTipsLabel", "checkBoxSaveAsWidget"},
+            {"autoEncryptBtn", "VxIconButton", "AccountEncrypt"},
+            {"lineEditOpenFilePassword", "VxPwdLineEditReveal", "passwordEncryptionPage"},
+            {"lineEditPasswordHint", "VxCustomBorderLineEdit", "passwordEncryptionPage"},
+            {"hardware_security_widget", "VxHardwareEncryptionWidget", "HardwareEncrypty"},
+            {"memberSearchLineEdit", "VxIconLineEdit", "changePermissionAccountPage"},
+            {"clearListLnk", "VxIconButton", "changePermissionAccountPage"},
+            {"loginBtn", "QPushButton", "notLoginPage"},
+            {"pwdForbiddenTipsLabel2", "QLabel", "pwdForbiddenForHardwarePage"},
+        };
+        for (const Row &row : rows) {
+            QWidget *w = dialog.findChild<QWidget *>(row.name);
+            QVERIFY2(w, row.name);
+            QCOMPARE(QString(w->metaObject()->className()), QString(row.cls));
+            if (row.page) {
+                QWidget *page = dialog.findChild<QWidget *>(row.page);
+                QVERIFY2(page && page->isAncestorOf(w), row.name);
+            }
+        }
+        Ui_DlgDocSecurity *form = dialog.formRecord();
+        QCOMPARE(form->tabWidget->count(), 4);
+        const QStringList tabs{"WebAccountEncrypt", "AccountEncrypt", "PasswordEncrypt", "HardwareEncrypty"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(form->tabWidget->widget(i)->objectName(), tabs.at(i));
+        QCOMPARE(form->tabWidget->tabText(0), QStringLiteral("Encrypt by Account"));
+        QCOMPARE(form->tabWidget->tabText(1), form->tabWidget->tabText(0));
+        QCOMPARE(form->leftListWidget->count(), 4);
+        QCOMPARE(form->accountEncryptPageContent->count(), 5);
+        QCOMPARE(form->mainContentStackedWidget->currentWidget(), form->encryptTabWidgetPage);
+        QVERIFY(form->tabWidget->tabBar()->isHidden());
+        for (QCheckBox *box : {form->checkBoxRead, form->checkBoxEdit, form->checkBoxCopy, form->checkBoxPrint,
+                               form->checkBoxSaveAs, form->checkBoxFull})
+            QVERIFY(box->isTristate());
+        // The link texts carry their link instead of the placeholders.
+        QVERIFY(form->labelPasswordEncryptTips->text().contains(QStringLiteral("<a href=\"#\"")));
+        QVERIFY(!form->pwdForbiddenTipsLabel2->text().contains(QStringLiteral("%1")));
+    }
+
+    // The keyboard order of the form, and the limits of the password fields.
+    void formFocusChainAndLimits()
+    {
+        VxZelCorvaneDlg dialog(nullptr, 2, QString());
+        const QStringList chain{
+            "leftListWidget", "tabWidget", "autoEncryptBtn", "checkBoxRead", "checkBoxEdit", "checkBoxCopy",
+            "checkBoxPrint", "checkBoxSaveAs", "checkBoxFull", "userRightsListView", "addOrRemoveAccountBtn",
+            "applyAccountEncryptBtn", "loginBtn", "lineEditOpenFilePassword", "lineEditOpenFilePasswordAgain",
+            "lineEditPasswordHint", "lineEditEditFilePermission", "lineEditEditFilePermissionAgain",
+            "applyPasswordEncryptionBtn", "applyHardwareBtn", "startCheckBtn", "checkAgainBtn", "applyKeyBtn",
+            "memberManagerLink", "memberRefreshLink", "memberSearchLineEdit", "clearListLnk",
+            "cancelUserPermissionChangeBtn", "applyPermissionUserListBtn"};
+        QSet<QWidget *> listed;
+        for (const QString &name : chain)
+            listed.insert(dialog.findChild<QWidget *>(name));
+        for (int i = 0; i + 1 < chain.size(); ++i) {
+            QWidget *w = dialog.findChild<QWidget *>(chain.at(i))->nextInFocusChain();
+            while (!listed.contains(w))
+                w = w->nextInFocusChain();
+            QVERIFY2(w->objectName() == chain.at(i + 1), qPrintable(chain.at(i) + " -> " + w->objectName()));
+        }
+
+        const QString text(200, QLatin1Char('x'));
+        const struct {
+            const char *name;
+            int kept;
+        } limits[] = {{"lineEditEditFilePermission", 15}, {"lineEditEditFilePermissionAgain", 15},
+                      {"lineEditPasswordHint", 127}, {"lineEditOpenFilePassword", 200}};
+        for (const auto &limit : limits) {
+            auto *edit = dialog.findChild<QLineEdit *>(limit.name);
+            QVERIFY(edit);
+            QTest::keyClicks(edit, text);
+            QCOMPARE(edit->text().size(), limit.kept);
+        }
+    }
+
+    // Every size the form states is scaled exactly once; the rest stay as the form set them.
+    void dpiRules()
+    {
+        document("dpi.docx", false);
+        VxZelCorvaneDlg dialog(nullptr, 2, QString());
+        Ui_DlgDocSecurity *f = dialog.formRecord();
+        QCOMPARE(dialog.minimumSize(), QSize(S(950), S(548)));
+        QCOMPARE(dialog.maximumSize(), dialog.minimumSize());
+        QCOMPARE(f->titleWidget->minimumHeight(), S(32));
+        QCOMPARE(f->titleWidget->maximumHeight(), S(32));
+        QCOMPARE(f->leftContentWidget->width(), S(160));
+        QCOMPARE(f->leftContentWidget->maximumWidth(), S(160));
+        QCOMPARE(f->loginTipsIcon->maximumSize(), QSize(S(200), S(200)));
+        QCOMPARE(f->hardwareCheckIcon->minimumSize(), QSize(S(300), S(180)));
+        QCOMPARE(f->applyAccountEncryptBtn->maximumHeight(), S(30));
+        QCOMPARE(f->autoEncryptBtn->minimumWidth(), S(24));
+        QCOMPARE(f->autoEncryptBtn->maximumHeight(), S(24));
+        QCOMPARE(f->applyPasswordEncryptionBtn->minimumWidth(), S(110));
+        QCOMPARE(f->applyHardwareBtn->minimumWidth(), S(90));
+        QCOMPARE(f->checkBoxReadWidget->minimumWidth(), S(80));
+        QCOMPARE(f->checkBoxReadWidget->maximumWidth(), S(80));
+        QCOMPARE(f->applyAccountEncryptBtn->minimumWidth(), S(110));
+        QCOMPARE(f->memberSearchLineEdit->minimumHeight(), S(30));
+        QCOMPARE(f->arrowIcon->minimumSize(), VZELStyle::dpiScaledSize(QSize(48, 48)));
+        QCOMPARE(f->userRightsTitleWidget->maximumHeight(), S(36));
+        // A child widget starts 30 high: raised to its minimum, then scaled once.
+        QCOMPARE(f->applyPasswordEncryptionBtn->maximumHeight(), S(30));
+        QCOMPARE(f->lineEditPasswordHint->maximumHeight(), S(30));
+        QCOMPARE(f->memberManagerLink->maximumHeight(), S(30));
+        QCOMPARE(f->lineEditOpenFilePassword->minimumWidth(), S(200));
+
+        QCOMPARE(f->loginTipsLabelLayout->contentsMargins().top(), 28);
+        QCOMPARE(f->AccountForbiddenForHardwareTipsLabelLayout->contentsMargins(),
+                 VZELStyle::dpiScaledMargins(QMargins(0, 28, 0, 20)));
+        QCOMPARE(f->horizontalLayout_13->contentsMargins(), VZELStyle::dpiScaledMargins(QMargins(0, 50, 0, 0)));
+        QCOMPARE(f->verticalLayout_12->contentsMargins(), QMargins(20, 16, 18, 18));
+        QCOMPARE(f->verticalLayout_7->contentsMargins(), QMargins(20, 20, 20, 20));
+        QCOMPARE(f->accountEcnryptionDescriptLabelLayout->spacing(), S(12));
+        QCOMPARE(f->verticalSpacer_arrowTop->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+
+        QCOMPARE(f->labelAccountEncrypt->font().pixelSize(), S(14));
+        QVERIFY(f->labelAccountEncrypt->font().bold());
+        QCOMPARE(f->labelHardwareEncryptTips2->font().pixelSize(), S(12));
+        QCOMPARE(f->leftListWidget->item(2)->sizeHint().height(), S(36));
+    }
+
+    // Which account row the list shows and where the dialog starts.
+    void startPage_data()
+    {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("accountPage");
+
+        const QList<int> native{1, 2, 3};
+        const QList<int> web{0, 2, 3};
+        QTest::newRow("signed out, reachable") << false << "" << true << 1 << "zel" << native << "AccountEncrypt"
+                                               << "notLoginPage";
+        QTest::newRow("personal, reachable") << true << "" << true << 1 << "zel" << native << "AccountEncrypt"
+                                             << "permissionControlPage";
+        QTest::newRow("company, reachable") << true << "5001" << true << 1 << "zel" << web << "WebAccountEncrypt"
+                                            << "";
+        QTest::newRow("signed out, unreachable") << false << "" << false << 1 << "zel" << web << "WebAccountEncrypt"
+                                                 << "";
+        QTest::newRow("personal, unreachable") << true << "" << false << 1 << "zel" << web << "WebAccountEncrypt"
+                                               << "";
+        QTest::newRow("company, unreachable") << true << "5001" << false << 1 << "zel" << web << "WebAccountEncrypt"
+                                              << "";
+        QTest::newRow("password page stays") << true << "" << true << 2 << "zel" << native << "PasswordEncrypt"
+                                             << "";
+        QTest::newRow("password page, unreachable") << true << "" << false << 2 << "zel" << web << "PasswordEncrypt"
+                                                    << "";
+        QTest::newRow("presentation: no hardware row") << true << "" << true << 3 << "vok" << QList<int>{1, 2}
+                                                       << "HardwareEncrypty" << "";
+    }
+
+    void startPage()
+    {
+        QFETCH(bool, signedIn);
+        QFETCH(QString, company);
+        QFETCH(bool, reachable);
+        QFETCH(int, page);
+        QFETCH(QString, app);
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, shown);
+        QFETCH(QString, accountPage);
+        if (signedIn)
+            signInAlice(company);
+        document("start.docx", false);
+        docSecurityClientServ().setDocSecurityServerReachable(reachable);
+        std::unique_ptr<VxCorvaneDlg> dialog;
+        if (app == QLatin1String("vok"))
+            dialog = std::make_unique<VxVokCorvaneDlg>(nullptr, page, QString());
+        else
+            dialog = std::make_unique<VxZelCorvaneDlg>(nullptr, page, QString());
+        dialog->show();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QList<int> visible;
+        for (int i = 0; i < f->leftListWidget->count(); ++i)
+            if (!f->leftListWidget->item(i)->isHidden())
+                visible << i;
+        QCOMPARE(visible, rows);
+        // Hardware is asked for but hidden in the presentation program: the list stays put.
+        if (app == QLatin1String("vok"))
+            QCOMPARE(f->tabWidget->currentWidget()->objectName(), QStringLiteral("HardwareEncrypty"));
+        else
+            QCOMPARE(f->tabWidget->currentWidget()->objectName(), shown);
+        if (!accountPage.isEmpty())
+            QCOMPARE(f->accountEncryptPageContent->currentWidget()->objectName(), accountPage);
+        if (shown == QLatin1String("WebAccountEncrypt"))
+            QVERIFY(dialog->webAccountView());
+        if (!signedIn && accountPage == QLatin1String("notLoginPage"))
+            QVERIFY(!f->loginBtn->isHidden());
+    }
+
+    // "OK" takes 400 chosen accounts to the rights grid and refuses 401 with the limit tip.
+    void memberLimit_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("400") << 400 << true;
+        QTest::newRow("401") << 401 << false;
+    }
+
+    void memberLimit()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, accepted);
+        signInAlice();
+        document("limit.docx", false);
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        QCOMPARE(f->mainContentStackedWidget->currentWidget(), f->changePermissionAccountPage);
+        auto *list = dialog->findChild<UserListView *>(QStringLiteral("userList"));
+        MemberItemVector members;
+        for (int i = 0; i < count; ++i)
+            members << member(QString::number(20000 + i));
+        list->clearMembers();
+        list->mergeMembers(members);
+        QCOMPARE(list->memberCount(), count);
+
+        ModalAnswerer tip;
+        tip.setTimeout(accepted ? 500 : 5000);
+        tip.pressText(QStringLiteral("Return to Modify"));
+        QTest::mouseClick(f->applyPermissionUserListBtn, Qt::LeftButton);
+        QCOMPARE(tip.answered(), !accepted);
+        QCOMPARE(f->mainContentStackedWidget->currentWidget(),
+                 accepted ? f->encryptTabWidgetPage : f->changePermissionAccountPage);
+        QCOMPARE(f->userRightsListView->memberCount(), accepted ? count : 1);
+    }
+
+    // The company tree from the stand-in services; Cancel puts back the list and its checks.
+    void cancelRestoresListAndTreeChecks()
+    {
+        signInAlice();
+        document("cancel.docx", false);
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        auto *tree = dialog->findChild<MemberTreeView *>(QStringLiteral("memberTree"));
+        auto *list = dialog->findChild<UserListView *>(QStringLiteral("userList"));
+        QTRY_VERIFY_WITH_TIMEOUT(memberIndex(tree, QString(), QStringLiteral("10007")).isValid(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(ids(list->members()), QStringList{"10001"}, 20000);
+
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        clickTreeRow(tree, memberIndex(tree, QString(), QStringLiteral("10007")));
+        clickTreeRow(tree, memberIndex(tree, QString(), QStringLiteral("10008")));
+        QTest::mouseClick(f->applyPermissionUserListBtn, Qt::LeftButton);
+        const QStringList before{"10001", "10007", "10008"};
+        QCOMPARE(ids(list->members()), before);
+
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        clickTreeRow(tree, memberIndex(tree, QString(), QStringLiteral("10008")));
+        clickTreeRow(tree, memberIndex(tree, QString(), QStringLiteral("10030")));
+        QCOMPARE(ids(list->members()), (QStringList{"10001", "10007", "10030"}));
+        QTest::mouseClick(f->cancelUserPermissionChangeBtn, Qt::LeftButton);
+
+        QCOMPARE(f->mainContentStackedWidget->currentWidget(), f->encryptTabWidgetPage);
+        QCOMPARE(ids(list->members()), before);
+        for (const char *id : {"10007", "10008"})
+            QVERIFY2(tree->isMemberChecked(member(id)), id);
+        QVERIFY(!tree->isMemberChecked(member("10030")));
+    }
+
+    // Checking a whole group keeps the grid's rights of members already listed.
+    void groupCheckKeepsListedRights()
+    {
+        signInAlice();
+        document("group.docx", false);
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        auto *tree = dialog->findChild<MemberTreeView *>(QStringLiteral("memberTree"));
+        auto *list = dialog->findChild<UserListView *>(QStringLiteral("userList"));
+        QTRY_VERIFY_WITH_TIMEOUT(memberIndex(tree, QStringLiteral("group-3002"), QStringLiteral("10007")).isValid(),
+                                 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(list->memberCount(), 1, 20000);
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        clickTreeRow(tree, memberIndex(tree, QStringLiteral("group-3002"), QStringLiteral("10007")));
+        QTest::mouseClick(f->applyPermissionUserListBtn, Qt::LeftButton);
+        f->userRightsListView->setMemberRights(member("10007"), 0x07);
+
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        const QModelIndex group = memberIndex(tree, QStringLiteral("group-3002"), QStringLiteral("10007")).parent();
+        clickTreeRow(tree, group);
+        QCOMPARE(list->memberByUserId("10007").rights, 0x07);
+        QCOMPARE(list->memberByUserId("10008").rights, 0x2F);
+    }
+
+    // The header boxes act on what they showed before the click; full control reaches a 0x1F row.
+    void headerBoxes()
+    {
+        signInAlice();
+        document("boxes.docx", false);
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        UserRightsListView *grid = f->userRightsListView;
+        QTRY_COMPARE_WITH_TIMEOUT(grid->memberCount(), 1, 20000);
+        auto *list = dialog->findChild<UserListView *>(QStringLiteral("userList"));
+        list->addMember(member("10002"));
+        list->setMemberRights(member("10002"), 0x1F);
+        list->addMember(member("10003"));
+        list->setMemberRights(member("10003"), 0x03);
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        QTest::mouseClick(f->applyPermissionUserListBtn, Qt::LeftButton);
+        QCOMPARE(f->checkBoxRead->checkState(), Qt::Checked);
+        QCOMPARE(f->checkBoxPrint->checkState(), Qt::PartiallyChecked);
+        QCOMPARE(f->checkBoxFull->checkState(), Qt::PartiallyChecked);
+
+        // Partially checked: granted to every editable row.
+        QTest::mouseClick(f->checkBoxPrint, Qt::LeftButton);
+        QCOMPARE(grid->memberByUserId("10003").rights, 0x0B);
+        QCOMPARE(f->checkBoxPrint->checkState(), Qt::Checked);
+        // Checked: withdrawn from every editable row; the owner's row keeps it.
+        QTest::mouseClick(f->checkBoxPrint, Qt::LeftButton);
+        QCOMPARE(grid->memberByUserId("10002").rights, 0x17);
+        QCOMPARE(grid->memberByUserId("10003").rights, 0x03);
+        QCOMPARE(grid->memberByUserId("10001").rights, 0xDF);
+        QCOMPARE(f->checkBoxPrint->checkState(), Qt::PartiallyChecked);
+        // Full control: the five single rights without the listed mark still become full.
+        QTest::mouseClick(f->checkBoxFull, Qt::LeftButton);
+        QCOMPARE(f->checkBoxFull->checkState(), Qt::Checked);
+        QVERIFY(grid->memberByUserId("10002").rights == 0x3F);
+    }
+
+    // Apply writes the owner, the signed-in user at 0xDF and every account with its grid
+    // rights, keeps department entries, drops accounts without access; the server then holds
+    // the same list.
+    void applyWritesDocumentAndServer()
+    {
+        signInAlice();
+        VHostDocument *doc = document("apply.docx", true);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        QVERIFY(SUCCEEDED(rights->setPrincipal(u"0", 4, 0x03, nullptr)));
+        QVERIFY(SUCCEEDED(core()->save(doc)));
+        const QString guid = doc->data().docGuid;
+
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        auto *tree = dialog->findChild<MemberTreeView *>(QStringLiteral("memberTree"));
+        QTRY_VERIFY_WITH_TIMEOUT(memberIndex(tree, QString(), QStringLiteral("10030")).isValid(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(f->userRightsListView->memberCount(), 1, 20000);
+        QCOMPARE(f->userRightsListView->memberByUserId("10001").rights, 0xDF);
+
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        for (const char *id : {"10007", "10008", "10030"})
+            clickTreeRow(tree, memberIndex(tree, QString(), QLatin1String(id)));
+        QTest::mouseClick(f->applyPermissionUserListBtn, Qt::LeftButton);
+        f->userRightsListView->setMemberRights(member("10008"), 0x07);
+        f->userRightsListView->setMemberRights(member("10030"), 0x20);
+
+        ModalAnswerer accept;
+        accept.pressText(QStringLiteral("OK"));
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        QTest::mouseClick(f->applyAccountEncryptBtn, Qt::LeftButton);
+        QVERIFY2(accept.answered(), qPrintable(accept.error()));
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!dialog->isVisible());
+
+        const QStringList expected{"0/4/3", "10001/2/df", "10007/2/2f", "10008/2/7"};
+        QCOMPARE(documentRights(doc), expected);
+        QVERIFY(doc->data().owner);
+        QCOMPARE(doc->data().owner->id, QStringLiteral("10001"));
+        QCOMPARE(doc->data().owner->rights, 0xDFu);
+
+        QVERIFY(SUCCEEDED(core()->save(doc)));
+        QCOMPARE(serverRights(guid), expected);
+    }
+
+    // Without a permission list Apply says so and the dialog stays open.
+    void applyWithoutListFails()
+    {
+        signInAlice();
+        core()->closeAll();
+        auto dialog = openAccountPage(false);
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        ModalAnswerer accept;
+        accept.setDialogName(QStringLiteral("VxPermissonAcceptTip"));
+        accept.pressText(QStringLiteral("OK"));
+        ModalAnswerer failure;
+        failure.setDialogName(QStringLiteral("VxAuthenticatTipDlg"));
+        failure.pressText(QStringLiteral("i know"));
+        QMetaObject::invokeMethod(f->applyAccountEncryptBtn, "click", Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(failure.answered() || !failure.error().isEmpty(), 15000);
+        QVERIFY2(accept.answered(), qPrintable(accept.error()));
+        QVERIFY2(failure.answered(), qPrintable(failure.error()));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->result() != int(QDialog::Accepted));
+    }
+
+    // A rights answer for another document leaves this dialog's list alone.
+    void rightsOfAnotherDocumentIgnored()
+    {
+        signInAlice();
+        VHostDocument *doc = document("other.docx", true);
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QTRY_COMPARE_WITH_TIMEOUT(f->userRightsListView->memberCount(), 1, 20000);
+        Json::Value foreign(Json::objectValue);
+        Json::Value entry(Json::objectValue);
+        entry["principalid"] = "10002";
+        entry["principaltype"] = 2;
+        entry["operationids"].append(3);
+        foreign["docrights"].append(entry);
+        emit VxCorvaneInstance::instance()->memberService()->rightsArrived(QStringLiteral("not-this-one"), foreign);
+        emit VxCorvaneInstance::instance()->memberService()->rightsArrived(doc->data().docGuid, foreign);
+        MemberItem stray = member("10002");
+        emit VxCorvaneInstance::instance()->memberService()->userInfoArrived(stray);
+        QCoreApplication::processEvents();
+        QVERIFY(!f->userRightsListView->containsMember(stray));
+    }
+
+    // The page's write-back checks the answer before clearing and keeps the owner.
+    void pageWriteBack_data()
+    {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList untouched{"10001/2/df"};
+        QTest::newRow("not JSON") << "{" << untouched;
+        QTest::newRow("object without list") << "{}" << untouched;
+        QTest::newRow("list not an array") << R"({"docrights":{}})" << untouched;
+        QTest::newRow("one bad entry") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3]},)"
+                                          R"({"principalid":"","principaltype":2,"operationids":[3]}]})"
+                                       << untouched;
+        QTest::newRow("two entries") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3,4]},)"
+                                        R"({"principalid":7,"principaltype":4,"operationids":[3]}]})"
+                                     << QStringList{"10001/2/df", "10002/2/3", "7/4/1"};
+    }
+
+    void pageWriteBack()
+    {
+        QFETCH(QString, json);
+        QFETCH(QStringList, expected);
+        signInAlice();
+        VHostDocument *doc = document("page.docx", true);
+        VxZelCorvaneDlg dialog(nullptr, 0, QString());
+        dialog.execCommand(QStringLiteral("SaveRightsToDoc"), json);
+        QCOMPARE(documentRights(doc), expected);
+        QCOMPARE(doc->data().owner->id, QStringLiteral("10001"));
+        QVERIFY(!dialog.execCommand(QStringLiteral("Other"), json).isValid());
+    }
+
+    // Detect account: an account that exists is shown for picking.
+    void detectShowsExistingAccount()
+    {
+        signInAlice();
+        document("detect.docx", false);
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        auto *tree = dialog->findChild<MemberTreeView *>(QStringLiteral("memberTree"));
+        QTRY_VERIFY_WITH_TIMEOUT(memberIndex(tree, QString(), QStringLiteral("10007")).isValid(), 20000);
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        f->memberSearchLineEdit->setText(QStringLiteral("nobody.here@corvane.test"));
+        dialog->onSearchEditStopEdit();
+        auto *stack = qobject_cast<QStackedLayout *>(f->memberListTabWidget->layout());
+        QCOMPARE(stack->currentWidget()->metaObject()->className(), "VxCorvaneNoResultWidget");
+        dialog->onDetectUserInputedAccount();
+        QTRY_COMPARE_WITH_TIMEOUT(QString(stack->currentWidget()->metaObject()->className()),
+                                  QStringLiteral("VxCorvaneIdInvalidWidget"), 20000);
+
+        f->memberSearchLineEdit->setText(QStringLiteral("ines.moreau@partner.corvane.test"));
+        dialog->onSearchEditStopEdit();
+        QCOMPARE(stack->currentWidget()->metaObject()->className(), "VxCorvaneNoResultWidget");
+        dialog->onDetectUserInputedAccount();
+        QTRY_COMPARE_WITH_TIMEOUT(QString(stack->currentWidget()->metaObject()->className()),
+                                  QStringLiteral("VxMemberItemSearchWidget"), 20000);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VZELStyle::prepareApplication();
+    VxApplication app(argc, argv);
+    TstCorvaneDlg test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_corvanedlg.moc"
