@@ -80,6 +80,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         VxApplication::instance()->initCore();
+        VxCorvaneSettings().remove(QStringLiteral("isShowEvidenceTip"));
     }
 
     void init()
@@ -401,6 +402,27 @@ private slots:
         VHostDocument *reopened = core()->openDocument(m_dir.filePath(expected));
         QVERIFY(reopened);
         QVERIFY(!reopened->isProtected());
+    }
+
+    // Opened on the authentication page before the notice was ever answered: the dialog
+    // opens on the account page, then moves to the authentication page and shows the notice
+    // with its box ticked; closing it stores the ticked state.
+    void authenticationNoticeOnFirstVisit()
+    {
+        document("auth.docx", false);
+        ModalAnswerer answerer;
+        answerer.setTimeout(10000);
+        answerer.pressText("i know");
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::DocumentAuthenticate, QString());
+        QCOMPARE(dialog.pageIndex(), TabPageIndex::Account);
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.answered(), 10000);
+        QCOMPARE(VxCorvaneSettings().value("isShowEvidenceTip").toInt(), int(Qt::Checked));
+        QCOMPARE(child<QTabWidget>(&dialog, "tabWidget")->currentWidget()->objectName(), QStringLiteral("DocAuthenticate"));
+        QCOMPARE(child<QStackedWidget>(&dialog, "stackedWidget")->currentWidget()->objectName(),
+                 QStringLiteral("unAuthorizedPage"));
+        QCOMPARE(child<QLabel>(&dialog, "unAuthenticateTpye")->text(), QStringLiteral("(unauthorized)"));
+        QCOMPARE(child<QPushButton>(&dialog, "authenticateBnt")->text(), QStringLiteral("Start authenticate"));
     }
 
     // The presentation lists no hardware row, even for a hardware-encrypted document; the
