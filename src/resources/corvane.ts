@@ -113,6 +113,185 @@
     </message>
 </context>
 <context>
+    <name>DlgDocSecurity</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Go to Security Center</source>
+        <translation>前往安全中心</translation>
+    </message>
+    <message>
+        <source>Encrypt by Account</source>
+        <translation>账号加密</translation>
+    </message>
+    <message>
+        <source>Account Encryption</source>
+        <translation>账号加密</translation>
+    </message>
+    <message>
+        <source>With Accont Encryption, only accounts in the list are permitted to manage the document.</source>
+        <translation>使用账号加密后，只有列表中的账号才能操作文档。</translation>
+    </message>
+    <message>
+        <source>AutoEncypt</source>
+        <translation>自动加密</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>FullControl</source>
+        <translation>完全控制</translation>
+    </message>
+    <message>
+        <source>Cancel Account Encryption</source>
+        <translation>取消账号加密</translation>
+    </message>
+    <message>
+        <source>Add/Delete Accounts</source>
+        <translation>添加/删除账号</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Please sign in to use full features.</source>
+        <translation>请登录以使用全部功能。</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>This document has been hardware encrypted and cannot be account encrypted.</source>
+        <translation>此文档已使用硬件加密，无法再进行账号加密。</translation>
+    </message>
+    <message>
+        <source>To make the latter possible, please %1 remove hardware encryption %2.</source>
+        <translation>如需进行账号加密，请先%1解除硬件加密%2。</translation>
+    </message>
+    <message>
+        <source>You are not the author of the document.
+Please change the account and try again.</source>
+        <translation>您不是此文档的创建者。
+请切换账号后重试。</translation>
+    </message>
+    <message>
+        <source>This document is now being shared.
+Please disable share and try again.</source>
+        <translation>此文档正在共享。
+请关闭共享后重试。</translation>
+    </message>
+    <message>
+        <source>Encrypt by Password</source>
+        <translation>密码加密</translation>
+    </message>
+    <message>
+        <source>Password Encryption</source>
+        <translation>密码加密</translation>
+    </message>
+    <message>
+        <source>Set different levels of password protection for your document. Click %1 Advanced %2 to choose among different encryption types.</source>
+        <translation>为文档设置不同级别的密码保护。单击%1高级%2可选择不同的加密类型。</translation>
+    </message>
+    <message>
+        <source>Permission to Open:</source>
+        <translation>打开权限：</translation>
+    </message>
+    <message>
+        <source>Password to open:</source>
+        <translation>打开密码：</translation>
+    </message>
+    <message>
+        <source>Confirm password:</source>
+        <translation>确认密码：</translation>
+    </message>
+    <message>
+        <source>Password Hint:</source>
+        <translation>密码提示：</translation>
+    </message>
+    <message>
+        <source>Permission to Edit:</source>
+        <translation>编辑权限：</translation>
+    </message>
+    <message>
+        <source>Password to edit:</source>
+        <translation>编辑密码：</translation>
+    </message>
+    <message>
+        <source>This document has been hardware encrypted and cannot be encrypted with a password.</source>
+        <translation>此文档已使用硬件加密，无法再用密码加密。</translation>
+    </message>
+    <message>
+        <source>Encrypt by Hardware</source>
+        <translation>硬件加密</translation>
+    </message>
+    <message>
+        <source>Hardware Encryption</source>
+        <translation>硬件加密</translation>
+    </message>
+    <message>
+        <source>Plug in a USB Key to hardware encrypt the file.</source>
+        <translation>插入 USB Key，即可对文件进行硬件加密。</translation>
+    </message>
+    <message>
+        <source>Password protection and account encryption will no longer work.</source>
+        <translation>密码保护和账号加密将不再生效。</translation>
+    </message>
+    <message>
+        <source>Apply for Hardware</source>
+        <translation>申请硬件</translation>
+    </message>
+    <message>
+        <source>Start detection</source>
+        <translation>开始检测</translation>
+    </message>
+    <message>
+        <source>Redetect</source>
+        <translation>重新检测</translation>
+    </message>
+    <message>
+        <source>Choose User</source>
+        <translation>选择用户</translation>
+    </message>
+    <message>
+        <source>Added User</source>
+        <translation>已添加用户</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>DlgDocSecurityV2</name>
     <message>
         <source>Dialog</source>
@@ -1053,12 +1232,112 @@ Please disable share and try again.</source>
         <translation>文档加密</translation>
     </message>
     <message>
-        <source>Protect the document with your account or a password.</source>
-        <translation>使用您的账号或密码保护文档。</translation>
+        <source>Search or Add by phone number/email</source>
+        <translation>通过手机号/邮箱搜索或添加</translation>
     </message>
     <message>
-        <source>User security center</source>
-        <translation>用户安全中心</translation>
+        <source>Belong to sensitive permission, please grant carefully</source>
+        <translation>属于敏感权限，请谨慎授予</translation>
+    </message>
+    <message>
+        <source>Users who have permission can save the current encrypted document as a normal document</source>
+        <translation>拥有此权限的用户可以将当前加密文档另存为普通文档</translation>
+    </message>
+    <message>
+        <source>Click this to save a file without encryption.</source>
+        <translation>单击此处可保存不加密的文件。</translation>
+    </message>
+    <message>
+        <source>Be cautious to use this.</source>
+        <translation>请谨慎使用。</translation>
+    </message>
+    <message>
+        <source>If enabled, files created will be automatically encrypted, and can only be opened by the author.</source>
+        <translation>开启后，新建的文件将自动加密，且只有创建者才能打开。</translation>
+    </message>
+    <message>
+        <source>Limited permissions</source>
+        <translation>受限权限</translation>
+    </message>
+    <message>
+        <source>User Management</source>
+        <translation>用户管理</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>刷新列表</translation>
+    </message>
+    <message>
+        <source>Clear List</source>
+        <translation>清空列表</translation>
+    </message>
+    <message>
+        <source>Specified number is over limit</source>
+        <translation>指定人数超出上限</translation>
+    </message>
+    <message>
+        <source>Permission setup for more than 400 users are not supported.</source>
+        <translation>不支持为超过 400 位用户设置权限。</translation>
+    </message>
+    <message>
+        <source>Return to Modify</source>
+        <translation>返回修改</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>最近</translation>
+    </message>
+    <message>
+        <source>The document&apos;s permission list cannot be changed. Please save the document and try again.</source>
+        <translation>无法更改文档的权限列表，请保存文档后重试。</translation>
+    </message>
+    <message>
+        <source>The permissions could not be written into the document.</source>
+        <translation>无法将权限写入文档。</translation>
+    </message>
+    <message>
+        <source>My Permissions</source>
+        <translation>我的权限</translation>
+    </message>
+    <message>
+        <source>My Right List</source>
+        <translation>我的权限列表</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Setup finished</source>
+        <translation>设置完成</translation>
+    </message>
+    <message>
+        <source>Not Allowed</source>
+        <translation>不允许</translation>
+    </message>
+    <message>
+        <source>The encryption algorithm you chose requires a password of 15 characters or shorter.</source>
+        <translation>您选择的加密算法要求密码不超过 15 个字符。</translation>
+    </message>
+    <message>
+        <source>Confirm password does not match.</source>
+        <translation>确认密码不一致。</translation>
+    </message>
+    <message>
+        <source>unApply</source>
+        <translation>解除</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Encrypted</source>
+        <translation>已加密</translation>
+    </message>
+    <message>
+        <source>Encryption removed</source>
+        <translation>已解除加密</translation>
     </message>
 </context>
 <context>
@@ -1711,7 +1990,7 @@ Please disable share and try again.</source>
     </message>
     <message>
         <source>Protect for your department</source>
-        <translation>为您的部门保护</translation>
+        <translation>为您的部门开启保护</translation>
     </message>
     <message>
         <source>Only protected documents can be authenticated. Authenticating this document also protects it: the members of your department may read and edit it. Continue?</source>
@@ -1777,7 +2056,7 @@ Please disable share and try again.</source>
     </message>
     <message>
         <source>has permission object,checking...</source>
-        <translation>有权限的对象，正在检查...</translation>
+        <translation>有权限的对象：正在检查...</translation>
     </message>
     <message>
         <source>add or remove friends</source>
@@ -1789,7 +2068,7 @@ Please disable share and try again.</source>
     </message>
     <message>
         <source>my permissions,checking...</source>
-        <translation>我的权限，正在检查...</translation>
+        <translation>我的权限：正在检查...</translation>
     </message>
     <message>
         <source>apply permissions</source>
