@@ -35,7 +35,8 @@ SERVICES_OUT=$ROOT/services.out
 SERVICES_PID=$!
 trap 'kill -TERM $SERVICES_PID 2>/dev/null; wait $SERVICES_PID 2>/dev/null || true' EXIT
 SERVICES_URL=
-for _ in $(seq 100); do
+# Up to 30 s: a sanitizer build starts slowly under load.
+for _ in $(seq 300); do
     SERVICES_URL=$(head -n 1 "$SERVICES_OUT" 2>/dev/null || true)
     [[ -n $SERVICES_URL ]] && break
     kill -0 $SERVICES_PID 2>/dev/null || { echo "demo: zelservices did not start:" >&2; cat "$ROOT/services.err" >&2; exit 1; }
