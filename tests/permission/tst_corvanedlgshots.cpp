@@ -11,6 +11,7 @@
 #include "ui_corvanedlg.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vrtlanguage.h"
 #include "vxapplication.h"
 #include "vxdocsecurityclientservices.h"
 #include "vzelstyle.h"
@@ -85,9 +86,11 @@ private slots:
         QVERIFY2(expected && expected->isVisible(), qPrintable(shown));
         QCOMPARE(dialog.size(), QSize(int(VZELStyle::dpiScaled(950)), int(VZELStyle::dpiScaled(548))));
 
-        const QString file = QStringLiteral("%1/corvanedlg-%2-x%3.png")
+        // Pictures of another interface language than English carry its name.
+        const QString language = vrt::uiLanguage() == QLatin1String("en_US") ? QString() : QLatin1Char('-') + vrt::uiLanguage();
+        const QString file = QStringLiteral("%1/corvanedlg-%2-x%3%4.png")
                                  .arg(QStringLiteral(CORVANE_SHOTS_DIR), QString(QTest::currentDataTag()).replace(' ', '-'),
-                                      QString::number(VZELStyle::dpi()));
+                                      QString::number(VZELStyle::dpi()), language);
         QVERIFY(dialog.grab().save(file));
         const QString cut = TextFit::report(&dialog, QTest::currentDataTag());
         QVERIFY2(cut.isEmpty(), qPrintable(cut));

@@ -12,6 +12,7 @@
 #include "tlvtesting.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vrtlanguage.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
 
@@ -77,9 +78,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QWidget *expected = dialog.findChild<QWidget *>(shown);
         QVERIFY2(expected && expected->isVisible(), qPrintable(shown));
-        const QString file = QStringLiteral("%1/corvanedlgv2-%2-x%3.png")
+        // Pictures of another interface language than English carry its name.
+        const QString language = vrt::uiLanguage() == QLatin1String("en_US") ? QString() : QLatin1Char('-') + vrt::uiLanguage();
+        const QString file = QStringLiteral("%1/corvanedlgv2-%2-x%3%4.png")
                                  .arg(QStringLiteral(CORVANE_SHOTS_DIR), QString(QTest::currentDataTag()).replace(' ', '-'),
-                                      QString::number(VZELStyle::dpi()));
+                                      QString::number(VZELStyle::dpi()), language);
         QVERIFY(dialog.grab().save(file));
         const QString cut = TextFit::report(&dialog, QTest::currentDataTag());
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
