@@ -14,6 +14,7 @@
 #include "dialogs/permission/vxvokcorvanedlgv2.h"
 #include "dialogs/permission/vxzelcorvanedlgv2.h"
 #include "ivdocument.h"
+#include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
 #include "modalanswerer.h"
 #include "tlvtesting.h"
@@ -423,6 +424,74 @@ private slots:
                  QStringLiteral("unAuthorizedPage"));
         QCOMPARE(child<QLabel>(&dialog, "unAuthenticateTpye")->text(), QStringLiteral("(unauthorized)"));
         QCOMPARE(child<QPushButton>(&dialog, "authenticateBnt")->text(), QStringLiteral("Start authenticate"));
+    }
+
+    // The password page against the document: the check's messages and focus, the 15-character
+    // rule, and what Apply writes.
+    void passwordPage_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("openAgain");
+        QTest::addColumn<QString>("modify");
+        QTest::addColumn<QString>("modifyAgain");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("nothing entered") << "" << "" << "" << "" << "" << "Please enter open/edit file password"
+                                         << "lineEditOpenFilePassword" << "";
+        QTest::newRow("open differs") << "" << "abc" << "abd" << "" << "" << "Inconsistent password input twice"
+                                      << "lineEditOpenFilePasswordAgain" << "";
+        QTest::newRow("modify differs") << "" << "abc" << "abc" << "x" << "y" << "Inconsistent password input twice"
+                                        << "lineEditEditFilePermissionAgain" << "";
+        QTest::newRow("too long for the compatible type")
+            << "" << "0123456789abcdef" << "0123456789abcdef" << "" << "" << "" << "lineEditOpenFilePassword" << "";
+        QTest::newRow("set") << "" << "s3cret" << "s3cret" << "" << "" << "" << "" << "s3cret";
+        QTest::newRow("emptied removes") << "old" << "" << "" << "" << "" << "" << "" << "";
+    }
+
+    void passwordPage()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QString, open);
+        QFETCH(QString, openAgain);
+        QFETCH(QString, modify);
+        QFETCH(QString, modifyAgain);
+        QFETCH(QString, error);
+        QFETCH(QString, focused);
+        QFETCH(QString, written);
+        document("secret.docx", false);
+        IVDocumentPasswords *passwords = nullptr;
+        QVERIFY(SUCCEEDED(activeDocument()->queryService(IVDocumentPasswords::iid(), reinterpret_cast<void **>(&passwords))));
+        if (!existing.isEmpty()) {
+            BSTR text = tlv::allocBstr(existing);
+            passwords->setOpenPassword(text);
+            SysFreeString(text);
+        }
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Password, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *openEdit = child<QLineEdit>(&dialog, "lineEditOpenFilePassword");
+        QCOMPARE(openEdit->text(), existing);
+        openEdit->setText(open);
+        child<QLineEdit>(&dialog, "lineEditOpenFilePasswordAgain")->setText(openAgain);
+        child<QLineEdit>(&dialog, "lineEditEditFilePermission")->setText(modify);
+        child<QLineEdit>(&dialog, "lineEditEditFilePermissionAgain")->setText(modifyAgain);
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        const bool refused = !focused.isEmpty();
+        ModalAnswerer tip;
+        tip.setTimeout(3000);
+        tip.pressText("OK");
+        QTest::mouseClick(child<QPushButton>(&dialog, "applyPasswordEncryptionBtn"), Qt::LeftButton);
+        QCOMPARE(child<QLabel>(&dialog, "labelPasswordErrorHint")->text(), error);
+        QCOMPARE(accepted.count(), refused ? 0 : 1);
+        if (refused)
+            QCOMPARE(dialog.focusWidget() ? dialog.focusWidget()->objectName() : QString(), focused);
+        if (!refused)
+            QCOMPARE(QString::fromUtf16(passwords->openPassword(-1)), written);
+        else
+            QCOMPARE(QString::fromUtf16(passwords->openPassword(-1)), existing);
+        passwords->Release();
     }
 
     // The presentation lists no hardware row, even for a hardware-encrypted document; the

@@ -1352,10 +1352,17 @@ void VxCorvaneDlgV2::setPasswordFields(const QString &open, const QString &modif
     ui->lineEditPasswordHint->setText(hint);
 }
 
-void VxCorvaneDlgV2::focusOpenPassword()
+bool VxCorvaneDlgV2::isPasswordHintEnabled() const
 {
-    ui->lineEditOpenFilePassword->selectAll();
-    ui->lineEditOpenFilePassword->setFocus();
+    return ui->lineEditPasswordHint->isEnabled();
+}
+
+void VxCorvaneDlgV2::focusPasswordField(bool modify)
+{
+    QLineEdit *edit = modify ? static_cast<QLineEdit *>(ui->lineEditEditFilePermission)
+                             : static_cast<QLineEdit *>(ui->lineEditOpenFilePassword);
+    edit->selectAll();
+    edit->setFocus();
 }
 
 void VxCorvaneDlgV2::showPasswordLengthTip()

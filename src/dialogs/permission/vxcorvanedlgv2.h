@@ -56,7 +56,9 @@ public:
     QString modifyPasswordAgain() const;
     QString passwordHint() const;
     void setPasswordFields(const QString &open, const QString &modify, const QString &hint);
-    void focusOpenPassword();
+    bool isPasswordHintEnabled() const;
+    // Selects and focuses the open (false) or modify (true) password field.
+    void focusPasswordField(bool modify);
     bool hasDocumentPasswords() const;
 
     // Application hooks.

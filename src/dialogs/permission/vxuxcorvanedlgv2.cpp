@@ -1,6 +1,12 @@
 #include "dialogs/permission/vxuxcorvanedlgv2.h"
 
 #include "dialogs/permission/protectionhooks.h"
+#include "dialogs/permission/v2passwordhooks.h"
+#include "core/comref.h"
+#include "core/vxdocumentsecurity.h"
+#include "dialogs/protection/passwordwriting.h"
+#include "ivappdocuments.h"
+#include "ivdocument.h"
 
 VxUxCorvaneDlgV2::VxUxCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl)
     : VxCorvaneDlgV2(parent, page, enterpriseWebPageUrl)
@@ -8,6 +14,35 @@ VxUxCorvaneDlgV2::VxUxCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QSt
 }
 
 VxUxCorvaneDlgV2::~VxUxCorvaneDlgV2() = default;
+
+bool VxUxCorvaneDlgV2::checkInput()
+{
+    return pagePassesCompatibleLength(this, m_options) && VxCorvaneDlgV2::checkInput();
+}
+
+void VxUxCorvaneDlgV2::initPage()
+{
+    ComRef<IVUxApiWorkbook> workbook;
+    IVDocument *document = activeDocument();
+    if (document && SUCCEEDED(queryInterface(document, workbook.put())) && workbook)
+        readEncryptionType(workbook.get(), &m_options);
+    m_options.passwordService = loadPagePasswords(this);
+}
+
+void VxUxCorvaneDlgV2::onAdvance()
+{
+    // The workbook's yes/no option stays as it was read.
+    chooseEncryptionType(&m_options, false);
+}
+
+void VxUxCorvaneDlgV2::applyPasswords()
+{
+    const VxPasswordChanges changes = pagePasswordChanges(this, m_options.passwordService.get());
+    ComRef<IVUxApiWorkbook> workbook;
+    IVDocument *document = activeDocument();
+    if (document && SUCCEEDED(queryInterface(document, workbook.put())) && workbook)
+        writePasswordsTo(workbook.get(), m_options, changes);
+}
 
 HRESULT VxUxCorvaneDlgV2::prepareEncryptCopy()
 {

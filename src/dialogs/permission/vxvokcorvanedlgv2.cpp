@@ -1,6 +1,12 @@
 #include "dialogs/permission/vxvokcorvanedlgv2.h"
 
 #include "dialogs/permission/protectionhooks.h"
+#include "dialogs/permission/v2passwordhooks.h"
+#include "core/comref.h"
+#include "core/vxdocumentsecurity.h"
+#include "dialogs/protection/passwordwriting.h"
+#include "ivappdocuments.h"
+#include "ivdocument.h"
 
 VxVokCorvaneDlgV2::VxVokCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl)
     : VxCorvaneDlgV2(parent, page, enterpriseWebPageUrl, NoHardwarePage())
@@ -8,6 +14,22 @@ VxVokCorvaneDlgV2::VxVokCorvaneDlgV2(QWidget *parent, TabPageIndex page, const Q
 }
 
 VxVokCorvaneDlgV2::~VxVokCorvaneDlgV2() = default;
+
+void VxVokCorvaneDlgV2::initPage()
+{
+    m_passwordService = loadPagePasswords(this);
+}
+
+void VxVokCorvaneDlgV2::onAdvance()
+{
+    if (runEncryptionTypeDialog(m_passwordService.get()))
+        m_optionsChosen = true;
+}
+
+void VxVokCorvaneDlgV2::applyPasswords()
+{
+    writePasswordsToService(m_passwordService.get(), pagePasswordChanges(this, m_passwordService.get()));
+}
 
 HRESULT VxVokCorvaneDlgV2::prepareEncryptCopy()
 {

@@ -1,6 +1,12 @@
 #include "dialogs/permission/vxzelcorvanedlgv2.h"
 
 #include "dialogs/permission/protectionhooks.h"
+#include "dialogs/permission/v2passwordhooks.h"
+#include "core/comref.h"
+#include "core/vxdocumentsecurity.h"
+#include "dialogs/protection/passwordwriting.h"
+#include "ivappdocuments.h"
+#include "ivdocument.h"
 #include "dialogs/protection/vxzelauthenticatedlg.h"
 
 VxZelCorvaneDlgV2::VxZelCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl)
@@ -9,6 +15,34 @@ VxZelCorvaneDlgV2::VxZelCorvaneDlgV2(QWidget *parent, TabPageIndex page, const Q
 }
 
 VxZelCorvaneDlgV2::~VxZelCorvaneDlgV2() = default;
+
+bool VxZelCorvaneDlgV2::checkInput()
+{
+    return pagePassesCompatibleLength(this, m_options) && VxCorvaneDlgV2::checkInput();
+}
+
+void VxZelCorvaneDlgV2::initPage()
+{
+    ComRef<IVZelApiDocument> document;
+    queryZelApiDocument(&document, activeDocument());
+    if (document)
+        readEncryptionType(document.get(), &m_options);
+    m_options.passwordService = loadPagePasswords(this);
+}
+
+void VxZelCorvaneDlgV2::onAdvance()
+{
+    chooseEncryptionType(&m_options, true);
+}
+
+void VxZelCorvaneDlgV2::applyPasswords()
+{
+    const VxPasswordChanges changes = pagePasswordChanges(this, m_options.passwordService.get());
+    ComRef<IVZelApiDocument> document;
+    queryZelApiDocument(&document, activeDocument());
+    if (document)
+        writePasswordsTo(document.get(), m_options, changes);
+}
 
 HRESULT VxZelCorvaneDlgV2::prepareEncryptCopy()
 {
