@@ -142,6 +142,14 @@
         <source>Save As</source>
         <translation>另存为</translation>
     </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
 </context>
 <context>
     <name>VxSignInDialog</name>

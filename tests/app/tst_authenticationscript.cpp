@@ -157,7 +157,7 @@ private slots:
         QVERIFY(readFile(m_root + QStringLiteral("/contract.zel")).evidence);
     }
 
-    void scriptEditsAndTriggersWithProperties()
+    void scriptCommands()
     {
         // A property that is not PROPERTY=VALUE stops the script before anything runs.
         const Run bad = zelhost("bad.zs", QStringLiteral("new bad.zel\ntrigger CurUserPermissionInSecurytyTab flag\nquit\n"));
@@ -173,6 +173,13 @@ private slots:
                                    "'nothing', it reads 'No authentication status'"),
                  qPrintable(edit.err));
         QCOMPARE(readFile(m_root + QStringLiteral("/edit.zel")).content, QStringLiteral("typed text"));
+
+        // A file name typed into the host's save-as dialog: the document is saved there.
+        const Run saveAs = zelhost("saveas.zs", QStringLiteral("new first.zel\nedit \"kept words\"\ntrigger SaveAs\n"
+                                                               "wait dialog saveAsDialog\nanswer file second.zel\n"
+                                                               "wait idle\nexpect document second.zel\nquit\n"));
+        QVERIFY2(saveAs.exitCode == 0, qPrintable(saveAs.err));
+        QCOMPARE(readFile(m_root + QStringLiteral("/second.zel")).content, QStringLiteral("kept words"));
     }
 };
 

@@ -22,6 +22,7 @@ struct Controls
     QSet<QString> suppressed;
     QList<QJsonObject> saveLog;
     QList<QJsonObject> securityLog;
+    QList<QJsonObject> operationLog;
 };
 
 Controls &controls()
@@ -142,6 +143,13 @@ void tlv::appendSecurityChangeLog(const QJsonObject &entry)
     c.securityLog.append(entry);
 }
 
+void tlv::appendOperationLog(const QJsonObject &entry)
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    c.operationLog.append(entry);
+}
+
 namespace tlv::testing {
 
 long outstandingReferences() { return g_outstanding.load(); }
@@ -216,6 +224,13 @@ QList<QJsonObject> securityChangeLog()
     return c.securityLog;
 }
 
+QList<QJsonObject> operationLog()
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    return c.operationLog;
+}
+
 void resetAll()
 {
     Controls &c = controls();
@@ -225,6 +240,7 @@ void resetAll()
     c.suppressed.clear();
     c.saveLog.clear();
     c.securityLog.clear();
+    c.operationLog.clear();
 }
 
 } // namespace tlv::testing

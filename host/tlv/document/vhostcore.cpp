@@ -1,9 +1,11 @@
 #include "vhostcore.h"
 
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -688,6 +690,70 @@ HRESULT VHostCore::saveAs(VHostDocument *doc, const QString &path, int formatCod
         return E_INVALIDARG;
     }
     return d->performSave(doc, request, error);
+}
+
+namespace {
+
+// The copy and print rights of the rights mask.
+constexpr unsigned int kCopyRight = 0x04;
+constexpr unsigned int kPrintRight = 0x08;
+
+} // namespace
+
+HRESULT VHostCorePrivate::runOperation(VHostDocument *doc, const char *op, unsigned int right,
+                                       const std::function<HRESULT(QString *)> &action, QString *error)
+{
+    QString message;
+    HRESULT hr = S_OK;
+    unsigned int rights = 0;
+    if (!doc || !documents.contains(doc)) {
+        hr = E_INVALIDARG;
+        message = QStringLiteral("no such document");
+    } else {
+        rights = rightsOf(doc);
+        if ((rights & right) == 0) {
+            hr = VHostNoPermission;
+            message = QStringLiteral("the account may not %1 this document").arg(QLatin1String(op));
+        } else {
+            hr = action(&message);
+        }
+    }
+    const QJsonObject entry{{QStringLiteral("op"), QLatin1String(op)},
+                            {QStringLiteral("app"), appName},
+                            {QStringLiteral("path"), doc && documents.contains(doc) ? doc->filePath() : QString()},
+                            {QStringLiteral("guid"), doc && documents.contains(doc) ? doc->docGuid() : QString()},
+                            {QStringLiteral("rights"), static_cast<qint64>(rights)},
+                            {QStringLiteral("hr"), static_cast<qint64>(static_cast<quint32>(hr))},
+                            {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
+    tlv::appendOperationLog(entry);
+    appendLogFile(QStringLiteral("operationlog.jsonl"), entry);
+    if (error)
+        *error = message;
+    return hr;
+}
+
+HRESULT VHostCore::copyContent(VHostDocument *doc, QString *error)
+{
+    return d->runOperation(doc, "copy", kCopyRight, [doc](QString *) {
+        if (QClipboard *clipboard = QGuiApplication::clipboard())
+            clipboard->setText(doc->content());
+        return S_OK;
+    }, error);
+}
+
+HRESULT VHostCore::printDocument(VHostDocument *doc, QString *error)
+{
+    return d->runOperation(doc, "print", kPrintRight, [this, doc](QString *message) -> HRESULT {
+        const QString folder = QDir(rootPath()).filePath(QStringLiteral("printed"));
+        const QString name = doc->fileName().isEmpty() ? QStringLiteral("untitled") : doc->fileName();
+        QSaveFile out(QDir(folder).filePath(name + QStringLiteral(".txt")));
+        if (!QDir().mkpath(folder) || !out.open(QIODevice::WriteOnly) || out.write(doc->content().toUtf8()) < 0
+            || !out.commit()) {
+            *message = QStringLiteral("cannot write the printout in %1").arg(folder);
+            return E_FAIL;
+        }
+        return S_OK;
+    }, error);
 }
 
 HRESULT VHostCore::saveAsDefault(VHostDocument *doc, QString *error)

@@ -1,6 +1,7 @@
 #pragma once
 // Inner state of the core application and its documents, shared by the host's COM objects.
 
+#include <functional>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -91,6 +92,9 @@ public:
                        const QString &error);
     // Appends one JSON line to <root>/logs/<name>; nothing without a root.
     void appendLogFile(const QString &name, const QJsonObject &entry) const;
+    // A copy or print: run only with the right, recorded in the operation log either way.
+    HRESULT runOperation(VHostDocument *doc, const char *op, unsigned int right,
+                         const std::function<HRESULT(QString *)> &action, QString *error);
 
     // The signed-in account's rights on a document: the rights server's answer when the
     // host has a services address and the server knows the document, else the file's list.
@@ -132,4 +136,5 @@ namespace tlv {
 void appendSaveLog(const QJsonObject &entry);
 // Appends one entry to the in-memory log of securityChanged calls.
 void appendSecurityChangeLog(const QJsonObject &entry);
+void appendOperationLog(const QJsonObject &entry);
 }

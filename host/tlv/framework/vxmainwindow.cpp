@@ -148,6 +148,31 @@ void VxMainWindow::buildCommands()
     list->addCommand(saveAs);
     placeCommand(saveAs, PlaceHomeTab);
 
+    // Copy and print of the active document; the host refuses them without the right.
+    const auto documentOperation = [this, list](const char *id, const QString &text,
+                                                HRESULT (VHostCore::*operation)(VHostDocument *, QString *)) {
+        auto *command = new VApiCommand(
+            this, list,
+            [operation, id](VApiCommand *) {
+                VHostCore *core = VHostCore::instance();
+                QString error;
+                const HRESULT hr = (core->*operation)(core->activeDocument(), &error);
+                if (FAILED(hr))
+                    VxLogger::writeError(QStringLiteral("mainwindow"),
+                                         QStringLiteral("%1 refused: 0x%2: %3")
+                                             .arg(QLatin1String(id))
+                                             .arg(quint32(hr), 8, 16, QLatin1Char('0'))
+                                             .arg(error));
+            },
+            [](VApiCommand *c) { c->setEnabled(VHostCore::instance()->activeDocument()); });
+        command->setProperty("id", QLatin1String(id));
+        command->setText(text);
+        list->addCommand(command);
+        placeCommand(command, PlaceHomeTab);
+    };
+    documentOperation("Copy", tr("Copy"), &VHostCore::copyContent);
+    documentOperation("Print", tr("Print"), &VHostCore::printDocument);
+
     // The host's entry to account encryption: runs the module's command, handing on the
     // caller's dynamic properties (where the user came from).
     auto *encryption = new VApiCommand(

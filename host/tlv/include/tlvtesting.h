@@ -52,11 +52,16 @@ qint64 saveField(const QJsonObject &entry, int number);
 // line, to <root>/logs/securitylog.jsonl.
 QList<QJsonObject> securityChangeLog();
 
+// Every copy and print the host was asked for, oldest first: "op" ("copy" or "print"),
+// "app", "path", "guid", "rights" (the account's rights the host judged by), "hr" and
+// "time". Also written, one JSON object a line, to <root>/logs/operationlog.jsonl.
+QList<QJsonObject> operationLog();
+
 // What the module last set with IVDocumentRights::setCurrentPermission on the document:
 // {"id", "type", "rights"}; empty when it set nothing (or the account changed since).
 QJsonObject recordedCurrentPermission(const VHostDocument *doc);
 
-// Clears forced results, switched-off interfaces, suppressed messages and both logs.
+// Clears forced results, switched-off interfaces, suppressed messages and the logs.
 void resetAll();
 
 } // namespace tlv::testing

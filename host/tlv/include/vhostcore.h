@@ -84,6 +84,12 @@ public:
     // the user cancels or no dialog is installed.
     HRESULT saveAsDefault(VHostDocument *doc, QString *error = nullptr);
     void setSaveAsChooser(VHostSaveAsChooser chooser);
+    // Copies the document's text to the clipboard. Needs the copy right (0x04) of the
+    // signed-in account; without it nothing is copied and the result is 0xFFF40012.
+    HRESULT copyContent(VHostDocument *doc, QString *error = nullptr);
+    // Prints the document: its text goes to ROOT/printed/<file name>.txt. Needs the print
+    // right (0x08); without it nothing is printed and the result is 0xFFF40012.
+    HRESULT printDocument(VHostDocument *doc, QString *error = nullptr);
     void closeDocument(VHostDocument *doc);
     void closeAll();
     // The window layer calls this once a document's window is first shown (code 37).
