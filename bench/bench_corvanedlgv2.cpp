@@ -16,6 +16,7 @@
 #include "vxapplication.h"
 #include "vzelstyle.h"
 
+#include "benchhost.h"
 #include "benchtiming.h"
 
 namespace {
@@ -36,17 +37,12 @@ int main(int argc, char **argv)
 {
     VZELStyle::prepareApplication();
     VxApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("zel"));
-    app.initCore();
+    bench::startWordProcessor(app);
     // The authentication notice was answered: its page opens without it.
     VxCorvaneSettings().setValue(QStringLiteral("isShowEvidenceTip"), 2);
     QTemporaryDir dir;
     VHostCore *core = VHostCore::instance();
-    core->signIn("1001", "Owner", QString(), QString());
-    const QString path = dir.filePath(QStringLiteral("bench.docx"));
-    VHostDocument *doc = core->newDocument(path, 12);
-    core->saveAs(doc, path, core->protectionFormatCode());
-    core->setActiveDocument(doc);
+    bench::openProtectedDocument(dir);
 
     const double plain = bench::medianMs(kRounds, plainDialog);
     const struct

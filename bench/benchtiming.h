@@ -6,7 +6,12 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
+
+#include <ctime>
 
 namespace bench {
 
@@ -31,6 +36,71 @@ inline void showAndPaint(QWidget *widget)
     QCoreApplication::processEvents();
     (void)widget->grab();
     widget->close();
+}
+
+// CPU time the calling thread has used, in milliseconds: the GUI thread's own work, without
+// the time it waits idle and without the work of other threads.
+inline double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The longest stretch the GUI thread stays away from its event loop: a timer of the GUI
+// thread due every millisecond records the largest gap between its firings while it runs.
+class StallProbe
+{
+public:
+    StallProbe()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.start();
+    }
+    // Milliseconds of the longest stretch, the one still running included.
+    double stop()
+    {
+        tick();
+        m_timer.stop();
+        return m_longest;
+    }
+
+private:
+    void tick()
+    {
+        const double now = m_clock.nsecsElapsed() / 1e6;
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    double m_last = 0;
+    double m_longest = 0;
+};
+
+// Runs the event loop until done() holds, at most timeoutMs.
+template<typename Done>
+bool spinUntil(Done done, int timeoutMs = 60000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QTimer wake;   // the loop looks at done() at least this often
+    wake.start(10);
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 } // namespace bench

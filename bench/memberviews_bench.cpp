@@ -16,6 +16,8 @@
 #include <functional>
 #include <malloc.h>
 
+#include "benchtiming.h"
+
 #include "vzelstyle.h"
 #include "widgets/memberlistmodel.h"
 #include "widgets/memberlistview.h"
@@ -135,6 +137,46 @@ MemberItemVector groupMembers(const Directory &d, const QVector<int> &rows)
     return out;
 }
 
+int rowsOf(const MemberListModel *model)
+{
+    return model->rowCount();
+}
+
+int rowsOf(const MemberTreeModel *model)
+{
+    return model->memberCount();
+}
+
+// A fill in the background into a shown view, against the stock fill: the GUI thread's own
+// share (its CPU time), the wait for the last row and the longest GUI-thread stretch.
+// prepare runs first and counts as GUI-thread work only; start starts the fill.
+template<typename Model>
+void reportBackgroundFill(const char *what, QWidget *view, Model *model, const std::function<void()> &prepare,
+                          const std::function<void()> &start, double fillAtOnce, double stockFill, double stockCpu)
+{
+    view->resize(400, 600);
+    view->show();
+    settle(view);
+    bench::StallProbe probe;
+    QElapsedTimer wall;
+    const double cpu0 = bench::threadCpuMs();
+    wall.start();
+    prepare();
+    probe.start();
+    start();
+    bench::spinUntil([&] { return !model->isFilling(); });
+    const double stall = probe.stop();
+    settle(view);
+    const double total = wall.nsecsElapsed() / 1e6;
+    const double cpu = bench::threadCpuMs() - cpu0;
+    std::printf("%s background fill: %d rows\n", what, rowsOf(model));
+    report(qPrintable(QStringLiteral("%1 fill, GUI-thread time in the background").arg(what)), cpu, stockCpu,
+           "at most 0.25");
+    report(qPrintable(QStringLiteral("%1 fill, until the last row in the background").arg(what)), total, stockFill);
+    report(qPrintable(QStringLiteral("%1 fill, longest GUI-thread stretch against the fill at once").arg(what)), stall,
+           fillAtOnce, "under 50 ms");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -185,6 +227,7 @@ int main(int argc, char **argv)
         QListView stockView;
         stockView.setModel(&stockProxy);
         stockView.resize(400, 600);
+        const double stockCpu0 = bench::threadCpuMs();
         const double stockFill = timeMs([&] {
             QList<QStandardItem *> items;
             items.reserve(d.members.size());
@@ -194,13 +237,21 @@ int main(int argc, char **argv)
             stock.setSortRole(SortRole);
             stock.sort(0);
         });
+        const double stockCpu = bench::threadCpuMs() - stockCpu0;
         const long stockBytes = residentBytes() - before;
         const double stockShow = timeMs([&] {
             stockView.show();
             settle(&stockView);
         });
-        report("list fill", fill, stockFill, "at most 0.25");
+        report("list fill, at once", fill, stockFill);
         report("list first show", show, stockShow, "under 50 ms");
+        {
+            MemberListView background;
+            background.setListMode(MemberListModel::PickMode);
+            reportBackgroundFill(
+                "list", &background, background.memberModel(), [] {},
+                [&] { background.mergeMembersAsync(d.members); }, fill, stockFill, stockCpu);
+        }
         std::printf("list memory per member: ours %.0f bytes, baseline %.0f bytes\n",
                     double(ourBytes) / d.members.size(), double(stockBytes) / d.members.size());
 
@@ -266,6 +317,7 @@ int main(int argc, char **argv)
         stockView.setHeaderHidden(true);
         stockView.resize(400, 600);
         QStandardItem *stockBig = nullptr;
+        const double stockCpu0 = bench::threadCpuMs();
         const double stockFill = timeMs([&] {
             QList<QStandardItem *> groups;
             for (int i = 0; i < names.size(); ++i) {
@@ -285,10 +337,22 @@ int main(int argc, char **argv)
             stock.setSortRole(SortRole);
             stock.sort(0);
         });
+        const double stockCpu = bench::threadCpuMs() - stockCpu0;
         const long stockBytes = residentBytes() - before;
         stockView.show();
         settle(&stockView);
-        report("tree fill", fill, stockFill, "at most 0.25");
+        report("tree fill, at once", fill, stockFill);
+        {
+            MemberTreeView background;
+            background.setListMode(1);
+            reportBackgroundFill(
+                "tree", &background, background.treeModel(), [&] { background.addGroups(names); },
+                [&] {
+                    for (int i = 0; i < names.size(); ++i)
+                        background.addGroupMembersAsync(names.at(i), perGroup.at(i));
+                },
+                fill, stockFill, stockCpu);
+        }
         std::printf("tree memory per row: ours %.0f bytes, baseline %.0f bytes\n", double(ourBytes) / nodes,
                     double(stockBytes) / nodes);
 

@@ -1,5 +1,6 @@
 #include "widgets/memberfillwork.h"
 
+#include <QElapsedTimer>
 #include <QFutureInterface>
 #include <QRunnable>
 #include <QThreadPool>
@@ -62,4 +63,95 @@ void MemberFillWork::cancel()
         return;
     m_state->work = nullptr;
     m_state->done.reportFinished();
+}
+
+namespace {
+
+// What one slice of the event loop places at most: well under a frame.
+constexpr int kSliceRows = 16384;
+constexpr int kSliceMs = 12;
+
+} // namespace
+
+MemberFillQueue::MemberFillQueue(std::function<void()> landed, std::function<void()> finished)
+    : m_landed(std::move(landed))
+    , m_finished(std::move(finished))
+{
+    QObject::connect(&m_watcher, &QFutureWatcherBase::finished, &m_watcher, [this] { schedule(); });
+}
+
+MemberFillQueue::~MemberFillQueue()
+{
+    for (const std::shared_ptr<Fill> &fill : qAsConst(m_fills))
+        fill->work->cancel();
+}
+
+void MemberFillQueue::append(std::shared_ptr<Fill> fill)
+{
+    m_fills.append(std::move(fill));
+    schedule();
+}
+
+void MemberFillQueue::schedule()
+{
+    if (m_fills.isEmpty())
+        return;
+    const MemberFillWork &first = *m_fills.first()->work;
+    if (!first.isDone()) {
+        // The watcher calls back when the worker is done (at once when it is already).
+        if (m_watcher.future() != first.future())
+            m_watcher.setFuture(first.future());
+        return;
+    }
+    if (m_scheduled)
+        return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(&m_watcher, [this] { applySlice(); }, Qt::QueuedConnection);
+}
+
+// Out of the list before anyone hears of it: a listener may start or finish fills.
+void MemberFillQueue::complete(const std::shared_ptr<Fill> &fill)
+{
+    m_fills.removeOne(fill);
+    m_landed();
+    if (m_fills.isEmpty())
+        m_finished();
+}
+
+void MemberFillQueue::applySlice()
+{
+    m_scheduled = false;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    int placed = 0;
+    while (!m_fills.isEmpty() && m_fills.first()->work->isDone()) {
+        const std::shared_ptr<Fill> fill = m_fills.first();
+        placed += std::max(1, fill->placeBatch());
+        if (fill->isComplete())
+            complete(fill);
+        if (placed >= kSliceRows || elapsed.elapsed() >= kSliceMs)
+            break;
+    }
+    schedule();
+}
+
+void MemberFillQueue::finishAll()
+{
+    while (!m_fills.isEmpty()) {
+        const std::shared_ptr<Fill> fill = m_fills.first();
+        fill->work->finishHere();
+        while (!fill->isComplete())
+            fill->placeBatch();
+        complete(fill);
+    }
+}
+
+bool MemberFillQueue::drop()
+{
+    if (m_fills.isEmpty())
+        return false;
+    for (const std::shared_ptr<Fill> &fill : qAsConst(m_fills))
+        fill->work->cancel();
+    m_fills.clear();
+    return true;
 }

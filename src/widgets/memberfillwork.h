@@ -1,8 +1,11 @@
 #pragma once
-// The worker-thread half of a member fill: a piece of work that a pool thread runs, or the
-// GUI thread itself when it cannot wait for one.
+// Member fills in the background: the worker-thread half (a piece of work that a pool thread
+// runs, or the GUI thread itself when it cannot wait for one) and the queue that places the
+// prepared rows on the GUI thread.
 
 #include <QFuture>
+#include <QFutureWatcher>
+#include <QList>
 
 #include <functional>
 #include <memory>
@@ -27,4 +30,43 @@ public:
 private:
     struct State;
     std::shared_ptr<State> m_state;
+};
+
+
+// Fills of a model in call order: each prepared by its worker, then placed batch by batch on
+// the GUI thread in slices of the event loop, a slice ending after a few milliseconds or so
+// many rows, whichever comes first.
+class MemberFillQueue
+{
+public:
+    struct Fill
+    {
+        virtual ~Fill() = default;
+        // Places the next batch; the number of rows it placed.
+        virtual int placeBatch() = 0;
+        virtual bool isComplete() const = 0;
+        std::unique_ptr<MemberFillWork> work;
+    };
+
+    // landed runs when a fill is complete, finished once no fill is left.
+    MemberFillQueue(std::function<void()> landed, std::function<void()> finished);
+    ~MemberFillQueue();
+
+    bool isEmpty() const { return m_fills.isEmpty(); }
+    void append(std::shared_ptr<Fill> fill);
+    // Places every fill now, waiting for workers still running.
+    void finishAll();
+    // Forgets every fill; whether there was one (finished does not run).
+    bool drop();
+
+private:
+    void schedule();
+    void applySlice();
+    void complete(const std::shared_ptr<Fill> &fill);
+
+    std::function<void()> m_landed;
+    std::function<void()> m_finished;
+    QList<std::shared_ptr<Fill>> m_fills;
+    QFutureWatcher<void> m_watcher;   // on the first fill while its worker runs
+    bool m_scheduled = false;
 };

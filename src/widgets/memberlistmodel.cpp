@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <numeric>
 
-#include <QElapsedTimer>
 #include <QSet>
 
 #include "core/rightsmask.h"
 #include "service/headiconevents.h"
 #include "vzelstyle.h"
-#include "widgets/memberfillwork.h"
 #include "widgets/memberitemrect.h"
 
 namespace {
@@ -41,11 +39,18 @@ MemberListModel::MemberListModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_avatarPattern(MemberAvatarCache::headIconPattern())
     , m_avatars(m_avatarPattern)
+    , m_fills(
+          [this] {
+              recountRights();
+              emit itemCountChange(m_rows.size());
+          },
+          [this] { emit fillFinished(); })
 {
     connect(HeadIconEvents::instance(), &HeadIconEvents::iconSaved, this, &MemberListModel::onIconSaved);
-    connect(&m_fillWatcher, &QFutureWatcherBase::finished, this, &MemberListModel::scheduleFillSlice);
 }
 
+
+MemberListModel::~MemberListModel() = default;
 
 void MemberListModel::onIconSaved(const QString &userId)
 {
@@ -264,35 +269,24 @@ void sortIncoming(const MemberItemVector &list, const QHash<QString, int> *liste
     }
 }
 
-// Rows a fill inserts at a time, and what one slice of the event loop takes at most.
-constexpr int kFillBatchRows = 1024;
-constexpr int kFillSliceRows = 8192;
-constexpr int kFillSliceMs = 8;
+// Rows a fill inserts at a time.
+constexpr int kFillBatchRows = 2048;
 
 } // namespace
 
-struct MemberListModel::Fill
+struct MemberListModel::Fill : MemberFillQueue::Fill
 {
+    MemberListModel *model = nullptr;
     MemberItemVector input;
     QVariant extraText;
     MemberItemVector sorted;              // written by the worker
     QVector<MemberSearchKey> sortedKeys;
-    std::unique_ptr<MemberFillWork> work;
     int next = 0;                         // rows of sorted handled so far
     bool appendOnly = false;              // the model was empty when this fill began
+
+    int placeBatch() override { return model->applyFillBatch(*this); }
+    bool isComplete() const override { return next >= sorted.size(); }
 };
-
-MemberListModel::~MemberListModel()
-{
-    dropFills();
-}
-
-void MemberListModel::dropFills()
-{
-    for (const std::shared_ptr<Fill> &fill : qAsConst(m_fills))
-        fill->work->cancel();
-    m_fills.clear();
-}
 
 void MemberListModel::addMembers(const MemberItemVector &list)
 {
@@ -354,6 +348,7 @@ void MemberListModel::recountRights()
 void MemberListModel::addMembersAsync(const MemberItemVector &list, const QVariant &extraText)
 {
     auto fill = std::make_shared<Fill>();
+    fill->model = this;
     fill->input = list;
     fill->extraText = extraText;
     // Ids already listed are skipped as the rows land, against the rows of that moment. The
@@ -363,24 +358,6 @@ void MemberListModel::addMembersAsync(const MemberItemVector &list, const QVaria
         fill->input = MemberItemVector();
     }));
     m_fills.append(fill);
-    scheduleFillSlice();
-}
-
-void MemberListModel::scheduleFillSlice()
-{
-    if (m_fills.isEmpty())
-        return;
-    const std::shared_ptr<Fill> &first = m_fills.first();
-    if (!first->work->isDone()) {
-        // The watcher calls back when the worker is done (at once when it is already).
-        if (m_fillWatcher.future() != first->work->future())
-            m_fillWatcher.setFuture(first->work->future());
-        return;
-    }
-    if (m_sliceScheduled)
-        return;
-    m_sliceScheduled = true;
-    QMetaObject::invokeMethod(this, &MemberListModel::applyFillSlice, Qt::QueuedConnection);
 }
 
 int MemberListModel::applyFillBatch(Fill &fill)
@@ -409,44 +386,9 @@ int MemberListModel::applyFillBatch(Fill &fill)
     return rows.size();
 }
 
-void MemberListModel::applyFillSlice()
-{
-    m_sliceScheduled = false;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    int placed = 0;
-    while (!m_fills.isEmpty() && m_fills.first()->work->isDone()) {
-        const std::shared_ptr<Fill> fill = m_fills.first();
-        placed += std::max(1, applyFillBatch(*fill));
-        if (fill->next >= fill->sorted.size()) {
-            m_fills.removeFirst();
-            recountRights();
-            emit itemCountChange(m_rows.size());
-            if (m_fills.isEmpty()) {
-                emit fillFinished();
-                return;
-            }
-        }
-        if (placed >= kFillSliceRows || elapsed.elapsed() >= kFillSliceMs)
-            break;
-    }
-    scheduleFillSlice();
-}
-
 void MemberListModel::finishFill()
 {
-    if (m_fills.isEmpty())
-        return;
-    while (!m_fills.isEmpty()) {
-        const std::shared_ptr<Fill> fill = m_fills.first();
-        fill->work->finishHere();
-        while (fill->next < fill->sorted.size())
-            applyFillBatch(*fill);
-        m_fills.removeFirst();
-        recountRights();
-        emit itemCountChange(m_rows.size());
-    }
-    emit fillFinished();
+    m_fills.finishAll();
 }
 
 void MemberListModel::sortMembers()
@@ -513,8 +455,7 @@ void MemberListModel::removeMemberAt(const QModelIndex &index)
 
 void MemberListModel::clear()
 {
-    const bool filling = isFilling();
-    dropFills();
+    const bool filling = m_fills.drop();
     beginResetModel();
     std::fill(std::begin(m_counters), std::end(m_counters), 0);
     m_rows.clear();

@@ -3,17 +3,14 @@
 // how many rows hold each right.
 
 #include <QAbstractListModel>
-#include <QFutureWatcher>
 #include <QHash>
-#include <QList>
 #include <QMap>
 #include <QVector>
-
-#include <memory>
 
 #include "service/memberitem.h"
 #include "widgets/memberavatarcache.h"
 #include "widgets/memberfiltermatcher.h"
+#include "widgets/memberfillwork.h"
 
 class MemberListModel : public QAbstractListModel
 {
@@ -83,10 +80,7 @@ signals:
 
 private:
     struct Fill;
-    void applyFillSlice();
-    void scheduleFillSlice();
     int applyFillBatch(Fill &fill);
-    void dropFills();
     void recountRights();
     // sortMembers without finishing the fills (the fills sort with it).
     void sortRows();
@@ -107,7 +101,5 @@ private:
     QVector<MemberSearchKey> m_keys;
     QHash<QString, int> m_rowOf;
     MemberAvatarCache m_avatars;
-    QList<std::shared_ptr<Fill>> m_fills;   // in call order
-    QFutureWatcher<void> m_fillWatcher;     // on the first fill while its worker runs
-    bool m_sliceScheduled = false;
+    MemberFillQueue m_fills;
 };

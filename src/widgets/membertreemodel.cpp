@@ -2,22 +2,18 @@
 
 #include <algorithm>
 
-#include <QElapsedTimer>
 #include <QtAlgorithms>
 
 #include "service/headiconevents.h"
 #include "vzelstyle.h"
-#include "widgets/memberfillwork.h"
 #include "widgets/memberitemrect.h"
 #include "widgets/treenode.h"
 
 namespace {
 
 constexpr int kMaxInsertRuns = 32;
-// Rows a fill inserts at a time, and what one slice of the event loop takes at most.
-constexpr int kFillBatchRows = 1024;
-constexpr int kFillSliceRows = 8192;
-constexpr int kFillSliceMs = 8;
+// Rows a fill inserts at a time.
+constexpr int kFillBatchRows = 2048;
 
 int derivedGroupState(int checked, int children)
 {
@@ -33,22 +29,25 @@ MemberTreeModel::MemberTreeModel(QObject *parent)
     , m_avatarPattern(MemberAvatarCache::headIconPattern())
     , m_root(new TreeNode(TreeNode::RootNode, nullptr))
     , m_avatars(m_avatarPattern)
+    , m_fills([this] { emit itemCountChange(m_memberCount > 0); }, [this] { emit fillFinished(); })
 {
     connect(HeadIconEvents::instance(), &HeadIconEvents::iconSaved, this, &MemberTreeModel::onIconSaved);
-    connect(&m_fillWatcher, &QFutureWatcherBase::finished, this, &MemberTreeModel::scheduleFillSlice);
 }
 
-struct MemberTreeModel::Fill
+struct MemberTreeModel::Fill : MemberFillQueue::Fill
 {
+    MemberTreeModel *model = nullptr;
     QVector<TreeNode *> groups;            // the groups of that name at the call
     MemberItemVector input;
     QVector<QVector<TreeNode *>> nodes;    // per group, in node order; built by the worker
     int checked = 0;                       // records of the input whose check state is 2
-    std::unique_ptr<MemberFillWork> work;
     int group = 0;                         // position in groups and in its nodes
     int next = 0;
 
-    ~Fill()
+    int placeBatch() override { return model->applyFillBatch(*this); }
+    bool isComplete() const override { return group >= nodes.size(); }
+
+    ~Fill() override
     {
         // Nodes not placed yet belong to the fill (placed ones are cleared out).
         for (const QVector<TreeNode *> &list : qAsConst(nodes))
@@ -68,20 +67,14 @@ void MemberTreeModel::onIconSaved(const QString &userId)
 
 MemberTreeModel::~MemberTreeModel()
 {
-    dropFills();
+    m_fills.drop();
     delete m_root;
-}
-
-void MemberTreeModel::dropFills()
-{
-    for (const std::shared_ptr<Fill> &fill : qAsConst(m_fills))
-        fill->work->cancel();
-    m_fills.clear();
 }
 
 void MemberTreeModel::addGroupMembersAsync(const QString &name, const MemberItemVector &members)
 {
     auto fill = std::make_shared<Fill>();
+    fill->model = this;
     fill->groups = m_groupsByName.value(name);
     fill->input = members;
     // The work holds the fill until it has run or is cancelled.
@@ -106,34 +99,11 @@ void MemberTreeModel::addGroupMembersAsync(const QString &name, const MemberItem
         fill->input = MemberItemVector();
     }));
     m_fills.append(fill);
-    scheduleFillSlice();
-}
-
-void MemberTreeModel::scheduleFillSlice()
-{
-    if (m_fills.isEmpty())
-        return;
-    const std::shared_ptr<Fill> &first = m_fills.first();
-    if (!first->work->isDone()) {
-        // The watcher calls back when the worker is done (at once when it is already).
-        if (m_fillWatcher.future() != first->work->future())
-            m_fillWatcher.setFuture(first->work->future());
-        return;
-    }
-    if (m_sliceScheduled)
-        return;
-    m_sliceScheduled = true;
-    QMetaObject::invokeMethod(this, &MemberTreeModel::applyFillSlice, Qt::QueuedConnection);
-}
-
-bool MemberTreeModel::fillComplete(const Fill &fill) const
-{
-    return fill.group >= fill.nodes.size();
 }
 
 int MemberTreeModel::applyFillBatch(Fill &fill)
 {
-    if (fillComplete(fill))
+    if (fill.isComplete())
         return 0;
     TreeNode *group = fill.groups.at(fill.group);
     QVector<TreeNode *> &list = fill.nodes[fill.group];
@@ -159,42 +129,9 @@ int MemberTreeModel::applyFillBatch(Fill &fill)
     return batch.size();
 }
 
-void MemberTreeModel::applyFillSlice()
-{
-    m_sliceScheduled = false;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    int placed = 0;
-    while (!m_fills.isEmpty() && m_fills.first()->work->isDone()) {
-        const std::shared_ptr<Fill> fill = m_fills.first();
-        placed += std::max(1, applyFillBatch(*fill));
-        if (fillComplete(*fill)) {
-            m_fills.removeFirst();
-            emit itemCountChange(m_memberCount > 0);
-            if (m_fills.isEmpty()) {
-                emit fillFinished();
-                return;
-            }
-        }
-        if (placed >= kFillSliceRows || elapsed.elapsed() >= kFillSliceMs)
-            break;
-    }
-    scheduleFillSlice();
-}
-
 void MemberTreeModel::finishFill()
 {
-    if (m_fills.isEmpty())
-        return;
-    while (!m_fills.isEmpty()) {
-        const std::shared_ptr<Fill> fill = m_fills.first();
-        fill->work->finishHere();
-        while (!fillComplete(*fill))
-            applyFillBatch(*fill);
-        m_fills.removeFirst();
-        emit itemCountChange(m_memberCount > 0);
-    }
-    emit fillFinished();
+    m_fills.finishAll();
 }
 
 TreeNode *MemberTreeModel::nodeFromIndex(const QModelIndex &index) const
@@ -356,8 +293,7 @@ bool MemberTreeModel::setData(const QModelIndex &given, const QVariant &value, i
 
 void MemberTreeModel::clear()
 {
-    const bool filling = isFilling();
-    dropFills();
+    const bool filling = m_fills.drop();
     beginResetModel();
     delete m_root;
     m_root = new TreeNode(TreeNode::RootNode, nullptr);

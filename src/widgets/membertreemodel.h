@@ -3,15 +3,12 @@
 // group checks its members, and a group's state follows its members.
 
 #include <QAbstractItemModel>
-#include <QFutureWatcher>
 #include <QHash>
-#include <QList>
 #include <QStringList>
-
-#include <memory>
 
 #include "service/memberitem.h"
 #include "widgets/memberavatarcache.h"
+#include "widgets/memberfillwork.h"
 
 class TreeNode;
 
@@ -76,11 +73,7 @@ signals:
 
 private:
     struct Fill;
-    void scheduleFillSlice();
-    void applyFillSlice();
     int applyFillBatch(Fill &fill);
-    bool fillComplete(const Fill &fill) const;
-    void dropFills();
     void onIconSaved(const QString &userId);
     // Places fresh children of parent in node order, in as few insertions as it takes.
     void insertChildren(TreeNode *parent, QVector<TreeNode *> fresh);
@@ -97,7 +90,5 @@ private:
     QHash<QString, QVector<TreeNode *>> m_groupsByName;     // in row order
     QMultiHash<QString, TreeNode *> m_membersByUserId;   // a member row per group holding it
     MemberAvatarCache m_avatars;
-    QList<std::shared_ptr<Fill>> m_fills;   // in call order
-    QFutureWatcher<void> m_fillWatcher;     // on the first fill while its worker runs
-    bool m_sliceScheduled = false;
+    MemberFillQueue m_fills;
 };

@@ -198,9 +198,10 @@ private slots:
         QVERIFY(finished.wait(60000));
         QCOMPARE(finished.count(), 1);
         QCOMPARE(view.memberCount(), 50000);
-        QVERIFY2(inserts.count() >= 50000 / 1024, qPrintable(QString::number(inserts.count())));
-        // The event loop ran between the first and the last batch.
-        QVERIFY2(roundsAtInsert.last() - roundsAtInsert.first() >= 5,
+        // In batches, the event loop running between the first and the last (a slice places
+        // at most 16,384 rows).
+        QVERIFY2(inserts.count() >= 10, qPrintable(QString::number(inserts.count())));
+        QVERIFY2(roundsAtInsert.last() - roundsAtInsert.first() >= 2,
                  qPrintable(QStringLiteral("%1 rounds").arg(roundsAtInsert.last() - roundsAtInsert.first())));
 
         MemberListView sync;
@@ -331,7 +332,7 @@ private slots:
         QCOMPARE(view.memberCount(), 0);
         QVERIFY(waitForFill(view.treeModel()));
         QCOMPARE(view.memberCount(), 50000);
-        QVERIFY2(roundsAtInsert.last() - roundsAtInsert.first() >= 5,
+        QVERIFY2(roundsAtInsert.last() - roundsAtInsert.first() >= 2,
                  qPrintable(QStringLiteral("%1 rounds").arg(roundsAtInsert.last() - roundsAtInsert.first())));
 
         MemberTreeView sync;
