@@ -89,7 +89,8 @@ private slots:
         // for the department on the way.
         const Run first = zelhost(
             "authenticate.zs",
-            QStringLiteral("new contract.zel\n"
+            QStringLiteral("timeout 60000\n"
+                           "new contract.zel\n"
                            "edit \"first draft\"\n"
                            "save\n"
                            "expect label StatusAuthenticateLabelCommand \"No authentication status\"\n"
@@ -130,7 +131,8 @@ private slots:
         // takes the record out and the label goes back to none.
         const Run second = zelhost(
             "reopen.zs",
-            QStringLiteral("open contract.zel\n"
+            QStringLiteral("timeout 60000\n"
+                           "open contract.zel\n"
                            "wait dialog VxPermissionNewWebTipDlg\n"
                            "answer text \"i know\"\n"
                            "wait idle\n"
