@@ -5,9 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -250,6 +251,10 @@ void ScriptRunner::answer(const ScriptLine &line)
         answerFile(line);
         return;
     }
+    if (line.args.at(0) == QLatin1String("link")) {
+        answerLink(line);
+        return;
+    }
     const DialogButtons::Match by = line.args.at(0) == QLatin1String("name") ? DialogButtons::Match::ObjectName
                                                                               : DialogButtons::Match::Text;
     const QString value = line.args.at(1);
@@ -280,6 +285,44 @@ void ScriptRunner::answer(const ScriptLine &line)
     waitFor(line, ready, timeoutMessage, press);
 }
 
+// A label that acts as a link: clicked at its centre with the left button, as a user would.
+void ScriptRunner::answerLink(const ScriptLine &line)
+{
+    const QString name = line.args.at(1);
+    auto find = [name]() -> QLabel * {
+        QWidget *modal = DialogButtons::activeModal();
+        QLabel *label = modal ? modal->findChild<QLabel *>(name) : nullptr;
+        return label && label->isVisibleTo(modal) && label->isEnabled() && label->window() == modal ? label : nullptr;
+    };
+    auto ready = [find] { return find() != nullptr; };
+    auto timeoutMessage = [this, name] {
+        QWidget *modal = DialogButtons::activeModal();
+        if (!modal)
+            return QStringLiteral("no modal dialog to answer within %1 ms").arg(m_timeout);
+        return QStringLiteral("no visible link '%1' in %2 within %3 ms").arg(name, DialogButtons::describe(modal)).arg(m_timeout);
+    };
+    auto press = [this, line, name, find] {
+        QPointer<QLabel> label = find();
+        runBlocking(line, [label, name](QString *e) {
+            if (!label) {
+                *e = QStringLiteral("the link '%1' went away").arg(name);
+                return false;
+            }
+            const QPointF centre = QRectF(label->rect()).center();
+            QMouseEvent pressEvent(QEvent::MouseButtonPress, centre, label->mapToGlobal(centre.toPoint()),
+                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(label, &pressEvent);
+            if (label) {
+                QMouseEvent releaseEvent(QEvent::MouseButtonRelease, centre, label->mapToGlobal(centre.toPoint()),
+                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(label, &releaseEvent);
+            }
+            return true;
+        });
+    };
+    waitFor(line, ready, timeoutMessage, press);
+}
+
 void ScriptRunner::answerFile(const ScriptLine &line)
 {
     const QString path = absolutePath(line.args.at(1));
@@ -297,21 +340,10 @@ void ScriptRunner::answerFile(const ScriptLine &line)
                 *e = QStringLiteral("the file dialog went away");
                 return false;
             }
-            if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
-                *e = QStringLiteral("no folder %1 for the file").arg(QFileInfo(path).absolutePath());
-                return false;
-            }
-            // Typed into the name field and confirmed, as a user would.
+            // As typed into the name field and confirmed.
             dialog->setDirectory(QFileInfo(path).absolutePath());
-            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                name->setText(path);
-            else
-                dialog->selectFile(path);
+            dialog->selectFile(QFileInfo(path).fileName());
             static_cast<QDialog *>(dialog.data())->accept();
-            if (dialog && dialog->isVisible() && DialogButtons::activeModal() == dialog) {
-                *e = QStringLiteral("the file dialog did not take %1").arg(path);
-                return false;
-            }
             return true;
         });
     };

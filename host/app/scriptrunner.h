@@ -54,6 +54,7 @@ private:
     void onWatchTick();
 
     void answer(const ScriptLine &line);
+    void answerLink(const ScriptLine &line);
     void answerFile(const ScriptLine &line);
     void call(const ScriptLine &line);
     void expect(const ScriptLine &line);

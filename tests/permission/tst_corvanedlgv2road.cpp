@@ -1,7 +1,8 @@
 // The second-generation dialog end to end, through zelhost scripts against the stand-in
 // services: with single-page mode off the account command opens it; the owner protects a new
 // document with its button, the saved file carries the protection and the rights server knows
-// the document with the owner as its creator.
+// the document with the owner as its creator; a second zelhost removes the protection with the
+// dialog's link, saving in the open format over the file or into the converted one.
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -133,6 +134,60 @@ private slots:
         QCOMPARE(data.value("docrights").toArray().at(0).toObject().value("principalid").toString(),
                  QStringLiteral("10001"));
         QVERIFY(QFile::exists(m_root + "/v2-before.png"));
+
+        const Run unprotect = zelhost("unprotect.zs",
+                                      "timeout 20000\n"
+                                      "open report.docx\n"
+                                      "expect protected\n"
+                                      "trigger AccountEncyption\n"
+                                      "wait dialog DlgDocSecurityV2\n"
+                                      "answer link accountDecrypt\n"
+                                      "answer text Ok\n"
+                                      "wait button applyAccountEncryptBtn\n"
+                                      "expect unprotected\n"
+                                      "answer name closeButton\n"
+                                      "wait idle\n"
+                                      "quit\n",
+                                      account);
+        QVERIFY2(unprotect.exitCode == 0, qPrintable(unprotect.err + unprotect.out));
+        const QJsonObject reopened = readEnvelope(document);
+        QVERIFY(reopened.contains("protection"));
+        QVERIFY(reopened.value("protection").isNull());
+    }
+
+    // A document outside the open format is unprotected into the converted file beside it;
+    // the protected original stays as it was.
+    void unprotectIntoTheConvertedFile()
+    {
+        const QStringList account{"--services", m_services.baseUrl(), "--user", "alice.owner"};
+        if (!QFileInfo::exists(m_root + QStringLiteral("/registry/HKEY_CURRENT_USER.ini"))) {
+            const Run warm = zelhost("warm.zs", "new warm.docx\nquit\n", account);
+            QVERIFY2(warm.exitCode == 0, qPrintable(warm.err + warm.out));
+        }
+        QVERIFY(turnSinglePageModeOff());
+        const QString original = m_root + QStringLiteral("/Q3.final.doc");
+        const QString converted = m_root + QStringLiteral("/Q3.final.docx");
+        QFile::remove(original);
+        QFile::remove(converted);
+        const Run run = zelhost("convert.zs",
+                                "timeout 20000\n"
+                                "new Q3.final.doc\n"
+                                "trigger AccountEncyption\n"
+                                "wait dialog DlgDocSecurityV2\n"
+                                "answer name applyAccountEncryptBtn\n"
+                                "expect protected\n"
+                                "answer link accountDecrypt\n"
+                                "answer text Ok\n"
+                                "wait button applyAccountEncryptBtn\n"
+                                "answer name closeButton\n"
+                                "wait idle\n"
+                                "expect unprotected\n"
+                                "quit\n",
+                                account);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
+        QVERIFY(readEnvelope(converted).contains("protection"));
+        QVERIFY(readEnvelope(converted).value("protection").isNull());
+        QVERIFY(!readEnvelope(original).value("protection").toObject().value("docguid").toString().isEmpty());
     }
 };
 
