@@ -32,6 +32,7 @@
 #include "vzelstyle.h"
 #include "widgets/membertreemodel.h"
 #include "widgets/membertreeview.h"
+#include "widgets/vxpermissionpopuptip.h"
 #include "widgets/treenode.h"
 #include "widgets/userlistview.h"
 #include "widgets/userrightslistview.h"
@@ -185,6 +186,7 @@ private slots:
         tlv::testing::resetAll();
         docSecurityClientServ().setDocSecurityServerReachable(false);
         writePermissionPromptSwitch(QStringLiteral("ApplyPermissionPrompt"), 1);
+        QVERIFY(m_services.resetControl());
     }
 
     void cleanupTestCase()
@@ -615,8 +617,8 @@ private slots:
         emit VxCorvaneInstance::instance()->memberService()->rightsArrived(doc->data().docGuid, foreign);
         MemberItem stray = member("10002");
         emit VxCorvaneInstance::instance()->memberService()->userInfoArrived(stray);
-        QCoreApplication::processEvents();
-        QVERIFY(!f->userRightsListView->containsMember(stray));
+        // Nothing arrives: neither the foreign answer nor the record nobody asked for.
+        QVERIFY(!QTest::qWaitFor([&] { return f->userRightsListView->containsMember(stray); }, 3000));
     }
 
     // The page's write-back checks the answer before clearing and keeps the owner.
@@ -624,7 +626,7 @@ private slots:
     {
         QTest::addColumn<QString>("json");
         QTest::addColumn<QStringList>("expected");
-        const QStringList untouched{"10001/2/df"};
+        const QStringList untouched{"10001/2/df", "10007/2/1"};
         QTest::newRow("not JSON") << "{" << untouched;
         QTest::newRow("object without list") << "{}" << untouched;
         QTest::newRow("list not an array") << R"({"docrights":{}})" << untouched;
@@ -642,11 +644,89 @@ private slots:
         QFETCH(QStringList, expected);
         signInAlice();
         VHostDocument *doc = document("page.docx", true);
+        QVERIFY(SUCCEEDED(doc->comDocument()->securityDocument()->rights()->setPrincipal(u"10007", 2, 0x01, nullptr)));
         VxZelCorvaneDlg dialog(nullptr, 0, QString());
         dialog.execCommand(QStringLiteral("SaveRightsToDoc"), json);
         QCOMPARE(documentRights(doc), expected);
         QCOMPARE(doc->data().owner->id, QStringLiteral("10001"));
         QVERIFY(!dialog.execCommand(QStringLiteral("Other"), json).isValid());
+    }
+
+    // Failed member and rights requests: a group error shows on the member page once, and a
+    // click on it asks again; a failed rights fetch changes nothing in the document.
+    void requestFaults()
+    {
+        signInAlice();
+        VHostDocument *doc = document("faults.docx", true);
+        const QStringList before = documentRights(doc);
+        QVERIFY(m_services.addFault(QJsonObject{{"path", "/api/directory/groups"}, {"status", 500}, {"count", 1}}));
+        // The fetch takes the route of its edition; both fail once.
+        for (const char *version : {"v3", "v4"})
+            QVERIFY(m_services.addFault(
+                QJsonObject{{"path", QStringLiteral("/api/%1/docs/%2/rights").arg(QLatin1String(version), doc->data().docGuid)},
+                            {"status", 500}, {"count", 1}}));
+        VxCorvaneMemberService *service = VxCorvaneInstance::instance()->memberService();
+        QSignalSpy groupError(service, &VxCorvaneMemberService::groudInfoError);
+        QSignalSpy groups(service, &VxCorvaneMemberService::groupItemsBack);
+        auto dialog = openAccountPage(false);
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QTRY_VERIFY_WITH_TIMEOUT(!groupError.isEmpty(), 20000);
+        auto *tip = f->memberListTabWidget->findChild<VxPermissionPopupTip *>();
+        QVERIFY(tip);
+        QVERIFY(!tip->isVisible());
+
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        QTRY_VERIFY(tip->isVisible());
+        tip->hide();
+        QTest::mouseClick(f->cancelUserPermissionChangeBtn, Qt::LeftButton);
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        QVERIFY(!tip->isVisible());
+        emit tip->clicked();
+        QTRY_VERIFY_WITH_TIMEOUT(!groups.isEmpty(), 20000);
+
+        // Without the server's answer the document's own list is shown, and left as it was.
+        QTRY_COMPARE_WITH_TIMEOUT(f->userRightsListView->memberCount(), 1, 20000);
+        QCOMPARE(f->userRightsListView->memberByUserId("10001").rights, 0xDF);
+        QCOMPARE(documentRights(doc), before);
+    }
+
+    // The parameter document the web account page reads, by protection and reachability.
+    void webPageParameters_data()
+    {
+        QTest::addColumn<bool>("protect");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("unprotected, reachable") << false << true << QStringList{"docrights", "userinfo", "FileName"}
+                                                << QStringList{"docguid", "operationIds", "FileCreator"};
+        QTest::newRow("protected, reachable") << true << true << QStringList{"docguid", "CorvaneServer", "OfflineEnabled"}
+                                              << QStringList{"docrights", "operationIds"};
+        QTest::newRow("unprotected, unreachable") << false << false << QStringList{"docrights", "operationIds", "FileCreator"}
+                                                  << QStringList{"docguid"};
+    }
+
+    void webPageParameters()
+    {
+        QFETCH(bool, protect);
+        QFETCH(bool, reachable);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        signInAlice(QStringLiteral("5001"));
+        document("web.docx", protect);
+        docSecurityClientServ().setDocSecurityServerReachable(reachable);
+        VxZelCorvaneDlg dialog(nullptr, 0, QStringLiteral("/webdlg/myright.html"));
+        dialog.show();
+        QVERIFY(dialog.webAccountView());
+        const QJsonObject params = QJsonDocument::fromJson(dialog.webPageParameters().toUtf8()).object();
+        for (const QString &key : present)
+            QVERIFY2(params.contains(key), qPrintable(key));
+        for (const QString &key : absent)
+            QVERIFY2(!params.contains(key), qPrintable(key));
+        QCOMPARE(params.value("userinfo").toObject().value("principaltype").toInt(), 2);
+        QCOMPARE(params.value("userinfo").toObject().value("principalid").toString(), QStringLiteral("10001"));
+        if (!protect && !reachable)
+            QCOMPARE(params.value("FileCreator").toString(), QString());
+        QCOMPARE(dialog.size(), QSize(S(284), S(422)));
     }
 
     // Detect account: an account that exists is shown for picking.

@@ -58,6 +58,8 @@ public:
 
     Ui_DlgDocSecurity *formRecord() const { return form.get(); }
     VxPermissionWebView *webAccountView() const { return webView; }
+    // The parameter document (compact JSON) the web account page reads for the active document.
+    QString webPageParameters();
 
     // Page commands of the web account page.
     void accept() override;
@@ -196,7 +198,6 @@ private:
     // Web account page.
     void showWebAccountPage();
     void adjustForWebPage();
-    QString webPageParameters();
     bool saveRightsFromPage(const QString &json);
 
     // Password and hardware pages.
