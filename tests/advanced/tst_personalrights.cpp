@@ -4,6 +4,8 @@
 // faults answered with the failure texts, refused arguments answered by nothing, and the
 // rights checks before the save commands.
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QJsonArray>
 
 #include "applicationfixture.h"
@@ -16,6 +18,7 @@
 #include "tips/permissionpromptswitches.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vrtdirs.h"
 #include "webviewfixture.h"
 #include "widgettestmain.h"
 
@@ -84,10 +87,13 @@ class TestPersonalRights : public QObject
     {
         if (!load(view, server() + QStringLiteral("/newdlg/index.html")) || !hasBridge(view))
             return false;
-        view->evaluateJavaScript(QStringLiteral(
-            "window.answerCounts = {}; (function () { var answer = window.callback;"
-            " window.callback = function (t, p) { answerCounts[t] = (answerCounts[t] || 0) + 1; answer(t, p); }; })()"));
-        return true;
+        // Wrapped once, and only the fixture's own callback.
+        return view->evaluateJavaScript(QStringLiteral(
+                   "(function () { if (window.answerCounts || typeof window.callback !== 'function') return false;"
+                   " window.answerCounts = {}; var answer = window.callback;"
+                   " window.callback = function (t, p) { answerCounts[t] = (answerCounts[t] || 0) + 1; answer(t, p); };"
+                   " return true; })()"))
+            .toBool();
     }
 
     // The command as the page sends it, through the personal bridge object.
@@ -432,6 +438,50 @@ private slots:
                  QVariant(QStringLiteral("from owner")));
         const QList<QPair<QString, QString>> expected{{"retRightsData", "{\"a\":1}"}, {"cmdGetRightPrincipal", "y"}};
         QCOMPARE(owner.commands, expected);
+    }
+
+    // The owner's confirmation before a save, once per file, with its own usage records.
+    void saveDocRightsConfirms_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("OK") << "personal-ok.docx" << "btnOK" << false << 1 << "8,18";
+        QTest::newRow("OK, no more reminders") << "personal-tick.docx" << "btnOK" << true << 1 << "8,20";
+        QTest::newRow("cancel") << "personal-cancel.docx" << "btnCancel" << false << 0 << "8,19";
+    }
+    void saveDocRightsConfirms()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, press);
+        QFETCH(bool, tick);
+        QFETCH(int, answer);
+        QFETCH(QString, record);
+        QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
+        writePermissionPromptSwitch(kApplyPermissionPrompt, 1);
+        VHostDocument *doc = VHostCore::instance()->newDocument(vrt::dirs::root() + QLatin1Char('/') + file);
+        VHostCore::instance()->setActiveDocument(doc);
+        VxPersonalRightsWebView view;
+        const int before = usageCount();
+        ModalAnswerer answerer;
+        answerer.run([&](QWidget *tip) {
+            if (QCheckBox *box = tip->findChild<QCheckBox *>())
+                box->setChecked(tick);
+            if (QAbstractButton *button = tip->findChild<QAbstractButton *>(press))
+                button->click();
+        });
+        QCOMPARE(view.personalJsObject()->execCommand(QStringLiteral("saveDocRights"), QVariant()), QVariant(answer));
+        QVERIFY2(answerer.answered(), qPrintable(answerer.error()));
+        QCOMPARE(usageSince(before), QStringList{record});
+        // The same file asks no more in this process.
+        ModalAnswerer second;
+        second.setTimeout(300);
+        second.pressName(QStringLiteral("btnOK"));
+        QCOMPARE(view.personalJsObject()->execCommand(QStringLiteral("saveDocRights"), QVariant()), QVariant(1));
+        QVERIFY(!QTest::qWaitFor([&] { return second.answered(); }, 400));
+        writePermissionPromptSwitch(kApplyPermissionPrompt, 1);
     }
 
     // An account without the manage right is refused the rights save and without the

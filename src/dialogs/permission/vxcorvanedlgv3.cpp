@@ -29,12 +29,15 @@
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
+#include "core/webaddresses.h"
+#include "dialogs/advanced/showwechatpermissiondlg.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
 #include "dialogs/permission/decryptsavescope.h"
 #include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "dialogs/permission/hideencryptbuttonscope.h"
 #include "dialogs/permission/resultprincipals.h"
+#include "dialogs/protection/vxapplyformorepermissiondlg.h"
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
@@ -46,6 +49,8 @@
 #include "tips/vxaskdecryptdlg.h"
 #include "tips/webtipmessages.h"
 #include "ui_corvanedlgv3.h"
+#include "vapplication.h"
+#include "vcloudaccountservice.h"
 #include "vshadowborder.h"
 #include "vzelstyle.h"
 
@@ -795,7 +800,10 @@ void VxCorvaneDlgV3::showAvatarsOrRequest()
 {
     QVector<AvatarItem> items;
     CurrentDocRightDataHandler *handler = CurrentDocRightDataHandler::instance();
-    if (handler->currentDocRights(&items) && (items.size() >= 6 || items.size() == groupsCount + usersCount - 1))
+    // The handler keeps the pictures of at most three users besides the owner and three
+    // groups: with those, asking again would only fetch the same answer.
+    const int shown = qMin(usersCount - 1, 3) + qMin(groupsCount, 3);
+    if (handler->currentDocRights(&items) && items.size() >= shown)
         onDealAvatarDatasFinished();
     else
         handler->requestAvatarDatas();
@@ -1173,8 +1181,17 @@ void VxCorvaneDlgV3::onRedirect()
 
 void VxCorvaneDlgV3::onApply4MorePermissionBtnClicked()
 {
-    // The apply-for-more-permission dialog is not part of the module yet.
     postSecurityDialogClickEvent(entrySource, 4, notCreatorRole());
+    VxApplyForMorePermissionDlg dialog(0, this, serverFileId > 0);
+    centerOnMainWindow(&dialog, this);
+    unsigned int held = 0;
+    if (IVDocumentRights *rights = activeDocumentRights()) {
+        ComRef<IVPermission> permission;
+        if (SUCCEEDED(rights->currentPermission(permission.put())) && permission)
+            held = permission->rightsBits();
+    }
+    dialog.setHeldRights(held);
+    dialog.exec();
 }
 
 void VxCorvaneDlgV3::onWechatPermissionClicked()
@@ -1182,17 +1199,29 @@ void VxCorvaneDlgV3::onWechatPermissionClicked()
     onWechatPermissionClicked(false);
 }
 
-void VxCorvaneDlgV3::onWechatPermissionClicked(bool)
+void VxCorvaneDlgV3::onWechatPermissionClicked(bool flag)
 {
-    // Reached from the advanced permission dialog, which is not part of the module yet.
+    IVDocument *document = activeDocument();
+    if (!document)
+        return;
+    if (!IsSecurityDocument(document))
+        onApplyAccountEncryptBtnClicked(false, -1);
+    document = activeDocument();
+    if (!document || !IsSecurityDocument(document))
+        return;
+    showWechatPermissionDlg(flag ? 2 : 1);
 }
 
 void VxCorvaneDlgV3::jumpToUserAccountSecurity()
 {
     reject();
+    openInPageBrowser(corvane::deploymentServiceBase(corvane::kServiceAccount) + QStringLiteral("/usercenter/apps"));
 }
 
 void VxCorvaneDlgV3::changeAccount()
 {
     reject();
+    VApplication *app = VApplication::instance();
+    if (VCloudAccountService *service = app ? app->cloudAccountService() : nullptr)
+        service->changeAccount(QString());
 }
