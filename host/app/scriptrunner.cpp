@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -340,10 +341,21 @@ void ScriptRunner::answerFile(const ScriptLine &line)
                 *e = QStringLiteral("the file dialog went away");
                 return false;
             }
-            // As typed into the name field and confirmed.
+            if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) {
+                *e = QStringLiteral("no folder %1 for the file").arg(QFileInfo(path).absolutePath());
+                return false;
+            }
+            // Typed into the name field and confirmed, as a user would.
             dialog->setDirectory(QFileInfo(path).absolutePath());
-            dialog->selectFile(QFileInfo(path).fileName());
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+            else
+                dialog->selectFile(path);
             static_cast<QDialog *>(dialog.data())->accept();
+            if (dialog && dialog->isVisible() && DialogButtons::activeModal() == dialog) {
+                *e = QStringLiteral("the file dialog did not take %1").arg(path);
+                return false;
+            }
             return true;
         });
     };
