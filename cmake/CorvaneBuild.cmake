@@ -33,7 +33,10 @@ if(CORVANE_SANITIZE)
     set(CORVANE_SANITIZER_ENV
         "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_odr_violation=0:fast_unwind_on_malloc=0"
         "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan.supp:print_suppressions=0"
-        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
+        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
+        # QtTest's own watchdog (five minutes a function) would end a slow function before
+        # the test's time-out does.
+        "QTEST_FUNCTION_TIMEOUT=3600000")
 endif()
 
 # corvane_host_tool(target): a program that runs during the build is built without the
