@@ -729,6 +729,55 @@ private slots:
         QCOMPARE(dialog.size(), QSize(S(284), S(422)));
     }
 
+    // The password page: mismatching confirmations and a compatible-type open password over
+    // 15 characters are refused with the field selected; accepted fields reach the document.
+    void passwordPage_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("openAgain");
+        QTest::addColumn<QString>("modify");
+        QTest::addColumn<QString>("modifyAgain");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("confirmation differs") << "Op3n" << "Op3m" << "" << "" << "lineEditOpenFilePasswordAgain" << false;
+        QTest::newRow("modify confirmation differs")
+            << "Op3n" << "Op3n" << "W" << "X" << "lineEditEditFilePermissionAgain" << false;
+        QTest::newRow("open password of 16") << "0123456789abcdef" << "0123456789abcdef" << "" << ""
+                                             << "lineEditOpenFilePassword" << false;
+        QTest::newRow("both set") << "Op3n" << "Op3n" << "Wr1te" << "Wr1te" << "" << true;
+    }
+
+    void passwordPage()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, openAgain);
+        QFETCH(QString, modify);
+        QFETCH(QString, modifyAgain);
+        QFETCH(QString, focused);
+        QFETCH(bool, written);
+        signInAlice();
+        VHostDocument *doc = document("password.docx", false);
+        VxZelCorvaneDlg dialog(nullptr, 2, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Ui_DlgDocSecurity *f = dialog.formRecord();
+        QCOMPARE(f->passwordContentPage->currentWidget(), f->passwordEncryptionPage);
+        f->lineEditOpenFilePassword->setText(open);
+        f->lineEditOpenFilePasswordAgain->setText(openAgain);
+        f->lineEditEditFilePermission->setText(modify);
+        f->lineEditEditFilePermissionAgain->setText(modifyAgain);
+        // The tips close themselves a second after they show.
+        f->applyPasswordEncryptionBtn->click();
+        if (!focused.isEmpty()) {
+            QWidget *field = dialog.findChild<QWidget *>(focused);
+            QCOMPARE(dialog.focusWidget(), field);
+            QVERIFY(static_cast<QLineEdit *>(field)->hasSelectedText() || static_cast<QLineEdit *>(field)->text().isEmpty());
+        }
+        QCOMPARE(doc->data().openPassword.matches(open), written);
+        if (written)
+            QVERIFY(doc->data().modifyPassword.matches(modify));
+    }
+
     // Detect account: an account that exists is shown for picking.
     void detectShowsExistingAccount()
     {
