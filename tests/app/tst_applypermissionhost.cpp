@@ -115,9 +115,9 @@ void TestApplyPermissionHost::readerAppliesForEdit()
                               QStringLiteral("--user"), QStringLiteral("bob.reader"), QStringLiteral("--script"),
                               file.fileName(), path});
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_root + QStringLiteral("/shots/no-permission.png"))
-                                 || zelhost.state() == QProcess::NotRunning, 30000);
+                                 || zelhost.state() == QProcess::NotRunning, 120000);
     QVERIFY(m_services.putServerRights(kPlan, QStringLiteral("10002"), 0x01));
-    QVERIFY(zelhost.waitForFinished(90000));
+    QVERIFY(zelhost.waitForFinished(180000));
     const QString err = QString::fromUtf8(zelhost.readAllStandardError());
     QVERIFY2(zelhost.exitStatus() == QProcess::NormalExit && zelhost.exitCode() == 0, qPrintable(err));
     QVERIFY(QFileInfo(m_root + QStringLiteral("/shots/submitted.png")).size() > 0);

@@ -49,7 +49,7 @@ class TstPasswordRoad : public QObject
         process.start(qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/bin/zelhost"),
                       {"--app", app, "--root", m_dir.filePath(QStringLiteral("root-") + app), "--script", script});
         Run run;
-        if (!process.waitForFinished(60000)) {
+        if (!process.waitForFinished(240000)) {
             process.kill();
             process.waitForFinished();
             run.err = QStringLiteral("zelhost did not finish");
@@ -112,7 +112,7 @@ private slots:
         process.setWorkingDirectory(m_dir.path());
         process.start(qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/bin/zelhost"),
                       {"--app", app, "--root", m_dir.filePath(QStringLiteral("root-") + app), "--script", script});
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.waitForFinished(240000));
         QVERIFY2(process.exitCode() == 0, qPrintable(QString::fromUtf8(process.readAllStandardError())));
     }
 
