@@ -6,6 +6,7 @@
 
 #include "dialogs/permission/vxzelcorvanedlg.h"
 #include "ivdocument.h"
+#include "ivsecuritydocument.h"
 #include "textfit.h"
 #include "tlvtesting.h"
 #include "ui_corvanedlg.h"
@@ -48,7 +49,9 @@ private slots:
         QTest::addColumn<bool>("hardware");
         QTest::addColumn<bool>("memberPage");
         QTest::addColumn<QString>("shown");
+        QTest::newRow("account web") << 0 << true << false << false << "webAccountView";
         QTest::newRow("account sign-in") << 1 << false << false << false << "notLoginPage";
+        QTest::newRow("account not author") << 1 << true << false << false << "AccountForbiddenForNotAutherPage";
         QTest::newRow("account rights") << 1 << true << false << false << "permissionControlPage";
         QTest::newRow("account members") << 1 << true << false << true << "changePermissionAccountPage";
         QTest::newRow("account hardware") << 1 << true << true << false << "AccountForbiddenForHardwarePage";
@@ -66,12 +69,18 @@ private slots:
         QFETCH(QString, shown);
         core()->reset();
         tlv::testing::resetAll();
+        // The web account row is the account row of a company account.
         if (signedIn)
-            core()->signIn("1001", "Owner", QString(), QString());
+            core()->signIn("1001", "Owner", QString(), shown == QLatin1String("webAccountView") ? "5001" : QString());
+        const bool notAuthor = shown == QLatin1String("AccountForbiddenForNotAutherPage");
         const QString path = m_dir.filePath(QStringLiteral("Quarterly report.docx"));
         VHostDocument *doc = core()->newDocument(path, 12);
-        QVERIFY(SUCCEEDED(core()->saveAs(doc, path, 12)));
+        QVERIFY(SUCCEEDED(core()->saveAs(doc, path, notAuthor ? core()->protectionFormatCode() : 12)));
         core()->setActiveDocument(doc);
+        if (notAuthor) {
+            doc->comDocument()->securityDocument()->rights()->setPrincipal(u"2001", 2, 0x03, nullptr);
+            core()->signIn("2001", "Reader", QString(), QString());
+        }
         if (hardware)
             doc->comDocument()->setHardwareEncrypted(1);
         docSecurityClientServ().setDocSecurityServerReachable(true);
