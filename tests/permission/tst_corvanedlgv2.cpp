@@ -165,17 +165,16 @@ private slots:
         QCOMPARE(child<QListWidget>(&dialog, "leftListWidget")->count(), 3);
     }
 
-    // Scaled sizes at the process's factor: widths truncated, maxima kept where the form
-    // leaves them, minimum never above maximum.
+    // Scaled sizes at the process's factor: widths truncated, bounded maxima scaled with their
+    // minima, minimum never above maximum.
     void scaling()
     {
         document("scale.docx", false);
         VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
         auto *open = child<QLineEdit>(&dialog, "lineEditOpenFilePassword");
         QCOMPARE(open->minimumWidth(), scaled(147));
-        QCOMPARE(open->maximumWidth(), 147);
+        QCOMPARE(open->maximumWidth(), scaled(147));
         QCOMPARE(open->height(), scaled(28));
-        QVERIFY(open->minimumWidth() >= open->maximumWidth() || VZELStyle::dpi() == 1.0);
         auto *apply = child<QPushButton>(&dialog, "applyPasswordEncryptionBtn");
         QCOMPARE(apply->minimumWidth(), scaled(164));
         QCOMPARE(apply->minimumHeight(), scaled(44));
@@ -200,7 +199,7 @@ private slots:
         QCOMPARE(child<QWidget>(&dialog, "lable_documentdate")->maximumWidth(), QWIDGETSIZE_MAX);
         // Every widget of the form keeps its minimum within its maximum.
         for (QWidget *w : dialog.findChildren<QWidget *>()) {
-            if (w->objectName().isEmpty() || w->inherits("QLineEdit"))
+            if (w->objectName().isEmpty())
                 continue;
             QVERIFY2(w->minimumWidth() <= w->maximumWidth(), qPrintable(w->objectName()));
             QVERIFY2(w->minimumHeight() <= w->maximumHeight(), qPrintable(w->objectName()));

@@ -457,6 +457,9 @@ void VxCorvaneDlgV2::scaleLayoutForDpi()
                                        ui->lineEditEditFilePermissionAgain, ui->lineEditPasswordHint,
                                        ui->applyHardwareBtn, ui->startCheckBtn, ui->checkAgainBtn, ui->applyKeyBtn}) {
         const int height = w->height();
+        // The bound scales with the width, or the minimum would pass it at 1.5.
+        if (w->maximumWidth() < QWIDGETSIZE_MAX)
+            w->setMaximumWidth(scaled(w->maximumWidth()));
         w->setMinimumWidth(scaled(w->minimumWidth()));
         w->setFixedHeight(scaled(height));
     }
