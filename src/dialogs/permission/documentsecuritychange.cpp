@@ -73,6 +73,8 @@ void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
                 continue;
             const int type = element["principaltype"].asInt();
             const RightsMask rights = serverToClientRights(element["operationids"], companyFlag);
+            int before = 0;
+            list->count(&before);
             ComRef<IVPermission> entry;
             if (FAILED(list->addPrincipalEntry(reinterpret_cast<const OLECHAR *>(id.utf16()), type, rights,
                                                entry.put())))
@@ -80,6 +82,11 @@ void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
             const QString title = stringMember(element, "principaltitle");
             if (entry && !title.isEmpty())
                 entry->setTitle(reinterpret_cast<const OLECHAR *>(title.utf16()));
+            // A principal listed twice is one entry, its later rights kept: counted once.
+            int after = 0;
+            list->count(&after);
+            if (after == before)
+                continue;
             if (type == principal::User)
                 ++userCount;
             else

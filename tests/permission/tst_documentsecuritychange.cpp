@@ -1,0 +1,104 @@
+// A page's "docrights" list onto a host principal list: readable entries taken with their
+// titles, the others skipped, and users and groups counted as the list's entries, a
+// principal listed twice once.
+
+#include <json/reader.h>
+#include <json/value.h>
+
+#include <QtTest>
+
+#include "core/comref.h"
+#include "dialogs/permission/documentsecuritychange.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "tlvtesting.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vxapplication.h"
+
+class TstDocumentSecurityChange : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        VxApplication::instance()->initCore();
+        VHostCore::instance()->signIn("1001", "Owner", QString(), QString());
+    }
+
+    void principalsFromPage_data()
+    {
+        QTest::addColumn<QByteArray>("docrights");
+        QTest::addColumn<int>("users");
+        QTest::addColumn<int>("groups");
+        QTest::addColumn<QStringList>("entries"); // id/type/rights/title
+        QTest::newRow("users and a group")
+            << QByteArray(R"([{"principalid":"10002","principaltype":2,"principaltitle":"Bob","operationids":[3]},
+                              {"principalid":"10003","principaltype":2},
+                              {"principalid":"3003","principaltype":3,"operationids":[3,4]}])")
+            << 2 << 1 << QStringList{"10002/2/1/Bob", "10003/2/0/", "3003/3/3/"};
+        QTest::newRow("unreadable entries skipped")
+            << QByteArray(R"([7, {"principalid":"","principaltype":2}, {"principalid":"10002"},
+                              {"principalid":"10002","principaltype":"2"}, {"principalid":"10004","principaltype":2}])")
+            << 1 << 0 << QStringList{"10004/2/0/"};
+        QTest::newRow("a principal listed twice counts once, later rights kept")
+            << QByteArray(R"([{"principalid":"10002","principaltype":2,"operationids":[3]},
+                              {"principalid":"10002","principaltype":2,"operationids":[3,4]},
+                              {"principalid":"3003","principaltype":3},{"principalid":"3003","principaltype":3}])")
+            << 1 << 1 << QStringList{"10002/2/3/", "3003/3/0/"};
+        QTest::newRow("one id, two kinds")
+            << QByteArray(R"([{"principalid":"3003","principaltype":2},{"principalid":"3003","principaltype":3}])")
+            << 1 << 1 << QStringList{"3003/2/0/", "3003/3/0/"};
+        QTest::newRow("no list") << QByteArray(R"({"principalid":"10002","principaltype":2})") << 0 << 0
+                                 << QStringList();
+    }
+    void principalsFromPage()
+    {
+        QFETCH(QByteArray, docrights);
+        QFETCH(int, users);
+        QFETCH(int, groups);
+        QFETCH(QStringList, entries);
+        Json::Value parsed;
+        QVERIFY(Json::Reader().parse(docrights.constData(), docrights.constData() + docrights.size(), parsed));
+
+        VHostCore *core = VHostCore::instance();
+        VHostDocument *doc = core->newDocument(m_dir.filePath(QStringLiteral("page.zel")));
+        QVERIFY(SUCCEEDED(core->saveAs(doc, m_dir.filePath(QStringLiteral("page.zel")), core->protectionFormatCode())));
+        ComRef<IVPrincipalList> list;
+        QVERIFY(SUCCEEDED(doc->comDocument()->securityDocument()->rights()->principalList(list.put())) && list);
+        list->clear();
+        int gotUsers = -1;
+        int gotGroups = -1;
+        buildPrincipalsJsonWithRights(parsed, list.get(), false, &gotUsers, &gotGroups);
+        QStringList got;
+        int count = 0;
+        QVERIFY(SUCCEEDED(list->count(&count)));
+        for (int i = 0; i < count; ++i) {
+            ComRef<IVPermission> entry;
+            QVERIFY(SUCCEEDED(list->item(i, entry.put())) && entry);
+            got << QStringLiteral("%1/%2/%3/%4")
+                       .arg(tlv::fromBstr(entry->principalId()))
+                       .arg(entry->principalType())
+                       .arg(entry->rightsBits())
+                       .arg(tlv::fromBstr(entry->title()));
+        }
+        QCOMPARE(got, entries);
+        QCOMPARE(gotUsers, users);
+        QCOMPARE(gotGroups, groups);
+        QCOMPARE(gotUsers + gotGroups, count);
+        list.reset();
+        core->closeAll();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VxApplication app(argc, argv);
+    TstDocumentSecurityChange test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_documentsecuritychange.moc"
