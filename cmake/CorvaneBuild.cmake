@@ -85,7 +85,7 @@ endif()
 # `./run test` and `./run stress` can run them again under load.
 set(CORVANE_THREADED_TESTS
     tst_avatarcache tst_bubbledetectpools tst_currentdocrights tst_curleasyhandletls tst_groupidwait
-    tst_headiconcache tst_memberfill tst_memberservice tst_memberservicequit tst_resphosts tst_rightsfetch
+    tst_docavatarrequests tst_headiconcache tst_memberfill tst_memberservice tst_memberservicequit tst_resphosts tst_rightsfetch
     tst_teamsecurity tst_usagerecords tst_vxcorvaneinstancequit)
 set(CORVANE_THREADED_TEST_REGEX "^tst_zelservices|^tst_bubble")
 

@@ -119,6 +119,10 @@ bool CurrentDocRightDataHandler::requestAvatarDatas()
     qint64 companyId = 0;
     if (!requestTarget(avatarRequestPending, avatarRequestTime, &guid, &companyId))
         return false;
+    // The pictures of the last answer for this document are still downloading: they come
+    // with sig_finishedDealAvatarDatas, a new request would only fetch the same answer.
+    if (guid == picturesLoadingFor && isGuarded(true, picturesLoadingTime))
+        return false;
     avatarRequestPending = true;
     auto *host = new VxGetDocAvatarsRespHost(this, QString());
     connect(host, &VRespHost::sig_finishedResp, this, &CurrentDocRightDataHandler::onFinishedRespAvatarDatas);
@@ -446,10 +450,13 @@ void CurrentDocRightDataHandler::dealAvatarAnswer(const Json::Value &answer)
     for (auto it = cached.cbegin(); it != cached.cend(); ++it)
         pictureCache.insert(it.key(), it.value());
     principalsByDocument.insert(fileGuid, list);
-    if (loads.isEmpty())
+    if (loads.isEmpty()) {
         emit sig_finishedDealAvatarDatas();
-    else
+    } else {
+        picturesLoadingFor = fileGuid;
+        picturesLoadingTime.start();
         VxPermissionAvatarManager::instance()->loadAvatars(loads);
+    }
 }
 
 void CurrentDocRightDataHandler::addMembersPrincipal(const Json::Value &entry, AvatarItem item,
@@ -500,6 +507,7 @@ void CurrentDocRightDataHandler::onLoadAvatarsFinished()
         return;
     }
     m_avatarRetryCount = 0;
+    picturesLoadingFor.clear();
     QVector<AvatarItem> &list = principalsByDocument[guid];
     for (AvatarItem &item : list) {
         if (findCachedAvatar(item.members, item.key, &item))

@@ -43,6 +43,7 @@ public:
     bool findCachedAvatar(const QString &members, const QString &key, AvatarItem *out) const;
 
     int avatarRetryCount() const { return m_avatarRetryCount; }
+    bool isAvatarRequestPending() const { return avatarRequestPending; }
     static constexpr int kMaxAvatarRetries = 5;
 
 signals:
@@ -74,6 +75,8 @@ private:
     bool avatarRequestPending = false;
     QElapsedTimer rightsRequestTime;
     QElapsedTimer avatarRequestTime;
+    QString picturesLoadingFor;           // document whose answered pictures are downloading
+    QElapsedTimer picturesLoadingTime;
     QVector<AvatarDownload> avatarDownloads;
     QMap<QString, QVector<AvatarItem>> principalsByDocument;
     QMap<QString, AvatarItem> pictureCache;
