@@ -83,6 +83,16 @@ QModelIndex memberIndex(MemberTreeView *tree, const QString &group, const QStrin
 }
 
 // A press on a row's check box as the tree reports it.
+// Groups and their members arrive in several answers: a test waits for every row it uses.
+bool membersShown(MemberTreeView *tree, const QString &group, const QStringList &userIds)
+{
+    for (const QString &id : userIds) {
+        if (!memberIndex(tree, group, id).isValid())
+            return false;
+    }
+    return true;
+}
+
 void clickTreeRow(MemberTreeView *tree, const QModelIndex &index)
 {
     const bool wasUnchecked = index.data(Qt::CheckStateRole).toInt() != Qt::Checked;
@@ -451,7 +461,7 @@ private slots:
         Ui_DlgDocSecurity *f = dialog->formRecord();
         auto *tree = dialog->findChild<MemberTreeView *>(QStringLiteral("memberTree"));
         auto *list = dialog->findChild<UserListView *>(QStringLiteral("userList"));
-        QTRY_VERIFY_WITH_TIMEOUT(memberIndex(tree, QString(), QStringLiteral("10007")).isValid(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(membersShown(tree, QString(), {"10007", "10008", "10030"}), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(ids(list->members()), QStringList{"10001"}, 20000);
 
         QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
@@ -483,8 +493,7 @@ private slots:
         Ui_DlgDocSecurity *f = dialog->formRecord();
         auto *tree = dialog->findChild<MemberTreeView *>(QStringLiteral("memberTree"));
         auto *list = dialog->findChild<UserListView *>(QStringLiteral("userList"));
-        QTRY_VERIFY_WITH_TIMEOUT(memberIndex(tree, QStringLiteral("group-3002"), QStringLiteral("10007")).isValid(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(membersShown(tree, QStringLiteral("group-3002"), {"10007", "10008"}), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(list->memberCount(), 1, 20000);
         QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
         clickTreeRow(tree, memberIndex(tree, QStringLiteral("group-3002"), QStringLiteral("10007")));
@@ -549,7 +558,7 @@ private slots:
         auto dialog = openAccountPage();
         Ui_DlgDocSecurity *f = dialog->formRecord();
         auto *tree = dialog->findChild<MemberTreeView *>(QStringLiteral("memberTree"));
-        QTRY_VERIFY_WITH_TIMEOUT(memberIndex(tree, QString(), QStringLiteral("10030")).isValid(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(membersShown(tree, QString(), {"10007", "10008", "10030"}), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(f->userRightsListView->memberCount(), 1, 20000);
         QCOMPARE(f->userRightsListView->memberByUserId("10001").rights, 0xDF);
 
