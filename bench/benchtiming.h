@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +16,13 @@
 #include <ctime>
 
 namespace bench {
+
+// Median of values (not empty).
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
 // Median wall time of rounds runs of work, in milliseconds.
 template<typename Work>
@@ -102,5 +111,52 @@ bool spinUntil(Done done, int timeoutMs = 60000)
     }
     return true;
 }
+
+// Time from start() to the first paint of a widget that match() accepts, seen by a filter on
+// the whole application; onPaint runs once, in that paint event, with the widget.
+class FirstPaintWatch : public QObject
+{
+public:
+    explicit FirstPaintWatch(std::function<bool(QWidget *)> match,
+                             std::function<void(QWidget *)> onPaint = nullptr)
+        : m_match(std::move(match))
+        , m_onPaint(std::move(onPaint))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~FirstPaintWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    void start()
+    {
+        m_widget = nullptr;
+        m_ms = -1;
+        m_clock.start();
+    }
+    bool painted() const { return m_widget != nullptr; }
+    double ms() const { return m_ms; }
+    QWidget *widget() const { return m_widget; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint || m_widget || !m_clock.isValid() || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!m_match(widget))
+            return false;
+        m_ms = m_clock.nsecsElapsed() / 1e6;
+        m_widget = widget;
+        if (m_onPaint)
+            m_onPaint(widget);
+        return false;
+    }
+
+private:
+    std::function<bool(QWidget *)> m_match;
+    std::function<void(QWidget *)> m_onPaint;
+    QElapsedTimer m_clock;
+    QWidget *m_widget = nullptr;
+    double m_ms = -1;
+};
 
 } // namespace bench
