@@ -45,6 +45,11 @@ private slots:
             << QByteArray(R"([7, {"principalid":"","principaltype":2}, {"principalid":"10002"},
                               {"principalid":"10002","principaltype":"2"}, {"principalid":"10004","principaltype":2}])")
             << 1 << 0 << QStringList{"10004/2/0/"};
+        QTest::newRow("a kind past the integers skipped")
+            << QByteArray(R"([{"principalid":"10002","principaltype":18446744073709551615},
+                              {"principalid":"10003","principaltype":-9223372036854775808},
+                              {"principalid":"10004","principaltype":2.5}, {"principalid":"10005","principaltype":2}])")
+            << 1 << 0 << QStringList{"10005/2/0/"};
         QTest::newRow("a principal listed twice counts once, later rights kept")
             << QByteArray(R"([{"principalid":"10002","principaltype":2,"operationids":[3]},
                               {"principalid":"10002","principaltype":2,"operationids":[3,4]},

@@ -66,7 +66,7 @@ void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
     if (docrights.isArray() && list) {
         for (Json::ArrayIndex i = 0; i < docrights.size(); ++i) {
             const Json::Value &element = docrights[i];
-            if (!element.isObject() || !element["principaltype"].isIntegral())
+            if (!element.isObject() || !element["principaltype"].isInt())
                 continue;
             const QString id = stringMember(element, "principalid");
             if (id.isEmpty())
