@@ -82,6 +82,48 @@ class TstCorvaneDlgV2Road : public QObject
         return registry.status() == QSettings::NoError;
     }
 
+    // The rights writes the services received after the request numbered AFTER.
+    QStringList rightsWritesSince(qint64 after) const
+    {
+        QStringList paths;
+        for (const QJsonValue &entry : m_services.requestLog()) {
+            const QJsonObject request = entry.toObject();
+            if (qint64(request.value("seq").toDouble()) > after && request.value("method").toString() == "PUT"
+                && request.value("path").toString().startsWith("/api/v4/docs/"))
+                paths << request.value("path").toString();
+        }
+        return paths;
+    }
+
+    // The rights the server holds for a document, as its owner reads them; empty when refused.
+    QJsonObject serverRights(const QString &guid) const
+    {
+        httplib::Client client("127.0.0.1", m_services.port());
+        client.set_read_timeout(10);
+        const httplib::Headers headers{{"Cookie", ("zel_sid=" + m_services.signIn("alice.owner")).toStdString()}};
+        auto result = client.Get(QStringLiteral("/api/v4/docs/%1/rights").arg(guid).toStdString().c_str(), headers);
+        if (!result || result->status != 200)
+            return QJsonObject();
+        return QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object().value("data").toObject();
+    }
+
+    qint64 lastRequest() const
+    {
+        qint64 last = 0;
+        for (const QJsonValue &entry : m_services.requestLog())
+            last = qMax(last, qint64(entry.toObject().value("seq").toDouble()));
+        return last;
+    }
+
+    void prepareAccount(const QStringList &account)
+    {
+        if (!QFileInfo::exists(m_root + QStringLiteral("/registry/HKEY_CURRENT_USER.ini"))) {
+            const Run warm = zelhost("warm.zs", "new warm.docx\nquit\n", account);
+            QVERIFY2(warm.exitCode == 0, qPrintable(warm.err + warm.out));
+        }
+        QVERIFY(turnSinglePageModeOff());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -123,13 +165,8 @@ private slots:
         QCOMPARE(protection.value("creatorId").toString(), QStringLiteral("10001"));
         QCOMPARE(protection.value("owner").toObject().value("rights").toInt(), 0xDF);
 
-        httplib::Client client("127.0.0.1", m_services.port());
-        client.set_read_timeout(10);
-        const httplib::Headers headers{{"Cookie", ("zel_sid=" + m_services.signIn("alice.owner")).toStdString()}};
-        auto result = client.Get(QStringLiteral("/api/v4/docs/%1/rights").arg(guid).toStdString().c_str(), headers);
-        QVERIFY(result);
-        QCOMPARE(result->status, 200);
-        const QJsonObject data = QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object().value("data").toObject();
+        const QJsonObject data = serverRights(guid);
+        QVERIFY2(!data.isEmpty(), qPrintable(guid));
         QCOMPARE(qint64(data.value("creatorid").toDouble()), qint64(10001));
         QCOMPARE(data.value("docrights").toArray().at(0).toObject().value("principalid").toString(),
                  QStringLiteral("10001"));
@@ -160,11 +197,9 @@ private slots:
     void unprotectIntoTheConvertedFile()
     {
         const QStringList account{"--services", m_services.baseUrl(), "--user", "alice.owner"};
-        if (!QFileInfo::exists(m_root + QStringLiteral("/registry/HKEY_CURRENT_USER.ini"))) {
-            const Run warm = zelhost("warm.zs", "new warm.docx\nquit\n", account);
-            QVERIFY2(warm.exitCode == 0, qPrintable(warm.err + warm.out));
-        }
-        QVERIFY(turnSinglePageModeOff());
+        prepareAccount(account);
+        if (QTest::currentTestFailed())
+            return;
         const QString original = m_root + QStringLiteral("/Q3.final.doc");
         const QString converted = m_root + QStringLiteral("/Q3.final.docx");
         QFile::remove(original);
@@ -188,6 +223,87 @@ private slots:
         QVERIFY(readEnvelope(converted).contains("protection"));
         QVERIFY(readEnvelope(converted).value("protection").isNull());
         QVERIFY(!readEnvelope(original).value("protection").toObject().value("docguid").toString().isEmpty());
+    }
+    // The advanced link and the advanced command (which redirects the dialog to the advanced
+    // one) only show the advanced dialog: the open document stays open on disk and the rights
+    // server receives no rights.
+    void advancedRoads_data()
+    {
+        QTest::addColumn<QString>("entrance");
+        QTest::newRow("link") << QStringLiteral("trigger AccountEncyption\n"
+                                                "wait dialog DlgDocSecurityV2\n"
+                                                "answer link advancedPermission\n");
+        QTest::newRow("redirect") << QStringLiteral("trigger AccountEncyptionAdvanced\n");
+    }
+
+    void advancedRoads()
+    {
+        QFETCH(QString, entrance);
+        const QStringList account{"--services", m_services.baseUrl(), "--user", "alice.owner"};
+        prepareAccount(account);
+        if (QTest::currentTestFailed())
+            return;
+        const QString name = QStringLiteral("advanced-%1").arg(QLatin1String(QTest::currentDataTag()));
+        const QString document = m_root + QLatin1Char('/') + name + QStringLiteral(".docx");
+        QFile::remove(document);
+        QFile::remove(m_root + QLatin1Char('/') + name + QStringLiteral(".png"));
+        const qint64 before = lastRequest();
+        const Run run = zelhost(name + QStringLiteral(".zs"),
+                                QStringLiteral("timeout 30000\n"
+                                               "new %1.docx\n"
+                                               "expect unprotected\n"
+                                               "%2"
+                                               "wait dialog DlgAdvancedPermission\n"
+                                               "screenshot %1.png\n"
+                                               "expect unprotected\n"
+                                               "quit\n")
+                                    .arg(name, entrance),
+                                account);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
+        QVERIFY(QFile::exists(m_root + QLatin1Char('/') + name + QStringLiteral(".png")));
+        const QJsonObject envelope = readEnvelope(document);
+        QVERIFY2(!envelope.isEmpty(), qPrintable(document));
+        QVERIFY(envelope.value("protection").toObject().value("docguid").toString().isEmpty());
+        QCOMPARE(rightsWritesSince(before), QStringList());
+    }
+
+    // The WeChat link protects an open document first (saved, its rights sent once with the
+    // owner as creator); the advanced command it then triggers finds the dialog open and
+    // raises it.
+    void wechatRoad()
+    {
+        const QStringList account{"--services", m_services.baseUrl(), "--user", "alice.owner"};
+        prepareAccount(account);
+        if (QTest::currentTestFailed())
+            return;
+        const QString document = m_root + QStringLiteral("/wechat.docx");
+        QFile::remove(document);
+        const qint64 before = lastRequest();
+        const Run run = zelhost("wechat.zs",
+                                "timeout 30000\n"
+                                "new wechat.docx\n"
+                                "expect unprotected\n"
+                                "trigger AccountEncyption\n"
+                                "wait dialog DlgDocSecurityV2\n"
+                                "answer link wechatPermission\n"
+                                "expect protected\n"
+                                "expect dialog DlgDocSecurityV2\n"
+                                "screenshot wechat.png\n"
+                                "answer name closeButton\n"
+                                "wait idle\n"
+                                "expect protected\n"
+                                "quit\n",
+                                account);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
+        const QJsonObject protection = readEnvelope(document).value("protection").toObject();
+        const QString guid = protection.value("docguid").toString();
+        QVERIFY2(!guid.isEmpty(), qPrintable(QJsonDocument(readEnvelope(document)).toJson()));
+        QCOMPARE(protection.value("creatorId").toString(), QStringLiteral("10001"));
+        QCOMPARE(rightsWritesSince(before), QStringList{QStringLiteral("/api/v4/docs/%1/rights").arg(guid)});
+
+        const QJsonObject data = serverRights(guid);
+        QVERIFY2(!data.isEmpty(), qPrintable(guid));
+        QCOMPARE(qint64(data.value("creatorid").toDouble()), qint64(10001));
     }
 };
 
