@@ -3,6 +3,7 @@
 // navigation away), the scripts into the page, the WeChat tasks, the overlays, the disk
 // cache and folders per account, the inspector and the drag band.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
@@ -57,7 +58,8 @@ class TestPermissionWebView : public QObject
     }
 
     // Starts an asynchronous task from the page and waits for its answer; null when none came.
-    QJsonValue ask(VxPermissionWebView *view, const QString &command, const QString &taskId, bool *accepted)
+    QJsonValue ask(VxPermissionWebView *view, const QString &command, const QString &taskId, bool *accepted,
+                   int waitMs = 10000)
     {
         *accepted = view->evaluateJavaScript(QStringLiteral("askBridge('%1', '%2')").arg(command, taskId)).toBool();
         QJsonValue answer;
@@ -66,7 +68,7 @@ class TestPermissionWebView : public QObject
                 answer = pageState(view).value(QStringLiteral("answers")).toObject().value(taskId);
                 return !answer.isUndefined();
             },
-            10000);
+            waitMs);
         return answer;
     }
 
@@ -210,6 +212,10 @@ private slots:
                                        << QStringLiteral("0");
         QTest::newRow("server error") << QStringLiteral("alice.owner")
                                       << QJsonObject{{"path", "/p/bind/status"}, {"status", 500}} << QString();
+        QTest::newRow("dropped connection") << QStringLiteral("alice.owner")
+                                            << QJsonObject{{"path", "/p/bind/status"}, {"drop", true}} << QString();
+        QTest::newRow("past the time-out") << QStringLiteral("alice.owner")
+                                           << QJsonObject{{"path", "/p/bind/status"}, {"delay_ms", 14000}} << QString();
     }
     void wechatBindStatus()
     {
@@ -222,7 +228,10 @@ private slots:
         VxPermissionWebView view;
         QVERIFY(load(&view, server() + QStringLiteral("/newdlg/index.html")));
         bool accepted = false;
-        const QJsonValue got = ask(&view, QStringLiteral("asycIsBindWechat"), QStringLiteral("5"), &accepted);
+        QElapsedTimer clock;
+        clock.start();
+        const QJsonValue got = ask(&view, QStringLiteral("asycIsBindWechat"), QStringLiteral("5"), &accepted, 30000);
+        QVERIFY(clock.elapsed() < 13000);
         QVERIFY(accepted);
         QCOMPARE(got.toString(QStringLiteral("(no answer)")), answer);
         QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
@@ -279,20 +288,41 @@ private slots:
         QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
     }
 
+    void failedWechatCodeIsNotKept_data()
+    {
+        // One account a row: the code the row fetches at last is kept for the account.
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("server error") << "alice.owner" << QJsonObject{{"status", 500}};
+        QTest::newRow("empty body") << "bob.reader" << QJsonObject{{"status", 200}, {"body", "empty"}};
+        QTest::newRow("dropped connection") << "petra.personal" << QJsonObject{{"drop", true}};
+        QTest::newRow("past the time-out") << "sam.solo" << QJsonObject{{"delay_ms", 14000}};
+    }
     void failedWechatCodeIsNotKept()
     {
+        QFETCH(QString, account);
+        QFETCH(QJsonObject, fault);
+        QVERIFY(m_services.signIn(account));
         QVERIFY(m_services.openDocument(kBudget, 0x03));
         const QString path = QStringLiteral("/wxapi/v1/doc/%1/qrcode").arg(kBudget);
-        QVERIFY(m_services.process().addFault(QJsonObject{{"path", path}, {"status", 500}}));
+        fault.insert(QStringLiteral("path"), path);
+        QVERIFY(m_services.process().addFault(fault));
         VxPermissionWebView view;
         QVERIFY(load(&view, server() + QStringLiteral("/newdlg/index.html")));
         bool accepted = false;
-        QCOMPARE(ask(&view, QStringLiteral("asycGetDocWxappCode"), QStringLiteral("1"), &accepted).toString(), QString());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(ask(&view, QStringLiteral("asycGetDocWxappCode"), QStringLiteral("1"), &accepted, 30000)
+                     .toString(QStringLiteral("(no answer)")),
+                 QString());
+        // A delayed code is given up at the transfer limit, before the services answer.
+        QVERIFY(clock.elapsed() < 13000);
         QVERIFY(accepted);
         const int after = logged(path).size();
         const QString code = ask(&view, QStringLiteral("asycGetDocWxappCode"), QStringLiteral("2"), &accepted).toString();
         QVERIFY(!code.isEmpty());
         QCOMPARE(logged(path).size(), after + 1);
+        QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
         QVERIFY(m_services.openDocument(QLatin1String(applyfixture::kPlan), 0xDF));
     }
 

@@ -11,6 +11,7 @@
 #include "applicationfixture.h"
 #include "core/vxcorvanesettings.h"
 #include "dialogs/advanced/bridgeprotocol.h"
+#include "dialogs/advanced/vgetusersresphost.h"
 #include "dialogs/advanced/vsearchgroupsresphost.h"
 #include "dialogs/advanced/vxpersonalrightsjsobject.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
@@ -210,6 +211,9 @@ private slots:
         QTest::newRow("groups, malformed")
             << "petra.personal" << QString()
             << QJsonObject{{"path", "/api/groups"}, {"status", 200}, {"body", "malformed"}} << QStringList();
+        QTest::newRow("search, server error")
+            << "petra.personal" << QStringLiteral("book")
+            << QJsonObject{{"path", "/api/groups/search"}, {"status", 500}} << QStringList();
         QTest::newRow("search, dropped") << "petra.personal" << QStringLiteral("book")
                                          << QJsonObject{{"path", "/api/groups/search"}, {"drop", true}} << QStringList();
         QTest::newRow("search, empty body")
@@ -303,6 +307,53 @@ private slots:
                  QVariant(true));
         QCOMPARE(memberIds(answerOf(&view, QStringLiteral("6")), idKey.toLatin1().constData()), found);
         QVERIFY(answeredOnce(&view, QStringLiteral("6")));
+    }
+
+    // A failed groups request gives an empty list, a failed members request a null one, once,
+    // and nothing is left in the search cache.
+    void allUsersFaults_data()
+    {
+        QTest::addColumn<bool>("ownPages");
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<QStringList>("ids");
+        const QString members = QStringLiteral("/api/v3/groups/3003/members");
+        QTest::newRow("groups, server error")
+            << false << QJsonObject{{"path", "/api/groups"}, {"status", 500}} << QStringList();
+        QTest::newRow("groups, malformed")
+            << true << QJsonObject{{"path", "/api/groups"}, {"status", 200}, {"body", "malformed"}} << QStringList();
+        QTest::newRow("groups, dropped") << false << QJsonObject{{"path", "/api/groups"}, {"drop", true}} << QStringList();
+        QTest::newRow("groups, past the time-out")
+            << false << QJsonObject{{"path", "/api/groups"}, {"delay_ms", 14000}} << QStringList();
+        QTest::newRow("members, server error")
+            << false << QJsonObject{{"path", members}, {"status", 500}} << QStringList{"null"};
+        QTest::newRow("members, empty body")
+            << true << QJsonObject{{"path", members}, {"status", 200}, {"body", "empty"}} << QStringList{"null"};
+        QTest::newRow("members, dropped") << true << QJsonObject{{"path", members}, {"drop", true}} << QStringList{"null"};
+    }
+    void allUsersFaults()
+    {
+        QFETCH(bool, ownPages);
+        QFETCH(QJsonObject, fault);
+        QFETCH(QStringList, ids);
+        setOwnPersonalPages(ownPages);
+        QVERIFY(m_services.process().addFault(fault));
+        VxPersonalRightsWebView view;
+        QVERIFY(loadCounted(&view));
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(send(&view, QStringLiteral("asycGetUsers"),
+                      compact({{"taskid", "9"}, {"search", ""}, {"fromserver", true}})),
+                 QVariant(true));
+        const QString answer = answerOf(&view, QStringLiteral("9"), 40000);
+        QCOMPARE(memberIds(answer, ownPages ? "userid" : "id"), ids);
+        // A delayed reply is given up at the transfer limit, before the services answer.
+        QVERIFY(clock.elapsed() < 13000);
+        QVERIFY(answeredOnce(&view, QStringLiteral("9")));
+        QTRY_VERIFY(view.findChildren<VGetUsersRespHost *>().isEmpty());
+        QCOMPARE(send(&view, QStringLiteral("asycGetUsers"),
+                      compact({{"taskid", "10"}, {"search", "Sam"}, {"fromserver", false}})),
+                 QVariant(true));
+        QCOMPARE(memberIds(answerOf(&view, QStringLiteral("10")), ownPages ? "userid" : "id"), QStringList{"null"});
     }
 
     // One group's members: on the server's page as the service lists them (the account

@@ -86,6 +86,7 @@ private slots:
         QTest::addColumn<QJsonObject>("fault");
         QTest::newRow("server error") << QJsonObject{{"status", 500}};
         QTest::newRow("empty body") << QJsonObject{{"body", "empty"}};
+        QTest::newRow("malformed body") << QJsonObject{{"body", "malformed"}};
         QTest::newRow("dropped connection") << QJsonObject{{"drop", true}};
     }
     void failingCompanyService()
