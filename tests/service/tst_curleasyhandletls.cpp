@@ -13,6 +13,17 @@
 
 #include "service/curleasyhandle.h"
 
+// Off the GUI thread, where the handle's own time-out holds instead of the GUI thread's 10 s cap:
+// a handshake on a loaded machine under the sanitizers can take longer than that.
+static CurlRequestResult getOffGuiThread(CurlEasyHandle &handle, const QByteArray &url, QByteArray *response)
+{
+    handle.setTimeoutSeconds(120);
+    CurlRequestResult result;
+    std::thread worker([&] { result = handle.get(url.constData(), response); });
+    worker.join();
+    return result;
+}
+
 class TstCurlEasyHandleTls : public QObject
 {
     Q_OBJECT
@@ -62,7 +73,7 @@ private slots:
     {
         CurlEasyHandle handle;
         QByteArray response("untouched");
-        const CurlRequestResult result = handle.get(address().constData(), &response);
+        const CurlRequestResult result = getOffGuiThread(handle, address(), &response);
         QCOMPARE(result.curlCode, int(CURLE_PEER_FAILED_VERIFICATION));
         QCOMPARE(result.httpCode, 0L);
         QCOMPARE(response, QByteArray("untouched"));
@@ -74,7 +85,7 @@ private slots:
         CurlEasyHandle handle;
         QVERIFY(handle.setOption(CURLOPT_CAINFO, certificate().toLocal8Bit().constData()));
         QByteArray response;
-        const CurlRequestResult result = handle.get(address().constData(), &response);
+        const CurlRequestResult result = getOffGuiThread(handle, address(), &response);
         QCOMPARE(result.curlCode, 0);
         QCOMPARE(result.httpCode, 200L);
         QCOMPARE(response, QByteArray("hello"));
@@ -87,10 +98,12 @@ private slots:
         const QByteArray before = qgetenv("SSL_CERT_FILE");
         qputenv("SSL_CERT_FILE", QFile::encodeName(certificate()));
         QByteArray response;
-        const CurlRequestResult trusted = CurlEasyHandle().get(address().constData(), &response);
+        CurlEasyHandle first;
+        const CurlRequestResult trusted = getOffGuiThread(first, address(), &response);
         qputenv("SSL_CERT_FILE", QFile::encodeName(m_folder.filePath("key.pem")));
         QByteArray ignored;
-        const CurlRequestResult notACertificate = CurlEasyHandle().get(address().constData(), &ignored);
+        CurlEasyHandle second;
+        const CurlRequestResult notACertificate = getOffGuiThread(second, address(), &ignored);
         if (before.isEmpty())
             qunsetenv("SSL_CERT_FILE");
         else
