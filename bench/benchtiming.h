@@ -15,6 +15,8 @@
 
 #include <ctime>
 
+#include "stallprobe.h"
+
 namespace bench {
 
 // Median of values (not empty).
@@ -56,45 +58,8 @@ inline double threadCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// The longest stretch the GUI thread stays away from its event loop: a timer of the GUI
-// thread due every millisecond records the largest gap between its firings while it runs.
-class StallProbe
-{
-public:
-    StallProbe()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-    }
-    void start()
-    {
-        m_longest = 0;
-        m_clock.start();
-        m_last = 0;
-        m_timer.start();
-    }
-    // Milliseconds of the longest stretch, the one still running included.
-    double stop()
-    {
-        tick();
-        m_timer.stop();
-        return m_longest;
-    }
-
-private:
-    void tick()
-    {
-        const double now = m_clock.nsecsElapsed() / 1e6;
-        m_longest = std::max(m_longest, now - m_last);
-        m_last = now;
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    double m_last = 0;
-    double m_longest = 0;
-};
+// The GUI-stall probe zelhost uses too.
+using StallProbe = ::StallProbe;
 
 // Runs the event loop until done() holds, at most timeoutMs.
 template<typename Done>

@@ -6,12 +6,16 @@
 #include <sys/prctl.h>
 
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 
 #include "corvanemodule.h"
 #include "scriptparser.h"
 #include "scriptrunner.h"
 #include "servicesconfig.h"
+#include "stallprobe.h"
 #include "vhostcore.h"
 #include "vsecdocserverhelper.h"
 #include "vrtdirs.h"
@@ -47,6 +51,16 @@ void takeSuiteProcessName(const QString &app)
 {
     const QByteArray name = app == QLatin1String("pdf") ? QByteArrayLiteral("zelpdf") : app.toLatin1();
     prctl(PR_SET_NAME, name.constData(), 0, 0, 0);
+}
+
+// The probe's longest stall as JSON: {"longestMs": N, "at": "script.zs:5 trigger"}.
+bool writeStallReport(const QString &path, const StallProbe &probe)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QJsonObject report{{QStringLiteral("longestMs"), probe.longest()}, {QStringLiteral("at"), probe.longestAt()}};
+    return file.write(QJsonDocument(report).toJson()) > 0 && file.flush();
 }
 
 } // namespace
@@ -131,12 +145,22 @@ int main(int argc, char **argv)
         return 2;
     }
     window.show();
+    StallProbe stalls;
+    const auto reportStalls = [&stalls, &options] {
+        stalls.stop();
+        if (!options.stallReport.isEmpty() && !writeStallReport(options.stallReport, stalls))
+            printErr(QStringLiteral("cannot write the stall report %1").arg(options.stallReport));
+    };
     if (options.script.isEmpty()) {
         for (const QString &path : qAsConst(options.documents)) {
             if (!host.openDocument(QDir::current().absoluteFilePath(path), &error))
                 printErr(error);
         }
-        return app.exec();
+        if (!options.stallReport.isEmpty())
+            stalls.start();
+        const int code = app.exec();
+        reportStalls();
+        return code;
     }
 
     // With a script the documents open as its first lines, so a dialog on open cannot
@@ -152,8 +176,13 @@ int main(int argc, char **argv)
         QTextStream(stdout) << text << Qt::endl;
     });
     QObject::connect(&runner, &ScriptRunner::finished, &app, [](int code) { QCoreApplication::exit(code); });
+    if (!options.stallReport.isEmpty()) {
+        stalls.setPlace([&runner] { return runner.currentPlace(); });
+        stalls.start();
+    }
     runner.start(script);
     app.exec();
+    reportStalls();
     if (!runner.errorText().isEmpty())
         QTextStream(stderr) << runner.errorText() << Qt::endl;
     core->closeAll();

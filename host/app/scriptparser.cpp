@@ -113,10 +113,12 @@ QString checkWait(const ScriptLine &line)
         return QString();
     if (what == QLatin1String("button"))
         return line.args.size() == 2 ? QString() : usage("wait button NAME");
+    if (what == QLatin1String("page"))
+        return line.args.size() == 2 ? QString() : usage("wait page SELECTOR");
     if (what == QLatin1String("nodialog") || what == QLatin1String("idle"))
         return line.args.size() == 1 ? QString() : usage("wait nodialog | wait idle");
     if (line.args.size() != 1)
-        return usage("wait MS | wait dialog [NAME] | wait button NAME | wait nodialog | wait idle");
+        return usage("wait MS | wait dialog [NAME] | wait button NAME | wait page SELECTOR | wait nodialog | wait idle");
     return checkNonNegative(line, 0, "wait time");
 }
 
@@ -154,7 +156,7 @@ const QVector<CommandSpec> &commands()
          false, [](const ScriptLine &l) { return checkNumberArg(l, 1, "format code"); }},
         {"close", 0, 0, "close", false, {}},
         {"screenshot", 1, 1, "screenshot FILE.png", false, {}},
-        {"wait", 1, 2, "wait MS | wait dialog [NAME] | wait button NAME | wait nodialog | wait idle", false, checkWait},
+        {"wait", 1, 2, "wait MS | wait dialog [NAME] | wait button NAME | wait page SELECTOR | wait nodialog | wait idle", false, checkWait},
         {"timeout", 1, 1, "timeout MS",
          false, [](const ScriptLine &l) { return checkNonNegative(l, 0, "time-out"); }},
         {"expect", 1, 3, "expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none | protected | unprotected | label COMMAND TEXT",

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
@@ -26,6 +27,29 @@
 namespace {
 
 constexpr int kPollMs = 20;
+
+// True when a web page inside the widget holds an element the CSS selector matches. The
+// frames are reached through their meta-object, so the host needs no web library of its own.
+bool pageHolds(QWidget *widget, const QString &selector)
+{
+    if (!widget)
+        return false;
+    // The selector goes in as a JSON string, never as script text.
+    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{selector}).toJson(QJsonDocument::Compact));
+    const QString probe = QStringLiteral("(function (s) { try { return document.querySelector(s[0]) !== null; }"
+                                         " catch (e) { return false; } })(%1)")
+                              .arg(quoted);
+    const QList<QObject *> objects = widget->findChildren<QObject *>();
+    for (QObject *object : objects) {
+        if (!object->inherits("QWebFrame"))
+            continue;
+        QVariant found;
+        if (QMetaObject::invokeMethod(object, "evaluateJavaScript", Q_RETURN_ARG(QVariant, found), Q_ARG(QString, probe))
+            && found.toBool())
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -86,6 +110,14 @@ QString ScriptRunner::location(int lineNumber) const
     if (lineNumber == 0)
         return QStringLiteral("command line");
     return QStringLiteral("%1:%2").arg(m_script.fileName).arg(lineNumber);
+}
+
+QString ScriptRunner::currentPlace() const
+{
+    if (m_index <= 0 || m_index > m_script.lines.size())
+        return QString();
+    const ScriptLine &line = m_script.lines.at(m_index - 1);
+    return location(line.number) + QLatin1Char(' ') + line.command;
 }
 
 QString ScriptRunner::absolutePath(const QString &path)
@@ -462,6 +494,19 @@ void ScriptRunner::waitLine(const ScriptLine &line)
                 QWidget *modal = DialogButtons::activeModal();
                 return QStringLiteral("no enabled button named '%1' within %2 ms%3")
                     .arg(name)
+                    .arg(m_timeout)
+                    .arg(modal ? QStringLiteral("; on top: %1").arg(DialogButtons::describe(modal)) : QString());
+            },
+            next);
+    } else if (what == QLatin1String("page")) {
+        // Page content comes after the dialog: rows a page's script fills in once answered.
+        const QString selector = line.args.value(1);
+        waitFor(
+            line, [selector] { return pageHolds(DialogButtons::activeModal(), selector); },
+            [this, selector] {
+                QWidget *modal = DialogButtons::activeModal();
+                return QStringLiteral("no page element '%1' within %2 ms%3")
+                    .arg(selector)
                     .arg(m_timeout)
                     .arg(modal ? QStringLiteral("; on top: %1").arg(DialogButtons::describe(modal)) : QString());
             },

@@ -35,6 +35,8 @@ public:
     bool isFinished() const { return m_finished; }
     int exitCode() const { return m_exitCode; }
     QString errorText() const { return m_error; }
+    // The place of the line last started ("file:N command"); empty before the first.
+    QString currentPlace() const;
 
 signals:
     void note(const QString &text);

@@ -19,6 +19,9 @@ void describe(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("module"), QStringLiteral("Path of the protection module."), QStringLiteral("path")});
     parser.addOption({QStringLiteral("script"), QStringLiteral("Automation script to run, then quit."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("lang"), QStringLiteral("Interface language: zh_CN or en_US."), QStringLiteral("language")});
+    parser.addOption({QStringLiteral("stall-report"),
+                      QStringLiteral("Write the GUI thread's longest stall (milliseconds, script line) to this file at exit."),
+                      QStringLiteral("file")});
     parser.addPositionalArgument(QStringLiteral("documents"), QStringLiteral("Documents to open."), QStringLiteral("[documents...]"));
 }
 
@@ -58,6 +61,7 @@ bool ZelhostOptions::parse(const QStringList &arguments, ZelhostOptions *options
     o.user = parser.value(QStringLiteral("user"));
     o.module = parser.value(QStringLiteral("module"));
     o.script = parser.value(QStringLiteral("script"));
+    o.stallReport = parser.value(QStringLiteral("stall-report"));
     if (parser.isSet(QStringLiteral("lang"))) {
         o.lang = parser.value(QStringLiteral("lang"));
         if (vrt::supportedUiLanguage(o.lang) != o.lang) {

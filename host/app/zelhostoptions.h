@@ -13,6 +13,7 @@ struct ZelhostOptions
     QString module;       // empty: the module beside the build's lib folder
     QString script;
     QString lang;         // empty: the setting under the root, else the system locale
+    QString stallReport;  // where the GUI thread's longest stall is written at exit; empty: not measured
     QStringList documents;
 
     // False with *error for a bad command line; *help set for --help.

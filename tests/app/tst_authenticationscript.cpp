@@ -9,50 +9,20 @@
 
 #include "vdocumentdata.h"
 #include "vdocumentenvelope.h"
-#include "zelservicesprocess.h"
+#include "zelhostroad.h"
 
-namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-} // namespace
+using Run = ZelhostRoad::Run;
 
 class TstAuthenticationScript : public QObject
 {
     Q_OBJECT
 
-    ZelServicesProcess m_services;
+    ZelhostRoad m_road;
     QString m_root;
 
     Run zelhost(const QString &name, const QString &script)
     {
-        const QString scriptPath = m_root + QLatin1Char('/') + name;
-        QFile file(scriptPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write the script");
-        file.write(script.toUtf8());
-        file.close();
-        QProcess process;
-        process.setWorkingDirectory(m_root);
-        process.start(qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/bin/zelhost"),
-                      {"--root", m_root, "--services", m_services.baseUrl(), "--user", "alice.owner", "--script",
-                       scriptPath});
-        Run run;
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            run.err = QStringLiteral("zelhost did not finish");
-            return run;
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return m_road.zelhost(name, script, m_road.account("alice.owner"), 120000);
     }
 
     VHostDocumentData readFile(const QString &path)
@@ -66,19 +36,13 @@ class TstAuthenticationScript : public QObject
         return data;
     }
 
-    int registrations()
-    {
-        int n = 0;
-        for (const QJsonValue &entry : m_services.requestLog())
-            n += entry.toObject().value("path").toString() == QLatin1String("/bc/zel/file/auth/") ? 1 : 0;
-        return n;
-    }
+    int registrations() const { return m_road.requestsSince(0, QString(), "/bc/zel/file/auth/").size(); }
 
 private slots:
     void initTestCase()
     {
-        m_root = ZelServicesProcess::rootFolder();
-        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
+        QVERIFY2(m_road.start(), qPrintable(m_road.services().errorOutput()));
+        m_root = m_road.root();
     }
 
     void authenticateTamperReopenCancel()

@@ -8,91 +8,33 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include <httplib.h>
+#include "zelhostroad.h"
 
-#include "zelservicesprocess.h"
-
-namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-QJsonObject readEnvelope(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-} // namespace
+using Run = ZelhostRoad::Run;
 
 class TstProtectRoad : public QObject
 {
     Q_OBJECT
 
-    ZelServicesProcess m_services;
+    ZelhostRoad m_road;
     QString m_root;
 
     Run zelhost(const QString &name, const QString &script, const QStringList &extra)
     {
-        const QString scriptPath = m_root + QLatin1Char('/') + name;
-        QFile file(scriptPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write the script");
-        file.write(script.toUtf8());
-        file.close();
-        QProcess process;
-        process.setWorkingDirectory(m_root);
-        process.start(qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/bin/zelhost"),
-                      QStringList{"--root", m_root, "--script", scriptPath} + extra);
-        Run run;
-        if (!process.waitForFinished(90000)) {
-            process.kill();
-            process.waitForFinished();
-            run.err = QStringLiteral("zelhost did not finish");
-            return run;
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return m_road.zelhost(name, script, extra);
     }
 
-    QJsonObject serverRights(const QString &guid, const QString &account, int *status)
-    {
-        httplib::Client client("127.0.0.1", m_services.port());
-        client.set_read_timeout(10);
-        const httplib::Headers headers{{"Cookie", ("zel_sid=" + m_services.signIn(account)).toStdString()}};
-        auto result = client.Get(QStringLiteral("/api/v4/docs/%1/rights").arg(guid).toStdString().c_str(), headers);
-        *status = result ? result->status : -1;
-        return result ? QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object() : QJsonObject();
-    }
-
-    int rightsUploads()
-    {
-        int n = 0;
-        for (const QJsonValue &entry : m_services.requestLog()) {
-            const QJsonObject request = entry.toObject();
-            if (request.value("method").toString() == QLatin1String("PUT")
-                && request.value("path").toString().startsWith(QLatin1String("/api/v4/docs/")))
-                ++n;
-        }
-        return n;
-    }
+    int rightsUploads() const { return m_road.requestsSince(0, "PUT", "/api/v4/docs/").size(); }
 
 private slots:
     void initTestCase()
     {
-        m_root = ZelServicesProcess::rootFolder();
-        QVERIFY2(m_services.start({"--state", m_root + "/services-state.json"}), qPrintable(m_services.errorOutput()));
+        QVERIFY2(m_road.start({"--state", ZelServicesProcess::rootFolder() + "/services-state.json"}),
+                 qPrintable(m_road.services().errorOutput()));
+        m_root = m_road.root();
     }
 
-    void cleanupTestCase() { m_services.stop(); }
+    void cleanupTestCase() { m_road.stop(); }
 
     void protectReopenUnprotect()
     {
@@ -112,12 +54,12 @@ private slots:
                                     "wait idle\n"
                                     "expect protected\n"
                                     "quit\n",
-                                    {"--services", m_services.baseUrl(), "--user", "alice.owner"});
+                                    m_road.account("alice.owner"));
         QVERIFY2(protect.exitCode == 0, qPrintable(protect.err + protect.out));
 
-        const QJsonObject protection = readEnvelope(document).value("protection").toObject();
+        const QJsonObject protection = ZelhostRoad::readEnvelope(document).value("protection").toObject();
         const QString guid = protection.value("docguid").toString();
-        QVERIFY2(!guid.isEmpty(), qPrintable(QJsonDocument(readEnvelope(document)).toJson()));
+        QVERIFY2(!guid.isEmpty(), qPrintable(QJsonDocument(ZelhostRoad::readEnvelope(document)).toJson()));
         QCOMPARE(protection.value("creatorId").toString(), QStringLiteral("10001"));
         QCOMPARE(protection.value("creatorName").toString(), QStringLiteral("Alice Marsh"));
         const QJsonObject owner = protection.value("owner").toObject();
@@ -133,7 +75,7 @@ private slots:
         //    someone who is not listed gets no rights.
         QVERIFY(rightsUploads() >= 1);
         int status = 0;
-        const QJsonObject data = serverRights(guid, "alice.owner", &status).value("data").toObject();
+        const QJsonObject data = m_road.serverRights(guid, "alice.owner", &status).value("data").toObject();
         QCOMPARE(status, 200);
         QCOMPARE(data.value("docguid").toString(), guid);
         QCOMPARE(qint64(data.value("creatorid").toDouble()), qint64(10001));
@@ -142,7 +84,7 @@ private slots:
         QVERIFY(!docrights.isEmpty());
         QCOMPARE(docrights.at(0).toObject().value("principalid").toString(), QStringLiteral("10001"));
         QCOMPARE(docrights.at(0).toObject().value("operationids").toArray(), QJsonArray{1});
-        serverRights(guid, "emil.wei", &status);
+        m_road.serverRights(guid, "emil.wei", &status);
         QCOMPARE(status, 403);
 
         // 3. A new zelhost, its rights server taken from the root's deployment.ini, opens the
@@ -162,7 +104,7 @@ private slots:
                                       "quit\n",
                                       {});
         QVERIFY2(unprotect.exitCode == 0, qPrintable(unprotect.err + unprotect.out));
-        const QJsonObject reopened = readEnvelope(document);
+        const QJsonObject reopened = ZelhostRoad::readEnvelope(document);
         QVERIFY(reopened.contains("protection"));
         QVERIFY(reopened.value("protection").isNull());
     }
@@ -191,7 +133,7 @@ private slots:
         QVERIFY(dir.isValid());
         QStringList extra{"--root", dir.path(), "--user", account};
         if (services)
-            extra << "--services" << m_services.baseUrl();
+            extra << "--services" << m_road.services().baseUrl();
         const Run run = zelhost("signin.zs", exitCode == 0 ? QStringLiteral("expect user %1\nquit\n").arg(expected) : "quit\n",
                                 extra);
         QVERIFY2(run.exitCode == exitCode, qPrintable(run.err + run.out));

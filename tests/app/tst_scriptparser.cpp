@@ -49,6 +49,7 @@ void TestScriptParser::acceptedLines_data()
     QTest::newRow("wait dialog named") << "wait dialog DlgTip" << "wait" << QStringList{"dialog", "DlgTip"};
     QTest::newRow("wait idle") << "wait idle" << "wait" << QStringList{"idle"};
     QTest::newRow("wait button") << "wait button pushButton_copyDNA" << "wait" << QStringList{"button", "pushButton_copyDNA"};
+    QTest::newRow("wait page") << "wait page \"#rightTable tr\"" << "wait" << QStringList{"page", "#rightTable tr"};
     QTest::newRow("expect result") << "expect result 0xFFF40009" << "expect" << QStringList{"result", "0xFFF40009"};
     QTest::newRow("expect user none") << "expect user none" << "expect" << QStringList{"user", "none"};
     QTest::newRow("expect protected") << "expect protected" << "expect" << QStringList{"protected"};
@@ -107,6 +108,7 @@ void TestScriptParser::rejectedLines_data()
     QTest::newRow("wait word") << "wait forever" << "wait time 'forever' is not a number";
     QTest::newRow("wait negative") << "wait -5" << "wait time must not be negative";
     QTest::newRow("wait nodialog extra") << "wait nodialog x" << "usage: wait nodialog | wait idle";
+    QTest::newRow("wait page without selector") << "wait page" << "usage: wait page SELECTOR";
     QTest::newRow("timeout word") << "timeout long" << "time-out 'long' is not a number";
     QTest::newRow("expect what")
         << "expect colour red"

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWebFrame>
+#include <QWebView>
 
 #include "scripthost.h"
 #include "scriptrunner.h"
@@ -75,6 +77,28 @@ public:
             log << (first.exec() == QDialog::Accepted ? "first accepted" : "first rejected");
             return true;
         }
+        if (id == QLatin1String("page")) {
+            // A page whose script adds its content a while after the page has loaded.
+            QDialog dialog(&window);
+            dialog.setObjectName(QStringLiteral("DlgPage"));
+            auto *layout = new QVBoxLayout(&dialog);
+            auto *view = new QWebView(&dialog);
+            auto *done = new QPushButton(QStringLiteral("Done"), &dialog);
+            done->setObjectName(QStringLiteral("btnDone"));
+            layout->addWidget(view);
+            layout->addWidget(done);
+            view->setHtml(QStringLiteral("<html><body><p id='first'>first</p><script>setTimeout(function () {"
+                                         " var p = document.createElement('p'); p.id = 'late';"
+                                         " document.body.appendChild(p); }, 300);</script></body></html>"));
+            QObject::connect(done, &QPushButton::clicked, &dialog, [this, view, &dialog] {
+                const bool late = view->page()->mainFrame()->evaluateJavaScript(
+                                          QStringLiteral("document.getElementById('late') !== null")).toBool();
+                log << (late ? "late shown" : "late missing");
+                dialog.accept();
+            });
+            dialog.exec();
+            return true;
+        }
         *error = QStringLiteral("no command '%1'").arg(id);
         return false;
     }
@@ -108,6 +132,7 @@ private slots:
     void expectations_data();
     void expectations();
     void waitTakesItsTime();
+    void waitsForPageContent();
 
 private:
     bool run(DialogHost &host, const QString &text, int *exitCode, QString *error);
@@ -286,6 +311,29 @@ void TestScriptRunner::waitTakesItsTime()
     QVERIFY(clock.elapsed() >= 120);
     QCOMPARE(code, 0);
     QCOMPARE(host.log, QStringList{"save"});
+}
+
+// wait page ends once the page's script has added the element, not when the page is up.
+void TestScriptRunner::waitsForPageContent()
+{
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QVERIFY(run(host, QStringLiteral("trigger page\nwait dialog DlgPage\nwait page p#late\nanswer name btnDone\nwait idle\n"),
+                &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+    QCOMPARE(host.log, QStringList{"late shown"});
+
+    // A selector nothing matches (or that is no selector at all) fails the line at its time-out.
+    for (const QString &selector : {QStringLiteral("#never"), QStringLiteral("p[")}) {
+        DialogHost other;
+        QVERIFY(run(other, QStringLiteral("timeout 500\ntrigger page\nwait dialog DlgPage\nwait page %1\n").arg(selector),
+                    &code, &error));
+        QCOMPARE(code, 1);
+        QVERIFY2(error.startsWith(QStringLiteral("s.zs:4: no page element '%1' within 500 ms; on top: ").arg(selector)),
+                 qPrintable(error));
+    }
 }
 
 QTEST_MAIN(TestScriptRunner)

@@ -49,14 +49,13 @@ private slots:
         const QString scriptPath = m_root + QStringLiteral("/rightlist.zs");
         QFile script(scriptPath);
         QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        // The page has no state the script can wait for: the picture is taken once the
-        // dialog has had ample time to show it.
+        // The picture is taken once the page's script has drawn the rights table.
         script.write(QStringLiteral("timeout 30000\n"
                                     "new notes.docx\n"
                                     "expect user 20001\n"
                                     "trigger AccountEncyptionAdvanced\n"
                                     "wait dialog VxAdvancedPermissionDlg\n"
-                                    "wait 8000\n"
+                                    "wait page #rightTable\n"
                                     "screenshot %1\n"
                                     "quit\n").arg(shot).toUtf8());
         script.close();

@@ -10,25 +10,15 @@
 #include <QSettings>
 #include <QtTest>
 
-#include <httplib.h>
+#include "zelhostroad.h"
 
-#include "zelservicesprocess.h"
+using Run = ZelhostRoad::Run;
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 QJsonObject readEnvelope(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QJsonObject();
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return ZelhostRoad::readEnvelope(path);
 }
 
 } // namespace
@@ -37,32 +27,13 @@ class TstCorvaneDlgV2Road : public QObject
 {
     Q_OBJECT
 
-    ZelServicesProcess m_services;
+    ZelhostRoad m_road;
+    ZelServicesProcess &m_services = m_road.services();
     QString m_root;
 
     Run zelhost(const QString &name, const QString &script, const QStringList &extra)
     {
-        const QString scriptPath = m_root + QLatin1Char('/') + name;
-        QFile file(scriptPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            qFatal("cannot write the script");
-        file.write(script.toUtf8());
-        file.close();
-        QProcess process;
-        process.setWorkingDirectory(m_root);
-        process.start(qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/bin/zelhost"),
-                      QStringList{"--root", m_root, "--script", scriptPath} + extra);
-        Run run;
-        if (!process.waitForFinished(90000)) {
-            process.kill();
-            process.waitForFinished();
-            run.err = QStringLiteral("zelhost did not finish");
-            return run;
-        }
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = QString::fromUtf8(process.readAllStandardOutput());
-        run.err = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return m_road.zelhost(name, script, extra);
     }
 
     // The module's settings live under the host's plug-in key; the first run writes one.
@@ -83,37 +54,17 @@ class TstCorvaneDlgV2Road : public QObject
     }
 
     // The rights writes the services received after the request numbered AFTER.
-    QStringList rightsWritesSince(qint64 after) const
-    {
-        QStringList paths;
-        for (const QJsonValue &entry : m_services.requestLog()) {
-            const QJsonObject request = entry.toObject();
-            if (qint64(request.value("seq").toDouble()) > after && request.value("method").toString() == "PUT"
-                && request.value("path").toString().startsWith("/api/v4/docs/"))
-                paths << request.value("path").toString();
-        }
-        return paths;
-    }
+    QStringList rightsWritesSince(qint64 after) const { return m_road.requestsSince(after, "PUT", "/api/v4/docs/"); }
 
     // The rights the server holds for a document, as its owner reads them; empty when refused.
     QJsonObject serverRights(const QString &guid) const
     {
-        httplib::Client client("127.0.0.1", m_services.port());
-        client.set_read_timeout(10);
-        const httplib::Headers headers{{"Cookie", ("zel_sid=" + m_services.signIn("alice.owner")).toStdString()}};
-        auto result = client.Get(QStringLiteral("/api/v4/docs/%1/rights").arg(guid).toStdString().c_str(), headers);
-        if (!result || result->status != 200)
-            return QJsonObject();
-        return QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object().value("data").toObject();
+        int status = 0;
+        const QJsonObject body = m_road.serverRights(guid, "alice.owner", &status);
+        return status == 200 ? body.value("data").toObject() : QJsonObject();
     }
 
-    qint64 lastRequest() const
-    {
-        qint64 last = 0;
-        for (const QJsonValue &entry : m_services.requestLog())
-            last = qMax(last, qint64(entry.toObject().value("seq").toDouble()));
-        return last;
-    }
+    qint64 lastRequest() const { return m_road.lastRequest(); }
 
     void prepareAccount(const QStringList &account)
     {
@@ -127,11 +78,12 @@ class TstCorvaneDlgV2Road : public QObject
 private slots:
     void initTestCase()
     {
-        m_root = ZelServicesProcess::rootFolder();
-        QVERIFY2(m_services.start({"--state", m_root + "/services-state.json"}), qPrintable(m_services.errorOutput()));
+        QVERIFY2(m_road.start({"--state", ZelServicesProcess::rootFolder() + "/services-state.json"}),
+                 qPrintable(m_services.errorOutput()));
+        m_root = m_road.root();
     }
 
-    void cleanupTestCase() { m_services.stop(); }
+    void cleanupTestCase() { m_road.stop(); }
 
     void protectThroughTheDialog()
     {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include "zelservicesprocess.h"
+
+// zelhost runs of one test against stand-in services of its own, in the test's root folder:
+// each script is written there and run, its output kept, and the GUI thread's longest stall
+// during the run read back from zelhost's stall report.
+class ZelhostRoad
+{
+public:
+    struct Run
+    {
+        int exitCode = -1;
+        QString out;
+        QString err;
+        double stallMs = -1;   // -1: no report
+        QString stallAt;
+    };
+
+    // Starts the services with these extra arguments.
+    bool start(const QStringList &servicesArguments = QStringList());
+    bool stop() { return m_services.stop(); }
+    ZelServicesProcess &services() { return m_services; }
+    const ZelServicesProcess &services() const { return m_services; }
+    QString root() const { return m_root; }
+
+    // The arguments of a run against these services signed in as the account.
+    QStringList account(const QString &user) const;
+
+    // Writes the script as NAME into the root and runs zelhost with --root, --script and the
+    // arguments (a later --root wins). The run's longest GUI stall is printed; past
+    // stallLimitMs() the current test fails, with the script line it happened at.
+    Run zelhost(const QString &name, const QString &script, const QStringList &arguments, int timeoutMs = 90000);
+
+    // The longest the GUI thread may stall: the module's own limit on a request made from it.
+    static int stallLimitMs();
+
+    // The JSON envelope of a saved document; empty when unreadable.
+    static QJsonObject readEnvelope(const QString &path);
+
+    // The number of the last request the services received; 0 before the first.
+    qint64 lastRequest() const;
+    // The paths of the requests received after the one numbered AFTER whose path starts with
+    // the prefix, of that method (any when empty), oldest first.
+    QStringList requestsSince(qint64 after, const QString &method, const QString &pathPrefix) const;
+
+    // The rights response of the server for a document as the account reads it (whole body);
+    // *status: the HTTP status, -1 without an answer.
+    QJsonObject serverRights(const QString &guid, const QString &account, int *status) const;
+
+private:
+    ZelServicesProcess m_services;
+    QString m_root;
+};
