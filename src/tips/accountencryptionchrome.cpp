@@ -6,6 +6,7 @@
 
 #include "core/vxcorvaneutils.h"
 #include "vshadowborder.h"
+#include "widgets/vxbuttonstyles.h"
 #include "widgets/vxwidgetscale.h"
 
 namespace {
@@ -38,12 +39,7 @@ void styleCloseButton(QPushButton *button)
     button->setFlat(true);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(%1);}QPushButton:hover{border-image:url(%2);}"
-                       "QPushButton:pressed{border-image:url(%3);}")
-            .arg(svgPathFormat(false).arg(QStringLiteral("dialog_close_normal")),
-                 svgPathFormat(false).arg(QStringLiteral("dialog_close_hover")),
-                 svgPathFormat(false).arg(QStringLiteral("dialog_close_click"))));
+    button->setStyleSheet(vxbuttonstyle::dialogClose());
 }
 
 QString accountEncryptionLabelStyle(int fontSize)

@@ -60,7 +60,21 @@ VxCorvaneTipDlg::VxCorvaneTipDlg(QWidget *parent, bool cancelPrimary)
     const int margin = shadowWidth() + vxscale::px(5);
     m_mainLayout->setContentsMargins(margin, margin, margin, margin);
 
-    // Title row.
+    buildTitle();
+    buildBody();
+    buildButtons(cancelPrimary);
+
+    setFixedWidth(vxscale::px(480) + 2 * shadowWidth());
+
+    connect(m_okButton, &QAbstractButton::clicked, this, &VxCorvaneTipDlg::onOKButtonClicked);
+    connect(m_cancelButton, &QAbstractButton::clicked, this, &VxCorvaneTipDlg::onCancelButtonClicked);
+    connect(m_closeButton, &QAbstractButton::clicked, this, &VxCorvaneTipDlg::onCloseButtonClicked);
+
+    initIndicatorStyle();
+}
+
+void VxCorvaneTipDlg::buildTitle()
+{
     m_titleBar = new VxPermissionDlgTitleBar(this);
     m_titleBar->setObjectName(QStringLiteral("titleBar"));
     auto *titleRow = new QHBoxLayout(m_titleBar);
@@ -83,8 +97,11 @@ VxCorvaneTipDlg::VxCorvaneTipDlg(QWidget *parent, bool cancelPrimary)
     titleRow->addStretch();
     titleRow->addWidget(m_closeButton);
     m_mainLayout->addWidget(m_titleBar);
+}
 
-    // Text column.
+// Icon beside heading, message, radio buttons and check box.
+void VxCorvaneTipDlg::buildBody()
+{
     auto *textColumn = new QVBoxLayout;
     textColumn->setSpacing(vxscale::px(8));
     textColumn->setContentsMargins(0, 0, 0, 0);
@@ -138,7 +155,10 @@ VxCorvaneTipDlg::VxCorvaneTipDlg(QWidget *parent, bool cancelPrimary)
     bodyRow->addLayout(textColumn);
     bodyRow->addStretch();
     m_mainLayout->addLayout(bodyRow);
+}
 
+void VxCorvaneTipDlg::buildButtons(bool cancelPrimary)
+{
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(vxscale::px(20));
     buttonRow->setContentsMargins(VZELStyle::dpiScaledMargins(QMargins(0, 4, 0, 20)));
@@ -155,14 +175,6 @@ VxCorvaneTipDlg::VxCorvaneTipDlg(QWidget *parent, bool cancelPrimary)
     buttonRow->addWidget(m_cancelButton);
     buttonRow->addStretch();
     m_mainLayout->addLayout(buttonRow);
-
-    setFixedWidth(vxscale::px(480) + 2 * shadowWidth());
-
-    connect(m_okButton, &QAbstractButton::clicked, this, &VxCorvaneTipDlg::onOKButtonClicked);
-    connect(m_cancelButton, &QAbstractButton::clicked, this, &VxCorvaneTipDlg::onCancelButtonClicked);
-    connect(m_closeButton, &QAbstractButton::clicked, this, &VxCorvaneTipDlg::onCloseButtonClicked);
-
-    initIndicatorStyle();
 }
 
 VxCorvaneTipDlg::~VxCorvaneTipDlg() = default;

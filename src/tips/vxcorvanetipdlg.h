@@ -82,6 +82,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void buildTitle();
+    void buildBody();
+    void buildButtons(bool cancelPrimary);
+
     QVBoxLayout *m_mainLayout = nullptr;
     VxPermissionDlgTitleBar *m_titleBar = nullptr;
     QLabel *m_titleLabel = nullptr;

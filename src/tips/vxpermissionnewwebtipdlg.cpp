@@ -10,6 +10,7 @@
 #include "tips/permissionapplication.h"
 #include "tips/vxcorvanetipdlg.h"
 #include "vshadowborder.h"
+#include "widgets/vxbuttonstyles.h"
 #include "widgets/vxwidgetscale.h"
 
 namespace {
@@ -62,6 +63,35 @@ VxPermissionNewWebTipDlg::VxPermissionNewWebTipDlg(QWidget *parent)
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setContentsMargins(VZELStyle::dpiScaledMargins(QMargins(24, 0, 24, 22)));
 
+    buildTitle();
+    buildBody();
+    buildButtons();
+
+    m_mainLayout->addWidget(m_titleRow);
+    m_mainLayout->addSpacing(vxscale::px(8));
+    m_mainLayout->addLayout(m_contentLayout);
+    m_mainLayout->addStretch();
+    m_mainLayout->addLayout(m_buttonRow);
+
+    m_iconLabel->hide();
+    m_checkBox->hide();
+
+    // Qt style sheets ignore box-shadow; the shadow border draws the visible shadow.
+    setStyleSheet(QStringLiteral("VxPermissionNewWebTipDlg{background-color:rgba(255,255,255,255);"
+                                 "box-shadow:0px 6px 22px rgba(0,0,0,61);}"));
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedSize(VZELStyle::dpiScaledSize(QSize(380, 174)));
+
+    connect(m_okButton, &QPushButton::clicked, this, &VxPermissionNewWebTipDlg::onOKButtonClicked);
+    connect(m_cancelButton, &QPushButton::clicked, this, &VxPermissionNewWebTipDlg::onCancelButtonClicked);
+    connect(m_closeButton, &QPushButton::clicked, this, &VxPermissionNewWebTipDlg::onCloseButtonClicked);
+}
+
+VxPermissionNewWebTipDlg::~VxPermissionNewWebTipDlg() = default;
+
+// Icon, title and close button in one row.
+void VxPermissionNewWebTipDlg::buildTitle()
+{
     m_iconLabel = new QLabel(this);
     m_iconLabel->setObjectName(QStringLiteral("labelIcon"));
     const QSize iconSize = VZELStyle::dpiScaledSize(QSize(20, 20));
@@ -77,12 +107,7 @@ VxPermissionNewWebTipDlg::VxPermissionNewWebTipDlg(QWidget *parent)
     m_closeButton = new QPushButton(this);
     m_closeButton->setObjectName(QStringLiteral("btnClose"));
     m_closeButton->setFixedSize(VZELStyle::dpiScaledSize(QSize(16, 16)));
-    m_closeButton->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(%1);}QPushButton:hover{border-image:url(%2);}"
-                       "QPushButton:pressed{border-image:url(%3);}")
-            .arg(svgIcon(false, QStringLiteral("dialog_close_normal")),
-                 svgIcon(false, QStringLiteral("dialog_close_hover")),
-                 svgIcon(false, QStringLiteral("dialog_close_click"))));
+    m_closeButton->setStyleSheet(vxbuttonstyle::dialogClose());
 
     m_titleRow = new QWidget(this);
     m_titleRow->setObjectName(QStringLiteral("titleRow"));
@@ -97,7 +122,10 @@ VxPermissionNewWebTipDlg::VxPermissionNewWebTipDlg(QWidget *parent)
     titleLayout->addWidget(m_titleLabel);
     titleLayout->addStretch();
     titleLayout->addWidget(m_closeButton);
+}
 
+void VxPermissionNewWebTipDlg::buildBody()
+{
     m_contentLayout = new QVBoxLayout;
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
     m_contentLayout->setSpacing(vxscale::px(5));
@@ -108,7 +136,11 @@ VxPermissionNewWebTipDlg::VxPermissionNewWebTipDlg(QWidget *parent)
     m_contentLabel->setStyleSheet(contentStyleSheet());
     setPixelFont(m_contentLabel, 14);
     m_contentLayout->addWidget(m_contentLabel);
+}
 
+// The check box on the left, OK and Cancel on the right.
+void VxPermissionNewWebTipDlg::buildButtons()
+{
     m_checkBox = new QCheckBox(this);
     m_checkBox->setObjectName(QStringLiteral("checkBox"));
     const QString indicator = vxscale::css(16);
@@ -151,28 +183,7 @@ VxPermissionNewWebTipDlg::VxPermissionNewWebTipDlg(QWidget *parent)
     m_buttonRow->addStretch();
     m_buttonRow->addWidget(m_okButton);
     m_buttonRow->addWidget(m_cancelButton);
-
-    m_mainLayout->addWidget(m_titleRow);
-    m_mainLayout->addSpacing(vxscale::px(8));
-    m_mainLayout->addLayout(m_contentLayout);
-    m_mainLayout->addStretch();
-    m_mainLayout->addLayout(m_buttonRow);
-
-    m_iconLabel->hide();
-    m_checkBox->hide();
-
-    // Qt style sheets ignore box-shadow; the shadow border draws the visible shadow.
-    setStyleSheet(QStringLiteral("VxPermissionNewWebTipDlg{background-color:rgba(255,255,255,255);"
-                                 "box-shadow:0px 6px 22px rgba(0,0,0,61);}"));
-    setAttribute(Qt::WA_StyledBackground);
-    setFixedSize(VZELStyle::dpiScaledSize(QSize(380, 174)));
-
-    connect(m_okButton, &QPushButton::clicked, this, &VxPermissionNewWebTipDlg::onOKButtonClicked);
-    connect(m_cancelButton, &QPushButton::clicked, this, &VxPermissionNewWebTipDlg::onCancelButtonClicked);
-    connect(m_closeButton, &QPushButton::clicked, this, &VxPermissionNewWebTipDlg::onCloseButtonClicked);
 }
-
-VxPermissionNewWebTipDlg::~VxPermissionNewWebTipDlg() = default;
 
 QString VxPermissionNewWebTipDlg::contentStyleSheet()
 {

@@ -65,6 +65,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void buildTitle();
+    void buildBody();
+    void buildButtons();
+
     bool m_onlyOk = false;
     bool m_deleteStyle = false;
     QLabel *m_titleLabel = nullptr;

@@ -27,6 +27,7 @@
 #include "vshadowborder.h"
 #include "vzeluserinfo.h"
 #include "widgets/userlinelinklabel.h"
+#include "widgets/vxbuttonstyles.h"
 #include "widgets/vxwidgetscale.h"
 
 namespace {
@@ -153,7 +154,7 @@ VxPermissonNotAuthTipV3::VxPermissonNotAuthTipV3(QWidget *parent, const QString 
     QString creatorLogin;
     loginTypeDisplayName(creatorId, &creatorName, &creatorLogin, false);
     m_creatorPlaceholders = QStringLiteral(" %1(%2 ZELID:%4)").arg(creatorName.toHtmlEscaped(),
-                                                                    creatorLogin.toHtmlEscaped(), creatorId);
+                                                                    creatorLogin.toHtmlEscaped(), creatorId.toHtmlEscaped());
 
     auto *mainLayout = new QVBoxLayout(this);
     mainLayout->setContentsMargins(32, 28, 32, 34);
@@ -168,12 +169,7 @@ VxPermissonNotAuthTipV3::VxPermissonNotAuthTipV3(QWidget *parent, const QString 
     auto *closeButton = new QPushButton(this);
     closeButton->setObjectName(QStringLiteral("btnClose"));
     closeButton->setFixedSize(VZELStyle::dpiScaledSize(QSize(16, 16)));
-    const QString svg = svgPathFormat(false);
-    closeButton->setStyleSheet(QStringLiteral("QPushButton{border-image:url(%1);}QPushButton:hover{border-image:url(%2);}"
-                                              "QPushButton:pressed{border-image:url(%3);}")
-                                   .arg(svg.arg(QStringLiteral("dialog_close_normal")),
-                                        svg.arg(QStringLiteral("dialog_close_hover")),
-                                        svg.arg(QStringLiteral("dialog_close_click"))));
+    closeButton->setStyleSheet(vxbuttonstyle::dialogClose());
     connect(closeButton, &QPushButton::clicked, this, QOverload<>::of(&VxPermissonNotAuthTipV3::onCloseBtnClicked));
     titleRow->addWidget(closeButton);
     mainLayout->addLayout(titleRow);
@@ -182,7 +178,7 @@ VxPermissonNotAuthTipV3::VxPermissonNotAuthTipV3(QWidget *parent, const QString 
     QLabel *firstText = makeDescription(this, QStringLiteral("labelFirstWay"));
     firstText->setText(descriptionHtml(
         tr("My account") + QStringLiteral(" %1(%2 ZELID:%3) ，").arg(userName.toHtmlEscaped(),
-                                                                    userLogin.toHtmlEscaped(), userId)
+                                                                    userLogin.toHtmlEscaped(), userId.toHtmlEscaped())
         + tr("If you have other account, you can try to change another account")));
     m_changeAccountButton = makeWayButton(this, QStringLiteral("btnChangeAccount"), tr("Change Account"));
     connect(m_changeAccountButton, &QPushButton::clicked, this, &VxPermissonNotAuthTipV3::onChangeAcc);

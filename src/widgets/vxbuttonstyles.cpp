@@ -1,5 +1,7 @@
 #include "widgets/vxbuttonstyles.h"
 
+#include "core/vxcorvaneutils.h"
+
 namespace vxbuttonstyle {
 
 QString secondary()
@@ -16,6 +18,25 @@ QString primary()
                           "QPushButton:hover { background-color: #5f9ce9; }"
                           "QPushButton:pressed { background-color: #3e7dcd; }"
                           "QPushButton:disabled { background-color: #cccccc; border: none; color: #bbbbbb; }");
+}
+
+QString dialogClose()
+{
+    const QString svg = svgPathFormat(false);
+    return QStringLiteral("QPushButton{border-image:url(%1);}QPushButton:hover{border-image:url(%2);}"
+                          "QPushButton:pressed{border-image:url(%3);}")
+        .arg(svg.arg(QStringLiteral("dialog_close_normal")), svg.arg(QStringLiteral("dialog_close_hover")),
+             svg.arg(QStringLiteral("dialog_close_click")));
+}
+
+QString centredClose(const QString &format, const QString &normal, const QString &hover, const QString &pressed,
+                     const QString &property)
+{
+    return QStringLiteral("QPushButton { border: none; %4: url(%1); background-position: center; "
+                          "background-repeat: no-repeat; }"
+                          "QPushButton:hover { %4: url(%2); }"
+                          "QPushButton:pressed { %4: url(%3); }")
+        .arg(format.arg(normal), format.arg(hover), format.arg(pressed), property);
 }
 
 } // namespace vxbuttonstyle

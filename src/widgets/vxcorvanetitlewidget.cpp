@@ -5,6 +5,7 @@
 #include <QSpacerItem>
 
 #include "core/vxcorvaneutils.h"
+#include "widgets/vxbuttonstyles.h"
 #include "widgets/vxwidgetscale.h"
 
 VxCorvaneTitleWidget::VxCorvaneTitleWidget(QWidget *parent)
@@ -22,14 +23,10 @@ VxCorvaneTitleWidget::VxCorvaneTitleWidget(QWidget *parent)
     closeButton->setFlat(true);
     closeButton->setAutoDefault(false);
     closeButton->setFocusPolicy(Qt::NoFocus);
-    const QString format = pixmapPathFormat();
-    closeButton->setStyleSheet(
-        QStringLiteral("QPushButton { border: none; background-image: url(%1); background-position: center; "
-                       "background-repeat: no-repeat; }"
-                       "QPushButton:hover { background-image: url(%2); }"
-                       "QPushButton:pressed { background-image: url(%3); }")
-            .arg(format.arg(QStringLiteral("icon_close_normal")), format.arg(QStringLiteral("icon_close_hover")),
-                 format.arg(QStringLiteral("icon_close_press"))));
+    closeButton->setStyleSheet(vxbuttonstyle::centredClose(pixmapPathFormat(), QStringLiteral("icon_close_normal"),
+                                                           QStringLiteral("icon_close_hover"),
+                                                           QStringLiteral("icon_close_press"),
+                                                           QStringLiteral("background-image")));
     connect(closeButton, &QPushButton::clicked, this, &VxCorvaneTitleWidget::closeBtnPressed);
     layout->addWidget(closeButton, 0, Qt::AlignVCenter);
 

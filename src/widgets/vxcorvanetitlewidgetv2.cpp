@@ -9,6 +9,7 @@
 
 #include "core/vxcorvaneutils.h"
 #include "widgets/vxaccountinfowidget.h"
+#include "widgets/vxbuttonstyles.h"
 #include "widgets/vxfeedbackwidget.h"
 #include "widgets/vxwidgetscale.h"
 
@@ -57,13 +58,7 @@ VxCorvaneTitleWidgetV2::VxCorvaneTitleWidgetV2(QWidget *parent)
     m_closeButton->setFlat(true);
     m_closeButton->setAutoDefault(false);
     m_closeButton->setFocusPolicy(Qt::NoFocus);
-    const QString svg = svgPathFormat(false);
-    m_closeButton->setStyleSheet(QStringLiteral("QPushButton { border-image: url(%1); }"
-                                                "QPushButton:hover { border-image: url(%2); }"
-                                                "QPushButton:pressed { border-image: url(%3); }")
-                                     .arg(svg.arg(QStringLiteral("dialog_close_normal")),
-                                          svg.arg(QStringLiteral("dialog_close_hover")),
-                                          svg.arg(QStringLiteral("dialog_close_click"))));
+    m_closeButton->setStyleSheet(vxbuttonstyle::dialogClose());
     connect(m_closeButton, &QPushButton::clicked, this, &VxCorvaneTitleWidgetV2::closeBtnPressed);
     closeBox->addWidget(m_closeButton);
     closeBox->addStretch();

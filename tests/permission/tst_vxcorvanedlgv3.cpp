@@ -19,6 +19,7 @@
 #include "tips/bubbleclock.h"
 #include "tips/bubbledisplayrecords.h"
 #include "tlvtesting.h"
+#include "vdcinfoc.h"
 #include "vdocformats.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
@@ -218,6 +219,36 @@ private slots:
             QVERIFY(dialog.findChild<QLabel *>("label_owner")->text().contains("Only"));
     }
 
+    // Only a click on the switch itself counts as the dialog's switch click; the same action
+    // run from elsewhere (a resumed sign-in, a page) posts none.
+    void switchClickCountedOnlyFromTheButton_data()
+    {
+        QTest::addColumn<bool>("viaButton");
+        QTest::newRow("button") << true;
+        QTest::newRow("slot") << false;
+    }
+
+    void switchClickCountedOnlyFromTheButton()
+    {
+        QFETCH(bool, viaButton);
+        VHostDocument *doc = document("count.docx", false);
+        VxZelCorvaneDlgV3 dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        VDcInfoC::instance()->clear();
+        if (viaButton)
+            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_protect"), Qt::LeftButton);
+        else
+            dialog.onProtectedBtn();
+        QVERIFY(doc->isProtected());
+        QStringList actions;
+        for (const VDcInfoC::Event &event : VDcInfoC::instance()->events()) {
+            if (event.name.endsWith(QLatin1String("securitydialog_click")))
+                actions << event.params.value("action");
+        }
+        QCOMPARE(actions, viaButton ? QStringList{"0"} : QStringList());
+    }
+
     // The switch protects the document where it is: guid, creator and the owner's full control
     // are in the saved file, and a fresh open reads them back.
     void protectWritesTheFile()
@@ -366,12 +397,16 @@ private slots:
 
         core()->signIn("1001", "Owner", QString(), QString());
         QTRY_VERIFY(doc->isProtected());
-        QTest::qWait(50);
-        int protectSaves = 0;
-        const QList<QJsonObject> log = tlv::testing::saveLog();
-        for (int i = savesBefore; i < log.size(); ++i)
-            protectSaves += log.at(i).value("format").toInt() == vformat::ZelProtected ? 1 : 0;
-        QCOMPARE(protectSaves, 1);
+        auto protectSaves = [savesBefore] {
+            int count = 0;
+            const QList<QJsonObject> log = tlv::testing::saveLog();
+            for (int i = savesBefore; i < log.size(); ++i)
+                count += log.at(i).value("format").toInt() == vformat::ZelProtected ? 1 : 0;
+            return count;
+        };
+        // Whatever the sign-in still has queued runs now: a second protect would show here.
+        QVERIFY(!QTest::qWaitFor([&] { return protectSaves() > 1; }, 200));
+        QCOMPARE(protectSaves(), 1);
     }
 
     void documentName_data()

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "applicationfixture.h"
@@ -85,6 +86,8 @@ private slots:
     void notAuthApplyOffer_data();
     void notAuthApplyOffer();
     void notAuthClosesOnSignIn();
+    void notAuthShowsIdsAsText_data();
+    void notAuthShowsIdsAsText();
 
 private:
     applyfixture::Services m_services;
@@ -366,6 +369,33 @@ void TestApplyPermissionTips::notAuthClosesOnSignIn()
                                 company, nullptr);
     QTimer::singleShot(0, [] { VHostCore::instance()->signIn(QStringLiteral("10003"), QStringLiteral("Chen")); });
     QCOMPARE(tip.exec(), 1);
+}
+
+// Ids come from documents and servers: a tag in one is shown as its characters.
+void TestApplyPermissionTips::notAuthShowsIdsAsText_data()
+{
+    QTest::addColumn<QString>("userId");
+    QTest::addColumn<QString>("creatorId");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shownId");
+    QTest::newRow("user id") << "<b>10002</b>" << "10001" << "labelFirstWay" << "<b>10002</b>";
+    QTest::newRow("creator id") << "10002" << "<i>10001</i>&amp;" << "labelSecondWay" << "<i>10001</i>&amp;";
+}
+
+void TestApplyPermissionTips::notAuthShowsIdsAsText()
+{
+    QFETCH(QString, userId);
+    QFETCH(QString, creatorId);
+    QFETCH(QString, label);
+    QFETCH(QString, shownId);
+    qint64 company = 5001;
+    VxPermissonNotAuthTipV3 tip(nullptr, QLatin1String(kPlan), userId, creatorId, company, nullptr);
+    QLabel *text = tip.findChild<QLabel *>(label);
+    QVERIFY(text);
+    QCOMPARE(text->textFormat(), Qt::RichText);
+    QTextDocument shown;
+    shown.setHtml(text->text());
+    QVERIFY2(shown.toPlainText().contains(QStringLiteral("ZELID:") + shownId), qPrintable(shown.toPlainText()));
 }
 
 CORVANE_HOST_TEST_MAIN(TestApplyPermissionTips)

@@ -8,8 +8,11 @@
 #include "core/comref.h"
 #include "core/rightsmask.h"
 #include "core/vxcorvaneinstance.h"
+#include "dialogs/permission/decryptsavescope.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/teamsecurity.h"
+#include "tips/nativemsgbox.h"
 
 namespace {
 
@@ -27,6 +30,16 @@ QString stringMember(const Json::Value &element, const char *key)
     if (v.isIntegral())
         return QString::number(v.asLargestInt());
     return QString();
+}
+
+void showRefusal(QWidget *parent, const QString &title, const QString &message, const QString &okText)
+{
+    NativeMsgBoxParam param;
+    param.title = title;
+    param.msg = message;
+    param.onlyOk = true;
+    param.okText = okText;
+    showNativeMsgBox(parent, param);
 }
 
 } // namespace
@@ -97,4 +110,37 @@ void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
         *users = userCount;
     if (groups)
         *groups = groupCount;
+}
+
+bool refuseTeamDocumentDecrypt(QWidget *parent, IVDocument *document, bool knownTeamDocument,
+                               const AccountDecryptTexts &texts)
+{
+    if (!knownTeamDocument && !isSecurityTeamDocument(document))
+        return false;
+    showRefusal(parent, texts.teamTitle, texts.teamMessage, texts.okText);
+    return true;
+}
+
+bool decryptAfterConfirm(QWidget *parent, IVDocument *document, const AccountDecryptTexts &texts,
+                         const std::function<HRESULT()> &save, const wchar_t *source, bool *wasModified)
+{
+    if (!document)
+        return false;
+    if (wasModified)
+        *wasModified = document->isModified() != 0;
+    if (!isEncryptedDocument(document))
+        return false;
+    if (!isDocumentCreatedByCurrentUser(document)) {
+        showRefusal(parent, texts.notCreatorTitle, texts.notCreatorMessage, texts.okText);
+        return false;
+    }
+    DecryptSaveScope scope;
+    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+        instance->setSaveAsRetryPending(true);
+        instance->setFileExportPending(true);
+    }
+    if (!save || save() < 0)
+        return false;
+    notifyDocumentSecurityChanged(document, source, 1);
+    return true;
 }

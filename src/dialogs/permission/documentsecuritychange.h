@@ -1,11 +1,16 @@
 #pragma once
 // Writing protection changes into the host document and telling the host about them.
 
+#include <functional>
+
+#include <QString>
+
 #include "vcom.h"
 
 namespace Json {
 class Value;
 }
+class QWidget;
 struct IVDocument;
 struct IVPrincipalList;
 
@@ -20,3 +25,25 @@ bool isEncryptedDocument(IVDocument *document);
 // "principaltitle"; *users counts the user entries (kind 2), *groups all others.
 void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
                                    int *groups);
+
+// Taking account protection off: the steps the dialogs share; each brings its own texts.
+struct AccountDecryptTexts
+{
+    QString teamTitle;
+    QString teamMessage;
+    QString notCreatorTitle;
+    QString notCreatorMessage;
+    QString okText;
+};
+
+// Tells the user that a team document keeps its protection; true when it is one (known
+// to the caller already or by the host's team list).
+bool refuseTeamDocumentDecrypt(QWidget *parent, IVDocument *document, bool knownTeamDocument,
+                               const AccountDecryptTexts &texts);
+
+// After the user confirmed: records whether the document was modified, refuses a document
+// the current user did not create, and saves it without protection through `save` while
+// the instance's save-as-retry and export flags are set; tells the document's notifier
+// `source` on success. False when the document is not protected, refused or not saved.
+bool decryptAfterConfirm(QWidget *parent, IVDocument *document, const AccountDecryptTexts &texts,
+                         const std::function<HRESULT()> &save, const wchar_t *source, bool *wasModified);

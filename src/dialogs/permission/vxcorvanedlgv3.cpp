@@ -32,12 +32,12 @@
 #include "core/webaddresses.h"
 #include "dialogs/advanced/showwechatpermissiondlg.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
-#include "dialogs/permission/decryptsavescope.h"
 #include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "dialogs/permission/hideencryptbuttonscope.h"
 #include "dialogs/permission/resultprincipals.h"
 #include "dialogs/protection/vxapplyformorepermissiondlg.h"
+#include "dialogs/protection/vxauthenticattipdlg.h"
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
@@ -53,12 +53,9 @@
 #include "vcloudaccountservice.h"
 #include "vshadowborder.h"
 #include "vzelstyle.h"
+#include "widgets/vxbuttonstyles.h"
 
 namespace {
-
-constexpr int kNoPending = 0;
-constexpr int kPendingSwitch = 1;
-constexpr int kPendingSpecify = 2;
 
 const char kOnlyAddPermission[] = "VxCorvaneInstance_OnlyAddPermission";
 
@@ -155,8 +152,8 @@ QPixmap circularAvatar(const QString &path, const QSize &labelSize)
 
 VxCorvaneDlgV3::VxCorvaneDlgV3(QWidget *parent)
     : VxPermissionTitleBaseDlg(parent)
-    , ui(new Ui_CorvaneDlgV3)
-    , protectionState(1)
+    , ui(std::make_unique<Ui_CorvaneDlgV3>())
+    , shownProtected(true)
     , m_wasModifiedBeforeEncrypt(false)
     , shadowBorder(nullptr)
     , isTeamSecurityDoc(false)
@@ -165,8 +162,8 @@ VxCorvaneDlgV3::VxCorvaneDlgV3(QWidget *parent)
     , changeStatus(0)
     , protectedAtOpen(false)
     , serverFileId(-1)
-    , specifyMode(0)
-    , pendingAction(kNoPending)
+    , specifyMode(SpecifyMode::Add)
+    , pendingAction(PendingAction::None)
     , redirectToAdvanced(false)
     , shownOnce(false)
     , securityFlagSet(false)
@@ -181,12 +178,12 @@ VxCorvaneDlgV3::VxCorvaneDlgV3(QWidget *parent)
     shadowBorder->setRadius(scaled(4));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
-    connect(ui->pushButton_close, SIGNAL(clicked()), this, SLOT(onCloseBtn()));
-    connect(ui->pushButton_protect, SIGNAL(clicked()), this, SLOT(onProtectedBtn()));
-    connect(ui->pushButton_specify, SIGNAL(clicked()), this, SLOT(onGrantBtn()));
+    connect(ui->pushButton_close, &QPushButton::clicked, this, &VxCorvaneDlgV3::onCloseBtn);
+    connect(ui->pushButton_protect, &QPushButton::clicked, this, [this] { runProtectSwitch(ClickOrigin::OwnButton); });
+    connect(ui->pushButton_specify, &QPushButton::clicked, this, [this] { runSpecify(ClickOrigin::OwnButton); });
     connect(ui->modify_permission_label, &UserLineLinkLabel::labelClicked, this,
             &VxCorvaneDlgV3::onModifyPermissionBtnClicked);
-    connect(ui->pushButton_apply4more, SIGNAL(clicked()), this, SLOT(onApply4MorePermissionBtnClicked()));
+    connect(ui->pushButton_apply4more, &QPushButton::clicked, this, &VxCorvaneDlgV3::onApply4MorePermissionBtnClicked);
 
     securityFlagSet = isActiveDocumentSecurityFlagSet();
 
@@ -216,10 +213,7 @@ VxCorvaneDlgV3::VxCorvaneDlgV3(QWidget *parent)
     updateAccountArea();
 }
 
-VxCorvaneDlgV3::~VxCorvaneDlgV3()
-{
-    delete ui;
-}
+VxCorvaneDlgV3::~VxCorvaneDlgV3() = default;
 
 void VxCorvaneDlgV3::setEnterpriseWebPageUrl(const QString &url)
 {
@@ -365,12 +359,7 @@ void VxCorvaneDlgV3::initFonts()
 
 void VxCorvaneDlgV3::initWidgets()
 {
-    const QString svg = svgPathFormat(false);
-    ui->pushButton_close->setStyleSheet(
-        QStringLiteral("\t\t\t  QPushButton{border-image: url(%1);}\t\t\t  QPushButton:hover{border-image: url(%2);}"
-                       "\t\t\t  QPushButton:pressed{border-image: url(%3);}")
-            .arg(svg.arg(QStringLiteral("dialog_close_normal")), svg.arg(QStringLiteral("dialog_close_hover")),
-                 svg.arg(QStringLiteral("dialog_close_click"))));
+    ui->pushButton_close->setStyleSheet(vxbuttonstyle::dialogClose());
 
     // File, account and login-type names come from outside: shown as they are, never as markup.
     for (QLabel *label : {ui->label_documentname, ui->loginUserName, ui->labelUserType})
@@ -453,141 +442,162 @@ void VxCorvaneDlgV3::updateDisplayState()
     if (!document)
         return;
     ui->modify_permission_label->hide();
-    const QString highlight = securityFlagSet ? QStringLiteral("#808080") : QStringLiteral("#5087E5");
-    const QString myAccount = tr("My account");
-    QString docNameStyle;
-    int drawnHeight = 0;
 
+    int drawnHeight = 0;
     if (!isDocumentProtected(document)) {
-        protectionState = 0;
-        ui->widget_stat_tag->setProtected(false);
-        updateProtectSwitch(0);
-        updateSpecifyButton(0);
-        ui->label_owner->setText(unprotectedOwnerText());
-        ui->label_specify1->setText(unprotectedSpecifyText());
-        for (QWidget *w : QList<QWidget *>{ui->label_owner_name, ui->label_owner_2, ui->owner_widget,
-                                           ui->label_specify2, ui->label_specify3, ui->specify_group_widget,
-                                           ui->specify_person_widget})
-            w->hide();
-        ui->specfiy_widget->show();
-        ui->pushButton_specify->show();
-        ui->widget_stat_tag->setFixedWidth(qMax(scaled(56), ui->widget_stat_tag->minimumWidth()));
-        docNameStyle = QStringLiteral("rgba(246, 127, 94, 9)");
-        drawnHeight = scaled(314);
+        drawnHeight = showUnprotectedState();
     } else {
         if (!securityFlagSet)
             serverFileId = documentFileId(document, true);
-        protectionState = 1;
+        shownProtected = true;
         ui->widget_stat_tag->setProtected(true);
         QString ownerName;
         QString ownerType;
         documentOwnerDisplayName(document, &ownerName, &ownerType);
-        bool specifyBlockShown = true;
-
-        auto showSummaries = [this] {
-            ui->specify_group_widget->setCounts(groupsCount);
-            ui->specify_group_widget->setVisible(groupsCount > 0);
-            ui->specify_person_widget->setCounts(usersCount - 1);
-            ui->specify_person_widget->setVisible(usersCount > 1);
-            ui->label_specify2->setVisible(groupsCount > 0 && usersCount > 1);
-        };
-
-        if (isCurrentUserDocumentCreator()) {
-            ui->label_protect_2->show();
-            updateProtectSwitch(1);
-            QString ownerText;
-            if (groupsCount <= 0 && usersCount <= 1) {
-                ownerText = kOwnerTemplate.arg(tr("Only"), highlight,
-                                               QStringLiteral("&ensp;") + myAccount + QStringLiteral("&ensp;"),
-                                               tr("can view or edit document"));
-                ui->label_specify1->setText(securityFlagSet
-                                                ? tr("Once added, only the specified person can view or edit the documents")
-                                                : tr("Not specify else can view or edit document"));
-                for (QWidget *w : QList<QWidget *>{ui->specify_group_widget, ui->specify_person_widget,
-                                                   ui->label_specify2, ui->label_specify3})
-                    w->hide();
-                updateSpecifyButton(0);
-            } else {
-                ownerText = kOwnerTemplate.arg(QString(), highlight, myAccount + QStringLiteral("&ensp;"),
-                                               tr("can view or edit document"));
-                ui->label_specify1->setText(tr("the document specified"));
-                ui->label_specify3->setText(tr("can read or edit document"));
-                showSummaries();
-                ui->label_specify3->show();
-                updateSpecifyButton(1);
-                showAvatarsOrRequest();
-            }
-            ui->label_owner->setText(ownerText);
-            ui->label_owner_name->hide();
-            ui->label_owner_2->hide();
-            // The note is one wrapping text: the account name sits in the sentence, cut only
-            // when longer than a whole line, with the whole name as tool tip.
-            const QString note = tr("If you have many accounts, please remember the current protected account");
-            const QString tail = tr(",") + tr("documents cannot be opened by other accounts");
-            QString name;
-            ui->label_protect_1->setToolTip(QString());
-            if (!ownerType.isEmpty()) {
-                const QString typeText = QStringLiteral("(%1)").arg(ownerType);
-                QString elided;
-                const QFontMetrics fm(ui->label_protect_1->font());
-                const bool wasElided = truncatedElidedText(fm, ui->owner_widget->width(), typeText, ownerName, &elided);
-                name = (wasElided ? elided : ownerName) + typeText;
-                if (wasElided)
-                    ui->label_protect_1->setToolTip(ownerName);
-            }
-            ui->label_protect_1->setTextFormat(Qt::PlainText);
-            ui->label_protect_1->setText(note + name + tail);
-            ui->label_protect_username->hide();
-            ui->label_protect_2->hide();
-        } else {
-            updateProtectSwitch(2);
-            updateSpecifyButton(2);
-            const QString typeText = ownerType.isEmpty() ? QString() : QStringLiteral("(%1)").arg(ownerType);
-            QString elided;
-            QFontMetrics fm(ui->label_owner->font());
-            const bool wasElided = truncatedElidedText(
-                fm, ui->protect_button_widget->width(),
-                tr("Document Owner") + tr("have opened document protection") + typeText, ownerName, &elided);
-            ui->label_owner->setText(tr("Document Owner"));
-            ui->label_owner_name->setText((wasElided ? elided : ownerName) + typeText);
-            ui->label_owner_name->setTipsText(ownerName);
-            ui->label_owner_name->setTipsEnabled(wasElided);
-            ui->label_owner_name->show();
-            ui->label_owner_2->setText(tr("have opened document protection"));
-            ui->label_owner_2->show();
-
-            const QString rightsText =
-                tr("have") + currentRightDisplayNames(document).join(QStringLiteral("、")) + tr("permission");
-            ui->label_protect_1->setTextFormat(Qt::AutoText);
-            ui->label_protect_1->setToolTip(QString());
-            ui->label_protect_1->setText(
-                kOwnerTemplate.arg(QString(), highlight, myAccount + QStringLiteral("&ensp;"), rightsText));
-            ui->label_protect_username->hide();
-            ui->label_protect_2->hide();
-
-            if (!securityFlagSet && canAuthorizeDocument(document)) {
-                ui->label_specify1->setText(tr("the document specified"));
-                ui->label_specify3->setText(tr("can read or edit document") + tr(",") + tr("you can"));
-                showSummaries();
-                ui->label_specify3->show();
-                ui->modify_permission_label->show();
-                showAvatarsOrRequest();
-            } else {
-                specifyBlockShown = false;
-            }
-        }
-
+        drawnHeight = isCurrentUserDocumentCreator() ? showOwnProtectionState(ownerName, ownerType)
+                                                     : showProtectionByOtherState(document, ownerName, ownerType);
         ui->owner_widget->show();
         ui->widget_stat_tag->setFixedWidth(qMax(scaled(65), ui->widget_stat_tag->minimumWidth()));
-        docNameStyle = QStringLiteral("rgba(31, 187, 125, 11)");
-        drawnHeight = specifyBlockShown ? scaled(340) : scaled(274);
-        ui->specfiy_widget->setVisible(specifyBlockShown);
     }
 
+    const QString docNameStyle =
+        shownProtected ? QStringLiteral("rgba(31, 187, 125, 11)") : QStringLiteral("rgba(246, 127, 94, 9)");
     ui->doc_name_widget->setStyleSheet(
         QStringLiteral("#doc_name_widget{background:%1;border-radius:4px;}").arg(docNameStyle));
     updateDocumentName();
-    // The drawn sizes are the minimum: buttons as wide as their texts.
+    fitButtonsToTexts();
+    fitHeightToTexts(drawnHeight);
+}
+
+QString VxCorvaneDlgV3::ownerHighlightColor() const
+{
+    return securityFlagSet ? QStringLiteral("#808080") : QStringLiteral("#5087E5");
+}
+
+// Each state returns the dialog's drawn height.
+int VxCorvaneDlgV3::showUnprotectedState()
+{
+    shownProtected = false;
+    ui->widget_stat_tag->setProtected(false);
+    updateProtectSwitch(SwitchMode::Off);
+    updateSpecifyButton(SpecifyMode::Add);
+    ui->label_owner->setText(unprotectedOwnerText());
+    ui->label_specify1->setText(unprotectedSpecifyText());
+    for (QWidget *w : QList<QWidget *>{ui->label_owner_name, ui->label_owner_2, ui->owner_widget, ui->label_specify2,
+                                       ui->label_specify3, ui->specify_group_widget, ui->specify_person_widget})
+        w->hide();
+    ui->specfiy_widget->show();
+    ui->pushButton_specify->show();
+    ui->widget_stat_tag->setFixedWidth(qMax(scaled(56), ui->widget_stat_tag->minimumWidth()));
+    return scaled(314);
+}
+
+int VxCorvaneDlgV3::showOwnProtectionState(const QString &ownerName, const QString &ownerType)
+{
+    const QString myAccount = tr("My account");
+    ui->label_protect_2->show();
+    updateProtectSwitch(SwitchMode::On);
+    QString ownerText;
+    if (groupsCount <= 0 && usersCount <= 1) {
+        ownerText = kOwnerTemplate.arg(tr("Only"), ownerHighlightColor(),
+                                       QStringLiteral("&ensp;") + myAccount + QStringLiteral("&ensp;"),
+                                       tr("can view or edit document"));
+        ui->label_specify1->setText(securityFlagSet
+                                        ? tr("Once added, only the specified person can view or edit the documents")
+                                        : tr("Not specify else can view or edit document"));
+        for (QWidget *w : QList<QWidget *>{ui->specify_group_widget, ui->specify_person_widget, ui->label_specify2,
+                                           ui->label_specify3})
+            w->hide();
+        updateSpecifyButton(SpecifyMode::Add);
+    } else {
+        ownerText = kOwnerTemplate.arg(QString(), ownerHighlightColor(), myAccount + QStringLiteral("&ensp;"),
+                                       tr("can view or edit document"));
+        ui->label_specify1->setText(tr("the document specified"));
+        ui->label_specify3->setText(tr("can read or edit document"));
+        showPrincipalSummaries();
+        ui->label_specify3->show();
+        updateSpecifyButton(SpecifyMode::Modify);
+        showAvatarsOrRequest();
+    }
+    ui->label_owner->setText(ownerText);
+    ui->label_owner_name->hide();
+    ui->label_owner_2->hide();
+    // The note is one wrapping text: the account name sits in the sentence, cut only
+    // when longer than a whole line, with the whole name as tool tip.
+    const QString note = tr("If you have many accounts, please remember the current protected account");
+    const QString tail = tr(",") + tr("documents cannot be opened by other accounts");
+    QString name;
+    ui->label_protect_1->setToolTip(QString());
+    if (!ownerType.isEmpty()) {
+        const QString typeText = QStringLiteral("(%1)").arg(ownerType);
+        QString elided;
+        const QFontMetrics fm(ui->label_protect_1->font());
+        const bool wasElided = truncatedElidedText(fm, ui->owner_widget->width(), typeText, ownerName, &elided);
+        name = (wasElided ? elided : ownerName) + typeText;
+        if (wasElided)
+            ui->label_protect_1->setToolTip(ownerName);
+    }
+    ui->label_protect_1->setTextFormat(Qt::PlainText);
+    ui->label_protect_1->setText(note + name + tail);
+    ui->label_protect_username->hide();
+    ui->label_protect_2->hide();
+    ui->specfiy_widget->setVisible(true);
+    return scaled(340);
+}
+
+int VxCorvaneDlgV3::showProtectionByOtherState(IVDocument *document, const QString &ownerName,
+                                                const QString &ownerType)
+{
+    updateProtectSwitch(SwitchMode::Hidden);
+    updateSpecifyButton(SpecifyMode::Hidden);
+    const QString typeText = ownerType.isEmpty() ? QString() : QStringLiteral("(%1)").arg(ownerType);
+    QString elided;
+    QFontMetrics fm(ui->label_owner->font());
+    const bool wasElided =
+        truncatedElidedText(fm, ui->protect_button_widget->width(),
+                            tr("Document Owner") + tr("have opened document protection") + typeText, ownerName, &elided);
+    ui->label_owner->setText(tr("Document Owner"));
+    ui->label_owner_name->setText((wasElided ? elided : ownerName) + typeText);
+    ui->label_owner_name->setTipsText(ownerName);
+    ui->label_owner_name->setTipsEnabled(wasElided);
+    ui->label_owner_name->show();
+    ui->label_owner_2->setText(tr("have opened document protection"));
+    ui->label_owner_2->show();
+
+    const QString rightsText =
+        tr("have") + currentRightDisplayNames(document).join(QStringLiteral("、")) + tr("permission");
+    ui->label_protect_1->setTextFormat(Qt::AutoText);
+    ui->label_protect_1->setToolTip(QString());
+    ui->label_protect_1->setText(
+        kOwnerTemplate.arg(QString(), ownerHighlightColor(), tr("My account") + QStringLiteral("&ensp;"), rightsText));
+    ui->label_protect_username->hide();
+    ui->label_protect_2->hide();
+
+    const bool specifyBlockShown = !securityFlagSet && canAuthorizeDocument(document);
+    if (specifyBlockShown) {
+        ui->label_specify1->setText(tr("the document specified"));
+        ui->label_specify3->setText(tr("can read or edit document") + tr(",") + tr("you can"));
+        showPrincipalSummaries();
+        ui->label_specify3->show();
+        ui->modify_permission_label->show();
+        showAvatarsOrRequest();
+    }
+    ui->specfiy_widget->setVisible(specifyBlockShown);
+    return specifyBlockShown ? scaled(340) : scaled(274);
+}
+
+void VxCorvaneDlgV3::showPrincipalSummaries()
+{
+    ui->specify_group_widget->setCounts(groupsCount);
+    ui->specify_group_widget->setVisible(groupsCount > 0);
+    ui->specify_person_widget->setCounts(usersCount - 1);
+    ui->specify_person_widget->setVisible(usersCount > 1);
+    ui->label_specify2->setVisible(groupsCount > 0 && usersCount > 1);
+}
+
+// The drawn sizes are the minimum: buttons as wide as their texts.
+void VxCorvaneDlgV3::fitButtonsToTexts()
+{
     for (QPushButton *button : {ui->pushButton_specify, ui->pushButton_apply4more}) {
         button->ensurePolished();
         const int needed = button->sizeHint().width();
@@ -596,7 +606,6 @@ void VxCorvaneDlgV3::updateDisplayState()
         if (needed > button->maximumWidth())
             button->setMaximumWidth(needed);
     }
-    fitHeightToTexts(drawnHeight);
 }
 
 // Nested layouts otherwise settle only when their posted requests are handled.
@@ -644,20 +653,20 @@ void VxCorvaneDlgV3::fitHeightToTexts(int drawnHeight)
     setFixedHeight(qMin(drawnHeight + added, limit));
 }
 
-void VxCorvaneDlgV3::updateProtectSwitch(int mode)
+void VxCorvaneDlgV3::updateProtectSwitch(SwitchMode mode)
 {
-    if (mode == 0) {
+    if (mode == SwitchMode::Off) {
         ui->pushButton_protect->setIconPixmaps(QStringLiteral("protection_close"), QStringLiteral("protection_close_hover"),
                                                QStringLiteral("protection_close_hover"), QString());
-    } else if (mode == 1) {
+    } else if (mode == SwitchMode::On) {
         ui->pushButton_protect->setIconPixmaps(QStringLiteral("protection_open"), QStringLiteral("protection_open_hover"),
                                                QStringLiteral("protection_open_hover"), QString());
     }
     ui->protect_button_widget->setFixedHeight(scaled(22));
-    ui->pushButton_protect->setVisible(mode != 2);
+    ui->pushButton_protect->setVisible(mode != SwitchMode::Hidden);
 
     bool applyVisible = false;
-    if (mode == 2 && isApplyPermissionEnabled()) {
+    if (mode == SwitchMode::Hidden && isApplyPermissionEnabled()) {
         if (IVDocumentRights *rights = activeDocumentRights()) {
             ComRef<IVPermission> permission;
             if (SUCCEEDED(rights->currentPermission(permission.put())) && permission)
@@ -667,14 +676,15 @@ void VxCorvaneDlgV3::updateProtectSwitch(int mode)
     ui->pushButton_apply4more->setVisible(applyVisible);
 }
 
-void VxCorvaneDlgV3::updateSpecifyButton(int mode)
+void VxCorvaneDlgV3::updateSpecifyButton(SpecifyMode mode)
 {
     QString text;
     QString style;
-    if (mode == 0 || mode == 1) {
-        const QString icon = svgPathFormat(true).arg(mode == 0 ? QStringLiteral("add_specify_person")
-                                                               : QStringLiteral("modify_specify_person"));
-        text = mode == 0 ? tr("add specify person") : tr("modify specify person");
+    if (mode != SpecifyMode::Hidden) {
+        const bool add = mode == SpecifyMode::Add;
+        const QString icon =
+            svgPathFormat(true).arg(add ? QStringLiteral("add_specify_person") : QStringLiteral("modify_specify_person"));
+        text = add ? tr("add specify person") : tr("modify specify person");
         style = QStringLiteral("QPushButton{\t\t\tqproperty-icon:url(%1);\t\t\tqproperty-iconSize:%2px %2px;"
                                "\t\t\tbackground:%3;\t\t\tborder-radius:%4px;\t\t\tborder:%5px solid %6;"
                                "\t\t\tfont-family: '微软雅黑';}")
@@ -695,7 +705,7 @@ void VxCorvaneDlgV3::updateSpecifyButton(int mode)
         ui->pushButton_specify->setStyleSheet(style);
     }
     ui->pushButton_specify->setText(text);
-    ui->pushButton_specify->setVisible(mode != 2);
+    ui->pushButton_specify->setVisible(mode != SpecifyMode::Hidden);
     specifyMode = mode;
 }
 
@@ -860,7 +870,7 @@ void VxCorvaneDlgV3::showEvent(QShowEvent *event)
     }
     QMetaObject::invokeMethod(this, "initIsTeamSecurityDoc", Qt::QueuedConnection);
     updateDisplayState();
-    QTimer::singleShot(0, this, SLOT(onDelayLoad()));
+    QTimer::singleShot(0, this, &VxCorvaneDlgV3::onDelayLoad);
 
     int protection = 0, role = 0, receiver = 0, authorization = 0, users = 0, groups = 0;
     if (documentProtectionTelemetryState(&protection, &role, &receiver, &authorization, &users, &groups)) {
@@ -900,11 +910,11 @@ void VxCorvaneDlgV3::onUserLoginFinished(const bool &ok)
     updateDisplayState();
     if (!ok)
         return;
-    const int action = pendingAction;
-    pendingAction = kNoPending;
-    if (action == kPendingSwitch)
+    const PendingAction action = pendingAction;
+    pendingAction = PendingAction::None;
+    if (action == PendingAction::Switch)
         onProtectedBtn();
-    else if (action == kPendingSpecify)
+    else if (action == PendingAction::Specify)
         onGrantBtn();
 }
 
@@ -912,14 +922,19 @@ void VxCorvaneDlgV3::onUserLoginFinished(const bool &ok)
 
 void VxCorvaneDlgV3::onProtectedBtn()
 {
+    runProtectSwitch(ClickOrigin::Elsewhere);
+}
+
+void VxCorvaneDlgV3::runProtectSwitch(ClickOrigin origin)
+{
     if (!checkAccountOrPromptSignIn()) {
-        pendingAction = kPendingSwitch;
+        pendingAction = PendingAction::Switch;
         return;
     }
-    if (protectionState == 0)
-        onApplyAccountEncryptBtnClicked(false, -1);
+    if (!shownProtected)
+        applyAccountEncrypt(false, -1, origin);
     else
-        onApplyAccountDecryptClicked();
+        applyAccountDecrypt(origin);
 }
 
 void VxCorvaneDlgV3::onApplyAccountEncryptBtnClicked()
@@ -934,7 +949,12 @@ void VxCorvaneDlgV3::onApplyAccountEncryptBtnClicked(bool fromAdvancedPage)
 
 void VxCorvaneDlgV3::onApplyAccountEncryptBtnClicked(bool fromAdvancedPage, qint64 companyId)
 {
-    if (sender() == ui->pushButton_protect || sender() == this) {
+    applyAccountEncrypt(fromAdvancedPage, companyId, ClickOrigin::Elsewhere);
+}
+
+void VxCorvaneDlgV3::applyAccountEncrypt(bool fromAdvancedPage, qint64 companyId, ClickOrigin origin)
+{
+    if (origin == ClickOrigin::OwnButton) {
         sendUsageEventOfGroup11Value(0);
         postSecurityDialogClickEvent(entrySource, 0, notCreatorRole());
     }
@@ -1016,7 +1036,12 @@ void VxCorvaneDlgV3::writeRightsFromResult(const QVariantMap &result)
 
 void VxCorvaneDlgV3::onApplyAccountDecryptClicked()
 {
-    if (sender() == ui->pushButton_protect) {
+    applyAccountDecrypt(ClickOrigin::Elsewhere);
+}
+
+void VxCorvaneDlgV3::applyAccountDecrypt(ClickOrigin origin)
+{
+    if (origin == ClickOrigin::OwnButton) {
         sendUsageEventOfGroup11(3);
         if (lastLoginType() != QLatin1String("zelaccount_login_type"))
             sendUsageEventOfGroup11(4);
@@ -1027,16 +1052,15 @@ void VxCorvaneDlgV3::onApplyAccountDecryptClicked()
         return;
 
     if (!onlyAddPermissionMode()) {
-        if (isTeamSecuritySupported() && (isTeamSecurityDoc || isSecurityTeamDocument(document))) {
-            NativeMsgBoxParam param;
-            param.title = tr("Notice");
-            param.msg = tr("The team has opened protection, not allow to decry the document.") + QLatin1Char('\n')
-                        + tr("Please save as to team without protection or local if you want to decry.");
-            param.onlyOk = true;
-            param.okText = tr("OK");
-            showNativeMsgBox(this, param);
+        AccountDecryptTexts texts;
+        texts.teamTitle = tr("Notice");
+        texts.teamMessage = tr("The team has opened protection, not allow to decry the document.") + QLatin1Char('\n')
+                            + tr("Please save as to team without protection or local if you want to decry.");
+        texts.notCreatorTitle = tr("No permission for decryption");
+        texts.notCreatorMessage = tr("You are not the writer of the document and cannot decrypt it.");
+        texts.okText = tr("OK");
+        if (isTeamSecuritySupported() && refuseTeamDocumentDecrypt(this, document, isTeamSecurityDoc, texts))
             return;
-        }
         postOpenUnprotectedPromptEvent();
         VxAskDecryptDlg confirm(this);
         if (confirm.exec() != 1) {
@@ -1047,31 +1071,9 @@ void VxCorvaneDlgV3::onApplyAccountDecryptClicked()
         sendUsageEventArgs(11, 2, QString(), QString());
         postCloseUnprotectedPromptEvent(1);
 
-        document = activeDocument();
-        if (!document)
+        if (!decryptAfterConfirm(this, activeDocument(), texts, [this] { return saveBeforeDecrypt(); },
+                                 L"VxCorvaneDlgV3::onApplyAccountDecryptClicked", &m_wasModifiedBeforeEncrypt))
             return;
-        m_wasModifiedBeforeEncrypt = document->isModified() != 0;
-        if (!isEncryptedDocument(document))
-            return;
-        if (!isDocumentCreatedByCurrentUser(document)) {
-            NativeMsgBoxParam param;
-            param.title = tr("No permission for decryption");
-            param.msg = tr("You are not the writer of the document and cannot decrypt it.");
-            param.onlyOk = true;
-            param.okText = tr("OK");
-            showNativeMsgBox(this, param);
-            return;
-        }
-        {
-            DecryptSaveScope scope;
-            if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
-                instance->setSaveAsRetryPending(true);
-                instance->setFileExportPending(true);
-            }
-            if (saveBeforeDecrypt() < 0)
-                return;
-            notifyDocumentSecurityChanged(document, L"VxCorvaneDlgV3::onApplyAccountDecryptClicked", 1);
-        }
     } else {
         if (IsSecurityDocument(document)) {
             emit fileExport();
@@ -1126,13 +1128,18 @@ void VxCorvaneDlgV3::showCopyForProtectionNotice(bool readOnly)
 
 void VxCorvaneDlgV3::onGrantBtn()
 {
+    runSpecify(ClickOrigin::Elsewhere);
+}
+
+void VxCorvaneDlgV3::runSpecify(ClickOrigin origin)
+{
     if (!checkAccountOrPromptSignIn()) {
-        pendingAction = kPendingSpecify;
+        pendingAction = PendingAction::Specify;
         return;
     }
-    if (sender() == ui->pushButton_specify) {
+    if (origin == ClickOrigin::OwnButton) {
         sendUsageEventOfGroup11(6);
-        postSecurityDialogClickEvent(entrySource, specifyMode == 0 ? 2 : 3, notCreatorRole());
+        postSecurityDialogClickEvent(entrySource, specifyMode == SpecifyMode::Add ? 2 : 3, notCreatorRole());
     }
     if (securityFlagSet) {
         showAddSpecificPersonFailedTip(this, TxIsLocalNetworkDisconnect());

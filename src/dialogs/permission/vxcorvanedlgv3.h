@@ -1,6 +1,8 @@
 #pragma once
 // The compact permission dialog: shows the active document's protection and switches it.
 
+#include <memory>
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -12,6 +14,7 @@ class QEvent;
 class QShowEvent;
 class VShadowBorder;
 class Ui_CorvaneDlgV3;
+struct IVDocument;
 
 // Abstract: each application fills the four document hooks (see the Zel/Vok/Ux classes).
 class VxCorvaneDlgV3 : public VxPermissionTitleBaseDlg
@@ -69,13 +72,32 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The protection switch: off, on (the owner may turn it off) or hidden (someone else's).
+    enum class SwitchMode { Off, On, Hidden };
+    // The specify button: adds the first person, changes the list, or is hidden.
+    enum class SpecifyMode { Add, Modify, Hidden };
+    // What a sign-in prompted by a click resumes.
+    enum class PendingAction { None, Switch, Specify };
+    // Whether an action started with a click on the dialog's own button (counted as such).
+    enum class ClickOrigin { OwnButton, Elsewhere };
+
     void adjustForDpi();
     void initWidgets();
     void initFonts();
     void updateAccountArea();
     void updateDisplayState();
-    void updateProtectSwitch(int mode);
-    void updateSpecifyButton(int mode);
+    int showUnprotectedState();
+    int showOwnProtectionState(const QString &ownerName, const QString &ownerType);
+    int showProtectionByOtherState(IVDocument *document, const QString &ownerName, const QString &ownerType);
+    void showPrincipalSummaries();
+    void fitButtonsToTexts();
+    QString ownerHighlightColor() const;
+    void runProtectSwitch(ClickOrigin origin);
+    void applyAccountEncrypt(bool fromAdvancedPage, qint64 companyId, ClickOrigin origin);
+    void applyAccountDecrypt(ClickOrigin origin);
+    void runSpecify(ClickOrigin origin);
+    void updateProtectSwitch(SwitchMode mode);
+    void updateSpecifyButton(SpecifyMode mode);
     void fitHeightToTexts(int drawnHeight);
     void layOutNow();
     void updateDocumentName();
@@ -86,9 +108,9 @@ private:
     void checkTeamSecurityDoc(const QString &path);
     QString displayedDocumentName() const;
 
-    Ui_CorvaneDlgV3 *ui;
+    std::unique_ptr<Ui_CorvaneDlgV3> ui;
     QString enterpriseWebPageUrl;
-    int protectionState;
+    bool shownProtected;
     bool m_wasModifiedBeforeEncrypt;
     VShadowBorder *shadowBorder;
     bool isTeamSecurityDoc;
@@ -97,8 +119,8 @@ private:
     int changeStatus;
     bool protectedAtOpen;
     qint64 serverFileId;
-    int specifyMode;
-    int pendingAction;
+    SpecifyMode specifyMode;
+    PendingAction pendingAction;
     bool redirectToAdvanced;
     QString tabName;
     bool shownOnce;

@@ -2,21 +2,21 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QTimer>
 
 #include "core/accounthelpers.h"
 #include "core/vxcorvanetelemetry.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
+#include "dialogs/protection/qstyledialog.h"
 #include "service/currentdocrightdatahandler.h"
 #include "tips/permissionapplication.h"
 #include "ui_applyformorepermissiondlg.h"
 #include "vshadowborder.h"
 #include "widgets/applypermissionresultwidget.h"
+#include "widgets/vxbuttonstyles.h"
 #include "widgets/vxwidgetscale.h"
 
 namespace {
@@ -33,26 +33,6 @@ void setPixelSize(QWidget *widget, int size)
     QFont font = widget->font();
     font.setPixelSize(vxscale::px(size));
     widget->setFont(font);
-}
-
-void scaleLayout(QLayout *layout)
-{
-    const QMargins margins = layout->contentsMargins();
-    layout->setContentsMargins(VZELStyle::dpiScaledMargins(margins));
-    if (auto *grid = qobject_cast<QGridLayout *>(layout)) {
-        grid->setHorizontalSpacing(vxscale::px(grid->horizontalSpacing()));
-        grid->setVerticalSpacing(vxscale::px(grid->verticalSpacing()));
-    } else {
-        layout->setSpacing(vxscale::px(layout->spacing()));
-    }
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (QSpacerItem *spacer = item->spacerItem()) {
-            const QSizePolicy policy = spacer->sizePolicy();
-            spacer->changeSize(vxscale::px(spacer->sizeHint().width()), vxscale::px(spacer->sizeHint().height()),
-                               policy.horizontalPolicy(), policy.verticalPolicy());
-        }
-    }
 }
 
 void scaleFixedSize(QWidget *widget)
@@ -132,9 +112,8 @@ unsigned int VxApplyForMorePermissionDlg::requestedOperations() const
 
 void VxApplyForMorePermissionDlg::applyScaling()
 {
-    for (QLayout *layout : {static_cast<QLayout *>(ui->verticalLayout), static_cast<QLayout *>(ui->horizontalLayout_2),
-                            static_cast<QLayout *>(ui->gridLayout), static_cast<QLayout *>(ui->horizontalLayout)})
-        scaleLayout(layout);
+    // Only the form's own layouts exist yet; the result toast comes later.
+    scaleFormLayouts(this);
     for (QWidget *widget : {static_cast<QWidget *>(ui->pushButton_close), static_cast<QWidget *>(ui->label_desc),
                             static_cast<QWidget *>(ui->widget), static_cast<QWidget *>(ui->pushButton_apply),
                             static_cast<QWidget *>(this)})
@@ -150,12 +129,7 @@ void VxApplyForMorePermissionDlg::applyScaling()
 
 void VxApplyForMorePermissionDlg::applyStyles()
 {
-    const QString svg = svgPathFormat(false);
-    ui->pushButton_close->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(%1);}QPushButton:hover{border-image:url(%2);}"
-                       "QPushButton:pressed{border-image:url(%3);}")
-            .arg(svg.arg(QStringLiteral("dialog_close_normal")), svg.arg(QStringLiteral("dialog_close_hover")),
-                 svg.arg(QStringLiteral("dialog_close_click"))));
+    ui->pushButton_close->setStyleSheet(vxbuttonstyle::dialogClose());
     ui->pushButton_apply->setStyleSheet(
         QStringLiteral("QPushButton{background-color:rgba(61,123,253,255);border-radius:%1;"
                        "color:rgba(255,255,255,255);font-family:'%2';}"

@@ -41,6 +41,7 @@
 #include "ui_documentauthenticatedlg.h"
 #include "vliteshadowborder.h"
 #include "vzelstyle.h"
+#include "widgets/vxbuttonstyles.h"
 #include "widgets/vxwidgetscale.h"
 
 namespace {
@@ -253,12 +254,7 @@ void VxDocumentAuthenticateDlg::applyFonts()
 
 void VxDocumentAuthenticateDlg::initWidgets()
 {
-    const QString svg = svgPathFormat(false);
-    ui->pushButton_close->setStyleSheet(
-        QStringLiteral("QPushButton{border-image:url(%1);}QPushButton:hover{border-image:url(%2);}"
-                       "QPushButton:pressed{border-image:url(%3);}")
-            .arg(svg.arg(QStringLiteral("dialog_close_normal")), svg.arg(QStringLiteral("dialog_close_hover")),
-                 svg.arg(QStringLiteral("dialog_close_click"))));
+    ui->pushButton_close->setStyleSheet(vxbuttonstyle::dialogClose());
     setTitleHeight(kTitleBand);
     // The title keeps its width; the account row beside it gives way.
     ui->title->setMinimumWidth(ui->title->sizeHint().width());

@@ -10,6 +10,7 @@
 #include "dialogs/protection/securitycenterrank.h"
 #include "vzelstyle.h"
 #include "widgets/vxaccountinfowidget.h"
+#include "widgets/vxbuttonstyles.h"
 #include "widgets/vxfeedbackwidget.h"
 
 namespace {
@@ -68,14 +69,10 @@ VxDocumentSecurityCenterDlgTitle::VxDocumentSecurityCenterDlgTitle(QWidget *pare
     close->setFixedSize(VZELStyle::dpiScaledSize(QSize(16, 16)));
     close->setAutoDefault(false);
     close->setFocusPolicy(Qt::NoFocus);
-    const QString svg = svgPathFormat(false);
-    close->setStyleSheet(
-        QStringLiteral("QPushButton {border: none; background-image: url(%1); background-position: center; "
-                       "background-repeat: no-repeat;}"
-                       "QPushButton:hover {background-image: url(%2);}"
-                       "QPushButton:pressed {background-image: url(%3);}")
-            .arg(svg.arg(QStringLiteral("dialog_close_normal")), svg.arg(QStringLiteral("dialog_close_hover")),
-                 svg.arg(QStringLiteral("dialog_close_click"))));
+    close->setStyleSheet(vxbuttonstyle::centredClose(svgPathFormat(false), QStringLiteral("dialog_close_normal"),
+                                                     QStringLiteral("dialog_close_hover"),
+                                                     QStringLiteral("dialog_close_click"),
+                                                     QStringLiteral("background-image")));
     connect(close, &QPushButton::clicked, this, &VxDocumentSecurityCenterDlgTitle::closeBtnPressed);
     layout->addWidget(close);
     m_rightWidget = close;

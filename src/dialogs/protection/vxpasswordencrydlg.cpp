@@ -20,6 +20,7 @@
 #include "vshadowborder.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
+#include "widgets/vxbuttonstyles.h"
 #include "widgets/vxpwdlineeditreveal.h"
 #include "widgets/vxwidgetscale.h"
 
@@ -178,13 +179,7 @@ void VxPasswordEncryDlg::adjustForDpi()
 
 void VxPasswordEncryDlg::initWidgets()
 {
-    const QString svg = svgPathFormat(false);
-    ui->pushButton_close->setStyleSheet(QStringLiteral("\t\t\t\tQPushButton{border-image: url(%1);}"
-                                                       "\n\t\t\t\tQPushButton:hover{border-image: url(%2);}"
-                                                       "\n\t\t\t\tQPushButton:pressed{border-image: url(%3);}")
-                                            .arg(svg.arg(QStringLiteral("dialog_close_normal")),
-                                                 svg.arg(QStringLiteral("dialog_close_hover")),
-                                                 svg.arg(QStringLiteral("dialog_close_click"))));
+    ui->pushButton_close->setStyleSheet(vxbuttonstyle::dialogClose());
 
     const QPixmap error =
         renderSvgPixmap(svgPathFormat(true).arg(QStringLiteral("error_hint")), ui->label_error_pic->minimumSize());
