@@ -1,15 +1,9 @@
 #pragma once
-// An owning reference to a host interface, and the queries that fill one.
+// An owning reference to a host interface, and the query that fills one.
 
 #include <utility>
 
 #include "vcom.h"
-
-struct IVAccountService;
-struct IVDocSecurityService;
-struct IVDocumentRights;
-struct IVZelApiDocument;
-struct IVZelDocument;
 
 template<class I>
 class ComRef
@@ -37,12 +31,6 @@ public:
         if (I *p = std::exchange(m_p, nullptr))
             p->Release();
     }
-    // As reset(); returns 0 for callers that hand the count on.
-    ULONG release()
-    {
-        reset();
-        return 0;
-    }
 
     I *get() const { return m_p; }
     I *operator->() const { return m_p; }
@@ -54,13 +42,27 @@ public:
         return &m_p;
     }
 
+    // Another interface of the held object; null when it has none or nothing is held.
+    template<class J>
+    ComRef<J> queryRef() const;
+
 private:
     I *m_p = nullptr;
 };
 
-// Each sets out to null and, for a non-null source, queries the interface into it.
-void queryDocSecurityService(ComRef<IVDocSecurityService> *out, IUnknown *source);
-void queryAccountService(ComRef<IVAccountService> *out, IUnknown *source);
-void queryZelApiDocument(ComRef<IVZelApiDocument> *out, IUnknown *source);
-void queryRightsInterface(ComRef<IVDocumentRights> *out, IUnknown *source);
-void queryZelDocumentInterface(ComRef<IVZelDocument> *out, IUnknown *source);
+// The interface I of source as a new reference; null for a null source or one without I.
+template<class I>
+ComRef<I> queryRef(IUnknown *source)
+{
+    ComRef<I> ref;
+    if (source)
+        queryInterface(source, ref.put());
+    return ref;
+}
+
+template<class I>
+template<class J>
+ComRef<J> ComRef<I>::queryRef() const
+{
+    return ::queryRef<J>(m_p);
+}

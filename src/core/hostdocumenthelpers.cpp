@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/bstrholder.h"
 #include "core/comref.h"
 #include "core/vxdocumentsecurity.h"
 #include "ivappdocuments.h"
@@ -80,22 +81,6 @@ FileMedium fileMedium(const QString &path)
     return medium;
 }
 
-QString takeBstr(BSTR text)
-{
-    const QString result = tlv::fromBstr(text);
-    SysFreeString(text);
-    return result;
-}
-
-template<class I>
-ComRef<I> query(IUnknown *source)
-{
-    ComRef<I> ref;
-    if (source)
-        queryInterface(source, ref.put());
-    return ref;
-}
-
 } // namespace
 
 void FilterMediumHandle::reset(FileMedium *medium)
@@ -121,7 +106,7 @@ namespace {
 // The save-format service of the document's application, when it is there and active.
 ComRef<IVSaveFormatService> activeFormatService(IUnknown *document)
 {
-    ComRef<IVDocument> doc = query<IVDocument>(document);
+    ComRef<IVDocument> doc = queryRef<IVDocument>(document);
     if (!doc)
         return ComRef<IVSaveFormatService>();
     ComRef<IVApplication> app;
@@ -152,7 +137,7 @@ bool saveFormatStateOf(IUnknown *document, InfoOf infoOf)
     ComRef<IVSaveFormatService> service = activeFormatService(document);
     if (!service)
         return false;
-    ComRef<IVDocumentFormatState> state = query<IVDocumentFormatState>(document);
+    ComRef<IVDocumentFormatState> state = queryRef<IVDocumentFormatState>(document);
     if (!state)
         return false;
     if (!state->usesFormatInfo())
@@ -185,7 +170,7 @@ bool documentSaveFormatStateUx(IVUxApiWorkbook *workbook)
     ComRef<IVSaveFormatService> service;
     if (FAILED(core->formatService(service.put())) || !service || !service->isReady())
         return false;
-    ComRef<IVWorkbookParts> parts = query<IVWorkbookParts>(workbook);
+    ComRef<IVWorkbookParts> parts = queryRef<IVWorkbookParts>(workbook);
     if (!parts)
         return false;
     // Part 5 is the macro project; it is released at once.
@@ -195,7 +180,7 @@ bool documentSaveFormatStateUx(IVUxApiWorkbook *workbook)
 
 HRESULT saveZelDocumentCopy()
 {
-    ComRef<IVZelDocument> zel = query<IVZelDocument>(activeEditingDocument());
+    ComRef<IVZelDocument> zel = queryRef<IVZelDocument>(activeEditingDocument());
     if (!zel)
         return E_FAIL;
     BSTR pathText = nullptr;
@@ -210,8 +195,8 @@ HRESULT saveZelDocumentCopy()
 HRESULT saveVokDocumentCopy()
 {
     IVDocument *document = VxApplication::coreApplication() ? activeDocument() : nullptr;
-    ComRef<IVVokDocument> vok = query<IVVokDocument>(document);
-    ComRef<IVVokPresentation> presentation = query<IVVokPresentation>(document);
+    ComRef<IVVokDocument> vok = queryRef<IVVokDocument>(document);
+    ComRef<IVVokPresentation> presentation = queryRef<IVVokPresentation>(document);
     if (!vok || !presentation)
         return E_FAIL;
     BSTR pathText = nullptr;
@@ -226,8 +211,8 @@ HRESULT saveVokDocumentCopy()
 HRESULT saveUxDocumentCopy()
 {
     IVDocument *document = VxApplication::coreApplication() ? activeDocument() : nullptr;
-    ComRef<IVUxDocument> ux = query<IVUxDocument>(document);
-    ComRef<IVUxApiWorkbook> workbook = query<IVUxApiWorkbook>(document);
+    ComRef<IVUxDocument> ux = queryRef<IVUxDocument>(document);
+    ComRef<IVUxApiWorkbook> workbook = queryRef<IVUxApiWorkbook>(document);
     if (!ux || !workbook)
         return E_FAIL;
     BSTR pathText = nullptr;
@@ -244,7 +229,7 @@ HRESULT saveZelDocumentCopyByPath(const QString &path, int format)
     IVApplication *core = VxApplication::coreApplication();
     if (!core)
         return E_FAIL;
-    ComRef<IVAppObjectModel> model = query<IVAppObjectModel>(core);
+    ComRef<IVAppObjectModel> model = queryRef<IVAppObjectModel>(core);
     if (!model)
         return E_NOINTERFACE;
     ComRef<IUnknown> automation;
@@ -279,7 +264,7 @@ HRESULT saveAsNormalDocZel(bool tipFlag)
 {
     if (!VxApplication::coreApplication() || !activeDocument())
         return E_FAIL;
-    ComRef<IVZelDocument> zel = query<IVZelDocument>(activeEditingDocument());
+    ComRef<IVZelDocument> zel = queryRef<IVZelDocument>(activeEditingDocument());
     if (zel) {
         // Without the tip the application's own save-as runs: no record at all.
         if (!tipFlag)
@@ -289,7 +274,7 @@ HRESULT saveAsNormalDocZel(bool tipFlag)
         ZelSaveParams params = makeRecord<ZelSaveParams>(&medium, -1, {2, 4, 5, 6, 8, 13});
         return zel->saveWithParams(&params);
     }
-    ComRef<IVDocumentAux> aux = query<IVDocumentAux>(activeEditingDocument());
+    ComRef<IVDocumentAux> aux = queryRef<IVDocumentAux>(activeEditingDocument());
     if (!aux)
         return E_FAIL;
     FileMedium medium = fileMedium(QString());
@@ -301,7 +286,7 @@ HRESULT saveAsNormalDocZel(bool tipFlag)
 HRESULT saveAsNormalDocVok(bool tipFlag)
 {
     IVDocument *document = VxApplication::coreApplication() ? activeDocument() : nullptr;
-    ComRef<IVVokDocument> vok = query<IVVokDocument>(document);
+    ComRef<IVVokDocument> vok = queryRef<IVVokDocument>(document);
     if (!vok)
         return E_FAIL;
     VokSaveParams params = makeRecord<VokSaveParams>(nullptr, 0, {2, 4, 5, 6});
@@ -312,7 +297,7 @@ HRESULT saveAsNormalDocVok(bool tipFlag)
 HRESULT saveAsNormalDocUx(bool tipFlag)
 {
     IVDocument *document = VxApplication::coreApplication() ? activeDocument() : nullptr;
-    ComRef<IVUxDocument> ux = query<IVUxDocument>(document);
+    ComRef<IVUxDocument> ux = queryRef<IVUxDocument>(document);
     if (!ux)
         return E_FAIL;
     UxSaveParams params = makeRecord<UxSaveParams>(nullptr, 0, {2, 4, 5, 6});

@@ -34,10 +34,8 @@ const QString kPluginName = QStringLiteral("officespace");
 QString accountServiceUserId()
 {
     IVApplication *core = VxApplication::coreApplication();
-    ComRef<IVDocSecurityService> security;
-    queryDocSecurityService(&security, core);
-    ComRef<IVAccountService> account;
-    queryAccountService(&account, security.get());
+    ComRef<IVDocSecurityService> security = queryRef<IVDocSecurityService>(core);
+    ComRef<IVAccountService> account = security.queryRef<IVAccountService>();
     if (!account)
         return QString();
     VAccountRecord record;
@@ -56,6 +54,16 @@ bool hasTrustedOwner(const QFileInfo &info)
 {
     const uint owner = info.ownerId();
     return owner == 0 || owner == static_cast<uint>(::geteuid());
+}
+
+// The document's service I as a new reference; null when the document has none.
+template<class I>
+ComRef<I> documentService(IVDocument *document)
+{
+    I *service = nullptr;
+    if (document && SUCCEEDED(document->queryService(iidOf<I>(), reinterpret_cast<void **>(&service))))
+        return ComRef<I>(service);
+    return ComRef<I>();
 }
 
 } // namespace
@@ -92,13 +100,22 @@ VCloudAccountService *hostCloudAccountService()
 
 bool isDocumentReadOnly(IVDocument *document)
 {
-    IVDocReadOnlyInfo *info = nullptr;
-    if (!document || FAILED(document->queryService(iidOf<IVDocReadOnlyInfo>(), reinterpret_cast<void **>(&info)))
-        || !info)
-        return false;
-    const bool readOnly = info->isReadOnly() != 0;
-    info->Release();
-    return readOnly;
+    const ComRef<IVDocReadOnlyInfo> info = documentService<IVDocReadOnlyInfo>(document);
+    return info && info->isReadOnly() != 0;
+}
+
+int documentPasswordKind(IVDocument *document)
+{
+    const ComRef<IVDocumentPasswords> passwords = documentService<IVDocumentPasswords>(document);
+    if (!passwords)
+        return 0;
+    const auto nonEmpty = [](const OLECHAR *text) { return text && *text; };
+    int kind = 0;
+    if (nonEmpty(passwords->openPassword(-1)))
+        kind += 2;
+    if (nonEmpty(passwords->modifyPassword(-1)))
+        kind += 1;
+    return kind;
 }
 
 void refreshOfflineSecDocCache(IVDocument *document, const QString &userId, bool flag)

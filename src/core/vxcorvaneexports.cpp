@@ -9,6 +9,8 @@
 #include <json/writer.h>
 
 #include "core/accounthelpers.h"
+#include "core/boundaryguard.h"
+#include "core/bstrholder.h"
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/exportjson.h"
@@ -36,27 +38,6 @@ constexpr HRESULT kHandled = static_cast<HRESULT>(0xFFF40009u);
 constexpr HRESULT kSuppressed = static_cast<HRESULT>(0xFFF40017u);
 constexpr HRESULT kUserActed = static_cast<HRESULT>(0x00020001u);
 constexpr std::int32_t kNoPermission = static_cast<std::int32_t>(0xFFF40012u);
-
-// A BSTR the host hands out, freed on every path.
-class BstrHolder
-{
-public:
-    BstrHolder() = default;
-    BstrHolder(const BstrHolder &) = delete;
-    BstrHolder &operator=(const BstrHolder &) = delete;
-    ~BstrHolder() { SysFreeString(m_text); }
-    BSTR *put()
-    {
-        SysFreeString(m_text);
-        m_text = nullptr;
-        return &m_text;
-    }
-    BSTR get() const { return m_text; }
-    QString text() const { return tlv::fromBstr(m_text); }
-
-private:
-    BSTR m_text = nullptr;
-};
 
 QString textOf(const char16_t *jsonText)
 {
@@ -115,12 +96,10 @@ HRESULT dealDocumentOpen(IVDocument *document, const char16_t *jsonText)
     ComRef<IVApplication> app;
     if (FAILED(document->application(app.put())) || !app)
         return E_FAIL;
-    ComRef<IVDocSecurityService> security;
-    queryDocSecurityService(&security, app.get());
+    ComRef<IVDocSecurityService> security = app.queryRef<IVDocSecurityService>();
     if (!security)
         return E_FAIL;
-    ComRef<IVAccountService> account;
-    queryAccountService(&account, security.get());
+    ComRef<IVAccountService> account = security.queryRef<IVAccountService>();
     if (!account)
         return E_FAIL;
 
@@ -160,8 +139,7 @@ HRESULT dealDocumentOpen(IVDocument *document, const char16_t *jsonText)
 // The signed-in account's rights bits on the document; -1 without a rights interface or permission.
 qint64 currentPermissionBits(IVSecurityDocument *security)
 {
-    ComRef<IVDocumentRights> rights;
-    queryRightsInterface(&rights, security);
+    ComRef<IVDocumentRights> rights = queryRef<IVDocumentRights>(security);
     if (!rights)
         return -1;
     ComRef<IVPermission> permission;
@@ -266,30 +244,19 @@ HRESULT dealDocumentSave(IVDocument *document, const char16_t *jsonText, const J
     return kHandled;
 }
 
-// Nothing thrown may reach the host; an unexpected failure reads as a host failure.
-template<class F>
-HRESULT guarded(F &&call)
-{
-    try {
-        return call();
-    } catch (...) {
-        return E_FAIL;
-    }
-}
-
 } // namespace
 
 extern "C" {
 
 __attribute__((visibility("default"))) HRESULT CorvaneDealDocumentOpen(IVDocument *document, const char16_t *jsonText)
 {
-    return guarded([&] { return dealDocumentOpen(document, jsonText); });
+    return guarded(E_FAIL, [&] { return dealDocumentOpen(document, jsonText); });
 }
 
 __attribute__((visibility("default"))) HRESULT CorvaneDealDocumentSave(IVDocument *document, const char16_t *jsonText,
                                                                        const Json::Value *response, void *)
 {
-    return guarded([&] { return dealDocumentSave(document, jsonText, response); });
+    return guarded(E_FAIL, [&] { return dealDocumentSave(document, jsonText, response); });
 }
 
 __attribute__((visibility("default"))) HRESULT CorvaneDealWechatPermissionDlg(int type, void *context, QString text)
@@ -297,7 +264,7 @@ __attribute__((visibility("default"))) HRESULT CorvaneDealWechatPermissionDlg(in
     text.clear();
     if (type < 1 || type > 4 || !context)
         return E_FAIL;
-    return guarded([&] { return showWechatPermissionDlg(type); });
+    return guarded(E_FAIL, [&] { return showWechatPermissionDlg(type); });
 }
 
 }

@@ -6,14 +6,13 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "ivapplication.h"
+#include "core/hostregistration.h"
+#include "core/tipchooser.h"
 #include "ivdocument.h"
-#include "ivsecuritydocument.h"
 #include "documentfunctions.h"
 #include "vxdocumentsecurity.h"
 #include "service/memberitem.h"
 #include "modulefolder.h"
-#include "modulelockcount.h"
 #include "vapptranslators.h"
 #include "vcloudaccountservice.h"
 #include "vfileusingsetter.h"
@@ -33,47 +32,12 @@ VxApplication *hostApplication()
     return qobject_cast<VxApplication *>(QCoreApplication::instance());
 }
 
-// The core application when the application object is the host's and the core is up.
-IVApplication *coreApplication()
-{
-    return hostApplication() ? VxApplication::coreApplication() : nullptr;
-}
-
 QObject *storedInstance(QCoreApplication *app)
 {
     return app->property(kInstanceProperty).value<QObject *>();
 }
 
 } // namespace
-
-VxCorvaneInstance::DocSaveUserVerifyNotifier::DocSaveUserVerifyNotifier()
-{
-    ++moduleLockCount();
-}
-
-VxCorvaneInstance::DocSaveUserVerifyNotifier::~DocSaveUserVerifyNotifier() = default;
-
-ULONG VxCorvaneInstance::DocSaveUserVerifyNotifier::AddRef()
-{
-    return ++m_count;
-}
-
-ULONG VxCorvaneInstance::DocSaveUserVerifyNotifier::Release()
-{
-    const ULONG count = --m_count;
-    if (count == 0) {
-        // A stray Release during destruction must not free the object twice.
-        m_count.store(0x7FFFFFFF);
-        --moduleLockCount();
-        delete this;
-    }
-    return count;
-}
-
-int VxCorvaneInstance::DocSaveUserVerifyNotifier::notify(int, IUnknown *, void *)
-{
-    return 1;
-}
 
 VxCorvaneInstance *VxCorvaneInstance::existingInstance()
 {
@@ -100,6 +64,8 @@ VxCorvaneInstance *VxCorvaneInstance::instance()
 
 VxCorvaneInstance::VxCorvaneInstance(QObject *parent)
     : QObject(parent)
+    , m_host(std::make_unique<HostRegistration>(this, this))
+    , m_tips(std::make_unique<TipChooser>(this))
 {
     // Stored before anything below can reach the host, whose calls may ask for the instance.
     parent->setProperty(kInstanceProperty, QVariant::fromValue<QObject *>(this));
@@ -137,13 +103,6 @@ VxCorvaneInstance::~VxCorvaneInstance()
     drainDetectionPools();
     m_threadPool->waitForDone(-1);
 
-    if (m_notifier)
-        m_notifier->Release();
-    if (m_savedRights)
-        m_savedRights->Release();
-    if (m_savedEvidence)
-        m_savedEvidence->Release();
-
     // A stale pointer under the property would be handed out by the next lookup.
     if (QCoreApplication *app = QCoreApplication::instance()) {
         if (storedInstance(app) == this)
@@ -163,33 +122,17 @@ void VxCorvaneInstance::connectCloudAccountService()
 
 HRESULT VxCorvaneInstance::adviseEventNotify()
 {
-    return callEventSource(&IVAppEventSource::adviseEventNotify);
+    return m_host->advise();
 }
 
 HRESULT VxCorvaneInstance::unadviseEventNotify()
 {
-    return callEventSource(&IVAppEventSource::unadviseEventNotify);
-}
-
-HRESULT VxCorvaneInstance::callEventSource(HRESULT (IVAppEventSource::*operation)(IEventNotify *))
-{
-    IVApplication *core = coreApplication();
-    if (!core)
-        return E_FAIL;
-    IVAppEventSource *source = nullptr;
-    const HRESULT hr = queryInterface(core, &source);
-    if (FAILED(hr) || !source)
-        return FAILED(hr) ? hr : E_FAIL;
-    const HRESULT result = (source->*operation)(this);
-    source->Release();
-    return result;
+    return m_host->unadvise();
 }
 
 VxCorvaneInstance::DocSaveUserVerifyNotifier *VxCorvaneInstance::docSaveUserVerifyNotifier()
 {
-    if (!m_notifier)
-        m_notifier = new DocSaveUserVerifyNotifier;
-    return m_notifier;
+    return m_host->saveNotifier();
 }
 
 void VxCorvaneInstance::setSecurityTabAnchor(QWidget *anchor)
@@ -244,58 +187,12 @@ void VxCorvaneInstance::ensureDocProtectionBubble()
 
 void VxCorvaneInstance::saveDocumentRights()
 {
-    IVDocument *doc = activeDocument();
-    IVSecurityDocument *security = doc ? doc->securityDocument() : nullptr;
-    IVDocumentRights *rights = security ? security->rights() : nullptr;
-    if (m_savedRights || !rights)
-        return;
-    if (FAILED(rights->createRights(&m_savedRights)) || !m_savedRights) {
-        m_savedRights = nullptr;
-        return;
-    }
-    m_savedSecurityFlag = security->rightsChanged() != 0;
-    if (security->hasEvidence()) {
-        if (m_savedEvidence)
-            m_savedEvidence->Release();
-        m_savedEvidence = nullptr;
-        if (FAILED(security->evidence(&m_savedEvidence)))
-            m_savedEvidence = nullptr;
-    }
+    m_rightsSnapshot.save();
 }
 
 void VxCorvaneInstance::restoreDocumentRights(bool discard)
 {
-    if (!m_savedRights)
-        return;
-    auto releaseSaved = [this] {
-        m_savedRights->Release();
-        m_savedRights = nullptr;
-        if (m_savedEvidence)
-            m_savedEvidence->Release();
-        m_savedEvidence = nullptr;
-    };
-    if (discard) {
-        releaseSaved();
-        return;
-    }
-    IVDocument *doc = activeDocument();
-    IVSecurityDocument *security = doc ? doc->securityDocument() : nullptr;
-    IVDocumentRights *rights = security ? security->rights() : nullptr;
-    if (!rights)
-        return;
-    rights->setMode(m_savedRights->mode());
-    int count = 0;
-    m_savedRights->count(&count);
-    if (count > 0 || !isDocumentProtected(doc))
-        rights->assign(m_savedRights);
-    security->setRightsChanged(m_savedSecurityFlag ? 1 : 0);
-    m_savedRights->Release();
-    m_savedRights = nullptr;
-    if (m_savedEvidence) {
-        security->setEvidence(m_savedEvidence);
-        m_savedEvidence->Release();
-        m_savedEvidence = nullptr;
-    }
+    m_rightsSnapshot.restore(discard);
 }
 
 QWidget *VxCorvaneInstance::statusLabelAnchor() const
@@ -305,22 +202,7 @@ QWidget *VxCorvaneInstance::statusLabelAnchor() const
 
 void VxCorvaneInstance::on_coreAppInited()
 {
-    if (IVApplication *core = coreApplication()) {
-        if (SUCCEEDED(core->registerNotifyFilter(this)))
-            m_filterRegisteredOnCore = true;
-        IVDocSecurityService *security = nullptr;
-        if (SUCCEEDED(queryInterface(core, &security)) && security)
-            security->registerNotifyFilter(this);
-        IVDocuments *documents = nullptr;
-        if (SUCCEEDED(core->documents(&documents)) && documents) {
-            documents->registerNotifyFilter(this);
-            documents->Release();
-        }
-        if (security)
-            security->Release();
-    }
-
-    adviseEventNotify();
+    m_host->attach();
 
     if (QCoreApplication *app = QCoreApplication::instance()) {
         app->setProperty("forceShowSecurityFormat", false);
@@ -344,7 +226,7 @@ void VxCorvaneInstance::on_appAboutToQuit()
 
 void VxCorvaneInstance::onTerm()
 {
-    detachFromHost();
+    m_host->detach();
     uninstallTranslation();
     drainDetectionPools();
     delete this;
@@ -356,41 +238,6 @@ void VxCorvaneInstance::drainDetectionPools()
     m_bubbleDetectPool.waitForDone(-1);
     m_docProtectionDetectPool.cancelAll();
     m_docProtectionDetectPool.waitForDone(-1);
-}
-
-void VxCorvaneInstance::detachFromHost()
-{
-    IVApplication *core = coreApplication();
-    if (!core)
-        return;
-    unadviseEventNotify();
-
-    IVDocuments *documents = nullptr;
-    if (SUCCEEDED(core->documents(&documents)) && documents) {
-        documents->unregisterNotifyFilter(this);
-        int count = 0;
-        documents->count(&count);
-        DocSaveUserVerifyNotifier *notifier = docSaveUserVerifyNotifier();
-        for (int i = 0; i < count; ++i) {
-            IVDocument *document = nullptr;
-            if (FAILED(documents->item(i, &document)) || !document)
-                continue;
-            document->unregisterNotifyFilter(this);
-            document->removeCoreNotify(VCoreNotifySaving, notifier);
-            document->Release();
-        }
-        documents->Release();
-    }
-
-    IVDocSecurityService *security = nullptr;
-    if (SUCCEEDED(queryInterface(core, &security)) && security)
-        security->unregisterNotifyFilter(this);
-    if (m_filterRegisteredOnCore) {
-        m_filterRegisteredOnCore = false;
-        core->unregisterNotifyFilter(this);
-    }
-    if (security)
-        security->Release();
 }
 
 void VxCorvaneInstance::installTranslation()

@@ -3,24 +3,26 @@
 // member service, the file-usage recorder and the worker pools, and goes when the
 // application quits.
 
-#include <atomic>
+#include <memory>
 
 #include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include "core/docsaveuserverifynotifier.h"
+#include "core/rightssnapshot.h"
 #include "tips/bubbledetectthreadpool.h"
 #include "tips/docprotectionbubbledetectthreadpool.h"
 #include "vcom.h"
 #include "vcloudaccountservice.h"
 #include "vcorenotify.h"
 
-struct IVAppEventSource;
 struct IVDocument;
-struct IVDocumentRights;
+class HostRegistration;
 class QThreadPool;
 class QWidget;
+class TipChooser;
 class VFileUsingSetter;
 class VxCorvaneMemberService;
 
@@ -29,23 +31,7 @@ class VxCorvaneInstance : public QObject, public IVCoreNotifyFilter, public IEve
     Q_OBJECT
 
 public:
-    // The per-document save notifier (code 0x401); it accepts every call.
-    class DocSaveUserVerifyNotifier final : public IVCoreNotify
-    {
-    public:
-        DocSaveUserVerifyNotifier();
-
-        ULONG AddRef();
-        // Frees the object when the count reaches zero.
-        ULONG Release();
-        ULONG refCount() const { return m_count.load(); }
-
-        int notify(int code, IUnknown *sender, void *param) override;
-
-    private:
-        ~DocSaveUserVerifyNotifier();
-        std::atomic<ULONG> m_count{1};
-    };
+    using DocSaveUserVerifyNotifier = ::DocSaveUserVerifyNotifier;
 
     // A "getFileState" call in flight.
     struct FileStateRequest
@@ -155,24 +141,18 @@ private:
     void handleDocumentLoaded(IUnknown *object);
     void handleDocumentInfoChanged(IUnknown *object, void *extra);
     void handleDocumentAdded(IUnknown *object, bool added);
-    void handleTargetGoingAway(IUnknown *object);
     void checkPasswordDocumentOnOpen(IVDocument *document);
     void collectPasswordDocument(IVDocument *document, bool sendUsage, bool collect);
     void checkDocProtectionBubble(IVDocument *document);
+    void dispatchNotify(VCoreNotifyRecord *record);
     void handleSecurityRequest(VCoreNotifyRecord *record);
     void handleUserRecordRequest(VCoreNotifyRecord *record);
-    int chooseTip(VCoreNotifyRecord *record);
-    int signInTip();
-    int notAuthorisedTip(const QString &docGuid);
-    int teamSaveTip(const QString &text);
     void activateSecurityTab();
     // Sends "getFileState" for the path and remembers what its answer is to do (kind).
     void requestFileState(VCloudAccountService *service, const QString &path, int kind);
     void writeWatermarkRecord(const QString &userId);
 
     void connectCloudAccountService();
-    HRESULT callEventSource(HRESULT (IVAppEventSource::*operation)(IEventNotify *));
-    void detachFromHost();
     void drainDetectionPools();
     void installTranslation();
     void uninstallTranslation();
@@ -185,7 +165,9 @@ private:
     bool m_saveAsRetryPending = false;
     bool m_fileExportPending = false;
     QString m_watermarkUserId;
-    DocSaveUserVerifyNotifier *m_notifier = nullptr;
+    std::unique_ptr<HostRegistration> m_host;
+    std::unique_ptr<TipChooser> m_tips;
+    RightsSnapshot m_rightsSnapshot;
     QPointer<QWidget> m_securityTabAnchor;
     BubbleDetectThreadPool m_bubbleDetectPool;
     QPointer<QWidget> m_statusLabelAnchor;
@@ -193,15 +175,10 @@ private:
     int m_savedRibbonTabIndex = -1;
     int m_permissionStatus = -1;
     QMap<QString, FileStateRequest> m_fileStateRequests;
-    bool m_filterRegisteredOnCore = false;
     QMap<QString, bool> m_permissionNotOpenPaths;
     bool m_onlyAddPermissionPending = false;
-    bool m_savedSecurityFlag = false;
     bool m_encryptionApplied = false;
     int m_securityCenterEntry = -1;
     QPointer<QWidget> m_docProtectionBubble;
     QPointer<QWidget> m_accountEncryptionBubble;
-    bool m_firstSignInWait = true;
-    IVDocumentRights *m_savedRights = nullptr;
-    IUnknown *m_savedEvidence = nullptr;
 };

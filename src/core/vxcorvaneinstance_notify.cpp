@@ -1,28 +1,22 @@
-// The instance's notification filter and event sink: document codes, the security layer's
-// requests and the tip chooser.
+// The instance's notification filter and event sink: document codes and the security layer's
+// requests.
 
 #include "core/vxcorvaneinstance.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTimer>
 
-#include <cstring>
-#include <memory>
-
-#include <json/reader.h>
-
 #include "core/accounthelpers.h"
+#include "core/boundaryguard.h"
 #include "core/comref.h"
 #include "core/documentfunctions.h"
-#include "core/exportjson.h"
 #include "core/hostdocumenthelpers.h"
+#include "core/hostregistration.h"
 #include "core/passworddocumentroad.h"
-#include "core/rightsmask.h"
 #include "core/sensitivewords.h"
+#include "core/tipchooser.h"
 #include "core/vcollectpasswdencryptdoc.h"
 #include "core/vfileusingsetter.h"
-#include "core/vwaitloginloop.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvanetelemetry.h"
 #include "core/vxcorvaneutils.h"
@@ -30,25 +24,12 @@
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "ivapplication.h"
 #include "ivdocument.h"
-#include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
-#include "service/vxcorvanememberservice.h"
-#include "tips/classictipmessages.h"
-#include "tips/vdocumentnotexisttipdlg.h"
-#include "tips/vxnopermissiontipdlg.h"
-#include "tips/vxpermissionloginingtipdlg.h"
-#include "tips/vxpermissionsavefailtip.h"
-#include "tips/vxpermissionteamsavetip.h"
-#include "tips/vxpermissoncustomtip.h"
-#include "tips/vxpermissonlowversiontip.h"
-#include "tips/vxpermissonnotauthtipofauther.h"
-#include "tips/vxpermissonnotauthtipv3.h"
 #include "vcommand.h"
 #include "vcommands.h"
 #include "vrtproduct.h"
 #include "vtarvochildprocess.h"
 #include "vxapplication.h"
-#include "vxdocsecurityclientservices.h"
 #include "vxmainwindow.h"
 #include "vxstartup.h"
 #include "vzeluserinfo.h"
@@ -67,24 +48,7 @@ constexpr HRESULT kRefused = static_cast<HRESULT>(0xFFF40009u);
 
 IVApplication *coreApp()
 {
-    return qobject_cast<VxApplication *>(QCoreApplication::instance()) ? VxApplication::coreApplication() : nullptr;
-}
-
-int appMode()
-{
-    VxStartup *startup = VxApplication::startupInfo();
-    return startup ? startup->getAppMode() : 0;
-}
-
-bool isQuietMode()
-{
-    return (appMode() & 0x6) != 0;
-}
-
-bool isMainWindowVisible()
-{
-    VxMainWindow *window = VxApplication::currentMainWindow();
-    return window && window->isVisible();
+    return HostRegistration::coreApplication();
 }
 
 // The object as a document when it is one of the host's three document kinds; a new reference.
@@ -106,16 +70,6 @@ VCommand *mainWindowCommand(const QString &id)
     return commands ? commands->command(id) : nullptr;
 }
 
-// Runs a tip centred on the main window and hands back its result.
-int runCentred(QDialog *tip)
-{
-    if (VxMainWindow *window = VxApplication::currentMainWindow()) {
-        const QPoint centre = window->rect().center();
-        tip->move(window->mapToGlobal(QPoint(centre.x() - tip->width() / 2, centre.y() - tip->height() / 2)));
-    }
-    return tip->exec();
-}
-
 std::u16string toU16(const QString &text)
 {
     return std::u16string(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<size_t>(text.size()));
@@ -123,71 +77,58 @@ std::u16string toU16(const QString &text)
 
 } // namespace
 
-int documentPasswordKind(IVDocument *document)
-{
-    IVDocumentPasswords *passwords = nullptr;
-    if (!document
-        || FAILED(document->queryService(iidOf<IVDocumentPasswords>(), reinterpret_cast<void **>(&passwords)))
-        || !passwords)
-        return 0;
-    const auto nonEmpty = [](const OLECHAR *text) { return text && *text; };
-    int kind = 0;
-    if (nonEmpty(passwords->openPassword(-1)))
-        kind += 2;
-    if (nonEmpty(passwords->modifyPassword(-1)))
-        kind += 1;
-    passwords->Release();
-    return kind;
-}
-
 int VxCorvaneInstance::filterNotify(VCoreNotifyRecord *record)
 {
     if (!record)
         return 1;
-    try {
-        switch (record->code) {
-        case VNotifyDocumentCreated:
-            refreshPermissionFileCount();
-            break;
-        case VNotifyDocumentClosed:
-            handleDocumentClosed(record->object);
-            break;
-        case VNotifyDocumentFirstShown:
-            refreshPermissionFileCount();
-            handleDocumentLoaded(record->object);
-            break;
-        case VNotifyDocumentLoaded:
-            handleDocumentLoaded(record->object);
-            break;
-        case VNotifyDocumentSaved:
-            refreshPermissionFileCount();
-            m_secureSaveAllowed = acceptsDocumentEvent(record->extra);
-            break;
-        case VNotifyDocumentInfoChanged:
-            handleDocumentInfoChanged(record->object, record->extra);
-            break;
-        case VNotifyDocumentBeforeClose:
-            if (hostDocument(record->object))
-                m_permissionStatus = 0;
-            break;
-        case VNotifyDocumentAdded:
-            handleDocumentAdded(record->object, true);
-            break;
-        case VNotifyDocumentRemoved:
-            handleDocumentAdded(record->object, false);
-            break;
-        case VNotifyTargetGoingAway:
-            handleTargetGoingAway(record->object);
-            break;
-        default:
-            if (record->code >= kRequestObjectRefused && record->code <= kRequestLast)
-                handleSecurityRequest(record);
-            break;
-        }
-    } catch (...) {
-        // Nothing may reach the host.
+    // Nothing may reach the host.
+    return guarded(1, [&] {
+        dispatchNotify(record);
+        return 1;
+    });
+}
+
+void VxCorvaneInstance::dispatchNotify(VCoreNotifyRecord *record)
+{
+    switch (record->code) {
+    case VNotifyDocumentCreated:
+        refreshPermissionFileCount();
+        break;
+    case VNotifyDocumentClosed:
+        handleDocumentClosed(record->object);
+        break;
+    case VNotifyDocumentFirstShown:
+        refreshPermissionFileCount();
+        handleDocumentLoaded(record->object);
+        break;
+    case VNotifyDocumentLoaded:
+        handleDocumentLoaded(record->object);
+        break;
+    case VNotifyDocumentSaved:
+        refreshPermissionFileCount();
+        m_secureSaveAllowed = acceptsDocumentEvent(record->extra);
+        break;
+    case VNotifyDocumentInfoChanged:
+        handleDocumentInfoChanged(record->object, record->extra);
+        break;
+    case VNotifyDocumentBeforeClose:
+        if (hostDocument(record->object))
+            m_permissionStatus = 0;
+        break;
+    case VNotifyDocumentAdded:
+        handleDocumentAdded(record->object, true);
+        break;
+    case VNotifyDocumentRemoved:
+        handleDocumentAdded(record->object, false);
+        break;
+    case VNotifyTargetGoingAway:
+        m_host->targetGoingAway(record->object);
+        break;
+    default:
+        if (record->code >= kRequestObjectRefused && record->code <= kRequestLast)
+            handleSecurityRequest(record);
+        break;
     }
-    return 1;
 }
 
 int VxCorvaneInstance::onEvent(int, int event, int param, int, int)
@@ -307,40 +248,13 @@ void VxCorvaneInstance::handleDocumentAdded(IUnknown *object, bool added)
     if (!document)
         return;
     if (added) {
-        document->registerNotifyFilter(this);
-        document->addCoreNotify(VCoreNotifySaving, docSaveUserVerifyNotifier());
+        m_host->addDocument(document.get());
         return;
     }
-    document->unregisterNotifyFilter(this);
-    if (m_notifier)
-        document->removeCoreNotify(VCoreNotifySaving, m_notifier);
+    m_host->removeDocument(document.get());
     VTarvoChildProcess *child = VxApplication::childProcess();
     if (VTarvoServicesCobClient *client = child ? child->cobClient() : nullptr)
         client->notifyDocumentState(documentFullPath(document.get()).toUtf8(), {}, [](bool) {});
-}
-
-void VxCorvaneInstance::handleTargetGoingAway(IUnknown *object)
-{
-    IVApplication *core = coreApp();
-    if (!core || !object)
-        return;
-    if (object == static_cast<IUnknown *>(core)) {
-        if (m_filterRegisteredOnCore)
-            core->unregisterNotifyFilter(this);
-        m_filterRegisteredOnCore = false;
-        unadviseEventNotify();
-        return;
-    }
-    ComRef<IVDocSecurityService> security;
-    queryDocSecurityService(&security, core);
-    if (security && object == static_cast<IUnknown *>(security.get())) {
-        security->unregisterNotifyFilter(this);
-        return;
-    }
-    ComRef<IVDocuments> documents;
-    if (SUCCEEDED(core->documents(documents.put())) && documents
-        && object == static_cast<IUnknown *>(documents.get()))
-        documents->unregisterNotifyFilter(this);
 }
 
 void VxCorvaneInstance::checkNeedShowPermissionNotOpenStatusButton(const QString &path, bool show)
@@ -440,10 +354,8 @@ void VxCorvaneInstance::handleSecurityRequest(VCoreNotifyRecord *record)
 {
     switch (record->code) {
     case kRequestObjectRefused:
-        if (!isMainWindowVisible() && isQuietMode() && !IsEnterpriseDocSecurityEnable()) {
-            showInsertObjectDeniedTip(VxApplication::currentMainWindow());
+        if (m_tips->showObjectRefusedTip())
             record->value = kRefused;
-        }
         break;
     case kRequestSignInFinished: {
         const QString userId = currentUserId();
@@ -472,7 +384,7 @@ void VxCorvaneInstance::handleSecurityRequest(VCoreNotifyRecord *record)
         }
         break;
     case kRequestTip:
-        record->answer = chooseTip(record);
+        record->answer = m_tips->choose(record);
         break;
     case kRequestPermissionStatus:
         if (QString::fromStdU16String(record->text) == QLatin1String("get"))
@@ -514,160 +426,4 @@ bool VxCorvaneInstance::isPermissionStatusSet()
     if (m_permissionStatus == -1)
         m_permissionStatus = 0;
     return m_permissionStatus != 0;
-}
-
-int VxCorvaneInstance::chooseTip(VCoreNotifyRecord *record)
-{
-    QWidget *parent = VxApplication::currentMainWindow();
-    const QString text = QString::fromStdU16String(record->text);
-    switch (record->kind) {
-    case 0:
-        return signInTip();
-    case 1:
-        return isQuietMode() ? 0 : notAuthorisedTip(text);
-    case 2:
-        return isQuietMode() ? 1 : showNetworkErrorTip(parent, QString());
-    case 3: {
-        if (isQuietMode())
-            return 0;
-        VxPermissonLowVersionTip tip(parent);
-        return tip.exec();
-    }
-    case 4: {
-        if (isQuietMode() || text.isEmpty())
-            return 0;
-        VxPermissonCustomTip tip(parent, text);
-        return tip.exec();
-    }
-    case 5: {
-        if (!isMainWindowVisible())
-            return 1;
-        const int result = showDocumentSaveReminder(parent);
-        if (result == 2)
-            retrySaveAs();
-        return result;
-    }
-    case 6:
-        return teamSaveTip(text);
-    case 7: {
-        if (!isMainWindowVisible())
-            return 1;
-        IVDocument *active = coreApp() ? activeDocument() : nullptr;
-        const bool offerSaveAs = !active || documentGrantsRight(active, rights::SaveAs);
-        VxPermissionSaveFailTip tip(parent, offerSaveAs);
-        const int result = tip.exec();
-        if (result == 2)
-            retrySaveAs();
-        return result;
-    }
-    case 8: {
-        if (isQuietMode())
-            return 0;
-        VDocumentNotExistTipDlg tip(parent);
-        return tip.exec();
-    }
-    case 9: {
-        Json::Value root;
-        if (!parseExportJsonValue(text.toStdString(), &root))
-            return 1;
-        VxNoPermissionTipDlg tip(parent, exportInt32(root, "NoPermissionType"), currentUserId());
-        return tip.exec();
-    }
-    default:
-        return 0;
-    }
-}
-
-int VxCorvaneInstance::signInTip()
-{
-    if (VCommand *init = mainWindowCommand(QStringLiteral("officeSpaceInit")))
-        QMetaObject::invokeMethod(init, "onDelayInitialize", Qt::QueuedConnection);
-    if (isQuietMode())
-        return 0;
-    if (m_firstSignInWait) {
-        m_firstSignInWait = false;
-        if (VCloudAccountService *service = hostCloudAccountService()) {
-            VWaitLoginLoop loop;
-            connect(service, &VCloudAccountService::userInfoChange, &loop, &VWaitLoginLoop::onUserInfoChange);
-            QTimer::singleShot(VWaitLoginLoop::kWaitMs, &loop, &QEventLoop::quit);
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-            VZELUserInfo user;
-            service->userInfo(&user);
-            if (user.logined())
-                return 1;
-        }
-    }
-    VxPermissionLoginingTipDlg tip(VxApplication::currentMainWindow());
-    return tip.exec();
-}
-
-int VxCorvaneInstance::notAuthorisedTip(const QString &docGuid)
-{
-    sendUsageEventArgs(6, 85, QString(), QString());
-    postNoAuthorizationOpenEvent();
-    qint64 first = -1;
-    qint64 creatorId = -1;
-    qint64 fileId = -1;
-    QString creatorName;
-    docSecurityClientServ().getDocInfo(docGuid, &first, &creatorId, &fileId, &creatorName);
-    const QString userId = currentUserId();
-    const QString creator = QString::number(creatorId);
-    QWidget *parent = VxApplication::currentMainWindow();
-    std::unique_ptr<QDialog> tip;
-    if (!userId.isEmpty() && !creator.isEmpty() && creator == userId)
-        tip.reset(new VxPermissonNotAuthTipOfAuther(parent));
-    else
-        tip.reset(new VxPermissonNotAuthTipV3(parent, docGuid, userId, creator, fileId, m_fileUsingSetter));
-    return runCentred(tip.get());
-}
-
-int VxCorvaneInstance::teamSaveTip(const QString &text)
-{
-    if (!isMainWindowVisible() || !coreApp() || !m_memberService || !IsPersonalDocSecurityEnable() || !IsUserLogin()
-        || !CanSaveAsSecurityDoc())
-        return 1;
-    Json::Value root;
-    if (!parseExportJsonValue(text.toStdString(), &root) || !root.isObject())
-        return 1;
-    // The company id comes as text or as a number.
-    QString companyId = QString::fromStdString(exportString(root, "companyID"));
-    const Json::Value *companyValue = root.find("companyID", "companyID" + std::strlen("companyID"));
-    if (companyValue && companyValue->isInt64())
-        companyId = QString::number(companyValue->asInt64());
-    const qint64 docCompany = GetCurrentDocCompanyID();
-    if (docCompany >= 0 && QString::number(docCompany) != companyId)
-        return 1;
-    QString teamName;
-    QString fileName;
-    if (!splitTeamDocumentPath(QString::fromStdString(exportString(root, "absFilePath")), teamName, fileName))
-        return 1;
-    const auto int64Of = [&root](const char *key) -> qint64 {
-        const Json::Value *v = root.find(key, key + std::strlen(key));
-        if (!v || !v->isIntegral() || v->isBool())
-            return 0;
-        return v->isInt64() ? v->asInt64() : 0;
-    };
-    const qint64 groupId = int64Of("groupID");
-    qint64 contactId = int64Of("contactID");
-    if (contactId <= 0 && hostCloudAccountService())
-        contactId = groupId;
-    if (groupId <= 0 || contactId <= 0)
-        return 1;
-    if (fileName.isEmpty())
-        fileName = tr("Document");
-
-    VxPermissionTeamSaveTip tip(VxApplication::currentMainWindow(), fileName, teamName, groupId, contactId,
-                                maxPermissionMembers());
-    connect(&tip, &VxPermissionTeamSaveTip::docRightsRequest, this, &VxCorvaneInstance::on_requestDocRightsInfo,
-            Qt::UniqueConnection);
-    connect(&tip, &VxPermissionTeamSaveTip::teamInfoRequest, this, &VxCorvaneInstance::on_requestTeamInfo,
-            Qt::UniqueConnection);
-    connect(&tip, &VxPermissionTeamSaveTip::loadResult, this, &VxCorvaneInstance::on_teamAuthorizationResult,
-            Qt::UniqueConnection);
-    connect(m_memberService, &VxCorvaneMemberService::rightsArrived, &tip,
-            &VxPermissionTeamSaveTip::onUserRightsInfoReady, Qt::UniqueConnection);
-    connect(m_memberService, &VxCorvaneMemberService::teamInfoBack, &tip, &VxPermissionTeamSaveTip::onTeamInfoReady,
-            Qt::UniqueConnection);
-    sendUsageEventArgs(13, 1, QString(), QString());
-    return tip.exec();
 }

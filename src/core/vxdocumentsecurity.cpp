@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 
+#include "core/bstrholder.h"
 #include "core/documentfunctions.h"
 #include "ivappdocuments.h"
 #include "ivapplication.h"
@@ -47,13 +48,6 @@ Permission currentPermissionBits(IVDocument *document, RightsMask *bits)
 bool missingEntryAllows(IVDocument *document)
 {
     return !isDocumentProtected(document);
-}
-
-QString takeBstr(BSTR text)
-{
-    const QString result = tlv::fromBstr(text);
-    SysFreeString(text);
-    return result;
 }
 
 struct DocInfo

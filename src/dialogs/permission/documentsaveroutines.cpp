@@ -3,6 +3,7 @@
 #include <json/value.h>
 #include <json/writer.h>
 
+#include "core/bstrholder.h"
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/hostdocumenthelpers.h"
@@ -13,22 +14,6 @@
 #include "vxdocsecurityclientservices.h"
 
 namespace {
-
-template<class I>
-ComRef<I> queryDocument(IUnknown *from)
-{
-    ComRef<I> out;
-    if (from)
-        queryInterface(from, out.put());
-    return out;
-}
-
-QString takeText(BSTR text)
-{
-    const QString out = tlv::fromBstr(text);
-    SysFreeString(text);
-    return out;
-}
 
 const OLECHAR *utf16(const QString &text)
 {
@@ -125,7 +110,7 @@ HRESULT saveUxDocumentAs(IVDocument *document, int formatCode, int flag, const Q
 
 HRESULT saveZelDocumentOverOwnFile(IVDocument *document, int formatCode, int flag)
 {
-    ComRef<IVZelDocument> zel = queryDocument<IVZelDocument>(document);
+    ComRef<IVZelDocument> zel = queryRef<IVZelDocument>(document);
     if (!zel)
         return E_FAIL;
     BSTR pathText = nullptr;
@@ -149,11 +134,11 @@ void ensureOwnerPrincipal(IVDocument *document)
 
 void ensurePdfOwnerPrincipal(IUnknown *documentAux)
 {
-    ComRef<IVDocumentAux> aux = queryDocument<IVDocumentAux>(documentAux);
+    ComRef<IVDocumentAux> aux = queryRef<IVDocumentAux>(documentAux);
     IVPdfDocument *pdf = aux ? aux->pdfDocument() : nullptr;
     if (!pdf)
         return;
-    ComRef<IVDocument> document = queryDocument<IVDocument>(documentAux);
+    ComRef<IVDocument> document = queryRef<IVDocument>(documentAux);
     addOwnerEntry(document.get(), static_cast<unsigned int>(pdf->ownerRights()));
 }
 
@@ -192,7 +177,7 @@ HRESULT saveUxProtectedToOwnPath(IVDocument *document)
 
 HRESULT saveProtectedZelDocument(IVDocument *document, bool wasModified)
 {
-    ComRef<IVZelApiDocument> api = queryDocument<IVZelApiDocument>(document);
+    ComRef<IVZelApiDocument> api = queryRef<IVZelApiDocument>(document);
     IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
     if (!api || !security)
         return E_FAIL;
@@ -207,7 +192,7 @@ HRESULT saveProtectedZelDocument(IVDocument *document, bool wasModified)
 
 HRESULT saveProtectedVokDocument(IVDocument *document)
 {
-    ComRef<IVVokPresentation> presentation = queryDocument<IVVokPresentation>(document);
+    ComRef<IVVokPresentation> presentation = queryRef<IVVokPresentation>(document);
     if (!presentation)
         return E_FAIL;
     return presentation->save();
@@ -225,13 +210,13 @@ HRESULT uploadDocumentRights(IVDocument *document)
     principalListToJson(list.get(), &root);
     BSTR name = nullptr;
     document->fileName(&name);
-    root["docName"] = takeText(name).toStdString();
+    root["docName"] = takeBstr(name).toStdString();
     Json::FastWriter writer;
     const std::string text = writer.write(root);
     BSTR guidText = nullptr;
     if (FAILED(security->guid(&guidText)))
         return E_FAIL;
-    const QString guid = takeText(guidText);
+    const QString guid = takeBstr(guidText);
     if (guid.isEmpty())
         return E_FAIL;
     return docSecurityClientServ().updateDocRights(guid, QString::fromStdString(text)) ? 0 : E_FAIL;

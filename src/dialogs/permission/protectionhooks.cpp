@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "core/bstrholder.h"
 #include "core/comref.h"
 #include "core/hostdocumenthelpers.h"
 #include "core/vxcorvaneusage.h"
@@ -22,13 +23,6 @@ HRESULT okOrFail(HRESULT hr)
     return hr >= 0 ? 0 : E_FAIL;
 }
 
-QString takeText(BSTR text)
-{
-    const QString out = tlv::fromBstr(text);
-    SysFreeString(text);
-    return out;
-}
-
 // The presentation's full path; false when it has none or the interface is missing.
 bool presentationPath(IVDocument *document, QString *path)
 {
@@ -37,7 +31,7 @@ bool presentationPath(IVDocument *document, QString *path)
         return false;
     BSTR text = nullptr;
     const HRESULT hr = presentation->fullName(&text);
-    *path = takeText(text);
+    *path = takeBstr(text);
     return hr >= 0;
 }
 
@@ -47,7 +41,7 @@ bool workbookPath(IVDocument *document, ComRef<IVUxApiWorkbook> *workbook, QStri
         return false;
     BSTR text = nullptr;
     (*workbook)->fullName(&text);
-    *path = takeText(text);
+    *path = takeBstr(text);
     return true;
 }
 
@@ -332,7 +326,7 @@ QString zelDocumentFullName(IVDocument *document)
         return QString();
     BSTR text = nullptr;
     api->fullName(&text);
-    return takeText(text);
+    return takeBstr(text);
 }
 
 QString vokPresentationFullName(IVDocument *document)

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "core/accounthelpers.h"
+#include "core/bstrholder.h"
 #include "core/companydepartments.h"
 #include "core/documentfunctions.h"
 #include "core/rightsmask.h"
@@ -108,13 +109,6 @@ IVDocument *coreActiveDocument()
 IVSecurityDocument *securityOf(IVDocument *document)
 {
     return document ? document->securityDocument() : nullptr;
-}
-
-QString takeBstr(BSTR text)
-{
-    const QString out = tlv::fromBstr(text);
-    SysFreeString(text);
-    return out;
 }
 
 QString principalIdOf(IVPermission *entry)

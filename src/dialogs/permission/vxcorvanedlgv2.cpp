@@ -20,6 +20,7 @@
 #include <QToolTip>
 
 #include "core/accounthelpers.h"
+#include "core/bstrholder.h"
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/modulesettings.h"
@@ -99,19 +100,12 @@ void setHideEncryptButton(bool on)
         qApp->setProperty(kHideEncryptButton, on);
 }
 
-QString takeText(BSTR text)
-{
-    const QString out = tlv::fromBstr(text);
-    SysFreeString(text);
-    return out;
-}
-
 QString fileNameOf(IVDocument *document)
 {
     BSTR name = nullptr;
     if (!document || FAILED(document->fileName(&name)))
         return QString();
-    return takeText(name);
+    return takeBstr(name);
 }
 
 // The name as it is drawn: a right-to-left name gets a left-to-right mark first, a long
@@ -181,7 +175,7 @@ bool documentCreator(IVDocument *document, qint64 *creatorId, QString *name)
         return false;
     BSTR guid = nullptr;
     security->guid(&guid);
-    const QString id = takeText(guid);
+    const QString id = takeBstr(guid);
     qint64 first = -1, fileId = -1;
     *creatorId = -1;
     if (id.isEmpty() || !docSecurityClientServ().getDocInfo(id, &first, creatorId, &fileId, name))

@@ -23,8 +23,7 @@ bool VxZelCorvaneDlgV2::checkInput()
 
 void VxZelCorvaneDlgV2::initPage()
 {
-    ComRef<IVZelApiDocument> document;
-    queryZelApiDocument(&document, activeDocument());
+    ComRef<IVZelApiDocument> document = queryRef<IVZelApiDocument>(activeDocument());
     if (document)
         readEncryptionType(document.get(), &m_options);
     m_options.passwordService = loadPagePasswords(this);
@@ -38,8 +37,7 @@ void VxZelCorvaneDlgV2::onAdvance()
 void VxZelCorvaneDlgV2::applyPasswords()
 {
     const VxPasswordChanges changes = pagePasswordChanges(this, m_options.passwordService.get());
-    ComRef<IVZelApiDocument> document;
-    queryZelApiDocument(&document, activeDocument());
+    ComRef<IVZelApiDocument> document = queryRef<IVZelApiDocument>(activeDocument());
     if (document)
         writePasswordsTo(document.get(), m_options, changes);
 }

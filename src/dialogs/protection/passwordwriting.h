@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "core/boundaryguard.h"
 #include "dialogs/protection/vxpasswordencrydlg.h"
 #include "dialogs/protection/vxpasswordencryptoptions.h"
 #include "vcom.h"
@@ -24,8 +25,8 @@ bool runEncryptionTypeDialog(IVDocumentPasswords *service);
 // yes/no option too when withProperties) and sets optionsChosen.
 void chooseEncryptionType(VxPasswordEncryptOptions *options, bool withProperties);
 
-// The encryption type (its result ignored, an exception dropped), then every changed field;
-// false when one of the field writes failed.
+// The encryption type (its result ignored, an exception logged and dropped), then every
+// changed field; false when one of the field writes failed.
 template<class Document>
 bool writePasswordsTo(Document *document, const VxPasswordEncryptOptions &options, const VxPasswordChanges &changes)
 {
@@ -33,11 +34,11 @@ bool writePasswordsTo(Document *document, const VxPasswordEncryptOptions &option
     VariantInit(&properties);
     properties.vt = VT_BOOL;
     properties.boolVal = options.encryptProperties;
-    try {
-        document->setEncryptionOptions(options.providerName, options.algorithmName, options.keyLength, &properties);
-    } catch (...) {
-        // The type is the host's business; the passwords are still written.
-    }
+    // The type is the host's business; the passwords are still written.
+    guarded(S_OK, [&] {
+        return document->setEncryptionOptions(options.providerName, options.algorithmName, options.keyLength,
+                                              &properties);
+    });
     bool ok = true;
     auto write = [&ok](HRESULT hr) { ok = ok && SUCCEEDED(hr); };
     if (changes.openPassword)
