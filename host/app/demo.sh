@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The demo: zelhost as the word processor with a sample document. Without a display it runs
-# the scripted tour offscreen, once in English and once in Chinese, and prints the folders of
-# their screenshots.
+# the scripted tour offscreen, once in English and once in Chinese, prints the folders of
+# their screenshots and the texts cut in them (each language's text-fit.txt).
 # Usage: host/app/demo.sh BUILD_DIR [zelhost options]
 # DEMO_ROOT names the folder it works in (default BUILD_DIR/demo-root; emptied first).
 set -euo pipefail
@@ -65,8 +65,16 @@ for lang in en_US zh_CN; do
     cd "$ROOT/$lang"
     make_sample
     QT_QPA_PLATFORM=offscreen "$ZELHOST" --app zel --root "$ROOT/$lang" --lang "$lang" --services "$SERVICES_URL" \
-        --script "$HERE/demo/tour.zs" "$@" sample.zdoc
+        --script "$HERE/demo/tour.zs" --text-fit-report "$ROOT/$lang/text-fit.txt" "$@" sample.zdoc
     shots+=("$ROOT/$lang/screenshots")
 done
 echo "Screenshots of the tour in English: ${shots[0]}"
 echo "Screenshots of the tour in Chinese: ${shots[1]}"
+for lang in en_US zh_CN; do
+    if grep -q '^cut ' "$ROOT/$lang/text-fit.txt"; then
+        echo "Texts cut in the $lang pictures:"
+        grep '^cut ' "$ROOT/$lang/text-fit.txt"
+    else
+        echo "No text cut in the $lang pictures."
+    fi
+done

@@ -16,6 +16,7 @@
 #include "scriptrunner.h"
 #include "servicesconfig.h"
 #include "stallprobe.h"
+#include "textfitreport.h"
 #include "vhostcore.h"
 #include "vsecdocserverhelper.h"
 #include "vrtdirs.h"
@@ -172,6 +173,18 @@ int main(int argc, char **argv)
         script.lines.prepend(open);
     }
     ScriptRunner runner(&host, &module);
+    TextFitReport textFit;
+    if (!options.textFitReport.isEmpty()) {
+        if (!textFit.open(QDir::current().absoluteFilePath(options.textFitReport), TextFitReport::defaultProbePath(),
+                          &error)) {
+            printErr(error);
+            return 2;
+        }
+        QObject::connect(&runner, &ScriptRunner::pictureTaken, [&textFit, &options](const QString &path) {
+            if (!textFit.judge(QFileInfo(path).fileName()))
+                printErr(QStringLiteral("cannot write the text-fit report %1").arg(options.textFitReport));
+        });
+    }
     QObject::connect(&runner, &ScriptRunner::note, [](const QString &text) {
         QTextStream(stdout) << text << Qt::endl;
     });

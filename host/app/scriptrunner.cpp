@@ -455,6 +455,7 @@ void ScriptRunner::screenshot(const ScriptLine &line)
         fail(line.number, QStringLiteral("cannot write the screenshot %1").arg(path));
         return;
     }
+    emit pictureTaken(path);
     emit note(QStringLiteral("%1: screenshot of %2 in %3")
                   .arg(location(line.number), QLatin1String(target->metaObject()->className()), path));
     scheduleNext();

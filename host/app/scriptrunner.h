@@ -40,6 +40,8 @@ public:
 
 signals:
     void note(const QString &text);
+    // A screenshot was written to path; the windows it shows are still up.
+    void pictureTaken(const QString &path);
     void finished(int exitCode);
 
 private:

@@ -22,6 +22,9 @@ void describe(QCommandLineParser &parser)
     parser.addOption({QStringLiteral("stall-report"),
                       QStringLiteral("Write the GUI thread's longest stall (milliseconds, script line) to this file at exit."),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("text-fit-report"),
+                      QStringLiteral("At each screenshot, write the texts cut in the shown windows to this file."),
+                      QStringLiteral("file")});
     parser.addPositionalArgument(QStringLiteral("documents"), QStringLiteral("Documents to open."), QStringLiteral("[documents...]"));
 }
 
@@ -62,6 +65,7 @@ bool ZelhostOptions::parse(const QStringList &arguments, ZelhostOptions *options
     o.module = parser.value(QStringLiteral("module"));
     o.script = parser.value(QStringLiteral("script"));
     o.stallReport = parser.value(QStringLiteral("stall-report"));
+    o.textFitReport = parser.value(QStringLiteral("text-fit-report"));
     if (parser.isSet(QStringLiteral("lang"))) {
         o.lang = parser.value(QStringLiteral("lang"));
         if (vrt::supportedUiLanguage(o.lang) != o.lang) {

@@ -14,6 +14,7 @@ struct ZelhostOptions
     QString script;
     QString lang;         // empty: the setting under the root, else the system locale
     QString stallReport;  // where the GUI thread's longest stall is written at exit; empty: not measured
+    QString textFitReport; // where the texts cut in the windows at each screenshot are written; empty: not judged
     QStringList documents;
 
     // False with *error for a bad command line; *help set for --help.

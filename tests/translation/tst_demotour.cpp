@@ -1,11 +1,14 @@
-// The demo's scripted tour runs through in English and in Chinese (one script for both) and
-// leaves every picture it names in the folder of each language. The pictures stay under
+// The demo's scripted tour runs through in English and in Chinese (one script for both),
+// leaves every picture it names in the folder of each language, and no text is cut in any
+// window a picture shows (zelhost's text-fit report). The pictures stay under
 // $CORVANE_BUILD_DIR/screenshots/demo-x<factor> for review.
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <algorithm>
 #include <QtTest>
 
 #include "vzelstyle.h"
@@ -45,6 +48,21 @@ private slots:
                 const QString file = QStringLiteral("%1/%2/%3").arg(root, language, picture);
                 QVERIFY2(QFileInfo(file).size() > 0, qPrintable(file));
             }
+            QFile report(QStringLiteral("%1/%2/text-fit.txt").arg(root, language));
+            QVERIFY2(report.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(report.fileName()));
+            const QStringList lines = QString::fromUtf8(report.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QStringList cut;
+            for (const QString &picture : qAsConst(pictures)) {
+                const QString name = QFileInfo(picture).fileName();
+                const QString checked = QStringLiteral("checked %1: ").arg(name);
+                QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&](const QString &l) { return l.startsWith(checked); }),
+                         qPrintable(QStringLiteral("%1: %2 was not judged").arg(language, name)));
+            }
+            for (const QString &l : lines) {
+                if (l.startsWith(QLatin1String("cut ")))
+                    cut.append(l);
+            }
+            QVERIFY2(cut.isEmpty(), qPrintable(language + QStringLiteral(":\n") + cut.join(QLatin1Char('\n'))));
         }
     }
 };
