@@ -127,9 +127,9 @@ bool userNickname(const QString &userId, QString *nickname)
     return true;
 }
 
-bool requestCompanyList(QMap<qint64, QString> *companies)
+bool prepareCompanyListRequest(CompanyListRequest *request)
 {
-    if (!companies || vrt::auth::getBoolInfo(QStringLiteral("support/IntranetVersion")))
+    if (!request || vrt::auth::getBoolInfo(QStringLiteral("support/IntranetVersion")))
         return false;
     VCloudAccountService *service = cloudAccountService();
     if (!service)
@@ -138,13 +138,21 @@ bool requestCompanyList(QMap<qint64, QString> *companies)
     service->userInfo(&info);
     if (!info.logined())
         return false;
+    request->url = corvane::deploymentServiceBase(kCompanyServiceName).toUtf8() + "/api/company";
+    request->sessionId = info.sessionId().toUtf8();
+    return true;
+}
 
-    const QString base = corvane::deploymentServiceBase(kCompanyServiceName);
+bool fetchCompanyList(const CompanyListRequest &request, QMap<qint64, QString> *companies)
+{
+    if (!companies || request.url.isEmpty())
+        return false;
     CurlEasyHandle handle;
-    handle.setCookie("zel_sid", info.sessionId().toUtf8().constData());
+    // The same limit on every thread: off the GUI thread the handle's own would be hours.
+    handle.setTimeoutSeconds(kCompanyListTimeoutSeconds);
+    handle.setCookie("zel_sid", request.sessionId.constData());
     QByteArray body;
-    const QByteArray url = base.toUtf8() + "/api/company";
-    if (handle.get(url.constData(), &body).curlCode != CURLE_OK)
+    if (handle.get(request.url.constData(), &body).curlCode != CURLE_OK)
         return false;
     // JsonCpp keeps 64-bit integers exact; a double read would round ids beyond 2^53.
     Json::Value document;
@@ -180,6 +188,12 @@ bool requestCompanyList(QMap<qint64, QString> *companies)
         companies->insert(value, QString::fromStdString(name.asString()));
     }
     return true;
+}
+
+bool requestCompanyList(QMap<qint64, QString> *companies)
+{
+    CompanyListRequest request;
+    return companies && prepareCompanyListRequest(&request) && fetchCompanyList(request, companies);
 }
 
 bool isCurrentCompanyListed(QMap<qint64, QString> *companies)

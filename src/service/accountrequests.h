@@ -1,6 +1,7 @@
 #pragma once
 // Blocking requests to the account service (signed) and the company service (session cookie).
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -22,7 +23,20 @@ bool requestOAuthNickname(const QString &userId, const QString &oauthType, QStri
 bool requestUserJson(const QString &userId, Json::Value *user);
 // The user's nickname from the record; true also when the record has none.
 bool userNickname(const QString &userId, QString *nickname);
-// The signed-in account's companies, id to name.
+// What a company-list request needs from the host, read on the GUI thread.
+struct CompanyListRequest
+{
+    QByteArray url;
+    QByteArray sessionId;
+};
+// Whole-transfer limit of the company-list request.
+constexpr long kCompanyListTimeoutSeconds = 10;
+// Fills *request for the signed-in account; false when no list is to be asked for (intranet
+// version, no account service, nobody signed in). GUI thread only.
+bool prepareCompanyListRequest(CompanyListRequest *request);
+// The request itself and the reading of its answer; safe on any thread, blocking.
+bool fetchCompanyList(const CompanyListRequest &request, QMap<qint64, QString> *companies);
+// The signed-in account's companies, id to name (both steps above, blocking).
 bool requestCompanyList(QMap<qint64, QString> *companies);
 // The signed-in account's current company is in the list (fetched when null).
 bool isCurrentCompanyListed(QMap<qint64, QString> *companies);

@@ -104,6 +104,8 @@ VAdvancePermissionDlgTitle::VAdvancePermissionDlgTitle(QWidget *parent)
     barFont.setPixelSize(vxscale::px(14));
     setFont(barFont);
 
+    connect(&m_refresher, &CompanyListRefresher::companiesArrived, this,
+            &VAdvancePermissionDlgTitle::onCompaniesArrived);
     QTimer::singleShot(0, this, &VAdvancePermissionDlgTitle::onDelayInit);
 }
 
@@ -145,22 +147,43 @@ void VAdvancePermissionDlgTitle::onDelayInit()
         updateForProtectedDocument(document);
     else
         updateForCompany(-1);
-    emit initFinished();
+    // The init ends with the company list when one is on its way.
+    m_initPending = m_refresher.isFetching();
+    if (!m_initPending)
+        emit initFinished();
 }
 
 void VAdvancePermissionDlgTitle::refreshCompanyList()
 {
-    m_refresher.refresh(&m_fetchedCompanies);
+    m_refresher.refresh();
+}
+
+void VAdvancePermissionDlgTitle::onCompaniesArrived(const QMap<qint64, QString> &companies)
+{
+    m_fetchedCompanies = companies;
+    m_hasCompanyList = true;
+    if (m_protectedView)
+        showForProtectedDocument();
+    else
+        showForCompany(m_currentCompanyId);
+    if (m_initPending) {
+        m_initPending = false;
+        emit initFinished();
+    }
 }
 
 void VAdvancePermissionDlgTitle::showPersonal(const QString &avatarPath, const QString &userName)
 {
+    m_avatarLabel->setVisible(!m_simpleTitleLabel);
+    m_nameLabel->setVisible(!m_simpleTitleLabel);
     m_avatarLabel->setPixmap(QPixmap::fromImage(roundAvatarImage(avatarPath)));
     m_nameLabel->setText(userName);
 }
 
 void VAdvancePermissionDlgTitle::showCompany(qint64 companyId)
 {
+    m_avatarLabel->setVisible(!m_simpleTitleLabel);
+    m_nameLabel->setVisible(!m_simpleTitleLabel);
     m_avatarLabel->setPixmap(namedSvgPixmap(QStringLiteral("enterprise")));
     m_nameLabel->setText(m_fetchedCompanies.value(companyId));
 }
@@ -175,12 +198,23 @@ void VAdvancePermissionDlgTitle::updateForCompany(qint64 companyId)
         companyId = parsedCompanyId(info.companyId);
     refreshCompanyList();
     m_currentCompanyId = companyId;
+    m_protectedView = false;
+    showForCompany(companyId);
+}
 
+void VAdvancePermissionDlgTitle::showForCompany(qint64 companyId)
+{
+    CloudUserInfo info;
+    VxFalaipcServiceInstance::instance()->userInfo(&info);
+    if (!info.logined)
+        return;
     if (companyId == 0) {
         showPersonal(info.avatarPath, info.userName);
+        // The switch waits for the list it switches to.
         if (m_fetchedCompanies.isEmpty()) {
             m_switchButton->hide();
         } else {
+            m_switchButton->setVisible(!m_simpleTitleLabel);
             if (m_fetchedCompanies.size() == 1)
                 showCompanySwitch();
             else
@@ -190,6 +224,9 @@ void VAdvancePermissionDlgTitle::updateForCompany(qint64 companyId)
         }
         return;
     }
+    // A company's name comes with the list.
+    if (!m_hasCompanyList)
+        return;
     if (isCurrentCompanyListed(&m_fetchedCompanies)) {
         m_companies = m_fetchedCompanies;
         showCompany(companyId);
@@ -216,9 +253,19 @@ void VAdvancePermissionDlgTitle::updateForProtectedDocument(IVDocument *document
     refreshCompanyList();
     // The company that owns the document's protection; a personal document has none.
     m_currentCompanyId = qMax<qint64>(0, documentCompanyId(document, true));
+    m_protectedView = true;
+    showForProtectedDocument();
+}
+
+void VAdvancePermissionDlgTitle::showForProtectedDocument()
+{
+    CloudUserInfo info;
+    VxFalaipcServiceInstance::instance()->userInfo(&info);
+    if (!info.logined)
+        return;
     if (m_currentCompanyId == 0) {
         showPersonal(info.avatarPath, info.userName);
-    } else {
+    } else if (m_hasCompanyList) {
         m_companies = m_fetchedCompanies;
         if (isCurrentCompanyListed(&m_fetchedCompanies)) {
             showCompany(m_currentCompanyId);

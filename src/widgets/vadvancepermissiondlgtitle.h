@@ -36,7 +36,7 @@ public:
     // A round picture of the image file, sized for the bar.
     static QImage roundAvatarImage(const QString &imagePath);
 
-    // How and how often the company list is fetched.
+    // How and how often the company list is fetched; it arrives in the background.
     CompanyListRefresher &companyListRefresher() { return m_refresher; }
 
 signals:
@@ -52,7 +52,11 @@ public slots:
 private:
     void updateForCompany(qint64 companyId);
     void updateForProtectedDocument(IVDocument *document);
+    // The bar for the current choice with the list at hand; the list may follow later.
+    void showForCompany(qint64 companyId);
+    void showForProtectedDocument();
     void refreshCompanyList();
+    void onCompaniesArrived(const QMap<qint64, QString> &companies);
     void showPersonal(const QString &avatarPath, const QString &userName);
     void showCompany(qint64 companyId);
     void showCompanySwitch();
@@ -71,4 +75,8 @@ private:
     qint64 m_currentCompanyId;
     QMap<qint64, QString> m_fetchedCompanies;
     CompanyListRefresher m_refresher;
+    bool m_hasCompanyList = false;
+    // The last update was for a protected document (its owner, no switch).
+    bool m_protectedView = false;
+    bool m_initPending = false;
 };

@@ -7,55 +7,63 @@
 
 #include "widgets/vxwidgetscale.h"
 
-VListItemWidget::VListItemWidget(QWidget *parent, const QString &text, QListWidgetItem *item)
+VListRowWidget::VListRowWidget(QWidget *parent, const QString &text, QListWidgetItem *item)
     : QWidget(parent)
-    , m_background(listrowcolors::normal())
     , m_textLabel(new QLabel(text, this))
-    , m_hovered(0)
+    , m_layout(new QHBoxLayout(this))
     , m_item(item)
 {
     setMouseTracking(true);
     m_textLabel->setTextFormat(Qt::PlainText);
-    m_textLabel->setStyleSheet(QStringLiteral("color: #424242;"));
-    QFont font = m_textLabel->font();
-    font.setPixelSize(vxscale::px(14));
-    m_textLabel->setFont(font);
     m_textLabel->setAlignment(Qt::AlignCenter);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_textLabel);
+}
+
+void VListRowWidget::mouseMoveEvent(QMouseEvent *)
+{
+}
+
+void VListRowWidget::enterEvent(QEvent *)
+{
+    m_hovered = true;
+    hoverChanged();
+}
+
+void VListRowWidget::leaveEvent(QEvent *)
+{
+    m_hovered = false;
+    hoverChanged();
+}
+
+VListItemWidget::VListItemWidget(QWidget *parent, const QString &text, QListWidgetItem *item)
+    : VListRowWidget(parent, text, item)
+    , m_background(listrowcolors::normal())
+{
+    textLabel()->setStyleSheet(QStringLiteral("color: #424242;"));
+    QFont font = textLabel()->font();
+    font.setPixelSize(vxscale::px(14));
+    textLabel()->setFont(font);
+    rowLayout()->setContentsMargins(0, 0, 0, 0);
+    rowLayout()->addWidget(textLabel());
 }
 
 VListItemWidget::~VListItemWidget() = default;
 
-void VListItemWidget::mouseMoveEvent(QMouseEvent *)
+void VListItemWidget::hoverChanged()
 {
-}
-
-void VListItemWidget::enterEvent(QEvent *)
-{
-    m_hovered = 1;
-    m_background = listrowcolors::hovered();
-    repaint();
-}
-
-void VListItemWidget::leaveEvent(QEvent *)
-{
-    m_hovered = 0;
-    m_background = listrowcolors::normal();
+    m_background = isHovered() ? listrowcolors::hovered() : listrowcolors::normal();
     repaint();
 }
 
 void VListItemWidget::paintEvent(QPaintEvent *)
 {
-    QFont font = m_textLabel->font();
-    if (font.bold() != (m_hovered == 1)) {
-        font.setBold(m_hovered == 1);
-        m_textLabel->setFont(font);
+    QFont font = textLabel()->font();
+    if (font.bold() != isHovered()) {
+        font.setBold(isHovered());
+        textLabel()->setFont(font);
     }
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    if (m_item && m_item->isSelected()) {
+    if (item() && item()->isSelected()) {
         painter.fillRect(rect(), listrowcolors::selected());
         painter.fillRect(QRect(0, 0, vxscale::px(5), height()), listrowcolors::selectionBar());
     }

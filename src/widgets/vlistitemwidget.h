@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QListWidgetItem;
 
@@ -15,29 +16,51 @@ inline QColor selected() { return QColor(QStringLiteral("#ffffff")); }
 inline QColor selectionBar() { return QColor(QStringLiteral("#7db4ec")); }
 } // namespace listrowcolors
 
-class VListItemWidget : public QWidget
+// What the page-list rows share: a centred plain-text label in a row layout, the hover
+// state, and pointer moves kept from the list widget.
+class VListRowWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    // item: the row's entry in the owning list widget, not owned; may be null.
-    VListItemWidget(QWidget *parent, const QString &text, QListWidgetItem *item);
-    ~VListItemWidget() override;
-
-    QColor backgroundColor() const { return m_background; }
-    bool isHovered() const { return m_hovered == 1; }
+    bool isHovered() const { return m_hovered; }
     QLabel *textLabel() const { return m_textLabel; }
 
 protected:
+    // item: the row's entry in the owning list widget, not owned; may be null.
+    VListRowWidget(QWidget *parent, const QString &text, QListWidgetItem *item);
+
+    QListWidgetItem *item() const { return m_item; }
+    QHBoxLayout *rowLayout() const { return m_layout; }
+    // Called after the pointer entered or left the row.
+    virtual void hoverChanged() {}
+
     // Swallowed so that the list widget sees no move over its rows.
     void mouseMoveEvent(QMouseEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
+
+private:
+    QLabel *m_textLabel;
+    QHBoxLayout *m_layout;
+    bool m_hovered = false;
+    QListWidgetItem *m_item;
+};
+
+class VListItemWidget : public VListRowWidget
+{
+    Q_OBJECT
+
+public:
+    VListItemWidget(QWidget *parent, const QString &text, QListWidgetItem *item);
+    ~VListItemWidget() override;
+
+    QColor backgroundColor() const { return m_background; }
+
+protected:
+    void hoverChanged() override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QColor m_background;
-    QLabel *m_textLabel;
-    int m_hovered;
-    QListWidgetItem *m_item;
 };

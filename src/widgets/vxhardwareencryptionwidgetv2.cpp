@@ -56,7 +56,9 @@ VxHardwareEncryptionWidgetV2::VxHardwareEncryptionWidgetV2(QWidget *parent)
     secondRow->setContentsMargins(0, 0, 0, 0);
     m_detectLink = new VxLinkLabel(this);
     m_detectLink->setObjectName(QStringLiteral("linkDetect"));
-    m_detectLink->setFixedHeight(vxscale::px(16));
+    // A line of 16 px at the least; a taller script gets the room its line needs.
+    m_detectLink->setMinimumHeight(vxscale::px(16));
+    m_detectLink->setSizePolicy(m_detectLink->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     connect(m_detectLink, SIGNAL(linkActivated(QString)), this, SLOT(on_detectButtonClick()));
     secondRow->addWidget(m_detectLink);
     secondRow->addStretch();

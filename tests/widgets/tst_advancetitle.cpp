@@ -1,6 +1,6 @@
 // The advanced permission dialog's title: whose behalf it shows, the company switch (toggle
-// and pop-up list), the company list refetched at most every 30 s (on a fake clock), the
-// protected document's owner and the simple form.
+// and pop-up list), the company list fetched in the background and refetched at most every
+// 30 s (on a fake clock), the protected document's owner and the simple form.
 
 #include <QApplication>
 #include <QDir>
@@ -54,6 +54,12 @@ struct TitleRig
         });
         title->companyListRefresher().setClock([this] { return now; });
         window->show();
+    }
+
+    // The fetch started last has run and its list has arrived (fetches count the runs).
+    bool settled() const
+    {
+        return QTest::qWaitFor([this] { return !title->companyListRefresher().isFetching(); }, 5000);
     }
 
     QLabel *name() const { return title->findChild<QLabel *>(QStringLiteral("nameLabel")); }
@@ -136,7 +142,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         QCOMPARE(rig.title->currentCompanyId(), 5001);
         QCOMPARE(rig.name()->text(), QStringLiteral("Corvane Test Company"));
         QVERIFY(showsEnterprise(rig.avatar()));
@@ -166,7 +172,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         QCOMPARE(rig.title->currentCompanyId(), 0);
         QCOMPARE(rig.switchButton()->toolTip(), QStringLiteral("使用企业账号授权"));
         QVERIFY(!clickOpensMenu(rig.switchButton()));
@@ -194,7 +200,7 @@ private slots:
         TitleRig rig(kThree);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         QCOMPARE(rig.switchButton()->toolTip(), QStringLiteral("选择账号授权"));
         QCOMPARE(rig.name()->text(), QStringLiteral("Corvane Partner Ltd"));
 
@@ -248,7 +254,7 @@ private slots:
     {
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
         rig.now += 60000;
         rig.title->requestUpdateControl(5001);
@@ -280,12 +286,13 @@ private slots:
         QFETCH(int, fetches);
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         QCOMPARE(rig.fetches, 1);
         for (qint64 gap : gaps) {
             rig.now += gap;
             rig.title->updateControl();
         }
+        QVERIFY(rig.settled());
         QCOMPARE(rig.fetches, fetches);
     }
 
@@ -293,10 +300,11 @@ private slots:
     {
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         rig.served = kThree;
         rig.now += 31000;
         rig.title->updateControl();
+        QVERIFY(rig.settled());
         QCOMPARE(rig.title->companies(), kThree);
         QCOMPARE(rig.switchButton()->toolTip(), QStringLiteral("选择账号授权"));
     }
@@ -318,7 +326,7 @@ private slots:
         openDocument(true, owner);
         TitleRig rig(kThree);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         QCOMPARE(rig.title->currentCompanyId(), qMax<qint64>(owner, 0));
         QCOMPARE(rig.name()->text(), name);
         QCOMPARE(showsEnterprise(rig.avatar()), enterprise);
@@ -329,7 +337,7 @@ private slots:
     {
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         rig.title->requestUpdateControl(7777);
         QTRY_VERIFY(rig.name()->text().isEmpty());
         QVERIFY(showsEnterprise(rig.avatar()));
@@ -340,7 +348,7 @@ private slots:
     {
         TitleRig rig(Companies{{5002, QStringLiteral("Corvane Partner Ltd")}});
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         QVERIFY(rig.avatar()->isHidden());
         QVERIFY(rig.name()->isHidden());
         QVERIFY(rig.switchButton()->isHidden());
@@ -352,7 +360,7 @@ private slots:
                                       QStringLiteral("0"), QStringLiteral("sid-1"));
         TitleRig rig(Companies{});
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         QCOMPARE(rig.name()->text(), QStringLiteral("Alice Marsh"));
         QVERIFY(rig.switchButton()->isHidden());
     }
@@ -363,7 +371,7 @@ private slots:
                                       QStringLiteral("50x1"), QStringLiteral("sid-1"));
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         QCOMPARE(rig.title->currentCompanyId(), 0);
         QCOMPARE(rig.name()->text(), QStringLiteral("Alice Marsh"));
     }
@@ -373,7 +381,7 @@ private slots:
         VHostCore::instance()->signOut();
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         QCOMPARE(rig.title->currentCompanyId(), -1);
         QVERIFY(rig.name()->text().isEmpty());
         QCOMPARE(rig.fetches, 0);
@@ -396,7 +404,7 @@ private slots:
         rig.title->setTitleText(QStringLiteral("ignored"));
         QVERIFY(!rig.title->findChild<QLabel *>(QStringLiteral("simpleTitleLabel")));
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
-        QVERIFY(ready.wait(1000));
+        QVERIFY(ready.wait(5000));
         rig.title->setupSimpleTitle();
         rig.title->setTitleText(QStringLiteral("Advanced permission"));
         auto *caption = rig.title->findChild<QLabel *>(QStringLiteral("simpleTitleLabel"));

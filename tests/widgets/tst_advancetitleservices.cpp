@@ -1,11 +1,14 @@
 // The account title against the stand-in services: the company list comes from the company
-// service with the session of the signed-in account, once per quiet period, and a failing
-// service leaves the title without companies.
+// service with the session of the signed-in account, once per quiet period and in the
+// background, and a failing service leaves the title without companies.
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 
 #include "accountservicesfixture.h"
 #include "vhostcore.h"
@@ -100,6 +103,47 @@ private slots:
         QVERIFY(title->findChild<QLabel *>(QStringLiteral("nameLabel"))->isHidden());
         QVERIFY(title->findChild<QPushButton *>(QStringLiteral("switchButton"))->isHidden());
         QCOMPARE(companyRequests(m_services.requestLog()), 1);
+    }
+
+    // The list comes in the background: a slow company service leaves the GUI thread
+    // running, and the list still arrives.
+    void slowCompanyServiceDoesNotStallTheWindow()
+    {
+        QVERIFY(m_services.addFault({{"path", "/api/company"}, {"delay_ms", 3000}}));
+        VAdvancePermissionDlgTitle title;
+        QSignalSpy ready(&title, &VAdvancePermissionDlgTitle::initFinished);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastTick = 0;
+        qint64 longestGap = 0;
+        QTimer ticker;
+        ticker.setInterval(20);
+        connect(&ticker, &QTimer::timeout, [&] {
+            const qint64 now = clock.elapsed();
+            longestGap = qMax(longestGap, now - lastTick);
+            lastTick = now;
+        });
+        ticker.start();
+        QVERIFY(ready.wait(20000));
+        QVERIFY2(clock.elapsed() >= 3000, "the list came before the service answered");
+        QVERIFY2(longestGap < 1500, qPrintable(QStringLiteral("the GUI thread stood still for %1 ms").arg(longestGap)));
+        QCOMPARE(title.companies(),
+                 (QMap<qint64, QString>{{5001, "Corvane Test Company"}, {5002, "Corvane Partner Ltd"}}));
+        QCOMPARE(title.findChild<QLabel *>(QStringLiteral("nameLabel"))->text(), QStringLiteral("Corvane Test Company"));
+    }
+
+    // A title closed while its list is on the way: the late answer finds nobody and is dropped.
+    void lateListForAClosedTitleIsDropped()
+    {
+        QVERIFY(m_services.addFault({{"path", "/api/company"}, {"delay_ms", 3000}}));
+        auto title = std::make_unique<VAdvancePermissionDlgTitle>();
+        QTRY_COMPARE_WITH_TIMEOUT(companyRequests(m_services.requestLog()), 1, 10000);
+        QSignalSpy gone(title.get(), &QObject::destroyed);
+        title.reset();
+        QCOMPARE(gone.count(), 1);
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(20000));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     void refusedSessionLeavesThePersonWithoutSwitch()

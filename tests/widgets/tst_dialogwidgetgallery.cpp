@@ -182,7 +182,10 @@ private slots:
         layout->addWidget(company);
         layout->addWidget(person);
         layout->addWidget(simple);
-        QTRY_COMPARE(company->currentCompanyId(), 5001);
+        // The lists come in the background.
+        QTRY_COMPARE(company->companies().size(), 2);
+        QTRY_COMPARE(person->companies().size(), 1);
+        QCOMPARE(company->currentCompanyId(), 5001);
         person->requestUpdateControl(0);
         QTRY_VERIFY(!person->findChild<QLabel *>(QStringLiteral("nameLabel"))->text().contains("Company"));
         for (auto *bar : {company, person, simple})

@@ -64,15 +64,19 @@ private slots:
         QCOMPARE(info->size(), VZELStyle::dpiScaledSize(QSize(400, 66)));
         QCOMPARE(info->checkBox()->size(), VZELStyle::dpiScaledSize(QSize(16, 16)));
         QVERIFY(info->checkBox()->styleSheet().contains(QStringLiteral(":/icons/16x16/icon_checkbox_checked.png")));
-        QCOMPARE(page.detectLink()->height(), vxscale::px(16));
         // The page sets no texts of its own on the host's widgets.
         QVERIFY(page.detectLink()->text().isEmpty());
         QVERIFY(info->infoLabel()->text().isEmpty());
         QVERIFY(!QPixmap(QStringLiteral(":/icons/16x16/icon_checkbox_checked.png")).isNull());
         QVERIFY(!QPixmap(QStringLiteral(":/icons/16x16/icon_checkbox_unchecked.png")).isNull());
+        // In the dialog's font a line of the link takes the 16 px the page gives it.
+        QFont dialogFont = page.font();
+        dialogFont.setPixelSize(vxscale::px(12));
+        page.setFont(dialogFont);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QVERIFY(page.requestButton()->isHidden());
+        QCOMPARE(page.detectLink()->height(), vxscale::px(16));
     }
 
     void plugInSelectAndValidate_data()
