@@ -32,7 +32,6 @@
 #include "core/webaddresses.h"
 #include "dialogs/advanced/showwechatpermissiondlg.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
-#include "dialogs/permission/decryptsavescope.h"
 #include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "dialogs/permission/hideencryptbuttonscope.h"
@@ -214,6 +213,9 @@ void copyCreatorLine(QHBoxLayout *from, QHBoxLayout *to)
 
 // Gives a label the room its text needs: body texts wrap onto more lines, titles and short
 // captions grow wider.
+// Unscaled; the fields' width in the form is the most they take.
+constexpr int kPasswordFieldMinimumWidth = 100;
+
 void fitLabel(QLabel *label)
 {
     if (label->text().isEmpty() || label->pixmap())
@@ -457,6 +459,12 @@ void VxCorvaneDlgV2::scaleLayoutForDpi()
         w->setMinimumWidth(scaled(w->minimumWidth()));
         w->setFixedHeight(scaled(height));
     }
+    // The password fields keep their width as the most they take and give some of it up to
+    // labels that need more room, rather than running past the line between the columns.
+    for (QWidget *w : QList<QWidget *>{ui->lineEditOpenFilePassword, ui->lineEditOpenFilePasswordAgain,
+                                       ui->lineEditPasswordHint, ui->lineEditEditFilePermission,
+                                       ui->lineEditEditFilePermissionAgain})
+        w->setMinimumWidth(scaled(kPasswordFieldMinimumWidth));
 }
 
 void VxCorvaneDlgV2::initTitleAndCompactMode()
@@ -1079,35 +1087,17 @@ void VxCorvaneDlgV2::onApplyAccountDecryptClicked()
             onTitleButtonClose();
         }
     } else {
-        if (m_isTeamSecurityDoc || isSecurityTeamDocument(document)) {
-            NativeMsgBoxParam param;
-            param.title = tr("Security team documentation");
-            param.msg = tr("Prohibition of decryption, the team turned on automatic document encryption");
-            param.onlyOk = true;
-            param.okText = tr("OK");
-            showNativeMsgBox(this, param);
+        AccountDecryptTexts texts;
+        texts.teamTitle = tr("Security team documentation");
+        texts.teamMessage = tr("Prohibition of decryption, the team turned on automatic document encryption");
+        texts.notCreatorTitle = tr("No permission for decryption");
+        texts.notCreatorMessage = tr("You are not the writer of the document and cannot decrypt it.");
+        texts.okText = tr("OK");
+        if (refuseTeamDocumentDecrypt(this, document, m_isTeamSecurityDoc, texts))
             return;
-        }
-        m_wasModified = document->isModified() != 0;
-        if (!isEncryptedDocument(document))
+        if (!decryptAfterConfirm(this, document, texts, [this] { return saveBeforeDecrypt(); },
+                                 L"VxCorvaneDlgV2::onApplyAccountDecryptClicked", &m_wasModified))
             return;
-        if (!isDocumentCreatedByCurrentUser(document)) {
-            NativeMsgBoxParam param;
-            param.title = tr("No permission for decryption");
-            param.msg = tr("You are not the writer of the document and cannot decrypt it.");
-            param.onlyOk = true;
-            param.okText = tr("OK");
-            showNativeMsgBox(this, param);
-            return;
-        }
-        DecryptSaveScope scope;
-        if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
-            instance->setSaveAsRetryPending(true);
-            instance->setFileExportPending(true);
-        }
-        if (saveBeforeDecrypt() < 0)
-            return;
-        notifyDocumentSecurityChanged(document, L"VxCorvaneDlgV2::onApplyAccountDecryptClicked", 1);
     }
     updateAccountEncryptButtons();
     refreshAccountPage();
