@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "core/accounthelpers.h"
+#include "core/bstrholder.h"
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/featureswitch.h"
@@ -90,13 +91,6 @@ ComRef<IVDocSecurityInfo> securityInfoOf(IVDocument *document)
     if (IVSecurityDocument *security = document ? document->securityDocument() : nullptr)
         queryInterface(security, info.put());
     return info;
-}
-
-QString takeText(BSTR text)
-{
-    const QString out = tlv::fromBstr(text);
-    SysFreeString(text);
-    return out;
 }
 
 // Both texts are translated once per process, at their first use.
@@ -718,7 +712,7 @@ QString VxCorvaneDlgV3::displayedDocumentName() const
         return QString();
     BSTR name = nullptr;
     document->fileName(&name);
-    return takeText(name);
+    return takeBstr(name);
 }
 
 void VxCorvaneDlgV3::updateDocumentName()
