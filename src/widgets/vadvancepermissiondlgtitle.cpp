@@ -20,6 +20,7 @@
 #include "vxmainwindow.h"
 #include "widgets/clouduserinfo.h"
 #include "widgets/vcompanyspopupmenu.h"
+#include "widgets/vxbuttonstyles.h"
 #include "widgets/vxwidgetscale.h"
 
 namespace {
@@ -31,16 +32,6 @@ QPixmap namedSvgPixmap(const QString &name)
     QSvgRenderer renderer(file);
     const QSize natural = renderer.isValid() ? renderer.defaultSize() : QSize(16, 16);
     return renderSvgPixmap(file, VZELStyle::dpiScaledSize(natural));
-}
-
-QString closeButtonStyle(const QString &format, const QString &normal, const QString &hover, const QString &pressed,
-                         const QString &property)
-{
-    return QStringLiteral("QPushButton { border: none; %4: url(%1); background-position: center; "
-                          "background-repeat: no-repeat; }"
-                          "QPushButton:hover { %4: url(%2); }"
-                          "QPushButton:pressed { %4: url(%3); }")
-        .arg(format.arg(normal), format.arg(hover), format.arg(pressed), property);
 }
 
 // The record's company id text as a number; anything else is the personal account.
@@ -93,9 +84,10 @@ VAdvancePermissionDlgTitle::VAdvancePermissionDlgTitle(QWidget *parent)
     m_closeButton->setFlat(true);
     m_closeButton->setAutoDefault(false);
     m_closeButton->setFocusPolicy(Qt::NoFocus);
-    m_closeButton->setStyleSheet(closeButtonStyle(pixmapPathFormat(), QStringLiteral("icon_close_normal"),
-                                                  QStringLiteral("icon_close_hover"),
-                                                  QStringLiteral("icon_close_press"), QStringLiteral("background-image")));
+    m_closeButton->setStyleSheet(vxbuttonstyle::centredClose(pixmapPathFormat(), QStringLiteral("icon_close_normal"),
+                                                             QStringLiteral("icon_close_hover"),
+                                                             QStringLiteral("icon_close_press"),
+                                                             QStringLiteral("background-image")));
     connect(m_closeButton, &QPushButton::clicked, this, &VAdvancePermissionDlgTitle::closeBtnPressed);
     m_layout->addWidget(m_closeButton);
     m_rightWidget = m_closeButton;
@@ -340,9 +332,10 @@ void VAdvancePermissionDlgTitle::setupSimpleTitle()
         m_layout->insertWidget(1, m_simpleTitleLabel);
     }
 
-    m_closeButton->setStyleSheet(closeButtonStyle(svgPathFormat(false), QStringLiteral("dialog_close_normal"),
-                                                  QStringLiteral("dialog_close_hover"),
-                                                  QStringLiteral("dialog_close_click"), QStringLiteral("border-image")));
+    m_closeButton->setStyleSheet(vxbuttonstyle::centredClose(svgPathFormat(false), QStringLiteral("dialog_close_normal"),
+                                                             QStringLiteral("dialog_close_hover"),
+                                                             QStringLiteral("dialog_close_click"),
+                                                             QStringLiteral("border-image")));
     m_closeButton->setFixedSize(VZELStyle::dpiScaledSize(QSize(16, 16)));
     m_layout->addItem(new QSpacerItem(32, 12, QSizePolicy::Minimum, QSizePolicy::Fixed));
 }
