@@ -11,6 +11,7 @@
 #include "applicationfixture.h"
 #include "core/vxcorvanesettings.h"
 #include "dialogs/advanced/bridgeprotocol.h"
+#include "dialogs/advanced/vgetrightsresphost.h"
 #include "dialogs/advanced/vgetusersresphost.h"
 #include "dialogs/advanced/vsearchgroupsresphost.h"
 #include "dialogs/advanced/vxpersonalrightsjsobject.h"
@@ -166,6 +167,26 @@ private slots:
         // The answer text is compact.
         QVERIFY(!answerOf(&view, QStringLiteral("1")).contains(QStringLiteral("\": ")));
         QVERIFY(!answerOf(&view, QStringLiteral("1")).contains(QLatin1Char('\n')));
+    }
+
+    // The rights host answers only with rights that carry their list, and once: an object
+    // without "docrights" answers null; rights arriving again for the answered task (two
+    // fetches of one document ending together) change nothing.
+    void rightsHostTakesOnlyARightsListOnce()
+    {
+        VxPersonalRightsWebView view;
+        QVERIFY(loadCounted(&view));
+        const QString guid = QLatin1String(applyfixture::kPlan);
+        QPointer<VGetRightsRespHost> host = new VGetRightsRespHost(&view, QStringLiteral("8"), guid);
+        Json::Value listless(Json::objectValue);
+        listless["docguid"] = guid.toStdString();
+        host->onRightsArrived(guid, listless);
+        Json::Value rights = listless;
+        rights["docrights"] = Json::Value(Json::arrayValue);
+        QVERIFY(host);
+        host->onRightsArrived(guid, rights);
+        QCOMPARE(answerOf(&view, QStringLiteral("8")), QStringLiteral("null"));
+        QVERIFY(answeredOnce(&view, QStringLiteral("8")));
     }
 
     void failedRightsFetchAnswersNull_data()
