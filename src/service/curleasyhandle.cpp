@@ -101,6 +101,11 @@ void CurlEasyHandle::setTimeoutSeconds(long seconds)
     m_timeoutSeconds = qMax(1L, seconds);
 }
 
+void CurlEasyHandle::setConnectTimeoutSeconds(long seconds)
+{
+    m_connectTimeoutSeconds = qMax(1L, seconds);
+}
+
 long CurlEasyHandle::timeoutSeconds() const
 {
     return onGuiThread() ? qMin(m_timeoutSeconds, kGuiThreadTimeoutSeconds) : m_timeoutSeconds;

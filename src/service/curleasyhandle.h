@@ -58,6 +58,8 @@ public:
     void setTimeoutSeconds(long seconds);
     // The limit a transfer started on the calling thread gets.
     long timeoutSeconds() const;
+    // The limit for the connection and the TLS handshake, never more than the whole transfer's.
+    void setConnectTimeoutSeconds(long seconds);
 
 private:
     static size_t onWriteData(char *data, size_t size, size_t count, void *context);

@@ -13,11 +13,13 @@
 
 #include "service/curleasyhandle.h"
 
-// Off the GUI thread, where the handle's own time-out holds instead of the GUI thread's 10 s cap:
-// a handshake on a loaded machine under the sanitizers can take longer than that.
+// Off the GUI thread, where the handle's own time-outs hold instead of the GUI thread's 10 s cap,
+// and with room for the handshake: under the sanitizers (every allocation unwinds its stack) a
+// TLS handshake takes longer than the usual connect limit.
 static CurlRequestResult getOffGuiThread(CurlEasyHandle &handle, const QByteArray &url, QByteArray *response)
 {
     handle.setTimeoutSeconds(120);
+    handle.setConnectTimeoutSeconds(120);
     CurlRequestResult result;
     std::thread worker([&] { result = handle.get(url.constData(), response); });
     worker.join();
