@@ -172,7 +172,9 @@ private slots:
         document("scale.docx", false);
         VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
         auto *open = child<QLineEdit>(&dialog, "lineEditOpenFilePassword");
-        QCOMPARE(open->minimumWidth(), scaled(147));
+        // The form's width is the most a password field takes; it gives up to 47 of it to
+        // labels that need the room.
+        QCOMPARE(open->minimumWidth(), scaled(100));
         QCOMPARE(open->maximumWidth(), scaled(147));
         QCOMPARE(open->height(), scaled(28));
         auto *apply = child<QPushButton>(&dialog, "applyPasswordEncryptionBtn");

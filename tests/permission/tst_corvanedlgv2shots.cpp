@@ -1,5 +1,5 @@
 // Pictures of every page of the second-generation permission dialog at the display factor of
-// the run (ZEL_DPI_FACTOR), with every text whole.
+// the run (ZEL_DPI_FACTOR), with every text whole and the password page's columns apart.
 
 #include <QtTest>
 #include <QtWidgets>
@@ -23,6 +23,31 @@ class TstCorvaneDlgV2Shots : public QObject
     QTemporaryDir m_dir;
 
     VHostCore *core() { return VHostCore::instance(); }
+
+    // The open column's fields end before the line between the columns, the edit column's
+    // labels and fields start after it.
+    void verifyPasswordColumnsApart(QWidget *dialog)
+    {
+        QWidget *line = dialog->findChild<QWidget *>(QStringLiteral("line"));
+        QVERIFY(line && line->isVisible());
+        const QRect between(line->mapTo(dialog, QPoint(0, 0)), line->size());
+        auto placed = [dialog](const char *name) {
+            QWidget *w = dialog->findChild<QWidget *>(QLatin1String(name));
+            return w ? QRect(w->mapTo(dialog, QPoint(0, 0)), w->size()) : QRect();
+        };
+        for (const char *name : {"lineEditOpenFilePassword", "lineEditOpenFilePasswordAgain", "lineEditPasswordHint"}) {
+            const QRect field = placed(name);
+            QVERIFY2(field.isValid() && field.right() < between.left(),
+                     qPrintable(QStringLiteral("%1 reaches x %2, the line is at %3").arg(name).arg(field.right()).arg(between.left())));
+        }
+        for (const char *name : {"labelEditFilePassword", "labelEditFilePermissionAgain", "lineEditEditFilePermission",
+                                 "lineEditEditFilePermissionAgain"}) {
+            const QRect widget = placed(name);
+            QVERIFY2(widget.isValid() && widget.left() > between.right()
+                         && widget.right() < dialog->width(),
+                     qPrintable(QStringLiteral("%1 starts at x %2, the line ends at %3").arg(name).arg(widget.left()).arg(between.right())));
+        }
+    }
 
 private slots:
     void initTestCase()
@@ -86,6 +111,8 @@ private slots:
         QVERIFY(dialog.grab().save(file));
         const QString cut = TextFit::report(&dialog, QTest::currentDataTag());
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
+        if (shown == QLatin1String("passwordEncryptionPage"))
+            verifyPasswordColumnsApart(&dialog);
         core()->reset();
     }
 };

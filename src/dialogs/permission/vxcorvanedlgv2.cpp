@@ -211,11 +211,11 @@ void copyCreatorLine(QHBoxLayout *from, QHBoxLayout *to)
     toName->setText(fromName->text());
 }
 
-// Gives a label the room its text needs: body texts wrap onto more lines, titles and short
-// captions grow wider.
-// Unscaled; the fields' width in the form is the most they take.
+// The narrowest a password field gets, unscaled; its width in the form is the most it takes.
 constexpr int kPasswordFieldMinimumWidth = 100;
 
+// Gives a label the room its text needs: body texts wrap onto more lines, titles and short
+// captions grow wider.
 void fitLabel(QLabel *label)
 {
     if (label->text().isEmpty() || label->pixmap())
