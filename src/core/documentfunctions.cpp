@@ -5,7 +5,7 @@
 
 #include "core/comref.h"
 #include "core/vxdocumentsecurity.h"
-#include "dialogs/permission/docformattests.h"
+#include "core/docformattests.h"
 #include "ivappdocuments.h"
 #include "ivapplication.h"
 #include "ivdocument.h"

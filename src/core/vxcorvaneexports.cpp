@@ -248,18 +248,18 @@ HRESULT dealDocumentSave(IVDocument *document, const char16_t *jsonText, const J
 
 extern "C" {
 
-__attribute__((visibility("default"))) HRESULT CorvaneDealDocumentOpen(IVDocument *document, const char16_t *jsonText)
+Q_DECL_EXPORT HRESULT CorvaneDealDocumentOpen(IVDocument *document, const char16_t *jsonText)
 {
     return guarded(E_FAIL, [&] { return dealDocumentOpen(document, jsonText); });
 }
 
-__attribute__((visibility("default"))) HRESULT CorvaneDealDocumentSave(IVDocument *document, const char16_t *jsonText,
-                                                                       const Json::Value *response, void *)
+Q_DECL_EXPORT HRESULT CorvaneDealDocumentSave(IVDocument *document, const char16_t *jsonText,
+                                             const Json::Value *response, void *)
 {
     return guarded(E_FAIL, [&] { return dealDocumentSave(document, jsonText, response); });
 }
 
-__attribute__((visibility("default"))) HRESULT CorvaneDealWechatPermissionDlg(int type, void *context, QString text)
+Q_DECL_EXPORT HRESULT CorvaneDealWechatPermissionDlg(int type, void *context, QString text)
 {
     text.clear();
     if (type < 1 || type > 4 || !context)

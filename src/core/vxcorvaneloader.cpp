@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/moduleservicesinstall.h"
 #include "vcommandfactory.h"
 #include "vmenuwidget.h"
 #include "vscenebase.h"
@@ -40,6 +41,8 @@ class VxCorvaneLoader
 public:
     VxCorvaneLoader()
     {
+        // Before anything creates the instance: its member service runs the user-change hook.
+        installModuleServices();
         registerResourceTrees();
 
         add<VxCorvaneCommand>("VxCorvaneCommand");

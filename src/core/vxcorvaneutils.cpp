@@ -14,7 +14,6 @@
 #include <QSvgRenderer>
 #include <QtGlobal>
 
-#include "dialogs/protection/vxauthenticattipdlg.h"
 #include "vcloudaccountservice.h"
 #include "vmdiarea.h"
 #include "vxlogger.h"
@@ -191,22 +190,6 @@ bool truncatedElidedText(const QFontMetrics &metrics, int width, const QString &
     if (out)
         *out = metrics.elidedText(text, Qt::ElideRight, available);
     return true;
-}
-
-bool simpleTipDialog(QWidget *parent, const QString &text)
-{
-    if (!parent)
-        return false;
-    auto *box = new VxAuthenticatTipDlg(parent);
-    box->setFixedSize(int(VZELStyle::dpiScaled(500)), int(VZELStyle::dpiScaled(216)));
-    box->setOkButtonText(VxAuthenticatTipDlg::tr("i know"));
-    box->setTitleText(VxAuthenticatTipDlg::tr("tip"));
-    box->setContentFontSize(14);
-    box->setContentText(text);
-    box->move(parent->pos() + QPoint((parent->width() - box->width()) / 2, (parent->height() - box->height()) / 2));
-    const int result = box->exec();
-    delete box;
-    return result != 0;
 }
 
 VxSubWindow *currentSubWindowWidget()

@@ -50,8 +50,6 @@ QString truncateWithEllipsis(const QString &text, int maxChars);
 bool truncatedElidedText(const QFontMetrics &metrics, int width, const QString &prefix, const QString &text,
                          QString *out);
 
-// The authentication notice box with the text; true when it was accepted. parent must not be null.
-bool simpleTipDialog(QWidget *parent, const QString &text);
 // The document window that is current in the host's main window; null without one.
 VxSubWindow *currentSubWindowWidget();
 

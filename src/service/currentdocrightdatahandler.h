@@ -11,7 +11,7 @@
 
 #include <json/value.h>
 
-#include "widgets/avataritem.h"
+#include "service/avataritem.h"
 
 struct IVPermission;
 

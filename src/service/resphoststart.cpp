@@ -1,6 +1,6 @@
 #include "service/resphoststart.h"
 
-#include "core/vxcorvaneinstance.h"
+#include "service/moduleservices.h"
 #include "service/vxapplymorepermissionhost.h"
 #include "service/vxcorvanememberservice.h"
 #include "service/vxgetdocavatarsresphost.h"
@@ -9,8 +9,7 @@
 
 void startGetDocRights(const QString &docGuid, qint64 companyId, VRespHost *host)
 {
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-    startGetDocRights(docGuid, companyId, host, instance ? instance->memberService() : nullptr);
+    startGetDocRights(docGuid, companyId, host, moduleservices::memberService());
 }
 
 void startGetDocRights(const QString &docGuid, qint64 companyId, VRespHost *host, VxCorvaneMemberService *service)

@@ -11,8 +11,8 @@
 #include "core/accounthelpers.h"
 #include "core/comref.h"
 #include "core/documentfunctions.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxdocumentsecurity.h"
+#include "service/moduleservices.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "vrtauth.h"
@@ -56,8 +56,7 @@ QString activeDocumentPath()
     IVDocument *document = activeDocument();
     if (!document)
         return QString();
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-    if (instance && instance->property("VxCorvaneInstance_OnlyAddPermission").toBool())
+    if (moduleservices::onlyAddPermission())
         return QCoreApplication::instance()->property("VxCorvaneCommand_OnlyAddPermissionName").toString();
     return documentFullPath(document);
 }

@@ -9,7 +9,7 @@
 #include <QSet>
 #include <QThreadPool>
 
-#include "core/vxcorvaneinstance.h"
+#include "service/moduleservices.h"
 #include "service/vxcorvanememberservice.h"
 #include "service/headiconevents.h"
 #include "service/vxmembericonsave.h"
@@ -43,10 +43,10 @@ QString headIconCacheDir()
 VxCorvaneHeadIconMgr *VxCorvaneHeadIconMgr::instance()
 {
     if (!s_manager) {
-        VxCorvaneInstance *module = VxCorvaneInstance::instance();
-        if (!module || !module->memberService())
+        VxCorvaneMemberService *service = moduleservices::memberService();
+        if (!service)
             return nullptr;
-        s_manager = new VxCorvaneHeadIconMgr(module->memberService(), module->threadPool());
+        s_manager = new VxCorvaneHeadIconMgr(service, moduleservices::threadPool());
     }
     return s_manager;
 }

@@ -10,10 +10,10 @@
 #include <json/writer.h>
 
 #include "service/memberhistoryfile.h"
+#include "service/moduleservices.h"
 #include "service/memberrecords.h"
 #include "service/vxcorvaneheadiconmgr.h"
 #include "service/vxcorvaneoptrunable.h"
-#include "tips/bubbledisplayrecords.h"
 #include "vapplication.h"
 #include "vclientinfoheader.h"
 #include "vsecuritydocumentclient.h"
@@ -33,12 +33,6 @@ VZELUserInfo hostUser()
     if (VCloudAccountService *service = hostAccountService())
         service->userInfo(&info);
     return info;
-}
-
-void ensureBubbleRecords()
-{
-    ensureAccountEncryptionBubbleRecord();
-    ensureDocProtectionBubbleRecord();
 }
 
 // The contact under which a member is remembered: its e-mail, else its phone number.
@@ -91,7 +85,7 @@ VxCorvaneMemberService::VxCorvaneMemberService(QObject *parent)
         connect(service, &VCloudAccountService::userInfoChange, this,
                 &VxCorvaneMemberService::onUserLoginInfoChange);
     VSecurityDocumentClient::SetEnablePersonalGrpRights(true);
-    ensureBubbleRecords();
+    moduleservices::userChanged();
 }
 
 VxCorvaneMemberService::~VxCorvaneMemberService()
@@ -428,7 +422,7 @@ void VxCorvaneMemberService::onCheckInfoExist(bool ok, const QString &requestId,
 void VxCorvaneMemberService::onUserLoginInfoChange(int)
 {
     emit userLoginFinish(isUserLogined());
-    ensureBubbleRecords();
+    moduleservices::userChanged();
 }
 
 void VxCorvaneMemberService::stop()

@@ -3,7 +3,7 @@
 
 #include <QVector>
 
-#include "widgets/avataritem.h"
+#include "service/avataritem.h"
 #include "widgets/docsecbubblewidget.h"
 
 class QLabel;

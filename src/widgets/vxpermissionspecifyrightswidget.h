@@ -4,7 +4,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "widgets/avataritem.h"
+#include "service/avataritem.h"
 
 class QLabel;
 class QHBoxLayout;

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "core/vxcorvaneutils.h"
-#include "core/wechatpermissionrequest.h"
+#include "service/wechatpermissionrequest.h"
 #include "vhostcore.h"
 #include "vrtshell.h"
 #include "vsecdocserverhelper.h"

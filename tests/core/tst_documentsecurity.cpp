@@ -7,7 +7,7 @@
 #include "core/documentfunctions.h"
 #include "ivappdocuments.h"
 #include "core/vxdocumentsecurity.h"
-#include "dialogs/permission/docformattests.h"
+#include "core/docformattests.h"
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"

@@ -8,7 +8,7 @@
 #include "core/hostdocumenthelpers.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxdocumentsecurity.h"
-#include "dialogs/permission/docformattests.h"
+#include "core/docformattests.h"
 #include "dialogs/permission/documentsaveroutines.h"
 #include "dialogs/permission/protectioncopypaths.h"
 #include "ivappdocuments.h"

@@ -31,6 +31,7 @@
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/permission/pagerightslist.h"
+#include "dialogs/protection/vxauthenticattipdlg.h"
 #include "ivapplication.h"
 #include "ivdocument.h"
 #include "service/vxcorvanememberservice.h"

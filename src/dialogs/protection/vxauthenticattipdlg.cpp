@@ -174,3 +174,19 @@ void VxAuthenticatTipDlg::onStateChanged(int state)
                                             "border-radius:4px;color:#B2B2B2;")
                                  .arg(cssNumber(14)));
 }
+
+bool simpleTipDialog(QWidget *parent, const QString &text)
+{
+    if (!parent)
+        return false;
+    auto *box = new VxAuthenticatTipDlg(parent);
+    box->setFixedSize(int(VZELStyle::dpiScaled(500)), int(VZELStyle::dpiScaled(216)));
+    box->setOkButtonText(VxAuthenticatTipDlg::tr("i know"));
+    box->setTitleText(VxAuthenticatTipDlg::tr("tip"));
+    box->setContentFontSize(14);
+    box->setContentText(text);
+    box->move(parent->pos() + QPoint((parent->width() - box->width()) / 2, (parent->height() - box->height()) / 2));
+    const int result = box->exec();
+    delete box;
+    return result != 0;
+}

@@ -39,3 +39,6 @@ public slots:
 private:
     std::unique_ptr<Ui_authenticatTipDlg> ui;
 };
+
+// The authentication notice box with the text; true when it was accepted. parent must not be null.
+bool simpleTipDialog(QWidget *parent, const QString &text);

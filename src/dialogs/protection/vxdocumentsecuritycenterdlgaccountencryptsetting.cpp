@@ -14,7 +14,7 @@
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
-#include "core/wechatpermissionrequest.h"
+#include "service/wechatpermissionrequest.h"
 #include "dialogs/protection/securitycenterlookups.h"
 #include "dialogs/protection/securitycenterdesclabel.h"
 #include "dialogs/protection/securitycenterrank.h"

@@ -1,4 +1,4 @@
-#include "dialogs/permission/docformattests.h"
+#include "core/docformattests.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "core/wechatpermissionrequest.h"
+#include "service/wechatpermissionrequest.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
