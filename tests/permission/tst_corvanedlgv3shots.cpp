@@ -5,13 +5,13 @@
 #include <QtTest>
 
 #include "dialogs/permission/vxzelcorvanedlgv3.h"
+#include "galleryoutput.h"
 #include "ivdocument.h"
 #include "textfit.h"
 #include "ivsecuritydocument.h"
 #include "tlvtesting.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
-#include "vrtlanguage.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
 
@@ -21,6 +21,7 @@ class TstCorvaneDlgV3Shots : public QObject
 
 private:
     QTemporaryDir m_dir;
+    QDir m_out;
 
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -30,7 +31,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         VxApplication::instance()->initCore();
-        QVERIFY(QDir().mkpath(QStringLiteral(CORVANE_SHOTS_DIR)));
+        QVERIFY(openGalleryFolder(&m_out, QStringLiteral("permission")));
     }
 
     // Rights fetches started by the dialog end before the module goes away.
@@ -80,12 +81,10 @@ private slots:
         if (textsFit)
             QCOMPARE(dialog.height(), int(VZELStyle::dpiScaled(height)));
         QCOMPARE(dialog.width(), int(VZELStyle::dpiScaled(560)));
-        // Pictures of another interface language than English carry its name.
-        const QString language = vrt::uiLanguage() == QLatin1String("en_US") ? QString() : QLatin1Char('-') + vrt::uiLanguage();
-        const QString file = QStringLiteral("%1/corvanedlgv3-%2-x%3%4.png")
-                                 .arg(QStringLiteral(CORVANE_SHOTS_DIR), QString(QTest::currentDataTag()).replace(' ', '-'),
-                                      QString::number(VZELStyle::dpi()), language);
-        QVERIFY(dialog.grab().save(file));
+        // The gallery folder tells the display factor and, in the other languages' runs, the language.
+        const QString file =
+            m_out.filePath(QStringLiteral("corvanedlgv3-%1.png").arg(QString(QTest::currentDataTag()).replace(' ', '-')));
+        QVERIFY2(dialog.grab().save(file), qPrintable(file));
         const QString cut = TextFit::report(&dialog, QTest::currentDataTag());
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
         core()->reset();

@@ -5,6 +5,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "galleryoutput.h"
+
 #include "dialogs/protection/vxauthenticattipdlg.h"
 #include "textfit.h"
 #include "vxapplication.h"
@@ -133,12 +135,9 @@ private slots:
         box.setOkButtonText("OK");
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        const QString build = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath());
-        const QString sub = VZELStyle::dpi() == 1.0 ? QStringLiteral("gallery/protection")
-                                                     : QStringLiteral("gallery/dpi-%1/protection").arg(VZELStyle::dpi());
-        QDir out(build);
-        QVERIFY(out.mkpath(sub));
-        const QString file = out.filePath(sub + QStringLiteral("/authenticattipdlg.png"));
+        QDir out;
+        QVERIFY(openGalleryFolder(&out, QStringLiteral("protection")));
+        const QString file = out.filePath(QStringLiteral("authenticattipdlg.png"));
         QVERIFY2(box.grab().save(file), qPrintable(file));
         const QStringList cut = TextFit::clippedTexts(&box);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include "galleryoutput.h"
+
 #include <QClipboard>
 #include <QLabel>
 #include <QProgressBar>
@@ -114,12 +116,9 @@ private:
 
     void savePicture(QWidget *dialog, const QString &name)
     {
-        const QString build = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath());
-        const QString sub = VZELStyle::dpi() == 1.0 ? QStringLiteral("gallery/protection")
-                                                     : QStringLiteral("gallery/dpi-%1/protection").arg(VZELStyle::dpi());
-        QDir out(build);
-        QVERIFY(out.mkpath(sub));
-        const QString file = out.filePath(QStringLiteral("%1/docauthenticatedlg-%2.png").arg(sub, name));
+        QDir out;
+        QVERIFY(openGalleryFolder(&out, QStringLiteral("protection")));
+        const QString file = out.filePath(QStringLiteral("docauthenticatedlg-%1.png").arg(name));
         QVERIFY2(dialog->grab().save(file), qPrintable(file));
         const QStringList cut = TextFit::clippedTexts(dialog);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));

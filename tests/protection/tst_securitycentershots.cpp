@@ -5,6 +5,8 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "galleryoutput.h"
+
 #include "dialogs/protection/vxdocumentsecuritycenterdlg.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "textfit.h"
@@ -39,12 +41,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         VxApplication::instance()->initCore();
-        const QString build = qEnvironmentVariable("CORVANE_BUILD_DIR", QDir::currentPath());
-        const QString sub = VZELStyle::dpi() == 1.0 ? QStringLiteral("gallery/protection")
-                                                     : QStringLiteral("gallery/dpi-%1/protection").arg(VZELStyle::dpi());
-        m_out = QDir(build);
-        QVERIFY(m_out.mkpath(sub));
-        QVERIFY(m_out.cd(sub));
+        QVERIFY(openGalleryFolder(&m_out, QStringLiteral("protection")));
     }
 
     void cleanup()
