@@ -144,7 +144,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(command, "onFileExportRequired"));
 
         if (app == QLatin1String("pdf")) {
-            QTest::qWait(300);
+            QTest::qWait(300); // nothing is to happen: no save-as dialog, no save
             QVERIFY(!answered);
             QVERIFY(tlv::testing::saveLog().isEmpty());
             QVERIFY(!QFileInfo::exists(target));

@@ -290,7 +290,7 @@ private slots:
         QCOMPARE(usageCount(2, 1), activations + (atOnce ? 1 : 0));
         QCOMPARE(instance->isOnlyAddPermissionPending(), onlyAddPending);
         if (waitsForCache) {
-            QTest::qWait(30);
+            QTest::qWait(30); // nothing is to happen before the cache signal
             QCOMPARE(usageCount(2, 1), activations);
             emit VCacheInfoForFileDialog::instance().saveAsCacheUpdated();
         }
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(usageCount(5, 20), onlyAddActivations + (onlyAddPending ? 1 : 0));
         // One activation per click: the cache signal is no longer followed.
         emit VCacheInfoForFileDialog::instance().saveAsCacheUpdated();
-        QTest::qWait(30);
+        QTest::qWait(30); // nothing is to happen: a second activation would be queued by now
         QCOMPARE(usageCount(2, 1), activations + 1);
         QCoreApplication::setApplicationName("zel");
     }

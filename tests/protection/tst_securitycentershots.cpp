@@ -89,9 +89,9 @@ private slots:
         // In the run's language (the galleries also run in Chinese).
         QTRY_COMPARE(rankLabel->text(), QCoreApplication::translate("QObject", rank.toLatin1().constData()));
         QThreadPool::globalInstance()->waitForDone();
-        QTest::qWait(50);
-        QCoreApplication::processEvents();
-        QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("SecurityRank_Icon"))->pixmap()->isNull());
+        auto *rankIcon = dialog.findChild<QLabel *>(QStringLiteral("SecurityRank_Icon"));
+        QVERIFY(rankIcon);
+        QTRY_VERIFY(rankIcon->pixmap() && !rankIcon->pixmap()->isNull());
         const QStringList cut = TextFit::clippedTexts(&dialog);
         save(&dialog, state);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));

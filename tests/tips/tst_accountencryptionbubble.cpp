@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(m_bubble->pos(), expected);
         // Moved by hand, it stays while the anchor's point stays, and follows when it moves.
         m_bubble->move(expected + QPoint(40, 0));
-        QTest::qWait(250);
+        QTest::qWait(250); // nothing is to happen: several of the bubble's position checks pass
         QCOMPARE(m_bubble->pos(), expected + QPoint(40, 0));
         m_anchor->move(m_anchor->pos() + QPoint(30, 0));
         QTRY_COMPARE(m_bubble->pos(), expected + QPoint(30, 0));

@@ -120,7 +120,7 @@ private slots:
         DocProtectionBubbleDetectThreadPool *pool = m_instance->docProtectionDetectPool();
         pool->detect(QStringLiteral("/docs/plan.zdoc"), 0);
         QTRY_COMPARE(pool->detectingCount(), 0);
-        QTest::qWait(100);
+        QTest::qWait(100); // nothing is to happen: a queued show would have arrived by now
         QVERIFY(!visibleBubble(m_window.get()));
     }
 
@@ -130,7 +130,7 @@ private slots:
         BubbleDetectThreadPool *pool = m_instance->bubbleDetectPool();
         pool->detect(QStringLiteral("/docs/合同-机密.zdoc"), 0);
         QTRY_COMPARE(pool->detectingCount(), 0);
-        QTest::qWait(100);
+        QTest::qWait(100); // nothing is to happen: a queued show would have arrived by now
         QVERIFY(m_window->findChildren<AccountEncryptionBubble *>().isEmpty());
         const QJsonObject record = QJsonDocument::fromJson(
             VxCorvaneSettings().value(QStringLiteral("account_encryption_bubble_conf_v4")).toString().toUtf8()).object();

@@ -306,7 +306,7 @@ private slots:
                 dialog->close();
         });
         QTest::mouseClick(apply, Qt::LeftButton);
-        QTest::qWait(150);
+        QTest::qWait(150); // nothing is to happen: a closing bubble would be gone by now
         QVERIFY(bubble.isVisible());
         QCOMPARE(protectionEntry(), before);
     }
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(bubble.isShownByHover());
         // Inside the bubble it stays; well away from label and bubble it goes after 200 ms.
         QCursor::setPos(bubble.geometry().center());
-        QTest::qWait(350);
+        QTest::qWait(350); // nothing is to happen: past the 200 ms a hover end would take
         QVERIFY(bubble.isVisible());
         QCursor::setPos(m_window->mapToGlobal(QPoint(500, 100)));
         QElapsedTimer clock;
