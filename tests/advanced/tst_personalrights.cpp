@@ -109,12 +109,13 @@ class TestPersonalRights : public QObject
     QString answerOf(VxPersonalRightsWebView *view, const QString &taskId, int timeoutMs = 15000)
     {
         QJsonValue answer;
-        QTest::qWaitFor(
+        // Not reaching the answer in time is itself the result "(none)".
+        static_cast<void>(QTest::qWaitFor(
             [&] {
                 answer = pageState(view).value(QStringLiteral("answers")).toObject().value(taskId);
                 return !answer.isUndefined();
             },
-            timeoutMs);
+            timeoutMs));
         return answer.isUndefined() ? QStringLiteral("(none)") : answer.toString();
     }
 

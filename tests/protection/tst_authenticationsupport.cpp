@@ -172,7 +172,7 @@ private slots:
             VHostDocument *doc = protectedDocument("authored.zel", 0, {});
             QVERIFY(doc);
             if (withEvidence)
-                doc->data().evidence = VEvidence{"ZAauthor", QString()};
+                doc->data().evidence = VEvidence{"ZAauthor", QString(), QString()};
         }
         VxEvidenceDocInfo info;
         info.zelUserId = author;
@@ -233,7 +233,7 @@ private slots:
     void clearEvidence()
     {
         VHostDocument *doc = protectedDocument("clear.zel", 0, {});
-        doc->data().evidence = VEvidence{"ZAclear", QString()};
+        doc->data().evidence = VEvidence{"ZAclear", QString(), QString()};
         IVSecurityDocument *security = doc->comDocument()->securityDocument();
         QVERIFY(security->hasEvidence());
         clearDocumentEvidence(doc->comDocument());

@@ -352,7 +352,7 @@ private slots:
         QVERIFY(!id.isEmpty());
         if (unknownId) {
             id = "ZAnotregistered";
-            doc->data().evidence = VEvidence{id, QString()};
+            doc->data().evidence = VEvidence{id, QString(), QString()};
         }
         evidence()->setEvidenceState(id, EvidenceAuthenticated);
         if (!fault.isEmpty()) {
