@@ -4,16 +4,20 @@
 // the median times and their ratio.
 
 #include <cstdio>
+#include <thread>
 
 #include <QDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
+#include <httplib.h>
+
 #include "dialogs/permission/vxzelcorvanedlg.h"
 #include "ui_corvanedlg.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vsecdocserverhelper.h"
 #include "vxapplication.h"
 #include "vxdocsecurityclientservices.h"
 #include "vzelstyle.h"
@@ -55,7 +59,20 @@ int main(int argc, char **argv)
     VHostDocument *doc = core->newDocument(dir.filePath(QStringLiteral("bench.docx")));
     core->save(doc);
     core->setActiveDocument(doc);
-    docSecurityClientServ().setDocSecurityServerReachable(true);
+    // The account page is the native one while the rights server answers the host's probe.
+    httplib::Server server;
+    server.Get("/api/health", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("{\"result\":\"ok\"}", "application/json");
+    });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    std::thread serving([&server] { server.listen_after_bind(); });
+    SecDocServerHelper::setDomain(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    if (port <= 0 || !docSecurityClientServ().isDocSecurityServerReachable()) {
+        std::fprintf(stderr, "no loopback rights server for the account page\n");
+        server.stop();
+        serving.join();
+        return 1;
+    }
 
     const double account = bench::medianMs(kRounds, [] { page(1, false); });
     const double password = bench::medianMs(kRounds, [] { page(2, false); });
@@ -65,6 +82,9 @@ int main(int argc, char **argv)
     const double plain = bench::medianMs(kRounds, plainDialog);
     QThreadPool::globalInstance()->waitForDone();
     core->reset();
+    SecDocServerHelper::setDomain(QString());
+    server.stop();
+    serving.join();
     const double ours = (account + password + hardware + members) / 4;
     std::printf("first-generation dialog: account %.2f ms, password %.2f ms, USB key %.2f ms, members %.2f ms; "
                 "plain dialog of its form: %.2f ms\n",

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -26,10 +27,13 @@
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vrtrecords.h"
+#include "vsecdocserverhelper.h"
 #include "vzelstyle.h"
 #include "webviewfixture.h"
 #include "widgets/vadvancepermissiondlgtitle.h"
 #include "widgettestmain.h"
+
+#include "../host/loopbackaddress.h"
 
 using namespace webviewtest;
 using Page = VxAdvancedPermissionDlg::Page;
@@ -469,29 +473,41 @@ private slots:
         QVERIFY2(ids.contains(QStringLiteral("10002")), qPrintable(ids.join(',')));
     }
 
-    // The stand-in rights server counts as unreachable: the company text is the offline one.
+    // The company text, with the rights server reachable (the services) and not (an address
+    // where nothing listens): offline it carries the document's own rights and creator.
     void enterpriseParameters_data()
     {
+        QTest::addColumn<bool>("reachable");
         QTest::addColumn<bool>("protect");
         QTest::addColumn<bool>("onlyAdd");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
         QTest::addColumn<QString>("creator");
-        QTest::newRow("protected") << true << false << QStringList{"docguid", "FileCreatorId", "operationIds"}
+        QTest::newRow("protected") << false << true << false << QStringList{"docguid", "FileCreatorId", "operationIds"}
                                    << QStringList{"RoleList", "docrights"} << QStringLiteral("Alice Marsh");
-        QTest::newRow("unprotected, only-add") << false << true << QStringList{"RoleList", "docrights"}
+        QTest::newRow("unprotected, only-add") << false << false << true << QStringList{"RoleList", "docrights"}
                                                << QStringList{"docguid", "FileCreatorId"} << QString();
-        QTest::newRow("unprotected") << false << false << QStringList{"RoleList"}
+        QTest::newRow("unprotected") << false << false << false << QStringList{"RoleList"}
                                      << QStringList{"docguid", "docrights", "FileCreatorId"} << QString();
+        // Online the page asks the server: neither the document's rights nor its stored creator.
+        QTest::newRow("protected, reachable") << true << true << false << QStringList{"docguid", "FileCreatorId"}
+                                              << QStringList{"RoleList", "docrights", "operationIds", "FileCreator"}
+                                              << QString();
     }
 
     void enterpriseParameters()
     {
+        QFETCH(bool, reachable);
         QFETCH(bool, protect);
         QFETCH(bool, onlyAdd);
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
         QFETCH(QString, creator);
+        LoopbackAddress refusing(LoopbackAddress::Mode::Refusing);
+        QVERIFY(refusing.isValid());
+        const QString address = reachable ? m_services.process().baseUrl() : refusing.url();
+        SecDocServerHelper::setDomain(address);
+        auto restore = qScopeGuard([this] { SecDocServerHelper::setDomain(m_services.process().baseUrl()); });
         openDocument(protect, 5001, 77, 2);
         VxCorvaneInstance::instance()->setProperty(corvane::kInstanceOnlyAddPermissionProperty, onlyAdd);
         VxAdvancedPermissionDlg dialog(nullptr, QStringLiteral("/webdlg/index.html"), QString(), 0, false,
@@ -504,10 +520,10 @@ private slots:
         bool offline = false;
         const QString raw = dialog.enterprisePageParamText(&server, &offline);
         const QJsonObject text = parseObject(raw);
-        QVERIFY(offline);
+        QCOMPARE(offline, !reachable);
         // Offline, the creator is the name stored in the document.
         QCOMPARE(text.value(QStringLiteral("FileCreator")).toString(), creator);
-        QCOMPARE(server, m_services.process().baseUrl());
+        QCOMPARE(server, address);
         for (const QString &member : present)
             QVERIFY2(text.contains(member), qPrintable(member));
         for (const QString &member : absent)

@@ -38,6 +38,8 @@
 #include "widgets/userrightslistview.h"
 #include "zelservicesprocess.h"
 
+#include "../host/loopbackaddress.h"
+
 namespace {
 
 int S(double v)
@@ -109,9 +111,17 @@ class TstCorvaneDlg : public QObject
 private:
     QTemporaryDir m_dir;
     ZelServicesProcess m_services;
+    LoopbackAddress m_refusing{LoopbackAddress::Mode::Refusing};
     QString m_session;
 
     VHostCore *core() { return VHostCore::instance(); }
+
+    // The rights server as the host finds it: the running services, or an address where
+    // nothing listens.
+    void setServerReachable(bool reachable)
+    {
+        SecDocServerHelper::setDomain(reachable ? m_services.baseUrl() : m_refusing.url());
+    }
 
     VHostDocument *document(const QString &name, bool protect)
     {
@@ -163,7 +173,7 @@ private:
     // arrived: the company answer, the group's members and the signed-in user's own row.
     std::unique_ptr<VxZelCorvaneDlg> openAccountPage(bool withDocument = true)
     {
-        docSecurityClientServ().setDocSecurityServerReachable(true);
+        setServerReachable(true);
         VxCorvaneMemberService *service = VxCorvaneInstance::instance()->memberService();
         QSignalSpy company(service, &VxCorvaneMemberService::companyInfoBack);
         QSignalSpy companyError(service, &VxCorvaneMemberService::commpanyInfoError);
@@ -183,10 +193,12 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        QVERIFY(m_refusing.isValid());
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         VxApplication::instance()->initCore();
         QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
         SecDocServerHelper::setDomain(m_services.baseUrl());
+        QVERIFY(docSecurityClientServ().isDocSecurityServerReachable());
         QVERIFY(VxCorvaneInstance::instance());
     }
 
@@ -194,14 +206,14 @@ private slots:
     {
         core()->reset();
         tlv::testing::resetAll();
-        docSecurityClientServ().setDocSecurityServerReachable(false);
+        setServerReachable(false);
         writePermissionPromptSwitch(QStringLiteral("ApplyPermissionPrompt"), 1);
         QVERIFY(m_services.resetControl());
     }
 
     void cleanupTestCase()
     {
-        docSecurityClientServ().setDocSecurityServerReachable(false);
+        SecDocServerHelper::setDomain(QString());
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -389,7 +401,7 @@ private slots:
         if (signedIn)
             signInAlice(company);
         document("start.docx", false);
-        docSecurityClientServ().setDocSecurityServerReachable(reachable);
+        setServerReachable(reachable);
         std::unique_ptr<VxCorvaneDlg> dialog;
         if (app == QLatin1String("vok"))
             dialog = std::make_unique<VxVokCorvaneDlg>(nullptr, page, QString());
@@ -722,7 +734,7 @@ private slots:
         QFETCH(QStringList, absent);
         signInAlice(QStringLiteral("5001"));
         document("web.docx", protect);
-        docSecurityClientServ().setDocSecurityServerReachable(reachable);
+        setServerReachable(reachable);
         VxZelCorvaneDlg dialog(nullptr, 0, QStringLiteral("/webdlg/myright.html"));
         dialog.show();
         QVERIFY(dialog.webAccountView());

@@ -13,9 +13,11 @@
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vrtlanguage.h"
+#include "vsecdocserverhelper.h"
 #include "vxapplication.h"
 #include "vxdocsecurityclientservices.h"
 #include "vzelstyle.h"
+#include "zelservicesprocess.h"
 
 class TstCorvaneDlgShots : public QObject
 {
@@ -23,6 +25,8 @@ class TstCorvaneDlgShots : public QObject
 
 private:
     QTemporaryDir m_dir;
+    // The rights server the pages find reachable.
+    ZelServicesProcess m_services;
 
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -33,11 +37,13 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         VxApplication::instance()->initCore();
         QVERIFY(QDir().mkpath(QStringLiteral(CORVANE_SHOTS_DIR)));
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
+        SecDocServerHelper::setDomain(m_services.baseUrl());
     }
 
     void cleanupTestCase()
     {
-        docSecurityClientServ().setDocSecurityServerReachable(false);
+        SecDocServerHelper::setDomain(QString());
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -83,7 +89,7 @@ private slots:
         }
         if (hardware)
             doc->comDocument()->setHardwareEncrypted(1);
-        docSecurityClientServ().setDocSecurityServerReachable(true);
+        QVERIFY(docSecurityClientServ().isDocSecurityServerReachable());
 
         VxZelCorvaneDlg dialog(nullptr, page, QString());
         dialog.show();

@@ -468,6 +468,14 @@ void ServicesServer::registerControlRoutes()
         errorReply(response, 403, 403, "loopbackOnly");
         return false;
     };
+    // The host's reachability probe, on both listeners: it runs every few seconds in every
+    // host, so it stays out of the log and out of the faults that tests script.
+    for (httplib::Server *server : {m_server.get(), m_tlsServer.get()}) {
+        if (server)
+            server->Get("/api/health", [](const httplib::Request &, httplib::Response &response) {
+                jsonReply(response, 200, okReply());
+            });
+    }
     m_server->Get("/__control/log", [this, loopbackOnly](const httplib::Request &request,
                                                          httplib::Response &response) {
         if (loopbackOnly(request, response))

@@ -2,6 +2,8 @@
 
 #include <QMutex>
 
+#include "vxserverreachability.h"
+
 namespace {
 QMutex s_mutex;
 QString s_domain;
@@ -18,6 +20,9 @@ void SecDocServerHelper::setDomain(const QString &url)
     QString domain = url.trimmed();
     while (domain.endsWith(QLatin1Char('/')))
         domain.chop(1);
-    QMutexLocker lock(&s_mutex);
-    s_domain = domain;
+    {
+        QMutexLocker lock(&s_mutex);
+        s_domain = domain;
+    }
+    VxServerReachability::instance().setAddress(domain);
 }

@@ -12,6 +12,7 @@
 #include "vhostcore.h"
 #include "vsecdocserverhelper.h"
 #include "vxlogger.h"
+#include "vxserverreachability.h"
 #include "vxservicesrequest.h"
 
 namespace {
@@ -65,15 +66,10 @@ qint64 int64Member(const Json::Value &object, const char *name)
 }
 } // namespace
 
-// Unreachable unless reported otherwise: the module then uses its local pages and offline tips.
+// Unreachable, the module uses its local pages and offline tips.
 bool VxDocSecurityClientServices::isDocSecurityServerReachable() const
 {
-    return m_reachable;
-}
-
-void VxDocSecurityClientServices::setDocSecurityServerReachable(bool reachable)
-{
-    m_reachable = reachable;
+    return VxServerReachability::instance().isReachable();
 }
 
 bool VxDocSecurityClientServices::getDocInfo(const QString &docGuid, qint64 *first, qint64 *creatorId,

@@ -17,6 +17,12 @@ size_t appendBody(char *data, size_t size, size_t count, void *userData)
     return size * count;
 }
 
+// Ends the transfer once the caller's flag is set.
+int checkCancel(void *cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic_bool *>(cancel)->load() ? 1 : 0;
+}
+
 bool isSafeSessionId(const QString &sessionId)
 {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9._~-]{1,256}$"));
@@ -26,7 +32,8 @@ bool isSafeSessionId(const QString &sessionId)
 } // namespace
 
 VxServicesReply VxServicesRequest::send(const QByteArray &method, const QString &url, const QByteArray &jsonBody,
-                                        const QString &sessionId, int timeoutMs)
+                                        const QString &sessionId, int timeoutMs,
+                                        const std::atomic_bool *cancel)
 {
     VxServicesReply reply;
     const QUrl address(url, QUrl::StrictMode);
@@ -74,6 +81,11 @@ VxServicesReply VxServicesRequest::send(const QByteArray &method, const QString 
         curl_easy_setopt(curl, CURLOPT_COOKIE, cookie.constData());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
+    if (cancel) {
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancel);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic_bool *>(cancel));
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
 
     const CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_OK)

@@ -8,5 +8,6 @@ class SecDocServerHelper
 public:
     // Without a trailing slash; empty when the host has no services address.
     static QString getDomain();
+    // A new address is probed for reachability in the background (VxServerReachability).
     static void setDomain(const QString &url);
 };

@@ -2,7 +2,7 @@
 // The host's client of the rights server for document information and rights.
 //
 // Requests go to SecDocServerHelper::getDomain() with the signed-in session; each blocks up
-// to the request's time-out. The server counts as unreachable (isDocSecurityServerReachable).
+// to the request's time-out. Whether the server can be reached is the background probe's answer.
 
 #include <QString>
 
@@ -13,10 +13,9 @@ class Value;
 class VxDocSecurityClientServices
 {
 public:
+    // Whether the services address answers its health probe (VxServerReachability::isReachable):
+    // false without an address; waits only for the first probe of a new address.
     bool isDocSecurityServerReachable() const;
-    // The stand-in has no probe of its own: the server counts as unreachable until the
-    // host (or a script) reports it reachable.
-    void setDocSecurityServerReachable(bool reachable);
     // First number (the server's number of the document), creator's user id and file id
     // (the document's company on the server, 0 for a personal document; the module signs
     // its requests with it), each -1 when unknown, and the creator's name, from the server.
@@ -37,9 +36,6 @@ public:
     // time-out; true only when the server took them. Failures are logged; *refused (when
     // given) tells a server that answered with a refusal from one that gave no answer.
     bool updateDocRights(const QString &docGuid, const QString &rightsJson, bool *refused = nullptr);
-
-private:
-    bool m_reachable = false;
 };
 
 VxDocSecurityClientServices &docSecurityClientServ();

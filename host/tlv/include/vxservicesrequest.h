@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 struct VxServicesReply
 {
     long status = 0;   // HTTP status; 0 when no answer came
@@ -20,7 +22,9 @@ public:
 
     // Sends method (GET, POST, PUT) to url with a JSON body (none when empty) and the session
     // cookie "zel_sid" (none when empty). Only http and https addresses are sent; a session id
-    // that could break the cookie header is refused.
+    // that could break the cookie header is refused. A request under way ends soon after
+    // *cancel (when given) turns true.
     static VxServicesReply send(const QByteArray &method, const QString &url, const QByteArray &jsonBody,
-                                const QString &sessionId, int timeoutMs = kDefaultTimeoutMs);
+                                const QString &sessionId, int timeoutMs = kDefaultTimeoutMs,
+                                const std::atomic_bool *cancel = nullptr);
 };
