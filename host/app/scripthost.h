@@ -37,6 +37,17 @@ public:
     virtual bool save(QString *error) = 0;
     // formatCode < 0 keeps the document's format.
     virtual bool saveAs(const QString &path, int formatCode, QString *error) = 0;
+    // The save-as retry flow: the command is triggered in only-add-permission mode for the file
+    // being written, then the document is saved as path; the save-as cache's update starts the
+    // command's activation. formatCode < 0 keeps the document's format.
+    virtual bool retrySaveAs(const QString &commandId, const QString &path, int formatCode, QString *error)
+    {
+        Q_UNUSED(commandId);
+        Q_UNUSED(path);
+        Q_UNUSED(formatCode);
+        *error = QStringLiteral("this host has no save-as retry");
+        return false;
+    }
     virtual bool closeDocument(QString *error) = 0;
     virtual bool signIn(const QString &account, QString *error) = 0;
     virtual bool signOut(QString *error) = 0;

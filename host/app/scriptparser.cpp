@@ -154,6 +154,8 @@ const QVector<CommandSpec> &commands()
         {"save", 0, 0, "save", false, {}},
         {"saveas", 1, 2, "saveas PATH [FORMAT]",
          false, [](const ScriptLine &l) { return checkNumberArg(l, 1, "format code"); }},
+        {"retrysaveas", 2, 3, "retrysaveas COMMAND PATH [FORMAT]",
+         false, [](const ScriptLine &l) { return checkNumberArg(l, 2, "format code"); }},
         {"close", 0, 0, "close", false, {}},
         {"screenshot", 1, 1, "screenshot FILE.png", false, {}},
         {"wait", 1, 2, "wait MS | wait dialog [NAME] | wait button NAME | wait page SELECTOR | wait nodialog | wait idle", false, checkWait},

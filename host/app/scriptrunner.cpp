@@ -167,6 +167,13 @@ void ScriptRunner::runLine(const ScriptLine &line)
         if (args.size() > 1)
             ScriptParser::toNumber(args.at(1), &format);
         runBlocking(line, [=](QString *e) { return m_host->saveAs(path, int(format), e); });
+    } else if (cmd == QLatin1String("retrysaveas")) {
+        const QString id = args.at(0);
+        const QString path = absolutePath(args.at(1));
+        qint64 format = -1;
+        if (args.size() > 2)
+            ScriptParser::toNumber(args.at(2), &format);
+        runBlocking(line, [=](QString *e) { return m_host->retrySaveAs(id, path, int(format), e); });
     } else if (cmd == QLatin1String("tab")) {
         const QString name = args.at(0);
         runBlocking(line, [=](QString *e) { return m_host->selectTab(name, e); });

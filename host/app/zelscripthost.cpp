@@ -1,5 +1,7 @@
 #include "zelscripthost.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -9,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "vcacheinfoforfiledialog.h"
 #include "vcmdpropertytemporaryset.h"
 #include "vcommand.h"
 #include "vcommands.h"
@@ -94,6 +97,33 @@ bool ZelScriptHost::saveAs(const QString &path, int formatCode, QString *error)
     const int format = formatCode < 0 ? doc->formatCode() : formatCode;
     return report(VHostCore::instance()->saveAs(doc, path, format, 0, error),
                   QStringLiteral("saving as %1").arg(path), error);
+}
+
+bool ZelScriptHost::retrySaveAs(const QString &commandId, const QString &path, int formatCode, QString *error)
+{
+    VHostDocument *doc = requireDocument(error);
+    if (!doc)
+        return false;
+    // The dialogs show the name of the file being written while they only add people.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->setProperty("VxCorvaneCommand_OnlyAddPermissionName", QFileInfo(path).fileName());
+    VCacheInfoForFileDialog &cache = VCacheInfoForFileDialog::instance();
+    cache.activateSaveAsCache();
+    const QList<QPair<QByteArray, QString>> retry{{"retrySaveAsFlag", QStringLiteral("true")},
+                                                  {"asyncActivation", QStringLiteral("true")},
+                                                  {"onlyAddPermission", QStringLiteral("true")}};
+    if (!triggerCommandWith(commandId, retry, error)) {
+        cache.resetParams();
+        return false;
+    }
+    const int format = formatCode < 0 ? doc->formatCode() : formatCode;
+    const HRESULT hr = VHostCore::instance()->saveAs(doc, path, format, 0, error);
+    if (FAILED(hr)) {
+        cache.resetParams();
+        return report(hr, QStringLiteral("saving as %1").arg(path), error);
+    }
+    cache.recordSaveAs(doc->filePath(), format);
+    return true;
 }
 
 bool ZelScriptHost::closeDocument(QString *error)

@@ -26,6 +26,7 @@ public:
     bool newDocument(const QString &path, QString *error) override;
     bool save(QString *error) override;
     bool saveAs(const QString &path, int formatCode, QString *error) override;
+    bool retrySaveAs(const QString &commandId, const QString &path, int formatCode, QString *error) override;
     bool closeDocument(QString *error) override;
     // USERID[:NAME...], or with a services address an account name signed in there.
     bool signIn(const QString &account, QString *error) override;

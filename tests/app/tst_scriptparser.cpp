@@ -43,6 +43,8 @@ void TestScriptParser::acceptedLines_data()
                                   << QStringList{"label", "Cmd", "document tampered"};
     QTest::newRow("saveas") << "saveas out.zdoc" << "saveas" << QStringList{"out.zdoc"};
     QTest::newRow("saveas format") << "saveas out.zdoc 0x12" << "saveas" << QStringList{"out.zdoc", "0x12"};
+    QTest::newRow("retrysaveas") << "retrysaveas AccountEncyption \"my copy.docx\" 12" << "retrysaveas"
+                                 << QStringList{"AccountEncyption", "my copy.docx", "12"};
     QTest::newRow("screenshot") << "screenshot shots/a.png" << "screenshot" << QStringList{"shots/a.png"};
     QTest::newRow("wait ms") << "wait 250" << "wait" << QStringList{"250"};
     QTest::newRow("wait dialog") << "wait dialog" << "wait" << QStringList{"dialog"};
@@ -105,6 +107,8 @@ void TestScriptParser::rejectedLines_data()
     QTest::newRow("edit without text") << "edit" << "usage: edit TEXT";
     QTest::newRow("expect label without text") << "expect label Cmd" << "usage: expect label COMMAND TEXT";
     QTest::newRow("saveas bad format") << "saveas a.zdoc doc" << "format code 'doc' is not a number";
+    QTest::newRow("retrysaveas without path") << "retrysaveas AccountEncyption" << "usage: retrysaveas COMMAND PATH [FORMAT]";
+    QTest::newRow("retrysaveas bad format") << "retrysaveas Cmd a.zdoc doc" << "format code 'doc' is not a number";
     QTest::newRow("wait word") << "wait forever" << "wait time 'forever' is not a number";
     QTest::newRow("wait negative") << "wait -5" << "wait time must not be negative";
     QTest::newRow("wait nodialog extra") << "wait nodialog x" << "usage: wait nodialog | wait idle";

@@ -35,6 +35,12 @@ public:
         log << QStringLiteral("saveas %1").arg(format);
         return true;
     }
+    bool retrySaveAs(const QString &command, const QString &path, int format, QString *) override
+    {
+        document = path;
+        log << QStringLiteral("retrysaveas %1 %2").arg(command).arg(format);
+        return true;
+    }
     bool closeDocument(QString *) override { document.clear(); return true; }
     bool signIn(const QString &a, QString *) override { account = a; return true; }
     bool signOut(QString *) override { account.clear(); return true; }
@@ -129,6 +135,7 @@ private slots:
     void failures();
     void failureClosesOpenDialogs();
     void quitStopsWithItsCode();
+    void retrySaveAsArguments();
     void expectations_data();
     void expectations();
     void waitTakesItsTime();
@@ -271,6 +278,18 @@ void TestScriptRunner::quitStopsWithItsCode()
     QCOMPARE(code, 4);
     QCOMPARE(error, QString());
     QCOMPARE(host.log, QStringList{"save"});
+}
+
+// The command, the absolute path and the format (-1: the document's own) reach the host.
+void TestScriptRunner::retrySaveAsArguments()
+{
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QVERIFY(run(host, QStringLiteral("retrysaveas Cmd c.zdoc\nretrysaveas Other d.zdoc 0x12\n"), &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(host.log, (QStringList{"retrysaveas Cmd -1", "retrysaveas Other 18"}));
+    QCOMPARE(host.document, QDir::current().absoluteFilePath(QStringLiteral("d.zdoc")));
 }
 
 void TestScriptRunner::expectations_data()
