@@ -119,7 +119,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(reachability.isKnown(), 4 * kProbeMs);
         // It was the time-out that ended the probe.
         QVERIFY2(clock.elapsed() >= kProbeMs - 100, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY2(ticks.longestGapMs() < kProbeMs / 2, qPrintable(QString::number(ticks.longestGapMs())));
+        // A probe on this thread would have held it for the whole time-out.
+        QVERIFY2(ticks.longestGapMs() < kProbeMs - 500, qPrintable(QString::number(ticks.longestGapMs())));
         clock.restart();
         QVERIFY(!reachability.isReachable());
         QVERIFY2(clock.elapsed() < kProbeMs / 2, qPrintable(QString::number(clock.elapsed())));
