@@ -1058,15 +1058,23 @@ void VxCorvaneDlg::onClearTipsWidgetCancelBtnClicked()
 
 // ---------------------------------------------------------------- account page
 
-void VxCorvaneDlg::refreshAccountPage()
+// The active document a page shows; null when there is none or when it is
+// hardware-encrypted, which the page's forbidden sheet then says.
+IVDocument *VxCorvaneDlg::documentForPage(QStackedWidget *content, QWidget *hardwarePage)
 {
     IVDocument *doc = coreActiveDocument();
+    if (doc && isHardwareEncrypted(doc)) {
+        content->setCurrentWidget(hardwarePage);
+        return nullptr;
+    }
+    return doc;
+}
+
+void VxCorvaneDlg::refreshAccountPage()
+{
+    IVDocument *doc = documentForPage(form->accountEncryptPageContent, form->AccountForbiddenForHardwarePage);
     if (!doc)
         return;
-    if (isHardwareEncrypted(doc)) {
-        form->accountEncryptPageContent->setCurrentWidget(form->AccountForbiddenForHardwarePage);
-        return;
-    }
     if (isSharedWorkbook(doc)) {
         form->accountEncryptPageContent->setCurrentWidget(form->AccountForbiddenForShareDocPage);
         return;
@@ -1667,13 +1675,9 @@ void VxCorvaneDlg::applyPasswords() {}
 
 void VxCorvaneDlg::showPasswordPage()
 {
-    IVDocument *doc = coreActiveDocument();
+    IVDocument *doc = documentForPage(form->passwordContentPage, form->pwdForbiddenForHardwarePage);
     if (!doc)
         return;
-    if (isHardwareEncrypted(doc)) {
-        form->passwordContentPage->setCurrentWidget(form->pwdForbiddenForHardwarePage);
-        return;
-    }
     if (isSharedWorkbook(doc)) {
         for (QWidget *w : std::initializer_list<QWidget *>{form->lineEditOpenFilePassword,
                                                             form->lineEditOpenFilePasswordAgain, form->lineEditPasswordHint})

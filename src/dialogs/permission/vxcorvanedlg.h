@@ -25,6 +25,7 @@ class MemberWidget;
 class PermissionWidget;
 class QCheckBox;
 class QStackedLayout;
+class QStackedWidget;
 class QWidget;
 class Ui_DlgDocSecurity;
 class UserListView;
@@ -177,6 +178,8 @@ private:
     void fillMemberGroups(const QMap<QString, MemberItemVector> &groups, const QString &only);
     // Filters the tree by the search text; false when a non-empty text matched nobody.
     bool filterMembers();
+
+    IVDocument *documentForPage(QStackedWidget *content, QWidget *hardwarePage);
 
     // Account page.
     void refreshAccountPage();
