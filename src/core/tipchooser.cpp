@@ -50,6 +50,18 @@ int appMode()
     return startup ? startup->getAppMode() : 0;
 }
 
+// A quiet start (modes 2 and 4) shows no tips.
+bool isQuietMode()
+{
+    return (appMode() & 0x6) != 0;
+}
+
+bool isMainWindowVisible()
+{
+    VxMainWindow *window = VxApplication::currentMainWindow();
+    return window && window->isVisible();
+}
+
 VCommand *mainWindowCommand(const QString &id)
 {
     VxMainWindow *window = VxApplication::currentMainWindow();
@@ -72,17 +84,6 @@ int runCentred(QDialog *tip)
 TipChooser::TipChooser(VxCorvaneInstance *instance)
     : m_instance(instance)
 {
-}
-
-bool TipChooser::isQuietMode()
-{
-    return (appMode() & 0x6) != 0;
-}
-
-bool TipChooser::isMainWindowVisible()
-{
-    VxMainWindow *window = VxApplication::currentMainWindow();
-    return window && window->isVisible();
 }
 
 bool TipChooser::showObjectRefusedTip()

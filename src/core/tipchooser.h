@@ -19,10 +19,6 @@ public:
     // window and enterprise protection is off; whether it was shown.
     bool showObjectRefusedTip();
 
-    // Whether the application started in a quiet mode, where tips are not shown.
-    static bool isQuietMode();
-    static bool isMainWindowVisible();
-
 private:
     int signInTip();
     int notAuthorisedTip(const QString &docGuid);
