@@ -342,18 +342,14 @@ void VxCorvaneDlg::adjustForDpi()
              form->applyHardwareBtn, form->startCheckBtn, form->checkAgainBtn, form->applyKeyBtn})
         w->setMinimumWidth(S(w->minimumWidth()));
     // The six column cells are fixed in width, wide enough for their box and its text.
-    const QVector<QPair<QWidget *, QCheckBox *>> cells{
-        {form->checkBoxReadWidget, form->checkBoxRead},   {form->checkBoxEditWidget, form->checkBoxEdit},
-        {form->checkBoxCopyWidget, form->checkBoxCopy},   {form->checkBoxPrintWidget, form->checkBoxPrint},
-        {form->checkBoxSaveAsWidget, form->checkBoxSaveAs}, {form->checkBoxFullWidget, form->checkBoxFull}};
-    for (const auto &cell : cells) {
-        QFont font = cell.second->font();
+    for (const RightColumn &column : rightColumns()) {
+        QFont font = column.box->font();
         font.setPixelSize(S(12));
-        cell.second->setFont(font);
-        int needed = cell.second->sizeHint().width() + S(8);
-        if (cell.first == form->checkBoxSaveAsWidget)
+        column.box->setFont(font);
+        int needed = column.box->sizeHint().width() + S(8);
+        if (column.cell == form->checkBoxSaveAsWidget)
             needed += form->labelSaveAsTip->maximumWidth();
-        cell.first->setFixedWidth(qMax(cell.first->minimumWidth(), needed));
+        column.cell->setFixedWidth(qMax(column.cell->minimumWidth(), needed));
     }
 
     // The tool buttons also make room for the icon, the gap and their whole text.
@@ -426,12 +422,9 @@ void VxCorvaneDlg::initConnections()
     connect(form->memberSearchLineEdit, &QLineEdit::returnPressed, this, &VxCorvaneDlg::onSearchMemberBtnClicked);
     connect(form->memberSearchLineEdit, &VxIconLineEdit::stopEdited, this, &VxCorvaneDlg::onSearchEditStopEdit);
     // Header boxes act on a click and on the state the box had before it (see onRightCheckBoxClicked).
-    const QVector<QPair<QCheckBox *, int>> boxes{{form->checkBoxRead, rights::Read},   {form->checkBoxSaveAs, rights::SaveAs},
-                                                 {form->checkBoxEdit, rights::Edit},   {form->checkBoxCopy, rights::Copy},
-                                                 {form->checkBoxPrint, rights::Print}, {form->checkBoxFull, 0xDF}};
-    for (const auto &box : boxes) {
-        QCheckBox *b = box.first;
-        const int right = box.second;
+    for (const RightColumn &column : rightColumns()) {
+        QCheckBox *b = column.box;
+        const int right = column.right;
         connect(b, &QCheckBox::clicked, this, [this, b, right]() { onRightCheckBoxClicked(b, right); });
     }
     connect(loadErrorTip, &VxPermissionPopupTip::clicked, this, &VxCorvaneDlg::onRefreshMemberInfo);
@@ -1239,14 +1232,21 @@ void VxCorvaneDlg::fillRightsGrid()
     onUserRightChecked();
 }
 
+// The rights grid's header columns, left to right: the right, its box and the cell around it.
+QVector<VxCorvaneDlg::RightColumn> VxCorvaneDlg::rightColumns() const
+{
+    return {{rights::Read, form->checkBoxRead, form->checkBoxReadWidget},
+            {rights::Edit, form->checkBoxEdit, form->checkBoxEditWidget},
+            {rights::Copy, form->checkBoxCopy, form->checkBoxCopyWidget},
+            {rights::Print, form->checkBoxPrint, form->checkBoxPrintWidget},
+            {rights::SaveAs, form->checkBoxSaveAs, form->checkBoxSaveAsWidget},
+            {0xDF, form->checkBoxFull, form->checkBoxFullWidget}};
+}
+
 void VxCorvaneDlg::updateRightColumns()
 {
-    const QVector<QPair<int, QWidget *>> columns{
-        {rights::Read, form->checkBoxReadWidget},   {rights::Edit, form->checkBoxEditWidget},
-        {rights::Copy, form->checkBoxCopyWidget},   {rights::Print, form->checkBoxPrintWidget},
-        {rights::SaveAs, form->checkBoxSaveAsWidget}, {0xDF, form->checkBoxFullWidget}};
-    for (const auto &column : columns)
-        form->userRightsListView->setRightRect(column.first, rightColumnRect(column.second));
+    for (const RightColumn &column : rightColumns())
+        form->userRightsListView->setRightRect(column.right, rightColumnRect(column.cell));
 }
 
 QRect VxCorvaneDlg::rightColumnRect(QWidget *header) const
@@ -1319,12 +1319,8 @@ void VxCorvaneDlg::onCheckBoxFullClicked(int)
 void VxCorvaneDlg::onUserRightChecked()
 {
     rightCounts = form->userRightsListView->rightCounters();
-    updateRightCheckBox(form->checkBoxRead, rights::Read);
-    updateRightCheckBox(form->checkBoxSaveAs, rights::SaveAs);
-    updateRightCheckBox(form->checkBoxEdit, rights::Edit);
-    updateRightCheckBox(form->checkBoxCopy, rights::Copy);
-    updateRightCheckBox(form->checkBoxPrint, rights::Print);
-    updateRightCheckBox(form->checkBoxFull, 0xDF);
+    for (const RightColumn &column : rightColumns())
+        updateRightCheckBox(column.box, column.right);
 }
 
 void VxCorvaneDlg::updateRightCheckBox(QCheckBox *box, int right)

@@ -190,6 +190,13 @@ private:
     bool documentRightsOf(const MemberItem &member, int *rights) const;
     void addPermissionMember(const MemberItem &member);
     void fillRightsGrid();
+    struct RightColumn
+    {
+        int right;
+        QCheckBox *box;
+        QWidget *cell;
+    };
+    QVector<RightColumn> rightColumns() const;
     void updateRightColumns();
     QRect rightColumnRect(QWidget *header) const;
     void applyRightCheckBox(QCheckBox *box, int right);
