@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "core/bstrholder.h"
 #include "core/comref.h"
 #include "core/vxdocumentsecurity.h"
 #include "core/docformattests.h"
@@ -22,10 +23,9 @@ namespace {
 template<class Getter>
 bool readBstr(Getter getter, QString *out)
 {
-    BSTR text = nullptr;
-    const HRESULT hr = getter(&text);
-    *out = tlv::fromBstr(text);
-    SysFreeString(text);
+    BstrHolder text;
+    const HRESULT hr = getter(text.put());
+    *out = text.text();
     return SUCCEEDED(hr);
 }
 

@@ -9,6 +9,7 @@
 #include <QLibrary>
 #include <QSettings>
 
+#include "core/bstrholder.h"
 #include "core/comref.h"
 #include "core/webaddresses.h"
 #include "ivapplication.h"
@@ -124,10 +125,9 @@ void refreshOfflineSecDocCache(IVDocument *document, const QString &userId, bool
     IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
     if (!service || !security || GetActualSecdocOfflinePolicy() == 0 || security->protectionCount() == 0)
         return;
-    BSTR guid = nullptr;
-    security->guid(&guid);
-    const QString guidText = tlv::fromBstr(guid);
-    SysFreeString(guid);
+    BstrHolder guid;
+    security->guid(guid.put());
+    const QString guidText = guid.text();
     const QString flagText = flag ? QStringLiteral("1") : QStringLiteral("0");
     service->call(QStringLiteral("updateOfflineSecDocCache"), {guidText, flagText, userId, flagText}, nullptr,
                   QString());

@@ -4,6 +4,8 @@
 
 #include <json/value.h>
 
+#include "core/bstrholder.h"
+#include "core/comref.h"
 #include "core/rightsmask.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
@@ -56,19 +58,14 @@ bool applyPrincipal(const Json::Value &element, IVDocumentRights *rights, bool u
     bool numeric = false;
     const long principalType = textOf(typeValue).toLong(&numeric, 10);
 
-    BSTR bstr = SysAllocStringLen(reinterpret_cast<const OLECHAR *>(idText.utf16()),
-                                  static_cast<unsigned int>(idText.size()));
-    IVPermission *entry = nullptr;
-    rights->setPrincipal(bstr, numeric ? static_cast<int>(principalType) : 0, bits, &entry);
-    const bool taken = entry != nullptr;
-    if (entry) {
-        if (!title.isNull()) {
-            const QString titleText = textOf(title);
-            entry->setTitle(reinterpret_cast<const OLECHAR *>(titleText.utf16()));
-        }
-        entry->Release();
+    const BstrHolder bstr = BstrHolder::fromText(idText);
+    ComRef<IVPermission> entry;
+    rights->setPrincipal(bstr.get(), numeric ? static_cast<int>(principalType) : 0, bits, entry.put());
+    const bool taken = static_cast<bool>(entry);
+    if (entry && !title.isNull()) {
+        const QString titleText = textOf(title);
+        entry->setTitle(reinterpret_cast<const OLECHAR *>(titleText.utf16()));
     }
-    SysFreeString(bstr);
 
     if (!taken || bits == 0 || typeValue.type() != Json::intValue)
         return false;
