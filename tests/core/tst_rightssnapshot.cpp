@@ -14,6 +14,8 @@
 #include "vhostdocument.h"
 #include "vxapplication.h"
 
+#include "../host/hostdocfixture.h"
+
 class TstRightsSnapshot : public QObject
 {
     Q_OBJECT
@@ -53,8 +55,7 @@ private slots:
 
     void init()
     {
-        core()->reset();
-        tlv::testing::resetAll();
+        resetHost();
         core()->signIn("1001", "Owner", QString(), "88");
         m_references = tlv::testing::outstandingReferences();
     }
