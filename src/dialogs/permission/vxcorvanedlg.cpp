@@ -1373,13 +1373,29 @@ void VxCorvaneDlg::onApplyAccountEncryptBtnClicked()
     close();
 }
 
+// The list's owner entry, kept across a rewrite of the list; null when it has none.
+ComRef<IVPermission> VxCorvaneDlg::permissionListOwner() const
+{
+    ComRef<IVPermission> owner;
+    if (FAILED(permissionList->owner(owner.put())))
+        owner.reset();
+    return owner;
+}
+
+// The owner goes back last; the list is marked changed and handed to the document.
+bool VxCorvaneDlg::finishListRewrite(IVPermission *owner)
+{
+    if (owner)
+        addEntry(permissionList.get(), principalIdOf(owner), owner->principalType(), owner->rightsBits());
+    permissionList->setModified(1);
+    return handListToDocument();
+}
+
 bool VxCorvaneDlg::writeRightsToDocument()
 {
     if (!permissionList)
         return false;
-    ComRef<IVPermission> owner;
-    if (FAILED(permissionList->owner(owner.put())))
-        owner.reset();
+    const ComRef<IVPermission> owner = permissionListOwner();
     // Entries that are not accounts (departments, groups) are not on the user list: they stay.
     QVector<ListEntry> kept;
     for (const ListEntry &entry : entriesOf(permissionList.get()))
@@ -1390,10 +1406,7 @@ bool VxCorvaneDlg::writeRightsToDocument()
         addEntry(permissionList.get(), member.userid, principal::User, static_cast<unsigned int>(member.rights));
     for (const ListEntry &entry : kept)
         addEntry(permissionList.get(), entry.id, entry.type, entry.rights);
-    if (owner)
-        addEntry(permissionList.get(), principalIdOf(owner.get()), owner->principalType(), owner->rightsBits());
-    permissionList->setModified(1);
-    return handListToDocument();
+    return finishListRewrite(owner.get());
 }
 
 bool VxCorvaneDlg::handListToDocument()
@@ -1563,16 +1576,11 @@ bool VxCorvaneDlg::saveRightsFromPage(const QString &json)
     // The page's answer is checked whole before the list is touched.
     if (!readPageRightsText(json.toUtf8(), &entries))
         return false;
-    ComRef<IVPermission> owner;
-    if (FAILED(permissionList->owner(owner.put())))
-        owner.reset();
+    const ComRef<IVPermission> owner = permissionListOwner();
     permissionList->clear();
     for (const PageRight &entry : entries)
         addEntry(permissionList.get(), entry.id, entry.type, entry.rights);
-    if (owner)
-        addEntry(permissionList.get(), principalIdOf(owner.get()), owner->principalType(), owner->rightsBits());
-    permissionList->setModified(1);
-    return handListToDocument();
+    return finishListRewrite(owner.get());
 }
 
 // ---------------------------------------------------------------- password and hardware pages

@@ -202,6 +202,8 @@ private:
     void applyRightCheckBox(QCheckBox *box, int right);
     void updateRightCheckBox(QCheckBox *box, int right);
     void onRightCheckBoxClicked(QCheckBox *box, int right);
+    ComRef<IVPermission> permissionListOwner() const;
+    bool finishListRewrite(IVPermission *owner);
     bool writeRightsToDocument();
     bool handListToDocument();
 
