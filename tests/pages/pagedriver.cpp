@@ -111,12 +111,12 @@ bool PageDriver::load(const QString &page, const QJsonObject &params)
                                            : QString::fromUtf8(QJsonDocument(params).toJson(QJsonDocument::Compact));
     QSignalSpy finished(m_view, &QWebView::loadFinished);
     m_view->load(QUrl(QStringLiteral("qrc:/webdlg2/") + page));
-    if (!finished.wait(15000) || !finished.first().first().toBool())
+    if (!finished.wait(pageWaitMs(15000)) || !finished.first().first().toBool())
         return false;
     // jQuery runs ready handlers asynchronously and in order: one queued now runs after the
     // page's own.
     eval(QStringLiteral("window.__driverReady = false; jQuery.ready.then(function () { window.__driverReady = true; });"));
-    return QTest::qWaitFor([this] { return eval(QStringLiteral("window.__driverReady")).toBool(); }, 5000);
+    return QTest::qWaitFor([this] { return eval(QStringLiteral("window.__driverReady")).toBool(); }, pageWaitMs(5000));
 }
 
 QVariant PageDriver::eval(const QString &script)

@@ -14,7 +14,18 @@
 #include <QWebPage>
 #include <QWebView>
 
+// How many times longer the pages' scripts take in this build (the sanitizer build sets it).
+#ifndef CORVANE_PAGE_WAIT_FACTOR
+#define CORVANE_PAGE_WAIT_FACTOR 1
+#endif
+
 namespace pagetest {
+
+// A wait of ms at normal speed, stretched by the build's factor.
+constexpr int pageWaitMs(int ms)
+{
+    return ms * CORVANE_PAGE_WAIT_FACTOR;
+}
 
 struct SentCommand
 {
@@ -117,3 +128,7 @@ private:
 QString quoted(const QString &text);
 
 } // namespace pagetest
+
+// QTRY_COMPARE and QTRY_VERIFY with their five seconds stretched by the build's factor.
+#define PAGE_TRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, pagetest::pageWaitMs(5000))
+#define PAGE_TRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, pagetest::pageWaitMs(5000))

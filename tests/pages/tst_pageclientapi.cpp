@@ -78,7 +78,7 @@ private slots:
                                                    " clientApi.callbackMap['1'] = function (t) { window.answeredAt = Date.now(); cb(t); }; })();"));
         // Never within the call itself.
         QCOMPARE(page.evalInt(QStringLiteral("window.answers.length")), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(page.evalInt(QStringLiteral("window.answers.length")), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(page.evalInt(QStringLiteral("window.answers.length")), 1, pageWaitMs(5000));
         QCOMPARE(page.evalText(QStringLiteral("window.answers[0]")), QString());
         QVERIFY(page.evalInt(QStringLiteral("window.answeredAt - window.startedAt")) >= 9);
         // A late answer of the module for the same task finds no call-back.
@@ -100,10 +100,10 @@ private slots:
         // Base64 of the percent-encoded UTF-8 text, decoded by the page.
         page.answerTask(QStringLiteral("1"), QStringLiteral("{\"a\":\"ü\"}"));
         page.answerTask(QStringLiteral("1"), QStringLiteral("{\"a\":\"again\"}"));
-        QTRY_COMPARE(page.evalInt(QStringLiteral("window.answers.length")), 1);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("window.answers.length")), 1);
         QCOMPARE(page.evalText(QStringLiteral("window.answers[0]")), QStringLiteral("{\"a\":\"ü\"}"));
         page.answerTask(QStringLiteral("2"), QStringLiteral("{\"submit\":false}"));
-        QTRY_COMPARE(page.evalInt(QStringLiteral("window.answers.length")), 2);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("window.answers.length")), 2);
         QCOMPARE(page.evalText(QStringLiteral("window.answers[1]")), QStringLiteral("{\"submit\":false}"));
     }
 

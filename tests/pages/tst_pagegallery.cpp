@@ -75,7 +75,7 @@ class TestPageGallery : public QObject
         QVERIFY(page.load(file, QJsonObject{{"docguid", "guid-1"}, {"userinfo", owner()}, {"autoEncrypt", true}}));
         page.view().show();
         page.answerTask(QStringLiteral("1"), QJsonObject{{"docrights", someRights()}});
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#rightTable tbody tr').length")), 4);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#rightTable tbody tr').length")), 4);
     }
 
 private slots:
@@ -122,7 +122,7 @@ private slots:
         docrights.replace(1, entry("10001", 2, "Alice Marsh", {2, 3, 4, 5, 6, 7, 0}));
         QVERIFY(page.load(QStringLiteral("targetselector.html"), QJsonObject{{"userinfo", owner()}, {"docrights", docrights}}));
         page.view().show();
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), 1);
         QJsonArray members;
         const QStringList names{"Alice Marsh", "Bob Stone", "欧阳娜娜", "Chen Wei", "Dora Lind", "李娜", "Emil Roth"};
         for (int i = 0; i < names.size(); ++i)
@@ -130,16 +130,16 @@ private slots:
                                        {"phonenumber", i % 2 ? "1380000000" + QString::number(i) : QString()},
                                        {"email", QStringLiteral("user%1@example.org").arg(i)}, {"account", "u" + QString::number(i)}});
         page.answerTask(QStringLiteral("1"), QJsonObject{{"members", members}});
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), names.size());
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), names.size());
         page.click(QStringLiteral(".tabs-pane .list-item[data-key=\"2-10004\"] input"));
         shot(page, QStringLiteral("targetselector_users"));
         page.eval(QStringLiteral("$('.permission-tips .close').trigger('click')"));
         page.click(QStringLiteral(".tabs-item:nth-child(2)"));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetJoinGroups")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetJoinGroups")).size(), 1);
         page.answerTask(QStringLiteral("2"), QJsonObject{{"groups", QJsonArray{
             QJsonObject{{"groupid", "30"}, {"name", "市场部项目组"}, {"helper", "12 位成员"}},
             QJsonObject{{"groupid", "31"}, {"name", "Design review"}}}}});
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#groupList .list-item').length")), 2);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#groupList .list-item').length")), 2);
         shot(page, QStringLiteral("targetselector_teams"));
     }
 
@@ -149,9 +149,9 @@ private slots:
         page.bridge().answers.insert(QStringLiteral("asycGetUsers"), true);
         QVERIFY(page.load(QStringLiteral("targetselector.html"), QJsonObject{{"userinfo", owner()}}));
         page.view().show();
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), 1);
         page.answerTask(QStringLiteral("1"), QStringLiteral("{\"members\":null}"));
-        QTRY_VERIFY(page.evalInt(QStringLiteral("$('#userList .empty-user').length")) == 1);
+        PAGE_TRY_VERIFY(page.evalInt(QStringLiteral("$('#userList .empty-user').length")) == 1);
         shot(page, QStringLiteral("targetselector_empty"));
     }
 };

@@ -72,7 +72,7 @@ bool loadProtected(PageDriver &page, const QString &file = kPage)
     if (page.bridge().sent(QStringLiteral("asycGetDocRights")).size() != 1)
         return false;
     page.answerTask(QStringLiteral("1"), loadedRights());
-    return QTest::qWaitFor([&] { return page.evalInt(QStringLiteral("$('#rightTable tbody tr').length")) == 3; }, 5000);
+    return QTest::qWaitFor([&] { return page.evalInt(QStringLiteral("$('#rightTable tbody tr').length")) == 3; }, pageWaitMs(5000));
 }
 
 QJsonObject lastRetData(PageDriver &page)
@@ -132,7 +132,7 @@ private slots:
         page.bridge().answers.insert(QStringLiteral("saveDocRights"), 1);
         QVERIFY(page.load(kPage, protectedParams()));
         page.answerTask(QStringLiteral("1"), answer);
-        QTRY_COMPARE(page.bridge().boxMessages(), QStringList{QStringLiteral("数据加载失败")});
+        PAGE_TRY_COMPARE(page.bridge().boxMessages(), QStringList{QStringLiteral("数据加载失败")});
         QCOMPARE(page.evalInt(QStringLiteral("$('#rightTable tbody tr').length")), 0);
         QVERIFY(page.bridge().sent(QStringLiteral("notifyLoadedDocRights")).isEmpty());
         page.click(QStringLiteral("#btnApply"));
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(rowIds(page), QStringLiteral("0"));
         QCOMPARE(rowRights(page, 0), QString());
         page.click(QStringLiteral("#btnApply"));
-        QTRY_COMPARE(page.bridge().accepts, 1);
+        PAGE_TRY_COMPARE(page.bridge().accepts, 1);
         QCOMPARE(page.bridge().usage().first(), QStringLiteral("3,3"));
         // The user first with every right (no template right without a document id); the
         // everyone entry without rights is dropped; ids are numbers.
@@ -227,7 +227,7 @@ private slots:
         page.click(boxSelector(1, "0"));
         page.click(boxSelector(0, "3"));
         page.click(QStringLiteral("#btnApply"));
-        QTRY_COMPARE(page.bridge().accepts, 1);
+        PAGE_TRY_COMPARE(page.bridge().accepts, 1);
         QCOMPARE(page.bridge().sent(QStringLiteral("saveDocRights")).size(), 1);
         const QJsonArray rights = lastRetData(page).value("docrights").toArray();
         QCOMPARE(lastRetData(page).value("docName").toString(), QString());
@@ -252,14 +252,14 @@ private slots:
         page.click(QStringLiteral("#btnApply"));
         page.click(QStringLiteral("#btnApply"));
         QVERIFY(page.bridge().sent(QStringLiteral("saveDocRights")).isEmpty());
-        QTRY_COMPARE(page.bridge().accepts, 1);
+        PAGE_TRY_COMPARE(page.bridge().accepts, 1);
         QVERIFY(page.bridge().sent(QStringLiteral("saveDocRights")).first().atMs - clicked >= 190);
         QTest::qWait(300);
         QCOMPARE(page.bridge().sent(QStringLiteral("saveDocRights")).size(), 1);
         QCOMPARE(page.bridge().retData.size(), 1);
         // A click after that time is a new save.
         page.click(QStringLiteral("#btnApply"));
-        QTRY_COMPARE(page.bridge().accepts, 2);
+        PAGE_TRY_COMPARE(page.bridge().accepts, 2);
     }
 
     void applyStopsWhenTheSaveIsNotConfirmed_data()
@@ -276,7 +276,7 @@ private slots:
         QVERIFY(loadProtected(page));
         page.bridge().answers.insert(QStringLiteral("saveDocRights"), answer);
         page.click(QStringLiteral("#btnApply"));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("saveDocRights")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("saveDocRights")).size(), 1);
         QTest::qWait(50);
         QVERIFY(page.bridge().retData.isEmpty());
         QCOMPARE(page.bridge().accepts, 0);
@@ -290,11 +290,11 @@ private slots:
         QVERIFY(page.load(kPage, protectedParams()));
         const QString title = QStringLiteral("<img src=x onerror=\"window.hit=1\">\"Q\"");
         page.answerTask(QStringLiteral("1"), QJsonObject{{"docrights", QJsonArray{entry("9007199254740993", 2, title, {3})}}});
-        QTRY_COMPARE(rowIds(page), QStringLiteral("0,9007199254740993"));
+        PAGE_TRY_COMPARE(rowIds(page), QStringLiteral("0,9007199254740993"));
         QCOMPARE(page.evalText(QStringLiteral("$('#rightTable tbody tr').eq(1).find('.name').text()")), title);
         QCOMPARE(page.evalText(QStringLiteral("String(window.hit)")), QStringLiteral("undefined"));
         page.click(QStringLiteral("#btnApply"));
-        QTRY_COMPARE(page.bridge().accepts, 1);
+        PAGE_TRY_COMPARE(page.bridge().accepts, 1);
         QVERIFY2(page.bridge().retData.last().contains(QLatin1String("\"principalid\":9007199254740993,")),
                  qPrintable(page.bridge().retData.last()));
         QVERIFY(page.bridge().retData.last().contains(QLatin1String("\"principaltitle\":\"<img src=x onerror=\\\"window.hit=1\\\">\\\"Q\\\"\"")));
@@ -306,7 +306,7 @@ private slots:
         page.bridge().answers.insert(QStringLiteral("asycGetDocRights"), true);
         QVERIFY(page.load(kPage, protectedParams()));
         page.answerTask(QStringLiteral("1"), QJsonObject{{"docrights", QJsonArray{entry("5", 5, "T1", {3}), entry("6", 5, "T2", {3})}}});
-        QTRY_COMPARE(page.bridge().boxMessages(), (QStringList{"数据加载失败(type=5)", "数据加载失败(type=5)"}));
+        PAGE_TRY_COMPARE(page.bridge().boxMessages(), (QStringList{"数据加载失败(type=5)", "数据加载失败(type=5)"}));
         QCOMPARE(rowIds(page), QStringLiteral("0,5,6"));
     }
 
@@ -317,7 +317,7 @@ private slots:
         page.click(boxSelector(1, "7"));
         page.bridge().commands.clear();
         page.click(QStringLiteral("#btnAddRemove"));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).size(), 1);
         QCOMPARE(page.bridge().usage(), QStringList{"8,1"});
         const QJsonObject request = page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).first().json();
         QCOMPARE(request.value("taskid").toString(), QStringLiteral("2"));
@@ -338,15 +338,15 @@ private slots:
 
         // Submitted: the table and the document state follow the answer.
         page.click(QStringLiteral("#btnAddRemove"));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).size(), 2);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).size(), 2);
         QJsonObject answer{{"submit", true}, {"append", QJsonArray{"2-10005"}}, {"removed", QJsonArray{"3-30"}},
                            {"docrights", QJsonArray{entry("0", 4, "ZEL个人用户", {}), entry("10005", 2, "Carol", {3, 4, 6, 7})}}};
         page.answerTask(QStringLiteral("3"), answer);
-        QTRY_COMPARE(rowIds(page), QStringLiteral("0,10005"));
+        PAGE_TRY_COMPARE(rowIds(page), QStringLiteral("0,10005"));
         QCOMPARE(rowRights(page, 1), QStringLiteral("3,4,6,7"));
         QVERIFY(page.evalBool(QStringLiteral("rightsListPage.isChanged()")));
         page.click(QStringLiteral("#btnAddRemove"));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).size(), 3);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).size(), 3);
         const QJsonObject again = QJsonDocument::fromJson(
             page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).last().json().value("data").toString().toUtf8()).object();
         QCOMPARE(again.value("append").toArray(), QJsonArray{"2-10005"});
@@ -354,7 +354,7 @@ private slots:
 
         // An empty list in the answer loads the document's rights again.
         page.answerTask(QStringLiteral("4"), QJsonObject{{"submit", true}, {"docrights", QJsonArray()}});
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetDocRights")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetDocRights")).size(), 1);
         QCOMPARE(page.bridge().sent(QStringLiteral("asycGetDocRights")).first().json().value("taskid").toString(), QStringLiteral("5"));
     }
 
@@ -366,7 +366,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).isEmpty());
         page.eval(QStringLiteral("onNativeNotify('SimulatedClickEditUser', '')"));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).size(), 1);
     }
 
     void headerEntries_data()
@@ -396,7 +396,7 @@ private slots:
         QVERIFY(page.load(kPage, params));
         if (params.contains("docguid"))
             page.answerTask(QStringLiteral("1"), loadedRights());
-        QTRY_VERIFY(page.evalInt(QStringLiteral("$('#rightTable tbody tr').length")) > 0);
+        PAGE_TRY_VERIFY(page.evalInt(QStringLiteral("$('#rightTable tbody tr').length")) > 0);
         QCOMPARE(page.evalText(QStringLiteral("$('.header-text').text()")), QStringLiteral("操作完成后，仅列表中被授权的对象才有权限操作文档"));
         QCOMPARE(page.evalBool(QStringLiteral("$('.cancel-permission').is(':visible')")), cancelShown);
         QCOMPARE(page.evalBool(QStringLiteral("$('.wechat-entry').length > 0")), wechat);

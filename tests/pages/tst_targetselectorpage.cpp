@@ -52,7 +52,7 @@ bool open(PageDriver &page, const QJsonArray &docrights, const QJsonArray &remov
         params.insert("removed", removed);
     if (!page.load(kPage, params))
         return false;
-    return QTest::qWaitFor([&] { return page.bridge().sent(QStringLiteral("asycGetUsers")).size() == 1; }, 5000);
+    return QTest::qWaitFor([&] { return page.bridge().sent(QStringLiteral("asycGetUsers")).size() == 1; }, pageWaitMs(5000));
 }
 
 QString lastTask(PageDriver &page, const QString &command)
@@ -109,7 +109,7 @@ private slots:
         answer.insert("members", QJsonArray{member("10001", "Alice Marsh", "13800000000"), member("10002", "Bob Stone", QString(), "bob@x.org"),
                                             member("10003", "Carol <b>", QString(), QString())});
         page.answerTask(QStringLiteral("1"), answer);
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 3);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 3);
         // The user has no check box; a chosen contact is checked and highlighted.
         QCOMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').eq(0).find('input').length")), 0);
         QVERIFY(page.evalBool(QStringLiteral("$('%1').prop('checked')").arg(listBox("2-10002"))));
@@ -127,18 +127,18 @@ private slots:
         PageDriver page;
         QVERIFY(open(page, kStart));
         page.answerTask(QStringLiteral("1"), members(3));
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 3);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 3);
         page.click(listBox("2-20001"));
         // The team tab: its usage record and one page of every team.
         page.click(QStringLiteral(".tabs-item:nth-child(2)"));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetJoinGroups")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetJoinGroups")).size(), 1);
         QVERIFY(page.bridge().usage().contains(QStringLiteral("8,3")));
         const QJsonObject groupsRequest = page.bridge().sent(QStringLiteral("asycGetJoinGroups")).first().json();
         QCOMPARE(groupsRequest.value("limit").toDouble(), 2147483647.0);
         QCOMPARE(groupsRequest.value("search").toString(), QString());
         page.answerTask(lastTask(page, "asycGetJoinGroups"),
                         QJsonObject{{"groups", QJsonArray{QJsonObject{{"groupid", "31"}, {"name", "Team Tau"}, {"helper", "5 members"}}}}});
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#groupList .list-item').length")), 1);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#groupList .list-item').length")), 1);
         QCOMPARE(page.evalText(QStringLiteral("$('#groupList .list-item').attr('title')")), QStringLiteral("5 members"));
         page.eval(QStringLiteral("$('#groupList .list-item .name').trigger('click')"));
         QCOMPARE(panelKeys(page, "#panelAdded"), QStringLiteral("2-20001,3-31"));
@@ -171,7 +171,7 @@ private slots:
         PageDriver page;
         QVERIFY(open(page, start));
         page.answerTask(QStringLiteral("1"), members(2));
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 2);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 2);
         page.click(listBox("2-20000"));
         QCOMPARE(page.bridge().boxMessages(), QStringList{QStringLiteral("授权对象总数不能超过 100，建议使用团队授权。")});
         QVERIFY(!page.evalBool(QStringLiteral("$('%1').prop('checked')").arg(listBox("2-20000"))));
@@ -189,7 +189,7 @@ private slots:
         PageDriver page;
         QVERIFY(open(page, kStart, QJsonArray{"2-10009"}));
         page.answerTask(QStringLiteral("1"), QJsonObject{{"members", QJsonArray{member("10002", "Bob Stone")}}});
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 1);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 1);
         page.bridge().commands.clear();
         // The remove button: the usage record, the id among the removed, the list box cleared.
         page.eval(QStringLiteral("$('#panelAll .chosen-item[data-key=\"2-10002\"] .remove').trigger('click')"));
@@ -217,11 +217,11 @@ private slots:
             page.bridge().answers.insert(QString::fromLatin1(name), true);
         QVERIFY(page.load(kPage, QJsonObject{{"userinfo", limited}, {"docrights", QJsonArray{principal("10002", 2, "Bob", {2, 3}),
                                                                                             principal("10004", 2, "Dan", {3})}}}));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), 1);
         QCOMPARE(page.evalText(QStringLiteral("$('#panelAll .chosen-item').map(function(){return $(this).find('.remove').length;}).get().join('')")),
                  QStringLiteral("01"));
         page.answerTask(QStringLiteral("1"), QJsonObject{{"members", QJsonArray{member("10002", "Bob"), member("10004", "Dan")}}});
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 2);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 2);
         page.click(listBox("2-10002"));
         QCOMPARE(page.bridge().boxMessages(), QStringList{QStringLiteral("您无权限取消该用户。")});
         QVERIFY(page.evalBool(QStringLiteral("$('%1').prop('checked')").arg(listBox("2-10002"))));
@@ -263,7 +263,7 @@ private slots:
         page.bridge().commands.clear();
         page.click(QStringLiteral("#btnCancel"));
         page.click(QStringLiteral("#btnCancel"));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("applyPermissionEdit")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("applyPermissionEdit")).size(), 1);
         QCOMPARE(page.bridge().sent(QStringLiteral("applyPermissionEdit")).first().args, QStringLiteral("{\"submit\":false}"));
         QCOMPARE(page.bridge().usage(), QStringList{"8,15"});
         QTest::qWait(300);
@@ -285,7 +285,7 @@ private slots:
         PageDriver page;
         QVERIFY(open(page, QJsonArray()));
         page.answerTask(QStringLiteral("1"), members(count));
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), count);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), count);
         page.eval(QStringLiteral("var l = $('#userList'); l.scrollTop(l[0].scrollHeight); l.trigger('scroll');"));
         QTest::qWait(100);
         QCOMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), asksMore ? 2 : 1);
@@ -299,7 +299,7 @@ private slots:
         QJsonArray again = members(20).value("members").toArray();
         again.append(member("29999", "Zed"));
         page.answerTask(lastTask(page, "asycGetUsers"), QJsonObject{{"members", again}});
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 21);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 21);
     }
 
     void contactSearches()
@@ -307,26 +307,26 @@ private slots:
         PageDriver page;
         QVERIFY(open(page, QJsonArray()));
         page.answerTask(QStringLiteral("1"), QStringLiteral("{\"members\":null}"));
-        QTRY_VERIFY(page.evalText(QStringLiteral("$('#userList').text()")).startsWith(QStringLiteral("暂无任何成员")));
+        PAGE_TRY_VERIFY(page.evalText(QStringLiteral("$('#userList').text()")).startsWith(QStringLiteral("暂无任何成员")));
         page.bridge().commands.clear();
         // Typing: one search 200 ms after the last keystroke, not from the server.
         page.eval(QStringLiteral("$('#tabUser .search-input').val('li').trigger('input').trigger('input')"));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), 1);
         QTest::qWait(250);
         QCOMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), 1);
         QCOMPARE(page.bridge().usage(), QStringList{"3,6"});
         QCOMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).last().json().value("search").toString(), QStringLiteral("li"));
         QCOMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).last().json().value("fromserver").toBool(), false);
         page.answerTask(lastTask(page, "asycGetUsers"), QStringLiteral("{\"members\":null}"));
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .search-server-user').length")), 1);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .search-server-user').length")), 1);
         QVERIFY(page.evalText(QStringLiteral("$('#userList').text()")).startsWith(QStringLiteral("联系人列表未查找到相关账号")));
         // The server check of the same text.
         page.click(QStringLiteral("#userList .search-server-user"));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), 2);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).size(), 2);
         QCOMPARE(page.bridge().usage().last(), QStringLiteral("3,22"));
         QCOMPARE(page.bridge().sent(QStringLiteral("asycGetUsers")).last().json().value("fromserver").toBool(), true);
         page.answerTask(lastTask(page, "asycGetUsers"), QStringLiteral("{\"members\": []}"));
-        QTRY_COMPARE(page.evalText(QStringLiteral("$('#userList').text()")), QStringLiteral("账号不存在，请重新输入"));
+        PAGE_TRY_COMPARE(page.evalText(QStringLiteral("$('#userList').text()")), QStringLiteral("账号不存在，请重新输入"));
     }
 
     void teams()
@@ -334,9 +334,9 @@ private slots:
         PageDriver page;
         QVERIFY(open(page, QJsonArray()));
         page.click(QStringLiteral(".tabs-item:nth-child(2)"));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetJoinGroups")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetJoinGroups")).size(), 1);
         page.answerTask(lastTask(page, "asycGetJoinGroups"), QString());
-        QTRY_COMPARE(page.evalText(QStringLiteral("$('#groupList').text()")), QStringLiteral("您还没有团队好友，创建团队>"));
+        PAGE_TRY_COMPARE(page.evalText(QStringLiteral("$('#groupList').text()")), QStringLiteral("您还没有团队好友，创建团队>"));
         page.bridge().commands.clear();
         page.click(QStringLiteral("#groupList .create-group"));
         QCOMPARE(page.bridge().sent(QStringLiteral("triggerUserManager")).size(), 1);
@@ -344,10 +344,10 @@ private slots:
         // Every keystroke is recorded; the list reloads once, 200 ms after the last.
         page.eval(QStringLiteral("$('#tabGroup .search-input').val('x').trigger('input').trigger('input')"));
         QCOMPARE(page.bridge().usage().mid(1), (QStringList{"8,11", "8,11"}));
-        QTRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetJoinGroups")).size(), 1);
+        PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetJoinGroups")).size(), 1);
         QCOMPARE(page.bridge().sent(QStringLiteral("asycGetJoinGroups")).last().json().value("search").toString(), QStringLiteral("x"));
         page.answerTask(lastTask(page, "asycGetJoinGroups"), QStringLiteral("{\"groups\":[]}"));
-        QTRY_COMPARE(page.evalText(QStringLiteral("$('#groupList').text()")), QStringLiteral("团队不存在，请重新输入"));
+        PAGE_TRY_COMPARE(page.evalText(QStringLiteral("$('#groupList').text()")), QStringLiteral("团队不存在，请重新输入"));
         // The links above the tabs.
         page.bridge().commands.clear();
         page.click(QStringLiteral("#refreshList"));
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(page.evalText(QStringLiteral("$('.permission-tips').text()")), QStringLiteral("提示：通过“团队”可快速为同团队的用户授权"));
         const int before = page.evalInt(QStringLiteral("$('#userList').height()"));
         page.click(QStringLiteral(".permission-tips .close"));
-        QTRY_COMPARE(page.evalInt(QStringLiteral("$('.permission-tips').length")), 0);
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('.permission-tips').length")), 0);
         QVERIFY(page.evalInt(QStringLiteral("$('#userList').height()")) > before);
         QCOMPARE(page.evalText(QStringLiteral("localStorage.getItem('hidePermissionTips')")), QStringLiteral("1"));
         PageDriver again;
