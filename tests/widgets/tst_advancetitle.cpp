@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "core/vxcorvaneutils.h"
@@ -55,6 +56,11 @@ struct TitleRig
         title->companyListRefresher().setClock([this] { return now; });
         window->show();
     }
+
+    // A fetch still running on the pool reads this rig: it ends before the rig does.
+    ~TitleRig() { QThreadPool::globalInstance()->waitForDone(); }
+    TitleRig(const TitleRig &) = delete;
+    TitleRig &operator=(const TitleRig &) = delete;
 
     // The fetch started last has run and its list has arrived (fetches count the runs).
     bool settled() const
