@@ -303,6 +303,9 @@ int main(int argc, char **argv)
             for (int i = 0; i < names.size(); ++i)
                 view->addGroupMembers(names.at(i), perGroup.at(i));
         });
+        // The user id index is built off the GUI thread after the fill: counted in the memory
+        // once it is in.
+        view->isMemberChecked(d.members.first());
         const long ourBytes = residentBytes() - before;
         view->show();
         settle(view);

@@ -28,19 +28,12 @@ MemberListItemDelegate::MemberListItemDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
     , m_addFill(QStringLiteral("#85c561"))
     , m_removeFill(QStringLiteral("#ff4646"))
-    , m_nameColor(QStringLiteral("#444444"))
-    , m_checkedNameColor(QStringLiteral("#4586d8"))
-    , m_detailColor(QStringLiteral("#bbbbbb"))
     , m_hoverBackground(QStringLiteral("#f4f4f4"))
     , m_removeHoverBackground(QStringLiteral("#fee5e6"))
     , m_addDisable(memberRowIcon("icon_add_disable"))
     , m_addNormal(memberRowIcon("icon_add_normal"))
     , m_removeNormal(memberRowIcon("icon_remove_normal"))
     , m_removeHover(memberRowIcon("icon_remove_hover"))
-    , m_email(memberRowIcon("icon_email_tiny"))
-    , m_phone(memberRowIcon("phone"))
-    , m_checkboxChecked(memberRowIcon("icon_checkbox_checked"))
-    , m_checkboxUnchecked(memberRowIcon("icon_checkbox_unchecked"))
     , m_groupCheck(memberRowIcon("icon_groupcheck"))
     , m_groupCheckHover(memberRowIcon("icon_groupcheck_hover"))
     , m_groupCheckSelect(memberRowIcon("icon_groupcheck_select"))
@@ -68,21 +61,17 @@ void MemberListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem
 void MemberListItemDelegate::paintBackground(QPainter *painter, const QStyleOptionViewItem &option,
                                              const QModelIndex &index) const
 {
-    const QRect &r = option.rect;
     const int mode = index.data(MemberListModel::ListModeRole).toInt();
-    QColor separator(238, 238, 238);
-    if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked && mode == MemberListModel::PickMode) {
-        painter->fillRect(r, QColor(223, 238, 255));
-        separator = QColor(207, 227, 246);
-    } else if (isHovered(option)) {
+    const bool checkedPick = index.data(Qt::CheckStateRole).toInt() == Qt::Checked && mode == MemberListModel::PickMode;
+    QColor fill;
+    if (isHovered(option)) {
         const bool removeHover = mode == MemberListModel::RemovableMode
                                  && index.data(MemberListModel::MarkedRole).toBool();
-        painter->fillRect(r, removeHover ? m_removeHoverBackground : m_hoverBackground);
+        fill = removeHover ? m_removeHoverBackground : m_hoverBackground;
     } else if (mode == MemberListModel::CompactAddMode) {
-        painter->fillRect(r, QColor(251, 251, 251));
+        fill = QColor(251, 251, 251);
     }
-    painter->setPen(separator);
-    painter->drawLine(r.bottomLeft(), r.bottomRight());
+    m_row.paintBackground(painter, option.rect, checkedPick, fill);
 }
 
 void MemberListItemDelegate::paintContent(QPainter *painter, const QStyleOptionViewItem &option,
@@ -105,39 +94,26 @@ void MemberListItemDelegate::paintContent(QPainter *painter, const QStyleOptionV
         room.setWidth(memberItemRect(5, r).width());
         const QString elided = QFontMetrics(font).elidedText(text, Qt::ElideRight, room.width());
         painter->setFont(font);
-        painter->setPen(m_nameColor);
+        painter->setPen(m_row.nameColor(false));
         vxpaintedtext::draw(painter, vxpaintedtext::surfaceOf(option.widget), room, Qt::AlignLeft | Qt::AlignVCenter,
                             elided, text, index.data(Qt::ToolTipRole).toString());
         return;
     }
 
-    const QIcon avatar = qvariant_cast<QIcon>(index.data(MemberListModel::AvatarRole));
-    if (!avatar.isNull())
-        avatar.paint(painter, memberItemRect(2, r), Qt::AlignCenter);
-
-    const QRect nameRect = memberItemRect(4, r);
     const bool checkedPick = index.data(Qt::CheckStateRole).toInt() == Qt::Checked && mode == MemberListModel::PickMode;
     const bool removeHover = mode == MemberListModel::RemovableMode && hovered
                              && index.data(MemberListModel::ButtonEnabledRole).toBool()
                              && index.data(MemberListModel::MarkedRole).toBool();
-
-    const QWidget *surface = vxpaintedtext::surfaceOf(option.widget);
     const QString toolTip = index.data(Qt::ToolTipRole).toString();
-    const QFont ownFont = painter->font();
-    QFont nameFont = ownFont;
-    nameFont.setPixelSize(scaled(14));
-    // Elided in the font it is drawn in.
-    const QString elidedName = QFontMetrics(nameFont).elidedText(nickname, Qt::ElideRight, nameRect.width());
-    painter->setPen(removeHover ? QColor(209, 60, 57) : checkedPick ? m_checkedNameColor : m_nameColor);
-    painter->setFont(nameFont);
-    vxpaintedtext::draw(painter, surface, memberTextRect(nameRect, QFontMetrics(nameFont), elidedName), Qt::AlignLeft | Qt::AlignVCenter,
-                        elidedName, nickname, toolTip);
-    painter->setFont(ownFont);
+    const QString elidedName = m_row.paintName(painter, option, qvariant_cast<QIcon>(index.data(MemberListModel::AvatarRole)),
+                                               nickname, toolTip,
+                                               removeHover ? QColor(209, 60, 57) : m_row.nameColor(checkedPick));
 
     const QString extra = index.data(MemberListModel::ExtraTextRole).toString();
     const RightsMask rights = static_cast<RightsMask>(index.data(MemberListModel::RightsRole).toInt());
     if (!extra.isEmpty() && hovered && hasRightsBeyondListed(rights) && !isFullRights(rights)) {
-        const QFontMetrics metrics(nameFont);
+        const QRect nameRect = memberItemRect(4, r);
+        const QFontMetrics metrics(MemberRowPainter::nameFont(painter->font()));
         const int pad = scaled(2);
         const QRect tag(static_cast<int>(nameRect.left() + metrics.horizontalAdvance(elidedName) + VZELStyle::dpiScaled(5)),
                         nameRect.top(),
@@ -148,17 +124,12 @@ void MemberListItemDelegate::paintContent(QPainter *painter, const QStyleOptionV
         painter->setPen(green);
         painter->setBrush(Qt::NoBrush);
         painter->drawRect(tag);
-        vxpaintedtext::draw(painter, surface, tag.adjusted(pad, pad, -pad, -pad), Qt::AlignCenter, extra);
+        vxpaintedtext::draw(painter, vxpaintedtext::surfaceOf(option.widget), tag.adjusted(pad, pad, -pad, -pad),
+                            Qt::AlignCenter, extra);
     }
 
-    paintMemberIcon(painter, memberItemRect(11, r), phone.isEmpty() ? m_email : m_phone);
-    painter->setPen(removeHover ? QColor(195, 160, 164) : checkedPick ? QColor(159, 175, 212) : m_detailColor);
-    // A long address is elided like the name; the row's tool tip holds both whole.
-    const QString detail = phone.isEmpty() ? email : phone;
-    const QRect detailRect = memberItemRect(12, r);
-    const QString shownDetail = painter->fontMetrics().elidedText(detail, Qt::ElideRight, detailRect.width());
-    vxpaintedtext::draw(painter, surface, memberTextRect(detailRect, painter->fontMetrics(), shownDetail),
-                        Qt::AlignLeft | Qt::AlignVCenter, shownDetail, detail, toolTip);
+    m_row.paintDetail(painter, option, email, phone, toolTip,
+                      removeHover ? QColor(195, 160, 164) : m_row.detailColor(checkedPick));
 }
 
 void MemberListItemDelegate::paintDecoration(QPainter *painter, const QStyleOptionViewItem &option,
@@ -169,9 +140,9 @@ void MemberListItemDelegate::paintDecoration(QPainter *painter, const QStyleOpti
     const bool marked = index.data(MemberListModel::MarkedRole).toBool();
     switch (index.data(MemberListModel::ListModeRole).toInt()) {
     case MemberListModel::PickMode:
-        paintMemberIcon(painter, memberItemRect(9, r),
-                        index.data(Qt::CheckStateRole).toInt() == Qt::Unchecked ? m_checkboxUnchecked
-                                                                                : m_checkboxChecked);
+        // Any state but unchecked shows as checked in a list.
+        m_row.paintCheckBox(painter, r,
+                            index.data(Qt::CheckStateRole).toInt() == Qt::Unchecked ? Qt::Unchecked : Qt::Checked);
         break;
     case MemberListModel::CompactAddMode:
         if (hovered && marked) {

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QStyledItemDelegate>
 
+#include "widgets/memberrowpainter.h"
+
 class MemberListItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -21,11 +23,9 @@ private:
     void paintDecoration(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void paintRightCells(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
+    MemberRowPainter m_row;
     QColor m_addFill;
     QColor m_removeFill;
-    QColor m_nameColor;
-    QColor m_checkedNameColor;
-    QColor m_detailColor;
     QColor m_hoverBackground;
     QColor m_removeHoverBackground;
 
@@ -33,10 +33,6 @@ private:
     QIcon m_addNormal;
     QIcon m_removeNormal;
     QIcon m_removeHover;
-    QIcon m_email;
-    QIcon m_phone;
-    QIcon m_checkboxChecked;
-    QIcon m_checkboxUnchecked;
     QIcon m_groupCheck;
     QIcon m_groupCheckHover;
     QIcon m_groupCheckSelect;

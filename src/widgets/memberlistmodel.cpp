@@ -9,12 +9,11 @@
 #include "service/headiconevents.h"
 #include "vzelstyle.h"
 #include "widgets/memberitemrect.h"
+#include "widgets/membersortedmerge.h"
 
 namespace {
 
 constexpr int kRightKeys[6] = {0x01, 0x02, 0x04, 0x08, 0x10, 0xDF};
-// More separate insertions than this and a merge appends and re-sorts instead.
-constexpr int kMaxInsertRuns = 32;
 
 // MemberItem::operator< on the folded e-mail kept with the row.
 bool memberLess(const MemberItem &a, const MemberSearchKey &ka, const MemberItem &b, const MemberSearchKey &kb)
@@ -55,8 +54,9 @@ MemberListModel::~MemberListModel() = default;
 void MemberListModel::onIconSaved(const QString &userId)
 {
     m_avatars.forget(userId);
+    // Rows still to come of a fill are in the index already.
     const auto row = m_rowOf.constFind(userId);
-    if (row == m_rowOf.constEnd())
+    if (row == m_rowOf.constEnd() || *row >= m_rows.size())
         return;
     const QModelIndex changed = index(*row, 0);
     emit dataChanged(changed, changed, {AvatarRole});
@@ -173,6 +173,8 @@ MemberItem MemberListModel::memberAt(const QModelIndex &index) const
 
 QModelIndex MemberListModel::indexOfMember(const MemberItem &member) const
 {
+    // While a fill lands into an empty list the index holds rows still to come too: index()
+    // has none for them.
     const auto it = m_rowOf.constFind(member.userid);
     return it == m_rowOf.cend() ? QModelIndex() : index(it.value(), 0);
 }
@@ -209,7 +211,8 @@ void MemberListModel::reindexFrom(int row)
         m_rowOf.insert(m_rows.at(i).userid, i);
 }
 
-void MemberListModel::placeRows(int position, const MemberItemVector &rows, const QVector<MemberSearchKey> &keys)
+void MemberListModel::placeRows(int position, const MemberItemVector &rows, const QVector<MemberSearchKey> &keys,
+                                bool reindex)
 {
     beginInsertRows(QModelIndex(), position, position + rows.size() - 1);
     if (position == m_rows.size()) {
@@ -221,7 +224,8 @@ void MemberListModel::placeRows(int position, const MemberItemVector &rows, cons
         std::copy(rows.cbegin(), rows.cend(), m_rows.begin() + position);
         std::copy(keys.cbegin(), keys.cend(), m_keys.begin() + position);
     }
-    reindexFrom(position);
+    if (reindex)
+        reindexFrom(position);
     endInsertRows();
 }
 
@@ -281,6 +285,7 @@ struct MemberListModel::Fill : MemberFillQueue::Fill
     QVariant extraText;
     MemberItemVector sorted;              // written by the worker
     QVector<MemberSearchKey> sortedKeys;
+    QHash<QString, int> rowOf;            // row of each id in sorted, written by the worker
     int next = 0;                         // rows of sorted handled so far
     bool appendOnly = false;              // the model was empty when this fill began
 
@@ -301,41 +306,20 @@ void MemberListModel::addMembers(const MemberItemVector &list)
 
 void MemberListModel::mergeSortedRows(const MemberItemVector &sorted, const QVector<MemberSearchKey> &sortedKeys)
 {
-    bool existingSorted = true;
-    for (int i = 1; i < m_rows.size() && existingSorted; ++i)
-        existingSorted = !memberLess(m_rows.at(i), m_keys.at(i), m_rows.at(i - 1), m_keys.at(i - 1));
-
-    // Final position of each new row when merged into the sorted rows.
-    QVector<int> positions;
-    if (existingSorted) {
-        QVector<int> rows(m_rows.size());
-        std::iota(rows.begin(), rows.end(), 0);
-        for (int j = 0; j < sorted.size(); ++j) {
-            const auto before = std::upper_bound(rows.cbegin(), rows.cend(), j, [&](int newRow, int oldRow) {
-                return memberLess(sorted.at(newRow), sortedKeys.at(newRow), m_rows.at(oldRow), m_keys.at(oldRow));
-            });
-            positions.append(j + int(before - rows.cbegin()));
-        }
+    QVector<MemberInsertRun> runs;
+    const bool planned = planMemberMerge(
+        m_rows.size(), sorted.size(),
+        [&](int i) { return !memberLess(m_rows.at(i), m_keys.at(i), m_rows.at(i - 1), m_keys.at(i - 1)); },
+        [&](int j, int i) { return memberLess(sorted.at(j), sortedKeys.at(j), m_rows.at(i), m_keys.at(i)); },
+        &runs);
+    if (planned) {
+        for (const MemberInsertRun &run : qAsConst(runs))
+            placeRows(run.at, sorted.mid(run.first, run.count), sortedKeys.mid(run.first, run.count));
+        return;
     }
-    int runs = 0;
-    for (int j = 0; j < positions.size(); ++j)
-        if (j == 0 || positions.at(j) != positions.at(j - 1) + 1)
-            ++runs;
-
-    if (existingSorted && runs <= kMaxInsertRuns) {
-        int j = 0;
-        while (j < sorted.size()) {
-            int k = j + 1;
-            while (k < sorted.size() && positions.at(k) == positions.at(k - 1) + 1)
-                ++k;
-            placeRows(positions.at(j), sorted.mid(j, k - j), sortedKeys.mid(j, k - j));
-            j = k;
-        }
-    } else {
-        if (!sorted.isEmpty())
-            placeRows(m_rows.size(), sorted, sortedKeys);
-        sortRows();
-    }
+    if (!sorted.isEmpty())
+        placeRows(m_rows.size(), sorted, sortedKeys);
+    sortRows();
 }
 
 void MemberListModel::recountRights()
@@ -356,30 +340,39 @@ void MemberListModel::addMembersAsync(const MemberItemVector &list, const QVaria
     fill->work.reset(new MemberFillWork([fill] {
         sortIncoming(fill->input, nullptr, fill->extraText, &fill->sorted, &fill->sortedKeys);
         fill->input = MemberItemVector();
+        fill->rowOf.reserve(fill->sorted.size());
+        for (int row = 0; row < fill->sorted.size(); ++row)
+            fill->rowOf.insert(fill->sorted.at(row).userid, row);
     }));
     m_fills.append(fill);
 }
 
 int MemberListModel::applyFillBatch(Fill &fill)
 {
-    if (fill.next == 0)
+    if (fill.next == 0) {
         fill.appendOnly = m_rows.isEmpty();
+        // Rows of one sorted fill into an empty model: each batch comes after the last, and
+        // the index the worker made holds each row's place (rows still to come included).
+        if (fill.appendOnly)
+            m_rowOf = std::move(fill.rowOf);
+        fill.rowOf = QHash<QString, int>();
+    }
     const int end = std::min(fill.sorted.size(), fill.next + kFillBatchRows);
     MemberItemVector rows;
     QVector<MemberSearchKey> keys;
     rows.reserve(end - fill.next);
     keys.reserve(end - fill.next);
     for (int i = fill.next; i < end; ++i) {
-        if (m_rowOf.contains(fill.sorted.at(i).userid))
+        // Into an empty model no id of the fill is listed: the worker left out repeats.
+        if (!fill.appendOnly && m_rowOf.contains(fill.sorted.at(i).userid))
             continue;
         rows.append(fill.sorted.at(i));
         keys.append(fill.sortedKeys.at(i));
     }
     fill.next = end;
-    // Rows of one sorted fill into an empty model: each batch comes after the last.
     if (fill.appendOnly) {
         if (!rows.isEmpty())
-            placeRows(m_rows.size(), rows, keys);
+            placeRows(m_rows.size(), rows, keys, false);
     } else {
         mergeSortedRows(rows, keys);
     }

@@ -2,9 +2,10 @@
 // Painter of the member tree's rows: group rows with arrow, name and member count, member
 // rows like the member list's, and the tri-state check box in pick mode.
 
-#include <QColor>
 #include <QIcon>
 #include <QStyledItemDelegate>
+
+#include "widgets/memberrowpainter.h"
 
 class MemberTreeItemDelegate : public QStyledItemDelegate
 {
@@ -18,17 +19,11 @@ public:
 private:
     void paintBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void paintGroup(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
+                    const QString &toolTip) const;
     void paintCheckBox(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
-    QColor m_nameColor;
-    QColor m_checkedNameColor;
-    QColor m_detailColor;
-
+    MemberRowPainter m_row;
     QIcon m_expand;
     QIcon m_collapse;
-    QIcon m_email;
-    QIcon m_phone;
-    QIcon m_checkboxChecked;
-    QIcon m_checkboxUnchecked;
-    QIcon m_checkboxPartial;
 };

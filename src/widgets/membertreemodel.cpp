@@ -1,19 +1,24 @@
 #include "widgets/membertreemodel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QtAlgorithms>
 
 #include "service/headiconevents.h"
 #include "vzelstyle.h"
 #include "widgets/memberitemrect.h"
+#include "widgets/membersortedmerge.h"
 #include "widgets/treenode.h"
 
 namespace {
 
-constexpr int kMaxInsertRuns = 32;
 // Rows a fill inserts at a time.
 constexpr int kFillBatchRows = 2048;
+// Member rows of the calls one fill gathers at most.
+constexpr int kFillRows = 16384;
+// Fewer rows than this waiting for the user id index are indexed on the spot.
+constexpr int kIndexOnWorkerRows = 4096;
 
 int derivedGroupState(int checked, int children)
 {
@@ -29,23 +34,49 @@ MemberTreeModel::MemberTreeModel(QObject *parent)
     , m_avatarPattern(MemberAvatarCache::headIconPattern())
     , m_root(new TreeNode(TreeNode::RootNode, nullptr))
     , m_avatars(m_avatarPattern)
-    , m_fills([this] { emit itemCountChange(m_memberCount > 0); }, [this] { emit fillFinished(); })
+    , m_fills([this] { emit itemCountChange(m_memberCount > 0); },
+              [this] {
+                  // Calls still gathering are a fill to come.
+                  if (m_openFill)
+                      return;
+                  indexLater();
+                  emit fillFinished();
+              })
 {
     connect(HeadIconEvents::instance(), &HeadIconEvents::iconSaved, this, &MemberTreeModel::onIconSaved);
+    connect(&m_indexWatcher, &QFutureWatcherBase::finished, this, &MemberTreeModel::onIndexBuilt);
 }
 
+struct MemberTreeModel::IndexBuild
+{
+    // Shared with the worker, which may still run when the model has dropped the build.
+    struct Data
+    {
+        QMultiHash<QString, TreeNode *> index;
+        QVector<QPair<QString, TreeNode *>> pending;
+    };
+    std::shared_ptr<Data> data = std::make_shared<Data>();
+    std::unique_ptr<MemberFillWork> work;
+};
+
+// The calls of addGroupMembersAsync in a row, up to kFillRows member rows: one worker builds
+// the nodes of them all.
 struct MemberTreeModel::Fill : MemberFillQueue::Fill
 {
     MemberTreeModel *model = nullptr;
-    QVector<TreeNode *> groups;            // the groups of that name at the call
-    MemberItemVector input;
+    QVector<TreeNode *> groups;            // each group of the names at the calls, in call order
+    QVector<int> callOf;                   // per group: its call in inputs
+    QVector<MemberItemVector> inputs;      // per call
+    QVector<int> checked;                  // per call: records whose check state is 2
     QVector<QVector<TreeNode *>> nodes;    // per group, in node order; built by the worker
-    int checked = 0;                       // records of the input whose check state is 2
-    int group = 0;                         // position in groups and in its nodes
+    int rows = 0;                          // member rows the calls ask for
+    int group = 0;                         // position in groups and in nodes
     int next = 0;
 
     int placeBatch() override { return model->applyFillBatch(*this); }
     bool isComplete() const override { return group >= nodes.size(); }
+    // The worker's part.
+    void build();
 
     ~Fill() override
     {
@@ -55,10 +86,42 @@ struct MemberTreeModel::Fill : MemberFillQueue::Fill
     }
 };
 
+void MemberTreeModel::Fill::build()
+{
+    QVector<QVector<MemberSearchKey>> keys(inputs.size());
+    checked.fill(0, inputs.size());
+    for (int call = 0; call < inputs.size(); ++call) {
+        keys[call] = MemberSearchKey::forMembers(inputs.at(call));
+        for (const MemberItem &m : qAsConst(inputs.at(call)))
+            if (m.checkState == Qt::Checked)
+                ++checked[call];
+    }
+    nodes.resize(groups.size());
+    for (int g = 0; g < groups.size(); ++g) {
+        const MemberItemVector &input = inputs.at(callOf.at(g));
+        const QVector<MemberSearchKey> &inputKeys = keys.at(callOf.at(g));
+        QVector<TreeNode *> &list = nodes[g];
+        list.reserve(input.size());
+        for (int i = 0; i < input.size(); ++i) {
+            auto *node = new TreeNode(TreeNode::MemberNode, nullptr);
+            node->m_member = input.at(i);
+            node->m_searchKey = inputKeys.at(i);
+            list.append(node);
+        }
+        std::stable_sort(list.begin(), list.end(), &TreeNode::lessThan);
+    }
+    inputs = QVector<MemberItemVector>();
+}
+
 void MemberTreeModel::onIconSaved(const QString &userId)
 {
     m_avatars.forget(userId);
-    for (TreeNode *node : m_membersByUserId.values(userId)) {
+    // Its rows are told once the index is back rather than waiting for it here.
+    if (m_indexBuild) {
+        m_iconsAfterIndex.insert(userId);
+        return;
+    }
+    for (TreeNode *node : nodesOf(userId)) {
         const QModelIndex changed = indexOfNode(node);
         if (changed.isValid())
             emit dataChanged(changed, changed, {AvatarRole});
@@ -67,37 +130,116 @@ void MemberTreeModel::onIconSaved(const QString &userId)
 
 MemberTreeModel::~MemberTreeModel()
 {
+    m_openFill.reset();
     m_fills.drop();
+    dropIndexBuild();
     delete m_root;
+}
+
+QList<TreeNode *> MemberTreeModel::nodesOf(const QString &userId) const
+{
+    ensureIndexed();
+    return m_membersByUserId.values(userId);
+}
+
+void MemberTreeModel::ensureIndexed() const
+{
+    adoptIndex();
+    if (m_unindexed.isEmpty())
+        return;
+    m_membersByUserId.reserve(m_membersByUserId.size() + m_unindexed.size());
+    for (const auto &entry : qAsConst(m_unindexed))
+        m_membersByUserId.insert(entry.first, entry.second);
+    m_unindexed.clear();
+}
+
+void MemberTreeModel::adoptIndex() const
+{
+    if (!m_indexBuild)
+        return;
+    // Runs the build here unless a worker has taken it, then waits for it.
+    m_indexBuild->work->finishHere();
+    m_membersByUserId = std::move(m_indexBuild->data->index);
+    m_indexBuild.reset();
+}
+
+void MemberTreeModel::indexLater()
+{
+    if (m_indexBuild || m_unindexed.isEmpty() || isFilling())
+        return;
+    if (m_unindexed.size() < kIndexOnWorkerRows) {
+        ensureIndexed();
+        return;
+    }
+    auto build = std::make_shared<IndexBuild>();
+    build->data->index = std::move(m_membersByUserId);
+    build->data->pending = std::move(m_unindexed);
+    m_membersByUserId.clear();
+    m_unindexed.clear();
+    // The worker stores the nodes and never reads them: they may go with clear() meanwhile.
+    build->work.reset(new MemberFillWork([data = build->data] {
+        data->index.reserve(data->index.size() + data->pending.size());
+        for (const auto &entry : qAsConst(data->pending))
+            data->index.insert(entry.first, entry.second);
+        data->pending = QVector<QPair<QString, TreeNode *>>();
+    }));
+    m_indexBuild = build;
+    m_indexWatcher.setFuture(build->work->future());
+}
+
+void MemberTreeModel::onIndexBuilt()
+{
+    if (m_indexBuild && !m_indexBuild->work->isDone())
+        return;   // a later build
+    adoptIndex();
+    const QSet<QString> icons = std::exchange(m_iconsAfterIndex, QSet<QString>());
+    for (const QString &userId : icons)
+        onIconSaved(userId);
+    indexLater();
+}
+
+void MemberTreeModel::dropIndexBuild()
+{
+    if (m_indexBuild)
+        m_indexBuild->work->cancel();
+    m_indexBuild.reset();
+    m_indexWatcher.setFuture(QFuture<void>());
+    m_unindexed.clear();
+    m_iconsAfterIndex.clear();
 }
 
 void MemberTreeModel::addGroupMembersAsync(const QString &name, const MemberItemVector &members)
 {
-    auto fill = std::make_shared<Fill>();
-    fill->model = this;
-    fill->groups = m_groupsByName.value(name);
-    fill->input = members;
-    // The work holds the fill until it has run or is cancelled.
-    fill->work.reset(new MemberFillWork([fill] {
-        if (fill->groups.isEmpty())
-            return;
-        const QVector<MemberSearchKey> keys = MemberSearchKey::forMembers(fill->input);
-        for (const MemberItem &m : qAsConst(fill->input))
-            if (m.checkState == Qt::Checked)
-                ++fill->checked;
-        fill->nodes.resize(fill->groups.size());
-        for (QVector<TreeNode *> &list : fill->nodes) {
-            list.reserve(fill->input.size());
-            for (int i = 0; i < fill->input.size(); ++i) {
-                auto *node = new TreeNode(TreeNode::MemberNode, nullptr);
-                node->m_member = fill->input.at(i);
-                node->m_searchKey = keys.at(i);
-                list.append(node);
-            }
-            std::stable_sort(list.begin(), list.end(), &TreeNode::lessThan);
+    if (!m_openFill) {
+        m_openFill = std::make_shared<Fill>();
+        m_openFill->model = this;
+        // Calls made until the event loop comes round join it.
+        QMetaObject::invokeMethod(this, [this] { closeOpenFill(); }, Qt::QueuedConnection);
+    }
+    Fill &fill = *m_openFill;
+    const QVector<TreeNode *> named = m_groupsByName.value(name);
+    // A call without members or without a group of that name changes nothing.
+    if (!named.isEmpty() && !members.isEmpty()) {
+        const int call = fill.inputs.size();
+        fill.inputs.append(members);
+        for (TreeNode *group : named) {
+            fill.groups.append(group);
+            fill.callOf.append(call);
         }
-        fill->input = MemberItemVector();
-    }));
+        fill.rows += members.size() * named.size();
+    }
+    if (fill.rows >= kFillRows)
+        closeOpenFill();
+}
+
+void MemberTreeModel::closeOpenFill()
+{
+    if (!m_openFill)
+        return;
+    std::shared_ptr<Fill> fill = std::move(m_openFill);
+    m_openFill.reset();
+    // The work holds the fill until it has run or is cancelled.
+    fill->work.reset(new MemberFillWork([fill] { fill->build(); }));
     m_fills.append(fill);
 }
 
@@ -109,14 +251,14 @@ int MemberTreeModel::applyFillBatch(Fill &fill)
     QVector<TreeNode *> &list = fill.nodes[fill.group];
     const int end = std::min(list.size(), fill.next + kFillBatchRows);
     if (fill.next == 0)
-        group->m_group.checkedCount += fill.checked;
+        group->m_group.checkedCount += fill.checked.at(fill.callOf.at(fill.group));
     QVector<TreeNode *> batch;
     batch.reserve(end - fill.next);
     for (int i = fill.next; i < end; ++i) {
         TreeNode *node = list.at(i);
         list[i] = nullptr;
         node->m_parent = group;
-        m_membersByUserId.insert(node->m_member.userid, node);
+        m_unindexed.append({node->m_member.userid, node});
         batch.append(node);
     }
     m_memberCount += batch.size();
@@ -131,6 +273,7 @@ int MemberTreeModel::applyFillBatch(Fill &fill)
 
 void MemberTreeModel::finishFill()
 {
+    closeOpenFill();
     m_fills.finishAll();
 }
 
@@ -293,11 +436,13 @@ bool MemberTreeModel::setData(const QModelIndex &given, const QVariant &value, i
 
 void MemberTreeModel::clear()
 {
-    const bool filling = m_fills.drop();
+    const bool filling = m_fills.drop() || m_openFill;
+    m_openFill.reset();
     beginResetModel();
     delete m_root;
     m_root = new TreeNode(TreeNode::RootNode, nullptr);
     m_groupsByName.clear();
+    dropIndexBuild();
     m_membersByUserId.clear();
     m_memberCount = 0;
     m_avatars.clear();
@@ -350,20 +495,12 @@ void MemberTreeModel::insertChildren(TreeNode *parent, QVector<TreeNode *> fresh
     if (!std::is_sorted(fresh.cbegin(), fresh.cend(), &TreeNode::lessThan))
         std::stable_sort(fresh.begin(), fresh.end(), &TreeNode::lessThan);
     const QVector<TreeNode *> &existing = parent->m_children;
-    const bool existingSorted = std::is_sorted(existing.cbegin(), existing.cend(), &TreeNode::lessThan);
-    QVector<int> positions;
-    int runs = 0;
-    if (existingSorted) {
-        positions.reserve(fresh.size());
-        for (int j = 0; j < fresh.size(); ++j) {
-            const auto before = std::upper_bound(existing.cbegin(), existing.cend(), fresh.at(j), &TreeNode::lessThan);
-            positions.append(j + int(before - existing.cbegin()));
-            if (j == 0 || positions.at(j) != positions.at(j - 1) + 1)
-                ++runs;
-        }
-    }
+    QVector<MemberInsertRun> runs;
+    const bool planned = planMemberMerge(
+        existing.size(), fresh.size(), [&](int i) { return !TreeNode::lessThan(existing.at(i), existing.at(i - 1)); },
+        [&](int j, int i) { return TreeNode::lessThan(fresh.at(j), existing.at(i)); }, &runs);
     const QModelIndex parentIndex = indexOfNode(parent);
-    if (!existingSorted || runs > kMaxInsertRuns) {
+    if (!planned) {
         const int first = parent->childCount();
         beginInsertRows(parentIndex, first, first + fresh.size() - 1);
         parent->m_children += fresh;
@@ -372,22 +509,17 @@ void MemberTreeModel::insertChildren(TreeNode *parent, QVector<TreeNode *> fresh
         sortChildrenInLayout(parent);
         return;
     }
-    int j = 0;
-    while (j < fresh.size()) {
-        int k = j + 1;
-        while (k < fresh.size() && positions.at(k) == positions.at(k - 1) + 1)
-            ++k;
-        const int at = positions.at(j);
-        beginInsertRows(parentIndex, at, at + (k - j) - 1);
-        if (at == parent->childCount()) {
-            parent->m_children += fresh.mid(j, k - j);
+    for (const MemberInsertRun &run : qAsConst(runs)) {
+        beginInsertRows(parentIndex, run.at, run.at + run.count - 1);
+        if (run.at == parent->childCount()) {
+            parent->m_children += fresh.mid(run.first, run.count);
         } else {
-            parent->m_children.insert(at, k - j, nullptr);
-            std::copy(fresh.cbegin() + j, fresh.cbegin() + k, parent->m_children.begin() + at);
+            parent->m_children.insert(run.at, run.count, nullptr);
+            std::copy(fresh.cbegin() + run.first, fresh.cbegin() + run.first + run.count,
+                      parent->m_children.begin() + run.at);
         }
-        parent->renumberFrom(at);
+        parent->renumberFrom(run.at);
         endInsertRows();
-        j = k;
     }
 }
 
@@ -449,7 +581,7 @@ void MemberTreeModel::addGroupMembers(const QString &name, const MemberItemVecto
             node->m_member = m;
             node->m_searchKey = keys.at(i);
             fresh.append(node);
-            m_membersByUserId.insert(m.userid, node);
+            m_unindexed.append({m.userid, node});
             if (m.checkState == Qt::Checked)
                 ++checked;
         }
@@ -457,13 +589,14 @@ void MemberTreeModel::addGroupMembers(const QString &name, const MemberItemVecto
         m_memberCount += fresh.size();
         insertChildren(group, fresh);
     }
+    indexLater();
     emit itemCountChange(m_memberCount > 0);
 }
 
 void MemberTreeModel::addMemberToGroup(const QString &name, const MemberItem &member)
 {
     finishFill();
-    const QList<TreeNode *> listed = m_membersByUserId.values(member.userid);
+    const QList<TreeNode *> listed = nodesOf(member.userid);
     const QVector<TreeNode *> named = m_groupsByName.value(name);
     for (TreeNode *group : named) {
         const bool holds = std::any_of(listed.cbegin(), listed.cend(),
@@ -496,7 +629,7 @@ void MemberTreeModel::setMemberCheckState(const MemberItem &member, bool checked
     finishFill();
     // The first row of the member in each group that lists it.
     QHash<TreeNode *, TreeNode *> firstInGroup;
-    for (TreeNode *node : m_membersByUserId.values(member.userid)) {
+    for (TreeNode *node : nodesOf(member.userid)) {
         TreeNode *&first = firstInGroup[node->parentNode()];
         if (!first || node->row() < first->row())
             first = node;
@@ -507,7 +640,7 @@ void MemberTreeModel::setMemberCheckState(const MemberItem &member, bool checked
 
 bool MemberTreeModel::isMemberChecked(const MemberItem &member) const
 {
-    const QList<TreeNode *> nodes = m_membersByUserId.values(member.userid);
+    const QList<TreeNode *> nodes = nodesOf(member.userid);
     return std::any_of(nodes.cbegin(), nodes.cend(),
                        [](const TreeNode *node) { return node->m_member.checkState == Qt::Checked; });
 }

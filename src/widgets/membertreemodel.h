@@ -3,8 +3,12 @@
 // group checks its members, and a group's state follows its members.
 
 #include <QAbstractItemModel>
+#include <QFutureWatcher>
 #include <QHash>
+#include <QSet>
 #include <QStringList>
+
+#include <memory>
 
 #include "service/memberitem.h"
 #include "widgets/memberavatarcache.h"
@@ -50,12 +54,12 @@ public:
     void addMemberToGroup(const QString &name, const MemberItem &member);
     // addGroupMembers with the folding, ordering and node building on a worker thread and
     // the rows inserted in slices of the event loop, each well under a frame; fillFinished
-    // when every fill is in. The groups are those named at the call. Calls queue up and land
-    // in call order; what changes the groups or a check state (the building operations,
+    // when every fill is in. The groups are those named at the call. Calls made before the
+    // event loop comes round share one worker; they land in call order; what changes the groups or a check state (the building operations,
     // role 10) finishes the fills first, clear() drops them, so the tree always ends as the
     // synchronous calls would have left it.
     void addGroupMembersAsync(const QString &name, const MemberItemVector &members);
-    bool isFilling() const { return !m_fills.isEmpty(); }
+    bool isFilling() const { return !m_fills.isEmpty() || m_openFill; }
     // Inserts what is left of every fill now.
     void finishFill();
     QStringList groups() const;
@@ -74,6 +78,8 @@ signals:
 private:
     struct Fill;
     int applyFillBatch(Fill &fill);
+    // Hands the calls gathered so far to a worker.
+    void closeOpenFill();
     void onIconSaved(const QString &userId);
     // Places fresh children of parent in node order, in as few insertions as it takes.
     void insertChildren(TreeNode *parent, QVector<TreeNode *> fresh);
@@ -82,13 +88,29 @@ private:
     bool setMemberState(TreeNode *member, int state);
     void setGroupState(TreeNode *group, int state);
 
+    // The user id index. Placed member rows wait in m_unindexed until a lookup needs them or
+    // the building is done; a large batch is then indexed on a worker thread (the index moved
+    // there and back), so that a company-sized fill leaves the GUI thread quickly.
+    struct IndexBuild;
+    QList<TreeNode *> nodesOf(const QString &userId) const;
+    void ensureIndexed() const;
+    void adoptIndex() const;
+    void indexLater();
+    void onIndexBuilt();
+    void dropIndexBuild();
+
     QString m_avatarPattern;
     int m_rowWidth = 0;
     TreeNode *m_root = nullptr;
     int m_listMode = 0;
     int m_memberCount = 0;
     QHash<QString, QVector<TreeNode *>> m_groupsByName;     // in row order
-    QMultiHash<QString, TreeNode *> m_membersByUserId;   // a member row per group holding it
+    mutable QMultiHash<QString, TreeNode *> m_membersByUserId;   // a member row per group holding it
+    mutable QVector<QPair<QString, TreeNode *>> m_unindexed;    // placed, not yet in the index
+    mutable std::shared_ptr<IndexBuild> m_indexBuild;          // the index while a worker adds to it
+    QFutureWatcher<void> m_indexWatcher;
+    QSet<QString> m_iconsAfterIndex;                           // saved while the index was away
     MemberAvatarCache m_avatars;
     MemberFillQueue m_fills;
+    std::shared_ptr<Fill> m_openFill;   // gathering calls; not in m_fills yet
 };

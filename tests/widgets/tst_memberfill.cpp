@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "service/headiconevents.h"
 #include "widgets/memberlistmodel.h"
 #include "widgets/memberlistview.h"
 #include "widgets/membertreemodel.h"
@@ -19,6 +20,25 @@
 #include "widgettestmain.h"
 
 namespace {
+
+#ifdef CORVANE_SANITIZED_BUILD
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// Rows of a large fill. The sanitizer build fills fewer, its fills running many times slower;
+// fills that must span several slices of the event loop keep more than two slices' worth
+// (a slice places at most 16,384 rows).
+constexpr int kManyRows = kSanitized ? 34000 : 50000;
+constexpr int kSomeRows = kSanitized ? 2500 : 20000;
+
+// Rows (or groups) of a model under QAbstractItemModelTester, which walks the whole model on
+// each change: a tenth in the sanitizer build.
+constexpr int tested(int rows)
+{
+    return kSanitized ? rows / 10 : rows;
+}
 
 // Members first..first+count-1; every seventh shares the e-mail of the one before (equal
 // rows keep their arrival order), every eleventh has a disabled button, every thirteenth
@@ -152,18 +172,18 @@ private slots:
             view->setListMode(MemberListModel::PickMode);
             view->setExtraText(extraText);
             if (before == QLatin1String("merged"))
-                view->mergeMembers(members(2900, 300));
+                view->mergeMembers(members(tested(2900), tested(300)));
             if (before == QLatin1String("appended"))
                 for (const MemberItem &m : members(100, 60))
                     view->memberModel()->addMember(m);   // appended out of order, extra text of their own
         }
         // Repeats inside the list and against the rows before: the first one counts.
-        MemberItemVector incoming = members(1, 3000) + members(2990, 20);
+        MemberItemVector incoming = members(1, tested(3000)) + members(tested(2990), 20);
         sync.mergeMembers(incoming);
         async.mergeMembersAsync(incoming);
         if (before == QLatin1String("queued")) {
-            sync.mergeMembers(members(2500, 1500));
-            async.mergeMembersAsync(members(2500, 1500));
+            sync.mergeMembers(members(tested(2500), tested(1500)));
+            async.mergeMembersAsync(members(tested(2500), tested(1500)));
         }
         QVERIFY(waitForFill(async.memberModel()));
         QCOMPARE(dumpList(*async.memberModel()), dumpList(*sync.memberModel()));
@@ -183,21 +203,38 @@ private slots:
         QTimer ticker;
         ticker.setInterval(0);
         connect(&ticker, &QTimer::timeout, [&] { ++rounds; });
+        const MemberItemVector list = members(1, kManyRows);
+        int listedAtFirstInsert = -1;
         connect(view.memberModel(), &QAbstractItemModel::rowsInserted, [&] {
             roundsAtInsert.append(rounds);
             // Narrowing while the rows land.
-            if (roundsAtInsert.size() == 1)
+            if (roundsAtInsert.size() == 1) {
                 view.filterModel()->setFilterText(QStringLiteral("ER12"));
+                // Only the rows placed so far are found.
+                listedAtFirstInsert = 0;
+                QString notYet;
+                for (const MemberItem &m : list) {
+                    if (view.containsMember(m))
+                        ++listedAtFirstInsert;
+                    else
+                        notYet = m.userid;
+                }
+                QCOMPARE(listedAtFirstInsert, view.memberCount());
+                // An icon saved for a row still to come tells no row.
+                QSignalSpy changed(view.memberModel(), &QAbstractItemModel::dataChanged);
+                emit HeadIconEvents::instance()->iconSaved(notYet);
+                QCOMPARE(changed.count(), 0);
+            }
         });
         ticker.start();
-        const MemberItemVector list = members(1, 50000);
         view.mergeMembersAsync(list);
         // The call itself places nothing.
         QCOMPARE(view.memberCount(), 0);
         QVERIFY(view.memberModel()->isFilling());
         QVERIFY(finished.wait(60000));
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(view.memberCount(), 50000);
+        QCOMPARE(view.memberCount(), kManyRows);
+        QVERIFY(listedAtFirstInsert > 0 && listedAtFirstInsert < kManyRows);
         // In batches, the event loop running between the first and the last (a slice places
         // at most 16,384 rows).
         QVERIFY2(inserts.count() >= 10, qPrintable(QString::number(inserts.count())));
@@ -231,15 +268,15 @@ private slots:
         MemberListView async;
         for (MemberListView *view : {&sync, &async}) {
             view->setListMode(MemberListModel::RemovableMode);
-            view->mergeMembers(members(20000, 10));
+            view->mergeMembers(members(kSomeRows, 10));
         }
-        const MemberItemVector list = members(1, 20000);
+        const MemberItemVector list = members(1, kSomeRows);
         auto act = [&](MemberListView *view) {
-            const MemberItem first = members(20000, 1).first();
+            const MemberItem first = members(kSomeRows, 1).first();
             if (operation == QLatin1String("add"))
-                view->addMember(members(30000, 1).first());
+                view->addMember(members(kSomeRows + 10000, 1).first());
             else if (operation == QLatin1String("merge"))
-                view->mergeMembers(members(19990, 30));
+                view->mergeMembers(members(kSomeRows - 10, 30));
             else if (operation == QLatin1String("remove"))
                 view->removeMember(first);
             else if (operation == QLatin1String("sort"))
@@ -260,7 +297,7 @@ private slots:
     void listClearOrDeleteDropsTheFill()
     {
         MemberListView view;
-        view.mergeMembersAsync(members(1, 20000));
+        view.mergeMembersAsync(members(1, kSomeRows));
         QSignalSpy finished(view.memberModel(), &MemberListModel::fillFinished);
         view.clearMembers();
         QCOMPARE(finished.count(), 1);
@@ -270,7 +307,7 @@ private slots:
         QCOMPARE(view.memberCount(), 0);
 
         auto *gone = new MemberListView;
-        gone->mergeMembersAsync(members(1, 20000));
+        gone->mergeMembersAsync(members(1, kSomeRows));
         delete gone;   // while the worker may still run
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
@@ -286,7 +323,7 @@ private slots:
         // Two groups named "Sales" each get the members; "design" merges into its rows; a
         // name without a group gets nothing; a list with a member twice keeps both.
         const QVector<QPair<QString, MemberItemVector>> fills = {
-            {QStringLiteral("Sales"), members(1, 3000)},
+            {QStringLiteral("Sales"), members(1, tested(3000))},
             {QStringLiteral("design"), members(4990, 30) + members(100, 5)},
             {QStringLiteral("nobody"), members(1, 10)},
             {QStringLiteral("Recent"), members(7, 3) + members(7, 1)},
@@ -327,19 +364,21 @@ private slots:
                 view.setFilterText(QStringLiteral("ER12"));
         });
         ticker.start();
-        view.addGroupMembersAsync(QStringLiteral("A"), members(1, 30000));
-        view.addGroupMembersAsync(QStringLiteral("B"), members(25000, 20000));
+        // Two groups sharing some members, the rows more than two slices' worth.
+        const int half = kManyRows / 2;
+        view.addGroupMembersAsync(QStringLiteral("A"), members(1, half + 5000));
+        view.addGroupMembersAsync(QStringLiteral("B"), members(half, half - 5000));
         QCOMPARE(view.memberCount(), 0);
         QVERIFY(waitForFill(view.treeModel()));
-        QCOMPARE(view.memberCount(), 50000);
+        QCOMPARE(view.memberCount(), kManyRows);
         QVERIFY2(roundsAtInsert.last() - roundsAtInsert.first() >= 2,
                  qPrintable(QStringLiteral("%1 rounds").arg(roundsAtInsert.last() - roundsAtInsert.first())));
 
         MemberTreeView sync;
         sync.setListMode(1);
         sync.addGroups({QStringLiteral("A"), QStringLiteral("B")});
-        sync.addGroupMembers(QStringLiteral("A"), members(1, 30000));
-        sync.addGroupMembers(QStringLiteral("B"), members(25000, 20000));
+        sync.addGroupMembers(QStringLiteral("A"), members(1, half + 5000));
+        sync.addGroupMembers(QStringLiteral("B"), members(half, half - 5000));
         sync.setFilterText(QStringLiteral("ER12"));
         QVERIFY(sync.shownMembers().size() > 100);
         QStringList shown;
@@ -350,6 +389,72 @@ private slots:
             expected << m.userid;
         QCOMPARE(shown, expected);
         QCOMPARE(dumpTree(*view.treeModel()), dumpTree(*sync.treeModel()));
+    }
+
+    // Calls made before the event loop comes round land as one fill; a call made while rows
+    // land is a fill of its own, and the end of the fills is told once, after both.
+    void treeGroupFillsInARowShareOneFill()
+    {
+        MemberTreeModel sync;
+        MemberTreeModel async;
+        QAbstractItemModelTester tester(&async, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QStringList names;
+        for (int i = 0; i < tested(60); ++i)
+            names << QStringLiteral("Team %1").arg(i);
+        sync.addGroups(names);
+        async.addGroups(names);
+        QSignalSpy landed(&async, &MemberTreeModel::itemCountChange);
+        QSignalSpy finished(&async, &MemberTreeModel::fillFinished);
+        bool finishedWhileFilling = false;
+        connect(&async, &MemberTreeModel::fillFinished, [&] { finishedWhileFilling |= async.isFilling(); });
+        // Made as the last rows of the first fill land: the queue is empty just after.
+        bool lateCall = false;
+        connect(&async, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &parent) {
+            if (!lateCall && parent.data(MemberTreeModel::NameRole).toString() == names.last()) {
+                lateCall = true;
+                async.addGroupMembersAsync(names.first(), members(90000, 5));
+            }
+        });
+        for (int i = 0; i < names.size(); ++i) {
+            sync.addGroupMembers(names.at(i), members(i * 7, 20));
+            async.addGroupMembersAsync(names.at(i), members(i * 7, 20));
+        }
+        sync.addGroupMembers(names.first(), members(90000, 5));
+        QVERIFY(waitForFill(&async));
+        QVERIFY(lateCall);
+        QCOMPARE(landed.count(), 2);
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!finishedWhileFilling);
+        QCOMPARE(dumpTree(async), dumpTree(sync));
+    }
+
+    // A large building step has its user id index made on a worker: lookups right after it
+    // wait for the index, and an icon saved meanwhile reaches every row of the member.
+    void treeIndexMadeOffTheGuiThread()
+    {
+        MemberTreeModel model;
+        model.addGroups({QStringLiteral("A"), QStringLiteral("B")});
+        model.addGroupMembers(QStringLiteral("A"), members(1, 6000));
+        model.addGroupMembers(QStringLiteral("B"), members(3001, 6000));
+        const MemberItem shared = members(4001, 1).first();
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        emit HeadIconEvents::instance()->iconSaved(shared.userid);
+        QTRY_COMPARE(changed.count(), 2);
+        for (const QList<QVariant> &args : qAsConst(changed)) {
+            const QModelIndex row = args.at(0).toModelIndex();
+            QCOMPARE(row.data(MemberTreeModel::EmailRole).toString(), shared.email);
+            QCOMPARE(args.at(2).value<QVector<int>>(), QVector<int>{MemberTreeModel::AvatarRole});
+        }
+        QVERIFY(changed.at(0).at(0).toModelIndex().parent() != changed.at(1).at(0).toModelIndex().parent());
+
+        model.addGroupMembers(QStringLiteral("A"), members(20000, 5000));
+        const MemberItem late = members(24999, 1).first();
+        QVERIFY(!model.isMemberChecked(late));
+        model.setMemberCheckState(late, true);
+        QVERIFY(model.isMemberChecked(late));
+        model.setMemberCheckState(shared, true);
+        for (int g = 0; g < 2; ++g)
+            QCOMPARE(model.nodeFromIndex(model.index(g, 0))->groupInfo().checkedCount, g == 0 ? 1200 + 1000 + 2 : 1200 + 1);
     }
 
     void treeOperationsDuringFill_data()
@@ -384,9 +489,9 @@ private slots:
             else
                 model->addGroupMembers(QStringLiteral("Sales"), members(2, 4));
         };
-        sync.addGroupMembers(QStringLiteral("Sales"), members(1, 20000));
+        sync.addGroupMembers(QStringLiteral("Sales"), members(1, kSomeRows));
         act(&sync);
-        async.addGroupMembersAsync(QStringLiteral("Sales"), members(1, 20000));
+        async.addGroupMembersAsync(QStringLiteral("Sales"), members(1, kSomeRows));
         act(&async);
         QVERIFY(!async.isFilling());
         QCOMPARE(dumpTree(async), dumpTree(sync));
@@ -396,7 +501,7 @@ private slots:
     {
         MemberTreeModel model;
         prepareTree(&model);
-        model.addGroupMembersAsync(QStringLiteral("Sales"), members(1, 20000));
+        model.addGroupMembersAsync(QStringLiteral("Sales"), members(1, kSomeRows));
         QSignalSpy finished(&model, &MemberTreeModel::fillFinished);
         model.clear();
         QCOMPARE(finished.count(), 1);
@@ -407,7 +512,7 @@ private slots:
 
         auto *gone = new MemberTreeView;
         gone->addGroups({QStringLiteral("A")});
-        gone->addGroupMembersAsync(QStringLiteral("A"), members(1, 20000));
+        gone->addGroupMembersAsync(QStringLiteral("A"), members(1, kSomeRows));
         delete gone;
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();

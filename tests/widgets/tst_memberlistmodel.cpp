@@ -10,15 +10,17 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
+
 #include "service/vxcorvaneheadiconmgr.h"
 #include "widgets/memberlistmodel.h"
 #include "widgets/memberlistview.h"
 #include "widgets/userrightslistview.h"
 #include "widgets/vxpermissionfiltermodel.h"
+#include "membermergecases.h"
 #include "widgettestmain.h"
 
 using Counters = QMap<int, int>;
-using IntList = QVector<int>;
 
 namespace {
 
@@ -52,6 +54,13 @@ QStringList ids(const MemberItemVector &rows)
     for (const MemberItem &m : rows)
         out << m.userid;
     return out;
+}
+
+// Member "m<number>" with the e-mail m<number>@corp.test (three digits) and the given id.
+MemberItem numbered(int number, const QString &id = QString())
+{
+    return member(id.isEmpty() ? QString::number(number) : id, 0,
+                  QStringLiteral("m%1@corp.test").arg(number, 3, 10, QChar('0')));
 }
 
 } // namespace
@@ -132,21 +141,57 @@ private slots:
                           member(QStringLiteral("2"), 0, QStringLiteral("alice@corp.test")), self,
                           member(QStringLiteral("2"), 0, QStringLiteral("dup@corp.test"))});
         QCOMPARE(ids(model.members()), QStringList({"9", "2", "1"}));
-        QCOMPARE(inserts.count(), 1);
+        QCOMPARE(insertedRanges(inserts), QStringList({"-1:0-2"}));
 
         // Existing rows stay, new ids are merged at their places.
         model.addMembers({member(QStringLiteral("3"), 0, QStringLiteral("carol@corp.test")),
                           member(QStringLiteral("1"), 0, QStringLiteral("aaa@corp.test")),
                           member(QStringLiteral("4"), 0, QStringLiteral("ALAN@corp.test"))});
         QCOMPARE(ids(model.members()), QStringList({"9", "4", "2", "1", "3"}));
+        QCOMPARE(insertedRanges(inserts), QStringList({"-1:0-2", "-1:1-1", "-1:4-4"}));
         QCOMPARE(resets.count(), 0);
         QCOMPARE(model.indexOfMember(member(QStringLiteral("3"))).row(), 4);
 
         // A row appended out of order is put in place by the next merge.
         model.addMember(member(QStringLiteral("5"), 0, QStringLiteral("a@corp.test")));
+        QCOMPARE(insertedRanges(inserts).last(), QStringLiteral("-1:5-5"));
         model.addMembers({});
         QCOMPARE(ids(model.members()), QStringList({"9", "5", "4", "2", "1", "3"}));
         QCOMPARE(resets.count(), 0);
+        for (int row = 0; row < model.rowCount(); ++row)
+            QCOMPARE(model.indexOfMember(model.members().at(row)).row(), row);
+    }
+
+    // Fresh rows go in at their places in as few insertions as it takes, each after the rows
+    // equal to it; past 32 separate insertions they are appended and the rows re-sorted.
+    void mergeInsertsExactRanges_data() { addMemberMergeCases(-1); }
+
+    void mergeInsertsExactRanges()
+    {
+        QFETCH(IntList, existing);
+        QFETCH(IntList, fresh);
+        QFETCH(QStringList, ranges);
+        QFETCH(int, layoutChanges);
+        auto rows = [](const IntList &numbers) {
+            MemberItemVector out;
+            for (int n : numbers)
+                out << (n < 0 ? numbered(-n, QStringLiteral("second %1").arg(-n)) : numbered(n));
+            return out;
+        };
+        MemberListModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addMembers(rows(existing));
+        QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+        model.addMembers(rows(fresh));
+        QCOMPARE(insertedRanges(inserts), ranges);
+        QCOMPARE(layouts.count(), layoutChanges);
+        // Whatever the way in, the rows end in e-mail order, equal ones in arrival order.
+        IntList all = existing;
+        for (int n : fresh)
+            all << n;
+        std::stable_sort(all.begin(), all.end(), [](int a, int b) { return std::abs(a) < std::abs(b); });
+        QCOMPARE(ids(model.members()), ids(rows(all)));
         for (int row = 0; row < model.rowCount(); ++row)
             QCOMPARE(model.indexOfMember(model.members().at(row)).row(), row);
     }

@@ -9,6 +9,8 @@
 #include "widgets/memberitemrect.h"
 #include "widgets/memberlistmodel.h"
 #include "widgets/memberlistview.h"
+#include "widgets/membertreemodel.h"
+#include "widgets/membertreeview.h"
 #include "widgets/userrightslistview.h"
 #include "widgettestmain.h"
 
@@ -29,7 +31,7 @@ MemberItem member(const QString &id, int rights = 0)
     return m;
 }
 
-QImage paintRow(MemberListView *view, int row, bool hovered)
+QImage paintIndex(QAbstractItemView *view, const QModelIndex &index, bool hovered)
 {
     const QRect rect(0, 0, 400, MemberListView::memberRowHeight());
     QImage image(rect.size(), QImage::Format_ARGB32);
@@ -41,8 +43,13 @@ QImage paintRow(MemberListView *view, int row, bool hovered)
     option.state = QStyle::State_Enabled;
     if (hovered)
         option.state |= QStyle::State_MouseOver;
-    view->itemDelegate()->paint(&painter, option, view->model()->index(row, 0));
+    view->itemDelegate()->paint(&painter, option, index);
     return image;
+}
+
+QImage paintRow(MemberListView *view, int row, bool hovered)
+{
+    return paintIndex(view, view->model()->index(row, 0), hovered);
 }
 
 QColor pixel(const QImage &image, const QPoint &p)
@@ -179,6 +186,52 @@ private slots:
         QCOMPARE(pixel(image, QPoint(2, 2)), row);
         QCOMPARE(pixel(image, QPoint(buttonColumn.left() + 1, 2)), button);
         QCOMPARE(pixel(image, QPoint(3, r.bottom())), separator);
+    }
+
+    // A member row of the tree in pick mode paints as the same member's row of a pick list.
+    void treeMemberRowPaintsAsListRow_data()
+    {
+        QTest::addColumn<int>("checkState");
+        QTest::addColumn<bool>("hovered");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("nickname");
+        QTest::newRow("plain") << 0 << false << QString() << QStringLiteral("Nora");
+        QTest::newRow("hovered") << 0 << true << QString() << QStringLiteral("Nora");
+        QTest::newRow("checked") << 2 << false << QString() << QStringLiteral("Nora");
+        QTest::newRow("checked, hovered") << 2 << true << QString() << QStringLiteral("Nora");
+        QTest::newRow("phone") << 0 << false << QStringLiteral("13800001111") << QStringLiteral("Nora");
+        QTest::newRow("checked, phone") << 2 << false << QStringLiteral("13800001111") << QStringLiteral("Nora");
+        QTest::newRow("elided name") << 0 << false << QString()
+                                     << QStringLiteral("Nora Katharina Annelie Lindqvist-Hallberg of Uppsala");
+    }
+    void treeMemberRowPaintsAsListRow()
+    {
+        QFETCH(int, checkState);
+        QFETCH(bool, hovered);
+        QFETCH(QString, phone);
+        QFETCH(QString, nickname);
+        MemberItem m = member(QStringLiteral("1"));
+        m.nickname = nickname;
+        m.phonenumber = phone;
+        m.checkState = checkState;
+        MemberListView list;
+        list.setListMode(MemberListModel::PickMode);
+        list.addMember(m);
+        MemberTreeView tree;
+        tree.setListMode(1);
+        tree.addGroups({QStringLiteral("Team")});
+        tree.addGroupMembers(QStringLiteral("Team"), {m});
+        const QModelIndex treeRow = tree.model()->index(0, 0, tree.model()->index(0, 0));
+        QCOMPARE(treeRow.data(MemberTreeModel::NameRole).toString(), nickname);
+        const QImage listImage = paintRow(&list, 0, hovered);
+        const QImage treeImage = paintIndex(&tree, treeRow, hovered);
+        QCOMPARE(treeImage, listImage);
+        // The check box is there: the row differs from the same member unchecked or checked.
+        m.checkState = checkState == Qt::Checked ? Qt::Unchecked : Qt::Checked;
+        MemberListView other;
+        other.setListMode(MemberListModel::PickMode);
+        other.addMember(m);
+        QVERIFY(paintRow(&other, 0, hovered) != listImage);
     }
 
     void extraTextTag_data()

@@ -4,13 +4,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstdlib>
+
 #include "widgets/membertreemodel.h"
 #include "widgets/membertreeview.h"
 #include "widgets/treenode.h"
 #include "widgets/vxtreeviewfiltermodel.h"
+#include "membermergecases.h"
 #include "widgettestmain.h"
-
-using IntList = QVector<int>;
 
 namespace {
 
@@ -28,6 +29,14 @@ MemberItemVector threeMembers()
 {
     return {member("1", "Ann", "ann@corp.test"), member("2", "Ben", "ben@corp.test"),
             member("3", "Cid", "cid@corp.test")};
+}
+
+MemberItemVector numbered(const IntList &numbers)
+{
+    MemberItemVector out;
+    for (int n : numbers)
+        out << member(QString::number(n), QStringLiteral("N"), QStringLiteral("m%1@corp.test").arg(std::abs(n), 3, 10, QChar('0')));
+    return out;
 }
 
 QStringList childMails(const MemberTreeModel &model, int group)
@@ -156,6 +165,37 @@ private slots:
         QCOMPARE(counts.last().at(0).toBool(), false);
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.memberCount(), 0);
+    }
+
+    // Members merged into a group go in at their places in as few insertions as it takes,
+    // each after the members equal to it; past 32 separate insertions they are appended and
+    // the group re-sorted.
+    void groupMergeInsertsExactRanges_data() { addMemberMergeCases(1); }
+
+    void groupMergeInsertsExactRanges()
+    {
+        QFETCH(IntList, existing);
+        QFETCH(IntList, fresh);
+        QFETCH(QStringList, ranges);
+        QFETCH(int, layoutChanges);
+        MemberTreeModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.addGroups({"A", "Dept"});
+        model.addGroupMembers("Dept", numbered(existing));
+        QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+        model.addGroupMembers("Dept", numbered(fresh));
+        QCOMPARE(insertedRanges(inserts), ranges);
+        QCOMPARE(layouts.count(), layoutChanges);
+        IntList all = existing + fresh;
+        std::stable_sort(all.begin(), all.end(), [](int a, int b) { return std::abs(a) < std::abs(b); });
+        const QModelIndex group = model.index(1, 0);
+        QCOMPARE(model.rowCount(group), all.size());
+        for (int row = 0; row < all.size(); ++row) {
+            TreeNode *node = model.nodeFromIndex(model.index(row, 0, group));
+            QCOMPARE(node->memberItem().userid, QString::number(all.at(row)));
+            QCOMPARE(node->row(), row);
+        }
     }
 
     void memberInTwoGroups()
