@@ -1,5 +1,7 @@
 #include "zelservicesprocess.h"
 
+#include <algorithm>
+
 #include <httplib.h>
 
 #include <QCoreApplication>
@@ -131,6 +133,26 @@ bool ZelServicesProcess::start(const QStringList &extraArguments)
     return true;
 }
 
+// Every instance signs under the same name, and a TLS check looks the issuer up by its name:
+// the certificate of services gone would stand in for that of services started after them
+// and fail the check. So it leaves the trust with its services.
+void ZelServicesProcess::untrustCertificate()
+{
+    if (m_trustedPem.isEmpty())
+        return;
+    const QList<QSslCertificate> mine = QSslCertificate::fromData(m_trustedPem, QSsl::Pem);
+    m_trustedPem.clear();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    QList<QSslCertificate> trusted = configuration.caCertificates();
+    const auto gone = std::remove_if(trusted.begin(), trusted.end(),
+                                     [&mine](const QSslCertificate &c) { return mine.contains(c); });
+    if (gone == trusted.end())
+        return;
+    trusted.erase(gone, trusted.end());
+    configuration.setCaCertificates(trusted);
+    QSslConfiguration::setDefaultConfiguration(configuration);
+}
+
 bool ZelServicesProcess::trustCertificate()
 {
     QFile file(m_certificatePath);
@@ -143,6 +165,7 @@ bool ZelServicesProcess::trustCertificate()
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.addCaCertificates(certificates);
     QSslConfiguration::setDefaultConfiguration(configuration);
+    m_trustedPem = pem;
     // Child processes (zelhost, the module's libcurl) read the bundle named by SSL_CERT_FILE.
     QFile bundle(trustedBundlePath());
     if (!bundle.open(QIODevice::WriteOnly | QIODevice::Append) || bundle.write(pem) != pem.size())
@@ -170,11 +193,14 @@ httplib::Client ZelServicesProcess::client() const
 
 bool ZelServicesProcess::stop(int signalNumber)
 {
-    if (m_process.state() == QProcess::NotRunning)
+    if (m_process.state() == QProcess::NotRunning) {
+        untrustCertificate();
         return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
     ::kill(static_cast<pid_t>(m_process.processId()), signalNumber);
     if (!m_process.waitForFinished(kStopTimeoutMs))
         return false;
+    untrustCertificate();
     m_errorOutput += QString::fromUtf8(m_process.readAllStandardError());
     return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
 }

@@ -63,12 +63,14 @@ public:
 
 private:
     bool trustCertificate();
+    void untrustCertificate();
 
     QProcess m_process;
     bool m_tls = tlsRunMode();
     QString m_baseUrl;
     QString m_httpBaseUrl;
     QString m_certificatePath;
+    QByteArray m_trustedPem;   // the certificate this instance added to the process's trust
     int m_port = 0;
     int m_tlsPort = 0;
     mutable QString m_errorOutput;

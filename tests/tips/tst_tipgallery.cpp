@@ -48,6 +48,20 @@
 #include "vzelstyle.h"
 #include "widgettestmain.h"
 
+namespace {
+
+// The pictures requests for the document the services have received.
+int avatarRequests(applyfixture::Services &services, const QString &guid)
+{
+    const QString path = QStringLiteral("/api/v4/docs/%1/avatars").arg(guid);
+    int n = 0;
+    for (const QJsonValue &entry : services.process().requestLog())
+        n += entry.toObject().value(QStringLiteral("path")).toString() == path;
+    return n;
+}
+
+} // namespace
+
 class TestTipGallery : public QObject
 {
     Q_OBJECT
@@ -280,9 +294,11 @@ private slots:
             bubblefixture::openDoc(shot.guid, shot.creator, shot.principals);
             DocProtectionBubble bubble(&window, anchor);
             bubble.show();
+            // The grantee rows come with the answer to the module's own pictures request.
+            QTRY_COMPARE_WITH_TIMEOUT(bubble.findChild<QListWidget *>(QStringLiteral("listWidget"))->count(), shot.rows,
+                                      20000);
             if (shot.rows > 0)
-                bubblefixture::answerAvatars(shot.guid, shot.creator, shot.principals);
-            QTRY_COMPARE(bubble.findChild<QListWidget *>(QStringLiteral("listWidget"))->count(), shot.rows);
+                QVERIFY(avatarRequests(services, QLatin1String(shot.guid)) > 0);
             save(&bubble, QLatin1String(shot.name));
         }
         AccountEncryptionBubble offer(&window, anchor);
