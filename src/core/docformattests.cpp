@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/comref.h"
 #include "ivappdocuments.h"
 
 namespace {
@@ -10,11 +11,10 @@ namespace {
 template<class I>
 bool formatIsUnencryptable(IUnknown *document, std::initializer_list<int> unencryptable)
 {
-    I *app = nullptr;
-    if (!document || FAILED(queryInterface(document, &app)) || !app)
+    const ComRef<I> app = queryRef<I>(document);
+    if (!app)
         return true;
     const int format = app->fileFormat();
-    app->Release();
     return std::find(unencryptable.begin(), unencryptable.end(), format) != unencryptable.end();
 }
 
