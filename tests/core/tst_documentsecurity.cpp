@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "core/documentfunctions.h"
+#include "hostcorefixture.h"
 #include "ivappdocuments.h"
 #include "core/vxdocumentsecurity.h"
 #include "core/docformattests.h"
@@ -23,20 +24,17 @@ class TstDocumentSecurity : public QObject
 
 private:
     QTemporaryDir m_dir;
-    long m_references = 0;
+    HostCoreFixture m_host;
 
     VHostCore *core() { return VHostCore::instance(); }
 
     // A document protected by account 1001, with 2001 (read, edit) and group 55 (read).
     VHostDocument *protectedDocument(const QString &name)
     {
-        VHostDocument *doc = core()->newDocument(m_dir.filePath(name));
-        if (FAILED(core()->saveAs(doc, m_dir.filePath(name), core()->protectionFormatCode())))
+        VHostDocument *doc = HostCoreFixture::protectedDocument(
+            m_dir.filePath(name), {{"2001", 2, 0x03}, {"2002", 2, 0xFF}, {"55", 3, 0x01}});
+        if (!doc)
             qFatal("cannot protect the test document");
-        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
-        rights->setPrincipal(u"2001", 2, 0x03, nullptr);
-        rights->setPrincipal(u"2002", 2, 0xFF, nullptr);
-        rights->setPrincipal(u"55", 3, 0x01, nullptr);
         core()->setActiveDocument(doc);
         return doc;
     }
@@ -50,17 +48,13 @@ private slots:
 
     void init()
     {
-        core()->reset();
-        tlv::testing::resetAll();
-        core()->signIn("1001", "Owner", QString(), "88");
-        m_references = tlv::testing::outstandingReferences();
+        m_host.reset("1001", "Owner", "88");
     }
 
     void cleanup()
     {
         tlv::testing::resetAll();
-        QCOMPARE(tlv::testing::outstandingReferences(), m_references);
-        core()->reset();
+        m_host.verifyReferencesAndReset();
     }
 
     void creatorCountsAndIds()

@@ -10,6 +10,7 @@
 #include "core/featureswitch.h"
 #include "core/rightsrecords.h"
 #include "core/vxcorvanesettings.h"
+#include "hostcorefixture.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "tlvtesting.h"
@@ -82,13 +83,12 @@ class TstRightsRecords : public QObject
 
 private:
     QTemporaryDir m_dir;
-    long m_references = 0;
+    HostCoreFixture m_host;
 
     VHostDocument *protectedDocument(const QString &name)
     {
-        VHostCore *core = VHostCore::instance();
-        VHostDocument *doc = core->newDocument(m_dir.filePath(name));
-        if (FAILED(core->saveAs(doc, m_dir.filePath(name), core->protectionFormatCode())))
+        VHostDocument *doc = HostCoreFixture::protectedDocument(m_dir.filePath(name));
+        if (!doc)
             qFatal("cannot protect the test document");
         return doc;
     }
@@ -102,17 +102,10 @@ private slots:
 
     void init()
     {
-        VHostCore::instance()->reset();
-        tlv::testing::resetAll();
-        VHostCore::instance()->signIn("1001", "Owner", QString(), "88");
-        m_references = tlv::testing::outstandingReferences();
+        m_host.reset("1001", "Owner", "88");
     }
 
-    void cleanup()
-    {
-        QCOMPARE(tlv::testing::outstandingReferences(), m_references);
-        VHostCore::instance()->reset();
-    }
+    void cleanup() { m_host.verifyReferencesAndReset(); }
 
     void principalsReachTheHost()
     {

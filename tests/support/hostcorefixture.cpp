@@ -1,0 +1,36 @@
+#include "hostcorefixture.h"
+
+#include <QtTest>
+
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "tlvtesting.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+
+void HostCoreFixture::reset(const QString &userId, const QString &userName, const QString &companyId)
+{
+    VHostCore::instance()->reset();
+    tlv::testing::resetAll();
+    if (!userId.isEmpty())
+        VHostCore::instance()->signIn(userId, userName, QString(), companyId);
+    m_references = tlv::testing::outstandingReferences();
+}
+
+void HostCoreFixture::verifyReferencesAndReset() const
+{
+    QCOMPARE(tlv::testing::outstandingReferences(), m_references);
+    VHostCore::instance()->reset();
+}
+
+VHostDocument *HostCoreFixture::protectedDocument(const QString &path, const QList<HostPrincipal> &principals)
+{
+    VHostCore *core = VHostCore::instance();
+    VHostDocument *doc = core->newDocument(path);
+    if (FAILED(core->saveAs(doc, path, core->protectionFormatCode())))
+        return nullptr;
+    IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+    for (const HostPrincipal &p : principals)
+        rights->setPrincipal(reinterpret_cast<const OLECHAR *>(p.id.utf16()), p.type, p.rights, nullptr);
+    return doc;
+}
