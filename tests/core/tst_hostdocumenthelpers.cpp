@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "core/hostdocumenthelpers.h"
+#include "hostcorefixture.h"
 #include "ivappdocuments.h"
 #include "ivdocument.h"
 #include "tlvtesting.h"
@@ -85,7 +86,7 @@ class TstHostDocumentHelpers : public QObject
 private:
     QTemporaryDir m_dir;
     SaveWatcher m_watcher;
-    long m_references = 0;
+    HostCoreFixture m_host;
     long m_bstrs = 0;
 
     VHostDocument *savedDocument(const QString &app, const QString &name)
@@ -111,19 +112,17 @@ private slots:
 
     void init()
     {
-        VHostCore::instance()->reset();
-        tlv::testing::resetAll();
+        m_host.reset();
         m_watcher.last = SeenSave();
         // The save-as dialog: the user picks a file beside the document.
         VHostCore::instance()->setSaveAsChooser(
             [this](VHostDocument *doc) { return m_dir.filePath("chosen-" + doc->fileName()); });
-        m_references = tlv::testing::outstandingReferences();
         m_bstrs = tlv::liveBstrCount();
     }
 
     void cleanup()
     {
-        QCOMPARE(tlv::testing::outstandingReferences(), m_references);
+        QCOMPARE(tlv::testing::outstandingReferences(), m_host.referencesAtStart());
         // Every medium's path was given back.
         QCOMPARE(tlv::liveBstrCount(), m_bstrs);
         VHostCore::instance()->reset();
