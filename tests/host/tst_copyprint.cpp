@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 
+#include "hostcorefixture.h"
 #include "tlvtesting.h"
 #include "vcommand.h"
 #include "vcommands.h"
@@ -20,6 +21,7 @@ class TstCopyPrint : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    HostCoreFixture m_host;
 
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -54,8 +56,7 @@ private slots:
 
     void init()
     {
-        core()->reset();
-        tlv::testing::resetAll();
+        m_host.reset();
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     }
 

@@ -7,6 +7,7 @@
 
 #include "core/comref.h"
 #include "core/hostdocumenthelpers.h"
+#include "hostcorefixture.h"
 #include "ivappdocuments.h"
 #include "ivapplication.h"
 #include "ivdocument.h"
@@ -21,6 +22,7 @@ class TstSaveFormatState : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    HostCoreFixture m_host;
 
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -62,11 +64,7 @@ private slots:
         VxApplication::instance()->initCore();
     }
 
-    void init()
-    {
-        core()->reset();
-        tlv::testing::resetAll();
-    }
+    void init() { m_host.reset(); }
 
     void macrosChooseTheAlternativeFormat_data()
     {

@@ -8,6 +8,7 @@
 
 #include "core/documentfunctions.h"
 #include "dialogs/permission/documentsaveroutines.h"
+#include "hostcorefixture.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "tlvtesting.h"
@@ -73,6 +74,7 @@ class TstDocumentSaveRoutines : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    HostCoreFixture m_host;
 
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -105,9 +107,7 @@ private slots:
 
     void init()
     {
-        core()->reset();
-        tlv::testing::resetAll();
-        core()->signIn("1001", "Owner", QString(), QString());
+        m_host.reset("1001", "Owner");
     }
 
     void records_data()
