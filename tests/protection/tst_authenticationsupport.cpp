@@ -11,6 +11,7 @@
 #include "core/vxcorvanesettings.h"
 #include "dialogs/protection/authenticationsupport.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
+#include "hostcorefixture.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "vhostcore.h"
@@ -54,8 +55,8 @@ private:
 
     VHostDocument *protectedDocument(const QString &name, qint64 companyId, const QList<Principal> &principals)
     {
-        VHostDocument *doc = core()->newDocument(m_dir.filePath(name));
-        if (FAILED(core()->saveAs(doc, m_dir.filePath(name), core()->protectionFormatCode())))
+        VHostDocument *doc = HostCoreFixture::protectedDocument(m_dir.filePath(name));
+        if (!doc)
             return nullptr;
         IVSecurityDocument *security = doc->comDocument()->securityDocument();
         IVDocumentRights *rights = security->rights();
