@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QtTest>
 
-#include "core/vxcorvanesettings.h"
 #include "core/vxcorvanetelemetry.h"
+#include "samplingdivisor.h"
 #include "vdcinfoc.h"
 #include "vhostcore.h"
 #include "vrtregistry.h"
@@ -18,16 +18,6 @@ void setLoginKind(const QString &userId, const QString &kind)
     auto settings = vrt::registry::userSettings(QStringLiteral("Lumivard"), QStringLiteral("zelcloud"));
     settings->setValue(QStringLiteral("usercenter/%1/loginMode").arg(userId), kind);
     settings->sync();
-}
-
-void setDivisor(const QString &value)
-{
-    VxCorvaneSettings settings;
-    if (value.isNull())
-        settings.remove(QStringLiteral("infoColPercentage"));
-    else
-        settings.setValue(QStringLiteral("infoColPercentage"), value);
-    settings.sync();
 }
 
 QList<VDcInfoC::Event> events()
@@ -51,7 +41,7 @@ private slots:
     {
         VDcInfoC::instance()->clear();
         VHostCore::instance()->signOut();
-        setDivisor(QString());
+        setSamplingDivisor(QString());
     }
 
     void standardFields_data()
@@ -143,7 +133,7 @@ private slots:
     void sampling()
     {
         // A divisor of 1 sends every sampled event.
-        setDivisor(QStringLiteral("1"));
+        setSamplingDivisor(QStringLiteral("1"));
         for (int i = 0; i < 10; ++i) {
             postKeywordBubbleOpenEvent();
             postStatusBarEvent(0, 0, true);
@@ -155,7 +145,7 @@ private slots:
 
         // A divisor too large to hit keeps them all back, but not the unsampled event.
         VDcInfoC::instance()->clear();
-        setDivisor(QStringLiteral("2000000000"));
+        setSamplingDivisor(QStringLiteral("2000000000"));
         for (int i = 0; i < 10; ++i) {
             postKeywordBubbleOpenEvent();
             postStatusBarEvent(0, 0, true);

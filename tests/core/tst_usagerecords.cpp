@@ -8,9 +8,9 @@
 #include <QThreadPool>
 #include <QtTest>
 
-#include "core/vxcorvanesettings.h"
 #include "core/vxcorvaneusage.h"
 #include "core/webaddresses.h"
+#include "samplingdivisor.h"
 #include "vhostcore.h"
 #include "vrtdirs.h"
 #include "vrtrecords.h"
@@ -51,16 +51,6 @@ QList<QStringList> callerFields()
 }
 #endif
 
-void setDivisor(const QString &value)
-{
-    VxCorvaneSettings settings;
-    if (value.isNull())
-        settings.remove(QStringLiteral("infoColPercentage"));
-    else
-        settings.setValue(QStringLiteral("infoColPercentage"), value);
-    settings.sync();
-}
-
 } // namespace
 
 class TestUsageRecords : public QObject
@@ -83,7 +73,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(CORVANE_LIBRARY_DIR) + QStringLiteral("/libpelmstat.so"), placed));
         QVERIFY(QFile::setPermissions(placed, QFile::permissions(placed) | QFileDevice::WriteOther));
 #endif
-        setDivisor(QString());
+        setSamplingDivisor(QString());
     }
 
     void init()
@@ -191,7 +181,7 @@ private slots:
 
     void sampling()
     {
-        setDivisor(QStringLiteral("1"));
+        setSamplingDivisor(QStringLiteral("1"));
         for (int i = 0; i < 5; ++i)
             sendSampledUsageEvent(12, 3, {}, 1000);
         sendPasswordDocumentRecord(QStringLiteral("abc"), 2);
@@ -200,22 +190,22 @@ private slots:
 
         // A default divisor of 1 with the setting unset also sends every record; a huge
         // divisor practically none.
-        setDivisor(QString());
+        setSamplingDivisor(QString());
         init();
         for (int i = 0; i < 20; ++i)
             sendSampledUsageEvent(12, 5, {}, 1);
         QCOMPARE(callerFields().size(), 20);
         init();
-        setDivisor(QStringLiteral("2000000000"));
+        setSamplingDivisor(QStringLiteral("2000000000"));
         for (int i = 0; i < 20; ++i)
             sendSampledUsageEvent(12, 5, {}, 1);
         QCOMPARE(callerFields().size(), 0);
-        setDivisor(QString());
+        setSamplingDivisor(QString());
     }
 
     void oncePerUser()
     {
-        setDivisor(QStringLiteral("1"));
+        setSamplingDivisor(QStringLiteral("1"));
         VHostCore::instance()->signIn("10001", "alice");
         sendUsageEventOnceForUser(4);
         sendUsageEventOnceForUser(5);
@@ -226,7 +216,7 @@ private slots:
         VHostCore::instance()->signOut();
         sendUsageEventOnceForUser(8);
         sendUsageEventOnceForUser(9);
-        setDivisor(QString());
+        setSamplingDivisor(QString());
         QCOMPARE(callerFields(), QList<QStringList>({{"12", "2", "", "", "4"},
                                                      {"12", "2", "", "", "6"},
                                                      {"12", "2", "", "", "8"}}));
