@@ -6,6 +6,7 @@
 #include <QtWidgets>
 
 #include "core/webaddresses.h"
+#include "deploymentfile.h"
 #include "tlvtesting.h"
 #include "vcloudaccountservice.h"
 #include "vhostcore.h"
@@ -69,10 +70,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QFile deployment(corvane::deploymentFilePath());
-        QVERIFY(deployment.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        deployment.write("[web]\naccount=https://account.example.test\nfeedback=https://feedback.example.test:8443\n");
-        deployment.close();
+        QVERIFY(writeDeploymentFile(
+            "[web]\naccount=https://account.example.test\nfeedback=https://feedback.example.test:8443\n"));
         VxApplication::instance()->initCore();
     }
 

@@ -12,6 +12,7 @@
 #include "classictipmessages.h"
 #include "core/modulesettings.h"
 #include "core/webaddresses.h"
+#include "deploymentfile.h"
 #include "tipdriver.h"
 #include "tips/vdocumentnotexisttipdlg.h"
 #include "tips/vxcorvanetipdlg.h"
@@ -81,9 +82,7 @@ private slots:
     void initTestCase()
     {
         // Read once per process: written before any tip asks for it.
-        QFile deployment(corvane::deploymentFilePath());
-        QVERIFY(deployment.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        deployment.write("[web]\nproduct=https://www.example.test\n");
+        QVERIFY(writeDeploymentFile("[web]\nproduct=https://www.example.test\n"));
         // Addresses are recorded, not handed to a browser.
         vrt::shell::setScripted(true);
     }

@@ -16,6 +16,7 @@
 #include "permissionpromptswitches.h"
 #include "tipdriver.h"
 #include "core/vxcorvaneinstance.h"
+#include "deploymentfile.h"
 #include "tips/vxaskdecryptdlg.h"
 #include "tips/vxaskpwtoaccountencrytipdlg.h"
 #include "tips/vxauthenticatenoticedlg.h"
@@ -105,9 +106,7 @@ class TestWebTips : public QObject
 private slots:
     void initTestCase()
     {
-        QFile deployment(corvane::deploymentFilePath());
-        QVERIFY(deployment.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        deployment.write("[web]\nevidence=https://evidence.example.test\n");
+        QVERIFY(writeDeploymentFile("[web]\nevidence=https://evidence.example.test\n"));
         vrt::shell::setScripted(true);
     }
 
