@@ -4,6 +4,8 @@
 
 #include <QNetworkReply>
 
+#include "service/wholereply.h"
+
 namespace {
 constexpr int kAlreadySubmittedCode = 400104;
 }
@@ -26,9 +28,10 @@ void VxApplyMorePermissionHost::onRequestFinished()
         m_reply = nullptr;
         Json::Value parsed;
         Json::Reader reader;
+        const bool whole = isWholeReply(reply);
         const std::string body = reply->readAll().toStdString();
         if (reader.parse(body, parsed, false) && parsed.isObject()) {
-            if (reply->error() == QNetworkReply::NoError && parsed.empty())
+            if (whole && parsed.empty())
                 result["result"] = 1;
             else if (parsed["code"].isIntegral() && parsed["code"].asLargestInt() == kAlreadySubmittedCode)
                 result["result"] = 2;

@@ -14,6 +14,7 @@
 #include "service/memberrecords.h"
 #include "service/vxcorvaneheadiconmgr.h"
 #include "service/vxcorvaneoptrunable.h"
+#include "service/wholereply.h"
 #include "vapplication.h"
 #include "vclientinfoheader.h"
 #include "vsecuritydocumentclient.h"
@@ -214,7 +215,7 @@ void VxCorvaneMemberService::onReplyFinished(QNetworkReply *reply)
         return;
     reply->deleteLater();
     m_avatarRequests.remove(reply->property("userid").toString());
-    if (reply->error() != QNetworkReply::NoError)
+    if (!isWholeReply(reply))
         return;
     const QByteArray bytes = reply->readAll();
     if (VxCorvaneHeadIconMgr *icons = VxCorvaneHeadIconMgr::instance())

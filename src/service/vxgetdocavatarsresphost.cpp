@@ -4,6 +4,8 @@
 
 #include <QNetworkReply>
 
+#include "service/wholereply.h"
+
 VxGetDocAvatarsRespHost::VxGetDocAvatarsRespHost(QObject *parent, const QString &requestText)
     : VRespHost(parent, requestText)
 {
@@ -22,7 +24,7 @@ void VxGetDocAvatarsRespHost::onRequestFinished()
         return;
     pendingReplies.removeAll(reply);
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (!isWholeReply(reply)) {
         finishFailed();
         return;
     }

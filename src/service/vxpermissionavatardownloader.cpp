@@ -8,6 +8,7 @@
 
 #include "service/avatarcachefiles.h"
 #include "service/vxpermissionavatarwriter.h"
+#include "service/wholereply.h"
 #include "vapplication.h"
 #include "vclientinfoheader.h"
 #include "vcloudaccountservice.h"
@@ -116,7 +117,7 @@ void VxPermissionAvatarDownloader::onReplyFinished(QNetworkReply *reply)
     m_inFlight = qMax(0, m_inFlight - 1);
     const QString id = reply->property("accountId").toString();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && status == 200) {
+    if (isWholeReply(reply) && status == 200) {
         m_redirects.remove(id);
         startWriter(id, reply->readAll());
         return;

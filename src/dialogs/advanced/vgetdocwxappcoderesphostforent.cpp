@@ -9,6 +9,7 @@
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/advanced/wechatcodecache.h"
 #include "service/vxsecserverasynrequesthander.h"
+#include "service/wholereply.h"
 #include "vsecdocserverhelper.h"
 
 VGetDocWxappCodeRespHostForEnt::VGetDocWxappCodeRespHostForEnt(VxPermissionWebView *view, const QString &taskId)
@@ -47,7 +48,7 @@ bool VGetDocWxappCodeRespHostForEnt::startRequest()
 void VGetDocWxappCodeRespHostForEnt::onRequestFinished()
 {
     auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply || reply->error() != QNetworkReply::NoError) {
+    if (!isWholeReply(reply)) {
         finishResponse(QString());
         return;
     }

@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 
 #include "dialogs/advanced/vxpermissionwebview.h"
+#include "service/wholereply.h"
 
 QString wechatBindStatusAnswer(const QByteArray &body)
 {
@@ -44,7 +45,7 @@ void VIsBindWechatRespHostForEnt::answer(const QString &text)
 void VIsBindWechatRespHostForEnt::onRequestFinished()
 {
     auto *reply = qobject_cast<QNetworkReply *>(sender());
-    if (!reply || reply->error() != QNetworkReply::NoError) {
+    if (!isWholeReply(reply)) {
         if (reply) {
             m_pendingReplies.removeAll(reply);
             reply->deleteLater();
