@@ -106,19 +106,26 @@ QString checkTrigger(const ScriptLine &line)
     return QString();
 }
 
+const char kWaitUsage[] = "wait MS | wait dialog [NAME] | wait button NAME | wait page SELECTOR | wait shown NAME"
+                          " | wait rows VIEW COUNT | wait nodialog | wait idle";
+
 QString checkWait(const ScriptLine &line)
 {
     const QString what = line.args.at(0);
     if (what == QLatin1String("dialog"))
-        return QString();
+        return line.args.size() <= 2 ? QString() : usage("wait dialog [NAME]");
     if (what == QLatin1String("button"))
         return line.args.size() == 2 ? QString() : usage("wait button NAME");
     if (what == QLatin1String("page"))
         return line.args.size() == 2 ? QString() : usage("wait page SELECTOR");
+    if (what == QLatin1String("shown"))
+        return line.args.size() == 2 ? QString() : usage("wait shown NAME");
+    if (what == QLatin1String("rows"))
+        return line.args.size() == 3 ? checkNonNegative(line, 2, "row count") : usage("wait rows VIEW COUNT");
     if (what == QLatin1String("nodialog") || what == QLatin1String("idle"))
         return line.args.size() == 1 ? QString() : usage("wait nodialog | wait idle");
     if (line.args.size() != 1)
-        return usage("wait MS | wait dialog [NAME] | wait button NAME | wait page SELECTOR | wait nodialog | wait idle");
+        return usage(kWaitUsage);
     return checkNonNegative(line, 0, "wait time");
 }
 
@@ -158,7 +165,8 @@ const QVector<CommandSpec> &commands()
          false, [](const ScriptLine &l) { return checkNumberArg(l, 2, "format code"); }},
         {"close", 0, 0, "close", false, {}},
         {"screenshot", 1, 1, "screenshot FILE.png", false, {}},
-        {"wait", 1, 2, "wait MS | wait dialog [NAME] | wait button NAME | wait page SELECTOR | wait nodialog | wait idle", false, checkWait},
+        {"type", 2, 2, "type NAME TEXT", false, {}},
+        {"wait", 1, 3, kWaitUsage, false, checkWait},
         {"timeout", 1, 1, "timeout MS",
          false, [](const ScriptLine &l) { return checkNonNegative(l, 0, "time-out"); }},
         {"expect", 1, 3, "expect result CODE | dialog NAME | nodialog | file PATH | document PATH|none | user ACCOUNT|none | protected | unprotected | label COMMAND TEXT",

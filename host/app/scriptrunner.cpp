@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QListView>
+#include <QTreeView>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -49,6 +53,56 @@ bool pageHolds(QWidget *widget, const QString &selector)
             return true;
     }
     return false;
+}
+
+// The widget of that object name or class the modal dialog on top shows, itself or in a window
+// it owns (a toast over it); null when none is visible.
+template<typename T>
+T *shownInModal(const QString &name)
+{
+    QWidget *modal = DialogButtons::activeModal();
+    if (!modal)
+        return nullptr;
+    const QList<T *> widgets = modal->findChildren<T *>();
+    for (T *widget : widgets) {
+        if (widget->isVisible() && (widget->objectName() == name || QLatin1String(widget->metaObject()->className()) == name))
+            return widget;
+    }
+    return nullptr;
+}
+
+// The rows an item view holds: its model's top-level rows and the rows under each of them,
+// without those the view hides.
+int shownRows(const QAbstractItemView *view)
+{
+    const QAbstractItemModel *model = view ? view->model() : nullptr;
+    if (!model)
+        return 0;
+    const auto *list = qobject_cast<const QListView *>(view);
+    const auto *tree = qobject_cast<const QTreeView *>(view);
+    auto hidden = [list, tree](int row, const QModelIndex &parent) {
+        return (list && list->isRowHidden(row)) || (tree && tree->isRowHidden(row, parent));
+    };
+    const QModelIndex root = view->rootIndex();
+    const int top = model->rowCount(root);
+    int rows = 0;
+    for (int row = 0; row < top; ++row) {
+        if (hidden(row, root))
+            continue;
+        ++rows;
+        const QModelIndex group = model->index(row, 0, root);
+        const int children = model->rowCount(group);
+        for (int child = 0; child < children; ++child)
+            rows += hidden(child, group) ? 0 : 1;
+    }
+    return rows;
+}
+
+// Qt's key code of a character typed on its own: Latin-1 letters go by their capital.
+int keyOf(QChar c)
+{
+    const QChar upper = c.toUpper();
+    return upper.unicode() < 0x100 ? int(upper.unicode()) : int(Qt::Key_unknown);
 }
 
 } // namespace
@@ -181,6 +235,8 @@ void ScriptRunner::runLine(const ScriptLine &line)
         runBlocking(line, [=](QString *e) { return m_host->closeDocument(e); });
     } else if (cmd == QLatin1String("answer")) {
         answer(line);
+    } else if (cmd == QLatin1String("type")) {
+        type(line);
     } else if (cmd == QLatin1String("call")) {
         call(line);
     } else if (cmd == QLatin1String("screenshot")) {
@@ -363,6 +419,44 @@ void ScriptRunner::answerLink(const ScriptLine &line)
     waitFor(line, ready, timeoutMessage, press);
 }
 
+// Key presses into a line edit of the dialog on top, one character at a time, as a user types.
+void ScriptRunner::type(const ScriptLine &line)
+{
+    const QString name = line.args.at(0);
+    const QString text = line.args.at(1);
+    auto find = [name]() -> QLineEdit * {
+        QLineEdit *edit = shownInModal<QLineEdit>(name);
+        return edit && edit->isEnabled() && !edit->isReadOnly() && edit->window() == DialogButtons::activeModal() ? edit
+                                                                                                                : nullptr;
+    };
+    auto ready = [find] { return find() != nullptr; };
+    auto timeoutMessage = [this, name] {
+        QWidget *modal = DialogButtons::activeModal();
+        if (!modal)
+            return QStringLiteral("no modal dialog to type into within %1 ms").arg(m_timeout);
+        return QStringLiteral("no editable field '%1' in %2 within %3 ms").arg(name, DialogButtons::describe(modal)).arg(m_timeout);
+    };
+    auto typeText = [this, line, name, text, find] {
+        QPointer<QLineEdit> edit = find();
+        runBlocking(line, [edit, name, text](QString *e) {
+            for (const QChar c : text) {
+                if (!edit) {
+                    *e = QStringLiteral("the field '%1' went away").arg(name);
+                    return false;
+                }
+                edit->setFocus(Qt::OtherFocusReason);
+                QKeyEvent press(QEvent::KeyPress, keyOf(c), Qt::NoModifier, QString(c));
+                QCoreApplication::sendEvent(edit, &press);
+                QKeyEvent release(QEvent::KeyRelease, keyOf(c), Qt::NoModifier, QString(c));
+                if (edit)
+                    QCoreApplication::sendEvent(edit, &release);
+            }
+            return true;
+        });
+    };
+    waitFor(line, ready, timeoutMessage, typeText);
+}
+
 void ScriptRunner::answerFile(const ScriptLine &line)
 {
     const QString path = absolutePath(line.args.at(1));
@@ -517,6 +611,39 @@ void ScriptRunner::waitLine(const ScriptLine &line)
                     .arg(selector)
                     .arg(m_timeout)
                     .arg(modal ? QStringLiteral("; on top: %1").arg(DialogButtons::describe(modal)) : QString());
+            },
+            next);
+    } else if (what == QLatin1String("shown")) {
+        // Also what shows outside the dialog's own window: a toast it put over itself.
+        const QString name = line.args.value(1);
+        waitFor(
+            line, [name] { return shownInModal<QWidget>(name) != nullptr; },
+            [this, name] {
+                QWidget *modal = DialogButtons::activeModal();
+                return QStringLiteral("no shown widget '%1' within %2 ms%3")
+                    .arg(name)
+                    .arg(m_timeout)
+                    .arg(modal ? QStringLiteral("; on top: %1").arg(DialogButtons::describe(modal))
+                               : QStringLiteral("; no modal dialog"));
+            },
+            next);
+    } else if (what == QLatin1String("rows")) {
+        const QString name = line.args.value(1);
+        qint64 count = 0;
+        ScriptParser::toNumber(line.args.value(2), &count);
+        waitFor(
+            line,
+            [name, count] {
+                const QAbstractItemView *view = shownInModal<QAbstractItemView>(name);
+                return view && shownRows(view) == count;
+            },
+            [this, name, count] {
+                const QAbstractItemView *view = shownInModal<QAbstractItemView>(name);
+                return QStringLiteral("the view '%1' %2 within %3 ms, not %4")
+                    .arg(name,
+                         view ? QStringLiteral("shows %1 rows").arg(shownRows(view)) : QStringLiteral("is not shown"))
+                    .arg(m_timeout)
+                    .arg(count);
             },
             next);
     } else if (what == QLatin1String("nodialog")) {

@@ -60,6 +60,7 @@ private:
     void answer(const ScriptLine &line);
     void answerLink(const ScriptLine &line);
     void answerFile(const ScriptLine &line);
+    void type(const ScriptLine &line);
     void call(const ScriptLine &line);
     void expect(const ScriptLine &line);
     void screenshot(const ScriptLine &line);

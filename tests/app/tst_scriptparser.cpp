@@ -52,6 +52,9 @@ void TestScriptParser::acceptedLines_data()
     QTest::newRow("wait idle") << "wait idle" << "wait" << QStringList{"idle"};
     QTest::newRow("wait button") << "wait button pushButton_copyDNA" << "wait" << QStringList{"button", "pushButton_copyDNA"};
     QTest::newRow("wait page") << "wait page \"#rightTable tr\"" << "wait" << QStringList{"page", "#rightTable tr"};
+    QTest::newRow("wait shown") << "wait shown applyResultToast" << "wait" << QStringList{"shown", "applyResultToast"};
+    QTest::newRow("wait rows") << "wait rows memberTree 0x10" << "wait" << QStringList{"rows", "memberTree", "0x10"};
+    QTest::newRow("type") << "type memberSearchLineEdit \"u42@bench\"" << "type" << QStringList{"memberSearchLineEdit", "u42@bench"};
     QTest::newRow("expect result") << "expect result 0xFFF40009" << "expect" << QStringList{"result", "0xFFF40009"};
     QTest::newRow("expect user none") << "expect user none" << "expect" << QStringList{"user", "none"};
     QTest::newRow("expect protected") << "expect protected" << "expect" << QStringList{"protected"};
@@ -113,6 +116,12 @@ void TestScriptParser::rejectedLines_data()
     QTest::newRow("wait negative") << "wait -5" << "wait time must not be negative";
     QTest::newRow("wait nodialog extra") << "wait nodialog x" << "usage: wait nodialog | wait idle";
     QTest::newRow("wait page without selector") << "wait page" << "usage: wait page SELECTOR";
+    QTest::newRow("wait dialog two names") << "wait dialog a b" << "usage: wait dialog [NAME]";
+    QTest::newRow("wait shown without name") << "wait shown" << "usage: wait shown NAME";
+    QTest::newRow("wait rows without count") << "wait rows memberTree" << "usage: wait rows VIEW COUNT";
+    QTest::newRow("wait rows word") << "wait rows memberTree many" << "row count 'many' is not a number";
+    QTest::newRow("wait rows negative") << "wait rows memberTree -1" << "row count must not be negative";
+    QTest::newRow("type without text") << "type memberSearchLineEdit" << "usage: type NAME TEXT";
     QTest::newRow("timeout word") << "timeout long" << "time-out 'long' is not a number";
     QTest::newRow("expect what")
         << "expect colour red"

@@ -3,6 +3,9 @@
 #include <QtTest>
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -105,6 +108,35 @@ public:
             dialog.exec();
             return true;
         }
+        if (id == QLatin1String("names")) {
+            // A list the typed text narrows (edits only, as a search field does) and a toast
+            // over the dialog once something was typed.
+            QDialog dialog(&window);
+            dialog.setObjectName(QStringLiteral("DlgNames"));
+            auto *layout = new QVBoxLayout(&dialog);
+            auto *edit = new QLineEdit(&dialog);
+            edit->setObjectName(QStringLiteral("lineName"));
+            auto *list = new QListWidget(&dialog);
+            list->setObjectName(QStringLiteral("listNames"));
+            auto *done = new QPushButton(QStringLiteral("Done"), &dialog);
+            done->setObjectName(QStringLiteral("btnDone"));
+            layout->addWidget(edit);
+            layout->addWidget(list);
+            layout->addWidget(done);
+            auto *toast = new QDialog(&dialog, Qt::Dialog | Qt::FramelessWindowHint);
+            toast->setObjectName(QStringLiteral("toast"));
+            // The names arrive a while after the dialog shows, as a member list's do.
+            QTimer::singleShot(200, list, [list] { list->addItems({"ada", "bob", "bea"}); });
+            QObject::connect(edit, &QLineEdit::textEdited, list, [list, toast](const QString &text) {
+                for (int row = 0; row < list->count(); ++row)
+                    list->item(row)->setHidden(!list->item(row)->text().startsWith(text));
+                QTimer::singleShot(200, toast, &QWidget::show);
+            });
+            QObject::connect(done, &QPushButton::clicked, &dialog, &QDialog::accept);
+            dialog.exec();
+            log << QStringLiteral("typed %1").arg(edit->text());
+            return true;
+        }
         *error = QStringLiteral("no command '%1'").arg(id);
         return false;
     }
@@ -140,6 +172,7 @@ private slots:
     void expectations();
     void waitTakesItsTime();
     void waitsForPageContent();
+    void typesAndWaitsForRowsAndToast();
 
 private:
     bool run(DialogHost &host, const QString &text, int *exitCode, QString *error);
@@ -352,6 +385,44 @@ void TestScriptRunner::waitsForPageContent()
         QCOMPARE(code, 1);
         QVERIFY2(error.startsWith(QStringLiteral("s.zs:4: no page element '%1' within 500 ms; on top: ").arg(selector)),
                  qPrintable(error));
+    }
+}
+
+// type sends key presses (the field's edit signal fires), wait rows counts what a view shows
+// and wait shown finds a toast in a window of its own over the dialog.
+void TestScriptRunner::typesAndWaitsForRowsAndToast()
+{
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QVERIFY(run(host,
+                QStringLiteral("trigger names\nwait dialog DlgNames\nwait rows listNames 3\ntype lineName b\n"
+                               "wait shown toast\ntype lineName e\nwait rows listNames 1\nanswer name btnDone\nwait idle\n"),
+                &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+    QCOMPARE(host.log, QStringList{"typed be"});
+
+    struct Case
+    {
+        QString script;
+        QString error;
+    };
+    const Case cases[] = {
+        {"timeout 500\ntrigger names\nwait dialog DlgNames\nwait rows listNames 2\n",
+         "s.zs:4: the view 'listNames' shows 3 rows within 500 ms, not 2"},
+        {"timeout 100\ntrigger names\nwait dialog DlgNames\nwait rows listOther 0\n",
+         "s.zs:4: the view 'listOther' is not shown within 100 ms, not 0"},
+        {"timeout 300\ntrigger names\nwait dialog DlgNames\nwait shown toast\n",
+         "s.zs:4: no shown widget 'toast' within 300 ms; on top: '' (DlgNames) with buttons 'Done' (btnDone)"},
+        {"timeout 100\ntrigger names\nwait dialog DlgNames\ntype lineOther x\n",
+         "s.zs:4: no editable field 'lineOther' in '' (DlgNames) with buttons 'Done' (btnDone) within 100 ms"},
+    };
+    for (const Case &c : cases) {
+        DialogHost other;
+        QVERIFY(run(other, c.script, &code, &error));
+        QCOMPARE(error, c.error);
+        QCOMPARE(code, 1);
     }
 }
 

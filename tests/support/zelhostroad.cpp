@@ -16,9 +16,15 @@ bool ZelhostRoad::start(const QStringList &servicesArguments)
     return m_services.start(servicesArguments);
 }
 
+void ZelhostRoad::useServices(ZelServicesProcess *services)
+{
+    m_root = ZelServicesProcess::rootFolder();
+    m_active = services;
+}
+
 QStringList ZelhostRoad::account(const QString &user) const
 {
-    return {QStringLiteral("--services"), m_services.baseUrl(), QStringLiteral("--user"), user};
+    return {QStringLiteral("--services"), services().baseUrl(), QStringLiteral("--user"), user};
 }
 
 int ZelhostRoad::stallLimitMs()
@@ -27,7 +33,7 @@ int ZelhostRoad::stallLimitMs()
 }
 
 ZelhostRoad::Run ZelhostRoad::zelhost(const QString &name, const QString &script, const QStringList &arguments,
-                                      int timeoutMs)
+                                      int timeoutMs, const std::function<void(const QProcess &)> &whileRunning)
 {
     Run run;
     const QString scriptPath = m_root + QLatin1Char('/') + name;
@@ -44,6 +50,8 @@ ZelhostRoad::Run ZelhostRoad::zelhost(const QString &name, const QString &script
     process.setWorkingDirectory(m_root);
     process.start(qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/bin/zelhost"),
                   QStringList{"--root", m_root, "--script", scriptPath, "--stall-report", reportPath} + arguments);
+    if (whileRunning && process.waitForStarted(timeoutMs))
+        whileRunning(process);
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished();
@@ -87,7 +95,7 @@ QJsonObject ZelhostRoad::readEnvelope(const QString &path)
 qint64 ZelhostRoad::lastRequest() const
 {
     qint64 last = 0;
-    for (const QJsonValue &entry : m_services.requestLog())
+    for (const QJsonValue &entry : services().requestLog())
         last = qMax(last, qint64(entry.toObject().value("seq").toDouble()));
     return last;
 }
@@ -95,7 +103,7 @@ qint64 ZelhostRoad::lastRequest() const
 QStringList ZelhostRoad::requestsSince(qint64 after, const QString &method, const QString &pathPrefix) const
 {
     QStringList paths;
-    for (const QJsonValue &entry : m_services.requestLog()) {
+    for (const QJsonValue &entry : services().requestLog()) {
         const QJsonObject request = entry.toObject();
         const QString path = request.value("path").toString();
         if (qint64(request.value("seq").toDouble()) > after
@@ -107,9 +115,9 @@ QStringList ZelhostRoad::requestsSince(qint64 after, const QString &method, cons
 
 QJsonObject ZelhostRoad::serverRights(const QString &guid, const QString &account, int *status) const
 {
-    httplib::Client client("127.0.0.1", m_services.port());
+    httplib::Client client("127.0.0.1", services().port());
     client.set_read_timeout(10);
-    const httplib::Headers headers{{"Cookie", ("zel_sid=" + m_services.signIn(account)).toStdString()}};
+    const httplib::Headers headers{{"Cookie", ("zel_sid=" + services().signIn(account)).toStdString()}};
     auto result = client.Get(QStringLiteral("/api/v4/docs/%1/rights").arg(guid).toStdString().c_str(), headers);
     *status = result ? result->status : -1;
     return result ? QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object() : QJsonObject();

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QProcess;
+
 #include "zelservicesprocess.h"
 
 // zelhost runs of one test against stand-in services of its own, in the test's root folder:
@@ -23,9 +27,11 @@ public:
 
     // Starts the services with these extra arguments.
     bool start(const QStringList &servicesArguments = QStringList());
+    // Runs against services another fixture of the test started, instead of starting its own.
+    void useServices(ZelServicesProcess *services);
     bool stop() { return m_services.stop(); }
-    ZelServicesProcess &services() { return m_services; }
-    const ZelServicesProcess &services() const { return m_services; }
+    ZelServicesProcess &services() { return *m_active; }
+    const ZelServicesProcess &services() const { return *m_active; }
     QString root() const { return m_root; }
 
     // The arguments of a run against these services signed in as the account.
@@ -33,8 +39,10 @@ public:
 
     // Writes the script as NAME into the root and runs zelhost with --root, --script and the
     // arguments (a later --root wins). The run's longest GUI stall is printed; past
-    // stallLimitMs() the current test fails, with the script line it happened at.
-    Run zelhost(const QString &name, const QString &script, const QStringList &arguments, int timeoutMs = 90000);
+    // stallLimitMs() the current test fails, with the script line it happened at. whileRunning,
+    // when given, is called once the program has started, to act on the services meanwhile.
+    Run zelhost(const QString &name, const QString &script, const QStringList &arguments, int timeoutMs = 90000,
+                const std::function<void(const QProcess &)> &whileRunning = {});
 
     // The longest the GUI thread may stall: the module's own limit on a request made from it.
     static int stallLimitMs();
@@ -54,5 +62,6 @@ public:
 
 private:
     ZelServicesProcess m_services;
+    ZelServicesProcess *m_active = &m_services;
     QString m_root;
 };
