@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QSaveFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QUrl>
@@ -141,7 +142,21 @@ void ZelServicesProcess::untrustCertificate()
     if (m_trustedPem.isEmpty())
         return;
     const QList<QSslCertificate> mine = QSslCertificate::fromData(m_trustedPem, QSsl::Pem);
+    const QByteArray pem = m_trustedPem;
     m_trustedPem.clear();
+    // Child processes started from now on read the bundle without it.
+    QFile bundle(trustedBundlePath());
+    if (bundle.open(QIODevice::ReadOnly)) {
+        QByteArray kept = bundle.readAll();
+        bundle.close();
+        const int at = kept.indexOf(pem);
+        if (at >= 0) {
+            kept.remove(at, pem.size());
+            QSaveFile rewritten(trustedBundlePath());
+            if (rewritten.open(QIODevice::WriteOnly) && rewritten.write(kept) == kept.size())
+                rewritten.commit();
+        }
+    }
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     QList<QSslCertificate> trusted = configuration.caCertificates();
     const auto gone = std::remove_if(trusted.begin(), trusted.end(),
