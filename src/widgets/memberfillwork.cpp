@@ -67,8 +67,9 @@ void MemberFillWork::cancel()
 
 namespace {
 
-// What one slice of the event loop places at most: well under a frame.
-constexpr int kSliceRows = 16384;
+// The time one slice of the event loop places rows for: a slice ends with the first batch
+// that reaches it. What the views do with the rows afterwards (a relayout of every row)
+// comes on top, once per slice: few long slices rather than many short ones.
 constexpr int kSliceMs = 12;
 
 } // namespace
@@ -123,13 +124,12 @@ void MemberFillQueue::applySlice()
     m_scheduled = false;
     QElapsedTimer elapsed;
     elapsed.start();
-    int placed = 0;
     while (!m_fills.isEmpty() && m_fills.first()->work->isDone()) {
         const std::shared_ptr<Fill> fill = m_fills.first();
-        placed += std::max(1, fill->placeBatch());
+        fill->placeBatch();
         if (fill->isComplete())
             complete(fill);
-        if (placed >= kSliceRows || elapsed.elapsed() >= kSliceMs)
+        if (elapsed.elapsed() >= kSliceMs)
             break;
     }
     schedule();

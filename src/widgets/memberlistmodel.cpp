@@ -211,8 +211,7 @@ void MemberListModel::reindexFrom(int row)
         m_rowOf.insert(m_rows.at(i).userid, i);
 }
 
-void MemberListModel::placeRows(int position, const MemberItemVector &rows, const QVector<MemberSearchKey> &keys,
-                                bool reindex)
+void MemberListModel::placeRows(int position, const MemberItemVector &rows, const QVector<MemberSearchKey> &keys)
 {
     beginInsertRows(QModelIndex(), position, position + rows.size() - 1);
     if (position == m_rows.size()) {
@@ -224,8 +223,7 @@ void MemberListModel::placeRows(int position, const MemberItemVector &rows, cons
         std::copy(rows.cbegin(), rows.cend(), m_rows.begin() + position);
         std::copy(keys.cbegin(), keys.cend(), m_keys.begin() + position);
     }
-    if (reindex)
-        reindexFrom(position);
+    reindexFrom(position);
     endInsertRows();
 }
 
@@ -358,24 +356,36 @@ int MemberListModel::applyFillBatch(Fill &fill)
         fill.rowOf = QHash<QString, int>();
     }
     const int end = std::min(fill.sorted.size(), fill.next + kFillBatchRows);
+    if (fill.appendOnly) {
+        // Every row of the fill goes in after the last: the rows move over from the fill,
+        // into room reserved once.
+        if (fill.next == 0) {
+            m_rows.reserve(fill.sorted.size());
+            m_keys.reserve(fill.sortedKeys.size());
+        }
+        const int first = m_rows.size();
+        beginInsertRows(QModelIndex(), first, first + end - fill.next - 1);
+        for (int i = fill.next; i < end; ++i) {
+            m_rows.append(std::move(fill.sorted[i]));
+            m_keys.append(std::move(fill.sortedKeys[i]));
+        }
+        endInsertRows();
+        const int placed = end - fill.next;
+        fill.next = end;
+        return placed;
+    }
     MemberItemVector rows;
     QVector<MemberSearchKey> keys;
     rows.reserve(end - fill.next);
     keys.reserve(end - fill.next);
     for (int i = fill.next; i < end; ++i) {
-        // Into an empty model no id of the fill is listed: the worker left out repeats.
-        if (!fill.appendOnly && m_rowOf.contains(fill.sorted.at(i).userid))
+        if (m_rowOf.contains(fill.sorted.at(i).userid))
             continue;
         rows.append(fill.sorted.at(i));
         keys.append(fill.sortedKeys.at(i));
     }
     fill.next = end;
-    if (fill.appendOnly) {
-        if (!rows.isEmpty())
-            placeRows(m_rows.size(), rows, keys, false);
-    } else {
-        mergeSortedRows(rows, keys);
-    }
+    mergeSortedRows(rows, keys);
     return rows.size();
 }
 

@@ -91,9 +91,7 @@ private:
     void countRights(int rights, int delta);
     void changeRights(int row, int newRights);
     int applyToAll(int right, bool grant);
-    // Without reindex the caller has indexed the rows already.
-    void placeRows(int position, const MemberItemVector &rows, const QVector<MemberSearchKey> &keys,
-                   bool reindex = true);
+    void placeRows(int position, const MemberItemVector &rows, const QVector<MemberSearchKey> &keys);
     void reindexFrom(int row);
 
     QString m_avatarPattern;

@@ -1,6 +1,7 @@
 #include "widgets/membertreemodel.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include <QtAlgorithms>
@@ -53,7 +54,8 @@ struct MemberTreeModel::IndexBuild
     struct Data
     {
         QMultiHash<QString, TreeNode *> index;
-        QVector<QPair<QString, TreeNode *>> pending;
+        QVector<UserIdEntries> pending;
+        int pendingCount = 0;
     };
     std::shared_ptr<Data> data = std::make_shared<Data>();
     std::unique_ptr<MemberFillWork> work;
@@ -69,9 +71,13 @@ struct MemberTreeModel::Fill : MemberFillQueue::Fill
     QVector<MemberItemVector> inputs;      // per call
     QVector<int> checked;                  // per call: records whose check state is 2
     QVector<QVector<TreeNode *>> nodes;    // per group, in node order; built by the worker
+    UserIdEntries entries;                 // every node of nodes in placing order; by the worker
     int rows = 0;                          // member rows the calls ask for
     int group = 0;                         // position in groups and in nodes
     int next = 0;
+    bool intoEmpty = false;                // the group at `group` had no rows when it began
+    int placed = 0;                        // nodes placed: a prefix of entries
+    int indexed = 0;                       // entries in the user id index already
 
     int placeBatch() override { return model->applyFillBatch(*this); }
     bool isComplete() const override { return group >= nodes.size(); }
@@ -80,9 +86,9 @@ struct MemberTreeModel::Fill : MemberFillQueue::Fill
 
     ~Fill() override
     {
-        // Nodes not placed yet belong to the fill (placed ones are cleared out).
-        for (const QVector<TreeNode *> &list : qAsConst(nodes))
-            qDeleteAll(list);
+        // Nodes not placed yet belong to the fill.
+        for (int g = group; g < nodes.size(); ++g)
+            qDeleteAll(nodes.at(g).cbegin() + (g == group ? next : 0), nodes.at(g).cend());
     }
 };
 
@@ -103,13 +109,21 @@ void MemberTreeModel::Fill::build()
         QVector<TreeNode *> &list = nodes[g];
         list.reserve(input.size());
         for (int i = 0; i < input.size(); ++i) {
-            auto *node = new TreeNode(TreeNode::MemberNode, nullptr);
+            auto *node = new TreeNode(TreeNode::MemberNode, groups.at(g));
             node->m_member = input.at(i);
             node->m_searchKey = inputKeys.at(i);
             list.append(node);
         }
         std::stable_sort(list.begin(), list.end(), &TreeNode::lessThan);
+        // Parent and row as they will be in a group without rows: placing there touches no node.
+        for (int i = 0; i < list.size(); ++i)
+            list.at(i)->m_row = i;
     }
+    entries.reserve(std::accumulate(nodes.cbegin(), nodes.cend(), 0,
+                                    [](int n, const QVector<TreeNode *> &list) { return n + list.size(); }));
+    for (const QVector<TreeNode *> &list : qAsConst(nodes))
+        for (TreeNode *node : list)
+            entries.append({node->m_member.userid, node});
     inputs = QVector<MemberItemVector>();
 }
 
@@ -131,6 +145,7 @@ void MemberTreeModel::onIconSaved(const QString &userId)
 MemberTreeModel::~MemberTreeModel()
 {
     m_openFill.reset();
+    m_placing = nullptr;
     m_fills.drop();
     dropIndexBuild();
     delete m_root;
@@ -145,12 +160,26 @@ QList<TreeNode *> MemberTreeModel::nodesOf(const QString &userId) const
 void MemberTreeModel::ensureIndexed() const
 {
     adoptIndex();
+    // The rows a fill has placed so far.
+    if (m_placing) {
+        for (int i = m_placing->indexed; i < m_placing->placed; ++i)
+            m_membersByUserId.insert(m_placing->entries.at(i).first, m_placing->entries.at(i).second);
+        m_placing->indexed = m_placing->placed;
+    }
     if (m_unindexed.isEmpty())
         return;
-    m_membersByUserId.reserve(m_membersByUserId.size() + m_unindexed.size());
-    for (const auto &entry : qAsConst(m_unindexed))
-        m_membersByUserId.insert(entry.first, entry.second);
+    m_membersByUserId.reserve(m_membersByUserId.size() + m_unindexedCount);
+    for (const UserIdEntries &entries : qAsConst(m_unindexed))
+        for (const auto &entry : entries)
+            m_membersByUserId.insert(entry.first, entry.second);
     m_unindexed.clear();
+    m_unindexedCount = 0;
+}
+
+void MemberTreeModel::addUnindexed(UserIdEntries entries) const
+{
+    m_unindexedCount += entries.size();
+    m_unindexed.append(std::move(entries));
 }
 
 void MemberTreeModel::adoptIndex() const
@@ -167,21 +196,24 @@ void MemberTreeModel::indexLater()
 {
     if (m_indexBuild || m_unindexed.isEmpty() || isFilling())
         return;
-    if (m_unindexed.size() < kIndexOnWorkerRows) {
+    if (m_unindexedCount < kIndexOnWorkerRows) {
         ensureIndexed();
         return;
     }
     auto build = std::make_shared<IndexBuild>();
     build->data->index = std::move(m_membersByUserId);
     build->data->pending = std::move(m_unindexed);
+    build->data->pendingCount = m_unindexedCount;
     m_membersByUserId.clear();
     m_unindexed.clear();
+    m_unindexedCount = 0;
     // The worker stores the nodes and never reads them: they may go with clear() meanwhile.
     build->work.reset(new MemberFillWork([data = build->data] {
-        data->index.reserve(data->index.size() + data->pending.size());
-        for (const auto &entry : qAsConst(data->pending))
-            data->index.insert(entry.first, entry.second);
-        data->pending = QVector<QPair<QString, TreeNode *>>();
+        data->index.reserve(data->index.size() + data->pendingCount);
+        for (const UserIdEntries &entries : qAsConst(data->pending))
+            for (const auto &entry : entries)
+                data->index.insert(entry.first, entry.second);
+        data->pending = QVector<UserIdEntries>();
     }));
     m_indexBuild = build;
     m_indexWatcher.setFuture(build->work->future());
@@ -205,6 +237,7 @@ void MemberTreeModel::dropIndexBuild()
     m_indexBuild.reset();
     m_indexWatcher.setFuture(QFuture<void>());
     m_unindexed.clear();
+    m_unindexedCount = 0;
     m_iconsAfterIndex.clear();
 }
 
@@ -247,28 +280,44 @@ int MemberTreeModel::applyFillBatch(Fill &fill)
 {
     if (fill.isComplete())
         return 0;
+    m_placing = &fill;
     TreeNode *group = fill.groups.at(fill.group);
     QVector<TreeNode *> &list = fill.nodes[fill.group];
     const int end = std::min(list.size(), fill.next + kFillBatchRows);
-    if (fill.next == 0)
+    const int count = end - fill.next;
+    if (fill.next == 0) {
         group->m_group.checkedCount += fill.checked.at(fill.callOf.at(fill.group));
-    QVector<TreeNode *> batch;
-    batch.reserve(end - fill.next);
-    for (int i = fill.next; i < end; ++i) {
-        TreeNode *node = list.at(i);
-        list[i] = nullptr;
-        node->m_parent = group;
-        m_unindexed.append({node->m_member.userid, node});
-        batch.append(node);
+        fill.intoEmpty = group->childCount() == 0;
     }
-    m_memberCount += batch.size();
-    insertChildren(group, batch);
+    // Counted and found by user id from the insertion on.
+    m_memberCount += count;
+    fill.placed += count;
+    if (fill.intoEmpty) {
+        // Sorted, each batch after the one before, parents and rows set by the worker.
+        group->m_childMatch = MemberMatchCache();
+        beginInsertRows(indexOfNode(group), fill.next, end - 1);
+        if (count == list.size()) {
+            group->m_children = std::move(list);
+            list = QVector<TreeNode *>();
+        } else {
+            group->m_children.reserve(list.size());
+            std::copy(list.cbegin() + fill.next, list.cbegin() + end, std::back_inserter(group->m_children));
+        }
+        endInsertRows();
+    } else {
+        insertChildren(group, list.mid(fill.next, count));
+    }
     fill.next = end;
     if (fill.next >= list.size()) {
         ++fill.group;
         fill.next = 0;
     }
-    return batch.size();
+    if (fill.isComplete()) {
+        m_placing = nullptr;
+        addUnindexed(fill.indexed == 0 ? std::move(fill.entries) : fill.entries.mid(fill.indexed));
+        fill.entries = UserIdEntries();
+    }
+    return count;
 }
 
 void MemberTreeModel::finishFill()
@@ -438,6 +487,7 @@ void MemberTreeModel::clear()
 {
     const bool filling = m_fills.drop() || m_openFill;
     m_openFill.reset();
+    m_placing = nullptr;
     beginResetModel();
     delete m_root;
     m_root = new TreeNode(TreeNode::RootNode, nullptr);
@@ -574,6 +624,8 @@ void MemberTreeModel::addGroupMembers(const QString &name, const MemberItemVecto
     for (TreeNode *group : named) {
         QVector<TreeNode *> fresh;
         fresh.reserve(members.size());
+        UserIdEntries entries;
+        entries.reserve(members.size());
         int checked = 0;
         for (int i = 0; i < members.size(); ++i) {
             const MemberItem &m = members.at(i);
@@ -581,10 +633,11 @@ void MemberTreeModel::addGroupMembers(const QString &name, const MemberItemVecto
             node->m_member = m;
             node->m_searchKey = keys.at(i);
             fresh.append(node);
-            m_unindexed.append({m.userid, node});
+            entries.append({m.userid, node});
             if (m.checkState == Qt::Checked)
                 ++checked;
         }
+        addUnindexed(std::move(entries));
         group->m_group.checkedCount += checked;
         m_memberCount += fresh.size();
         insertChildren(group, fresh);

@@ -92,8 +92,10 @@ private:
     // the building is done; a large batch is then indexed on a worker thread (the index moved
     // there and back), so that a company-sized fill leaves the GUI thread quickly.
     struct IndexBuild;
+    using UserIdEntries = QVector<QPair<QString, TreeNode *>>;
     QList<TreeNode *> nodesOf(const QString &userId) const;
     void ensureIndexed() const;
+    void addUnindexed(UserIdEntries entries) const;
     void adoptIndex() const;
     void indexLater();
     void onIndexBuilt();
@@ -106,11 +108,13 @@ private:
     int m_memberCount = 0;
     QHash<QString, QVector<TreeNode *>> m_groupsByName;     // in row order
     mutable QMultiHash<QString, TreeNode *> m_membersByUserId;   // a member row per group holding it
-    mutable QVector<QPair<QString, TreeNode *>> m_unindexed;    // placed, not yet in the index
+    mutable QVector<UserIdEntries> m_unindexed;                // placed, not yet in the index
+    mutable int m_unindexedCount = 0;
     mutable std::shared_ptr<IndexBuild> m_indexBuild;          // the index while a worker adds to it
     QFutureWatcher<void> m_indexWatcher;
     QSet<QString> m_iconsAfterIndex;                           // saved while the index was away
     MemberAvatarCache m_avatars;
     MemberFillQueue m_fills;
     std::shared_ptr<Fill> m_openFill;   // gathering calls; not in m_fills yet
+    Fill *m_placing = nullptr;          // the fill whose rows are landing, in m_fills
 };

@@ -2,6 +2,7 @@
 // the event loop, the filter works while they land, and the result equals the synchronous fill.
 
 #include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -27,10 +28,10 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-// Rows of a large fill. The sanitizer build fills fewer, its fills running many times slower;
-// fills that must span several slices of the event loop keep more than two slices' worth
-// (a slice places at most 16,384 rows).
+// Rows of a large fill. The sanitizer build fills fewer, its fills running many times slower.
+// A fill lands in batches of 2,048 rows, in slices of the event loop of some 12 ms each.
 constexpr int kManyRows = kSanitized ? 34000 : 50000;
+constexpr int kBatchRows = 2048;
 constexpr int kSomeRows = kSanitized ? 2500 : 20000;
 
 // Rows (or groups) of a model under QAbstractItemModelTester, which walks the whole model on
@@ -117,6 +118,38 @@ QStringList dumpTree(const MemberTreeModel &model)
     return out;
 }
 
+// A view that takes kMs over each insertion, and in which slice of the event loop each came:
+// slices are told apart by a call each insertion queues, which runs before the next slice.
+class SlowInsertions : public QObject
+{
+public:
+    static constexpr int kMs = 5;
+
+    explicit SlowInsertions(QAbstractItemModel *model)
+    {
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this] {
+            QElapsedTimer busy;
+            busy.start();
+            while (busy.elapsed() < kMs) {
+            }
+            m_sliceOf.append(m_passed);
+            QMetaObject::invokeMethod(this, [this] { ++m_passed; }, Qt::QueuedConnection);
+        });
+    }
+    // The most insertions one slice made.
+    int mostInOneSlice() const
+    {
+        int most = 0;
+        for (int i = 0; i < m_sliceOf.size(); ++i)
+            most = std::max<int>(most, m_sliceOf.count(m_sliceOf.at(i)));
+        return most;
+    }
+
+private:
+    QVector<int> m_sliceOf;   // per insertion: the insertions whose queued call had run
+    int m_passed = 0;
+};
+
 // Waits for the fills of a model to land, however slowly the machine runs.
 template<typename Model>
 bool waitForFill(Model *model)
@@ -195,6 +228,7 @@ private slots:
         view.setListMode(MemberListModel::PickMode);
         view.resize(300, 400);
         view.show();
+        SlowInsertions slow(view.memberModel());
         QSignalSpy inserts(view.memberModel(), &QAbstractItemModel::rowsInserted);
         QSignalSpy finished(view.memberModel(), &MemberListModel::fillFinished);
         // A timer of the GUI thread counts how often the event loop comes round.
@@ -235,9 +269,10 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(view.memberCount(), kManyRows);
         QVERIFY(listedAtFirstInsert > 0 && listedAtFirstInsert < kManyRows);
-        // In batches, the event loop running between the first and the last (a slice places
-        // at most 16,384 rows).
-        QVERIFY2(inserts.count() >= 10, qPrintable(QString::number(inserts.count())));
+        // In batches, the event loop running between the first and the last. A slice ends once
+        // it has spent its time: the view's 5 ms per insertion leave room for three.
+        QCOMPARE(inserts.count(), (kManyRows + kBatchRows - 1) / kBatchRows);
+        QVERIFY2(slow.mostInOneSlice() <= 3, qPrintable(QString::number(slow.mostInOneSlice())));
         QVERIFY2(roundsAtInsert.last() - roundsAtInsert.first() >= 2,
                  qPrintable(QStringLiteral("%1 rounds").arg(roundsAtInsert.last() - roundsAtInsert.first())));
 
@@ -353,6 +388,7 @@ private slots:
         view.resize(300, 400);
         view.show();
         view.addGroups({QStringLiteral("A"), QStringLiteral("B")});
+        SlowInsertions slow(view.treeModel());
         int rounds = 0;
         QVector<int> roundsAtInsert;
         QTimer ticker;
@@ -364,13 +400,14 @@ private slots:
                 view.setFilterText(QStringLiteral("ER12"));
         });
         ticker.start();
-        // Two groups sharing some members, the rows more than two slices' worth.
+        // Two groups sharing some members, in batches that take more than two slices.
         const int half = kManyRows / 2;
         view.addGroupMembersAsync(QStringLiteral("A"), members(1, half + 5000));
         view.addGroupMembersAsync(QStringLiteral("B"), members(half, half - 5000));
         QCOMPARE(view.memberCount(), 0);
         QVERIFY(waitForFill(view.treeModel()));
         QCOMPARE(view.memberCount(), kManyRows);
+        QVERIFY2(slow.mostInOneSlice() <= 3, qPrintable(QString::number(slow.mostInOneSlice())));
         QVERIFY2(roundsAtInsert.last() - roundsAtInsert.first() >= 2,
                  qPrintable(QStringLiteral("%1 rounds").arg(roundsAtInsert.last() - roundsAtInsert.first())));
 
@@ -389,6 +426,76 @@ private slots:
             expected << m.userid;
         QCOMPARE(shown, expected);
         QCOMPARE(dumpTree(*view.treeModel()), dumpTree(*sync.treeModel()));
+    }
+
+    // A group without rows takes its members in whole batches at the end, a group with rows
+    // has them merged in; after each insertion the rows it names are the group's new rows.
+    void treeFillInsertsExactRanges()
+    {
+        MemberTreeModel sync;
+        MemberTreeModel async;
+        QAbstractItemModelTester tester(&async, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const int big = tested(2 * kBatchRows + 904);
+        for (MemberTreeModel *model : {&sync, &async}) {
+            prepareTree(model);
+            model->addGroups({QStringLiteral("Big")});
+        }
+        using Insert = QPair<QString, QPair<int, int>>;
+        auto record = [](MemberTreeModel *model, QVector<Insert> *inserts) {
+            connect(model, &QAbstractItemModel::rowsInserted, model,
+                    [model, inserts](const QModelIndex &parent, int first, int last) {
+                        const TreeNode *group = model->nodeFromIndex(parent);
+                        inserts->append({group->groupInfo().name, {first, last}});
+                        for (int row = first; row <= last; ++row) {
+                            const TreeNode *node = model->nodeFromIndex(model->index(row, 0, parent));
+                            QCOMPARE(node->row(), row);
+                            QCOMPARE(node->parentNode(), group);
+                        }
+                    });
+        };
+        QVector<Insert> syncInserts;
+        QVector<Insert> asyncInserts;
+        record(&sync, &syncInserts);
+        record(&async, &asyncInserts);
+        // While the rows land, lookups by user id find the placed rows, and only those.
+        const MemberItemVector bigMembers = members(10000, big);
+        int checkedFound = -1;
+        int checkedPlaced = -1;
+        connect(&async, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &parent) {
+            if (checkedFound >= 0)
+                return;
+            checkedFound = int(std::count_if(bigMembers.cbegin(), bigMembers.cend(),
+                                             [&](const MemberItem &m) { return async.isMemberChecked(m); }));
+            checkedPlaced = 0;
+            for (int row = 0; row < async.rowCount(parent); ++row)
+                checkedPlaced += async.index(row, 0, parent).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        });
+        const QVector<QPair<QString, MemberItemVector>> fills = {
+            {QStringLiteral("Big"), bigMembers},
+            {QStringLiteral("Empty"), members(700, 7)},
+            {QStringLiteral("design"), members(4990, 30) + members(100, 5)},
+        };
+        for (const auto &fill : fills) {
+            sync.addGroupMembers(fill.first, fill.second);
+            async.addGroupMembersAsync(fill.first, fill.second);
+        }
+        QVERIFY(waitForFill(&async));
+        QVector<Insert> expected;
+        for (int first = 0; first < big; first += kBatchRows)
+            expected.append({QStringLiteral("Big"), {first, std::min(big, first + kBatchRows) - 1}});
+        expected.append({QStringLiteral("Empty"), {0, 6}});
+        int designRuns = 0;
+        for (const Insert &insert : qAsConst(syncInserts)) {
+            if (insert.first == QLatin1String("design")) {
+                expected.append(insert);
+                ++designRuns;
+            }
+        }
+        QVERIFY(designRuns > 1);
+        QCOMPARE(asyncInserts, expected);
+        QVERIFY(checkedPlaced > 0);
+        QCOMPARE(checkedFound, checkedPlaced);
+        QCOMPARE(dumpTree(async), dumpTree(sync));
     }
 
     // Calls made before the event loop comes round land as one fill; a call made while rows
