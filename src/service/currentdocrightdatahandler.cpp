@@ -99,6 +99,11 @@ bool CurrentDocRightDataHandler::requestTarget(bool pending, const QElapsedTimer
     return true;
 }
 
+bool CurrentDocRightDataHandler::arePicturesLoading(const QString &guid) const
+{
+    return guid == picturesLoadingFor && isGuarded(true, picturesLoadingTime);
+}
+
 bool CurrentDocRightDataHandler::requestDocRights()
 {
     QString guid;
@@ -121,7 +126,7 @@ bool CurrentDocRightDataHandler::requestAvatarDatas()
         return false;
     // The pictures of the last answer for this document are still downloading: they come
     // with sig_finishedDealAvatarDatas, a new request would only fetch the same answer.
-    if (guid == picturesLoadingFor && isGuarded(true, picturesLoadingTime))
+    if (arePicturesLoading(guid))
         return false;
     avatarRequestPending = true;
     auto *host = new VxGetDocAvatarsRespHost(this, QString());
@@ -202,6 +207,20 @@ bool CurrentDocRightDataHandler::dealDocRights()
     int count = 0;
     rights->count(&count);
     const QString creator = documentCreatorId(document);
+    // The principals of an answer whose pictures are still downloading stay on the list: the
+    // composition that follows pictures and caches only what the list holds, so dropping them
+    // would lose the downloaded pictures and ask for the same answer again.
+    const QVector<AvatarItem> awaiting =
+        arePicturesLoading(guid) ? principalsByDocument.value(guid) : QVector<AvatarItem>();
+    const auto takeAwaited = [&awaiting](AvatarItem *item) {
+        for (const AvatarItem &answered : awaiting) {
+            if (answered.key == item->key) {
+                item->members = answered.members;
+                return true;
+            }
+        }
+        return false;
+    };
     QVector<AvatarItem> list;
     int userCount = 0;
     int groupCount = 0;
@@ -230,7 +249,7 @@ bool CurrentDocRightDataHandler::dealDocRights()
             ++groupCount;
             continue;
         }
-        if (!findCachedAvatar(item.members, item.key, &item))
+        if (!findCachedAvatar(item.members, item.key, &item) && !takeAwaited(&item))
             continue;
         if (item.isUser)
             ++userCount;

@@ -61,6 +61,8 @@ private:
     CurrentDocRightDataHandler();
 
     static bool isGuarded(bool pending, const QElapsedTimer &time);
+    // The pictures of the document's last answer are downloading (for at most the guard's time).
+    bool arePicturesLoading(const QString &guid) const;
     // The active document's guid and company id for a request that the guard lets through.
     static bool requestTarget(bool pending, const QElapsedTimer &time, QString *guid, qint64 *companyId);
     static bool parseUserAvatar(const Json::Value &user, AvatarDownload *out);

@@ -1,5 +1,6 @@
 // Opening the compact permission dialog on a protected document with several principals asks
-// the rights server for the document's pictures once, counted in the services' request log.
+// the rights server for the document's pictures once, counted in the services' request log,
+// and shows them; opening it again finds them on disk and asks nothing.
 
 #include <QtTest>
 #include <QtWidgets>
@@ -17,6 +18,7 @@
 #include "vsecdocserverhelper.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
+#include "widgets/vxpermissionspecifyrightswidget.h"
 #include "zelservicesprocess.h"
 
 class TstDocAvatarRequests : public QObject
@@ -36,6 +38,17 @@ class TstDocAvatarRequests : public QObject
         for (const QJsonValue &request : m_services.requestLog())
             if (request.toObject().value(QStringLiteral("path")).toString() == path)
                 ++n;
+        return n;
+    }
+
+    // Principals' avatars of the strip that show a picture (the "more" mark aside).
+    static int picturedLabels(const VxPermissionSpecifyRightsWidget *strip)
+    {
+        int n = 0;
+        for (const QLabel *label : strip->avatarLabels()) {
+            if (label->objectName() != QLatin1String("moreAvatar") && label->pixmap() && !label->pixmap()->isNull())
+                ++n;
+        }
         return n;
     }
 
@@ -87,6 +100,8 @@ private slots:
         const QString guid = doc->data().docGuid;
         QVERIFY(!guid.isEmpty());
         CurrentDocRightDataHandler *handler = CurrentDocRightDataHandler::instance();
+        // The strip shows the pictures of at most three users beside the owner.
+        const int pictured = qMin(others, 3);
         // The first opening downloads the pictures, the second finds them on disk.
         const char *first = "first opening";
         for (const char *opening : {first, "second opening"}) {
@@ -96,15 +111,20 @@ private slots:
                 VxZelCorvaneDlgV3 dialog;
                 dialog.show();
                 QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+                auto *persons =
+                    dialog.findChild<VxPermissionSpecifyRightsWidget *>(QStringLiteral("specify_person_widget"));
+                QVERIFY(persons);
                 // The dialog asks on opening and again, when it must, once the rights are in;
-                // then every request it sent has been answered.
+                // then every request it sent has been answered and its pictures are shown,
+                // however the rights answer fell among the picture downloads.
                 QVERIFY(rightsDealt.count() > 0 || rightsDealt.wait(20000));
                 QTRY_VERIFY_WITH_TIMEOUT(!handler->isAvatarRequestPending(), 20000);
+                QTRY_COMPARE_WITH_TIMEOUT(picturedLabels(persons), pictured, 20000);
                 QThreadPool::globalInstance()->waitForDone();
             }
-            // One request; none at all when the first answer's pictures serve the second.
+            // One request on the first opening; none on the second, whose pictures are on disk.
             const int sent = avatarRequests(guid) - before;
-            QVERIFY2(opening == first ? sent == 1 : sent <= 1,
+            QVERIFY2(sent == (opening == first ? 1 : 0),
                      qPrintable(QStringLiteral("%1: %2 requests").arg(opening).arg(sent)));
         }
     }
