@@ -82,6 +82,8 @@ VxCorvaneMemberService::VxCorvaneMemberService(QObject *parent)
     qRegisterMetaType<MemberItem>("MemberItem");
     connect(m_networkManager, &QNetworkAccessManager::finished, this,
             &VxCorvaneMemberService::onReplyFinished);
+    m_avatarTimer.setInterval(0);
+    connect(&m_avatarTimer, &QTimer::timeout, this, &VxCorvaneMemberService::requestQueuedAvatars);
     if (VCloudAccountService *service = hostAccountService())
         connect(service, &VCloudAccountService::userInfoChange, this,
                 &VxCorvaneMemberService::onUserLoginInfoChange);
@@ -205,8 +207,26 @@ void VxCorvaneMemberService::requestAvatar(const QString &url, const QString &us
 void VxCorvaneMemberService::requestAvatarIfNotCached(const MemberItem &member)
 {
     VxCorvaneHeadIconMgr *icons = VxCorvaneHeadIconMgr::instance();
-    if (icons && !icons->hasCachedIcon(member.userid))
-        requestAvatar(member.pic, member.userid);
+    if (!icons || icons->hasCachedIcon(member.userid) || member.pic.isEmpty())
+        return;
+    m_avatarQueue.emplace_back(member.pic, member.userid);
+    if (!m_avatarTimer.isActive())
+        m_avatarTimer.start();
+}
+
+void VxCorvaneMemberService::requestQueuedAvatars()
+{
+    // About a frame's worth of requests between two passes of the event loop.
+    constexpr int kBatch = 50;
+    VxCorvaneHeadIconMgr *icons = VxCorvaneHeadIconMgr::instance();
+    for (int i = 0; i < kBatch && !m_avatarQueue.empty(); ++i) {
+        const std::pair<QString, QString> next = std::move(m_avatarQueue.front());
+        m_avatarQueue.pop_front();
+        if (icons && !icons->hasCachedIcon(next.second))
+            requestAvatar(next.first, next.second);
+    }
+    if (m_avatarQueue.empty())
+        m_avatarTimer.stop();
 }
 
 void VxCorvaneMemberService::onReplyFinished(QNetworkReply *reply)

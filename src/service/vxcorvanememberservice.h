@@ -3,12 +3,14 @@
 // service; avatars for the head-icon cache and the recent-members history per key.
 
 #include <atomic>
+#include <deque>
 
 #include <QMap>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <json/value.h>
 
@@ -113,6 +115,7 @@ private:
     QString callService(const QString &method, const QStringList &args, const char *slot);
     bool memberFromUserInfo(const VRpcResponse &response, MemberItem *member) const;
     void requestAvatarIfNotCached(const MemberItem &member);
+    void requestQueuedAvatars();
     // Replaces the map with the members of one list answer; returns the answer's key.
     QString storeMemberList(const QString &list, MemberRecordLayout layout,
                             QMap<QString, MemberItemVector> *map);
@@ -128,6 +131,10 @@ private:
     QStringList m_pendingCompanyRequests;
     QMap<QString, QString> m_teamRequests;
     QSet<QString> m_avatarRequests;   // user ids whose head icon is downloading
+    // The avatars of listed members (URL, user id), requested a batch at a time: a list of a
+    // whole company must not hold the GUI thread while each request is made.
+    std::deque<std::pair<QString, QString>> m_avatarQueue;
+    QTimer m_avatarTimer;
     QMap<QString, QList<HistoryEntry>> m_historyFileEntries;
     QMap<QString, QList<HistoryEntry>> m_pendingHistory;
     QMap<QString, MemberItemVector> m_companyMemberMap;

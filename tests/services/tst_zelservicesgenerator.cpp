@@ -44,6 +44,7 @@ private slots:
     void sizesAndReferences_data();
     void sizesAndReferences();
     void sameSeedSameDirectory();
+    void teamAccountAddsOnlyItsTeam();
     void badArguments_data();
     void badArguments();
     void servicesServeGeneratedDirectory();
@@ -162,6 +163,39 @@ void TestZelServicesGenerator::sameSeedSameDirectory()
     QVERIFY(generate({"--members", "300", "--seed", "8", "--out", root + "/seed-c"}));
     QCOMPARE(readArray(root + "/seed-a", "groups"), readArray(root + "/seed-b", "groups"));
     QVERIFY(readArray(root + "/seed-a", "groups") != readArray(root + "/seed-c", "groups"));
+}
+
+// --team-account: one personal account more, and its team of every member; the rest as without.
+void TestZelServicesGenerator::teamAccountAddsOnlyItsTeam()
+{
+    const QString root = ZelServicesProcess::rootFolder();
+    QVERIFY(generate({"--members", "300", "--seed", "7", "--out", root + "/plain"}));
+    QVERIFY(generate({"--members", "300", "--seed", "7", "--team-account", "--out", root + "/team"}));
+    for (const char *name : {"companies", "documents"})
+        QCOMPARE(readArray(root + "/team", name), readArray(root + "/plain", name));
+
+    QJsonArray accounts = readArray(root + "/team", "accounts");
+    QCOMPARE(accounts.size(), 301);
+    const QJsonObject account = accounts.takeAt(300).toObject();
+    QCOMPARE(accounts, readArray(root + "/plain", "accounts"));
+    QCOMPARE(account.value("account").toString(), QStringLiteral("bench.team"));
+    QCOMPARE(account.value("companyid").toInt(-1), 0);
+    QCOMPARE(account.value("companies").toArray(), QJsonArray());
+    QVERIFY(!account.contains("password"));
+
+    QJsonArray groups = readArray(root + "/team", "groups");
+    const QJsonObject team = groups.takeAt(groups.size() - 1).toObject();
+    QCOMPARE(groups, readArray(root + "/plain", "groups"));
+    QCOMPARE(team.value("companyid").toInt(-1), 0);
+    QCOMPARE(team.value("ownerid").toVariant().toLongLong(), account.value("userid").toVariant().toLongLong());
+    QSet<qint64> teamMembers;
+    for (const QJsonValue &member : team.value("members").toArray())
+        teamMembers.insert(member.toVariant().toLongLong());
+    QSet<qint64> everyone;
+    for (const QJsonValue &value : readArray(root + "/team", "accounts"))
+        everyone.insert(value.toObject().value("userid").toVariant().toLongLong());
+    QCOMPARE(teamMembers, everyone);
+    QCOMPARE(team.value("members").toArray().size(), 301);
 }
 
 void TestZelServicesGenerator::badArguments_data()

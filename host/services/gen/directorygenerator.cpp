@@ -162,6 +162,34 @@ DirectoryGenerator::DirectoryGenerator(const Sizes &sizes)
         document["docrights"] = rights;
         m_documents.append(document);
     }
+
+    // Last, so that the rest is the same with and without it.
+    if (m_sizes.teamAccount) {
+        const std::int64_t teamUserId = kFirstUserId + members;
+        Json::Value account(Json::objectValue);
+        account["userid"] = Json::Int64(teamUserId);
+        account["account"] = "bench.team";
+        account["nickname"] = "Team Keeper";
+        account["email"] = "team@bench.corvane.test";
+        account["phonenumber"] = "13700000000";
+        account["pic"] = "/avatars/" + poolFile(0);
+        account["companyid"] = Json::Int64(0);
+        account["companies"] = Json::Value(Json::arrayValue);
+        account["bindtypes"] = Json::Value(Json::arrayValue);
+        account["bindtypes"].append("phone");
+        m_accounts.append(account);
+        Json::Value groupMembers(Json::arrayValue);
+        groupMembers.append(Json::Int64(teamUserId));
+        for (int i = 0; i < members; ++i)
+            groupMembers.append(Json::Int64(kFirstUserId + i));
+        Json::Value team(Json::objectValue);
+        team["id"] = std::to_string(kFirstGroup + m_sizes.groups);
+        team["name"] = "Whole company";
+        team["companyid"] = Json::Int64(0);
+        team["ownerid"] = Json::Int64(teamUserId);
+        team["members"] = groupMembers;
+        m_groups.append(team);
+    }
 }
 
 bool DirectoryGenerator::write(const std::string &dir, std::string *error) const

@@ -16,6 +16,7 @@ public:
         int groups = 0;      // 0: as many as departments
         int documents = 100;
         int avatarPool = 64; // members share this many pictures
+        bool teamAccount = false; // the personal account "bench.team" in a team of every member
         std::uint32_t seed = 1;
     };
 

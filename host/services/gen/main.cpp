@@ -16,7 +16,7 @@ namespace {
 void usage(std::ostream &out)
 {
     out << "usage: zelservices-gen --members N --out DIR [--departments N] [--groups N]\n"
-           "                      [--documents N] [--seed N]\n"
+           "                      [--documents N] [--seed N] [--team-account]\n"
            "       zelservices-gen --avatars-for DATADIR --out DIR\n";
 }
 
@@ -77,6 +77,10 @@ int main(int argc, char **argv)
         const std::string value = hasValue ? argv[i + 1] : std::string();
         bool ok = hasValue;
         int number = 0;
+        if (arg == "--team-account") {
+            sizes.teamAccount = true;
+            continue;
+        }
         if (arg == "--members") {
             ok = ok && toInt(value, &sizes.members) && sizes.members > 0;
             haveMembers = true;
