@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QSemaphore>
 #include <QStatusBar>
 #include <QTest>
@@ -19,7 +21,9 @@
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vmdiarea.h"
 #include "vxmainwindow.h"
+#include "vxsubwindow.h"
 #include "widgettestmain.h"
 
 namespace {
@@ -141,12 +145,25 @@ private slots:
     {
         // Another protected document, opened before the showing: only its window becoming
         // current ends the showing.
+        m_instance->ensureDocProtectionBubble();
+        // The bubble hears of window changes through a queued connection; a queued listener
+        // connected after it hears of each change after the bubble.
+        QObject listener;
+        QPointer<QMdiSubWindow> lastHeard;
+        connect(
+            m_window->mdiArea(), &QMdiArea::subWindowActivated, &listener,
+            [&lastHeard](QMdiSubWindow *window) { lastHeard = window; }, Qt::QueuedConnection);
         VHostDocument *other = VHostCore::instance()->newDocument(QStringLiteral("/docs/other.zdoc"));
         other->data().docGuid = QStringLiteral("8b7c6d5e-4f3a-4b2c-8d1e-0f9a8b7c6d02");
         other->data().creatorId = 10003;
         other->data().rightsEnabled = true;
         VHostCore::instance()->setActiveDocument(m_doc);
-        QTest::qWait(50);
+        // Opening made the other window current, then this document's window became current
+        // again: the showing starts once the bubble has heard the last of these changes.
+        QMdiSubWindow *current = m_window->mdiArea()->activeSubWindow();
+        QVERIFY(current && current->widget() == m_window->documentWindow(m_doc));
+        QTRY_COMPARE(lastHeard.data(), current);
+        QVERIFY(!visibleBubble(m_window.get()));
         VxCorvaneSettings().remove(QStringLiteral("doc_protection_bubble_conf"));
         m_instance->docProtectionDetectPool()->detect(QStringLiteral("/docs/plan.zdoc"), 0);
         QTRY_VERIFY(visibleBubble(m_window.get()));
