@@ -6,6 +6,7 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <limits>
 
 struct MemberFillWork::State
 {
@@ -71,12 +72,18 @@ namespace {
 // that reaches it. What the views do with the rows afterwards (a relayout of every row)
 // comes on top, once per slice: few long slices rather than many short ones.
 constexpr int kSliceMs = 12;
+// A batch is sized to take about a third of a slice, but never under the size of the first
+// (what an insertion costs regardless of its rows would make a slow pace slower still).
+constexpr qint64 kBatchNsecs = 4000000;
+constexpr int kMinBatchRows = 2048;
+constexpr int kMaxBatchRows = 65536;
 
 } // namespace
 
 MemberFillQueue::MemberFillQueue(std::function<void()> landed, std::function<void()> finished)
     : m_landed(std::move(landed))
     , m_finished(std::move(finished))
+    , m_batchRows(kMinBatchRows)
 {
     QObject::connect(&m_watcher, &QFutureWatcherBase::finished, &m_watcher, [this] { schedule(); });
 }
@@ -126,7 +133,9 @@ void MemberFillQueue::applySlice()
     elapsed.start();
     while (!m_fills.isEmpty() && m_fills.first()->work->isDone()) {
         const std::shared_ptr<Fill> fill = m_fills.first();
-        fill->placeBatch();
+        const qint64 start = elapsed.nsecsElapsed();
+        const int rows = fill->placeBatch(m_batchRows);
+        paceBatches(rows, elapsed.nsecsElapsed() - start);
         if (fill->isComplete())
             complete(fill);
         if (elapsed.elapsed() >= kSliceMs)
@@ -135,13 +144,22 @@ void MemberFillQueue::applySlice()
     schedule();
 }
 
+void MemberFillQueue::paceBatches(int rows, qint64 nsecs)
+{
+    // A batch that placed nothing (all of its rows listed already) tells nothing of the pace.
+    if (rows <= 0)
+        return;
+    const qint64 pace = qint64(rows) * kBatchNsecs / std::max<qint64>(nsecs, 1000);
+    m_batchRows = int(qBound<qint64>(kMinBatchRows, pace, kMaxBatchRows));
+}
+
 void MemberFillQueue::finishAll()
 {
     while (!m_fills.isEmpty()) {
         const std::shared_ptr<Fill> fill = m_fills.first();
         fill->work->finishHere();
         while (!fill->isComplete())
-            fill->placeBatch();
+            fill->placeBatch(std::numeric_limits<int>::max());
         complete(fill);
     }
 }

@@ -34,16 +34,17 @@ private:
 
 
 // Fills of a model in call order: each prepared by its worker, then placed batch by batch on
-// the GUI thread in slices of the event loop, a slice ending after a few milliseconds or so
-// many rows, whichever comes first.
+// the GUI thread in slices of the event loop, a slice ending with the batch that uses up its
+// few milliseconds. Each batch is sized from the pace of the ones before it to take a part of
+// a slice: a model's and its views' work per insertion is paid seldom, none of it long.
 class MemberFillQueue
 {
 public:
     struct Fill
     {
         virtual ~Fill() = default;
-        // Places the next batch; the number of rows it placed.
-        virtual int placeBatch() = 0;
+        // Places the next batch, of at most maxRows rows; the number of rows it placed.
+        virtual int placeBatch(int maxRows) = 0;
         virtual bool isComplete() const = 0;
         std::unique_ptr<MemberFillWork> work;
     };
@@ -63,10 +64,12 @@ private:
     void schedule();
     void applySlice();
     void complete(const std::shared_ptr<Fill> &fill);
+    void paceBatches(int rows, qint64 nsecs);
 
     std::function<void()> m_landed;
     std::function<void()> m_finished;
     QList<std::shared_ptr<Fill>> m_fills;
     QFutureWatcher<void> m_watcher;   // on the first fill while its worker runs
     bool m_scheduled = false;
+    int m_batchRows;   // rows of the next batch
 };

@@ -271,9 +271,6 @@ void sortIncoming(const MemberItemVector &list, const QHash<QString, int> *liste
     }
 }
 
-// Rows a fill inserts at a time.
-constexpr int kFillBatchRows = 2048;
-
 } // namespace
 
 struct MemberListModel::Fill : MemberFillQueue::Fill
@@ -287,7 +284,7 @@ struct MemberListModel::Fill : MemberFillQueue::Fill
     int next = 0;                         // rows of sorted handled so far
     bool appendOnly = false;              // the model was empty when this fill began
 
-    int placeBatch() override { return model->applyFillBatch(*this); }
+    int placeBatch(int maxRows) override { return model->applyFillBatch(*this, maxRows); }
     bool isComplete() const override { return next >= sorted.size(); }
 };
 
@@ -345,7 +342,7 @@ void MemberListModel::addMembersAsync(const MemberItemVector &list, const QVaria
     m_fills.append(fill);
 }
 
-int MemberListModel::applyFillBatch(Fill &fill)
+int MemberListModel::applyFillBatch(Fill &fill, int maxRows)
 {
     if (fill.next == 0) {
         fill.appendOnly = m_rows.isEmpty();
@@ -355,7 +352,7 @@ int MemberListModel::applyFillBatch(Fill &fill)
             m_rowOf = std::move(fill.rowOf);
         fill.rowOf = QHash<QString, int>();
     }
-    const int end = std::min(fill.sorted.size(), fill.next + kFillBatchRows);
+    const int end = fill.next + std::min(fill.sorted.size() - fill.next, maxRows);
     if (fill.appendOnly) {
         // Every row of the fill goes in after the last: the rows move over from the fill,
         // into room reserved once.

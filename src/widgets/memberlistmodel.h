@@ -80,7 +80,7 @@ signals:
 
 private:
     struct Fill;
-    int applyFillBatch(Fill &fill);
+    int applyFillBatch(Fill &fill, int maxRows);
     void recountRights();
     // sortMembers without finishing the fills (the fills sort with it).
     void sortRows();

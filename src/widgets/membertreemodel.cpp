@@ -14,8 +14,6 @@
 
 namespace {
 
-// Rows a fill inserts at a time.
-constexpr int kFillBatchRows = 2048;
 // Member rows of the calls one fill gathers at most.
 constexpr int kFillRows = 16384;
 // Fewer rows than this waiting for the user id index are indexed on the spot.
@@ -79,7 +77,7 @@ struct MemberTreeModel::Fill : MemberFillQueue::Fill
     int placed = 0;                        // nodes placed: a prefix of entries
     int indexed = 0;                       // entries in the user id index already
 
-    int placeBatch() override { return model->applyFillBatch(*this); }
+    int placeBatch(int maxRows) override { return model->applyFillBatch(*this, maxRows); }
     bool isComplete() const override { return group >= nodes.size(); }
     // The worker's part.
     void build();
@@ -271,19 +269,35 @@ void MemberTreeModel::closeOpenFill()
         return;
     std::shared_ptr<Fill> fill = std::move(m_openFill);
     m_openFill.reset();
+    // Groups placed in row order: the view finds each next to the one before. A group named
+    // in several calls keeps their order.
+    QVector<int> order(fill->groups.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return fill->groups.at(a)->m_row < fill->groups.at(b)->m_row; });
+    QVector<TreeNode *> groups;
+    QVector<int> callOf;
+    groups.reserve(order.size());
+    callOf.reserve(order.size());
+    for (int i : qAsConst(order)) {
+        groups.append(fill->groups.at(i));
+        callOf.append(fill->callOf.at(i));
+    }
+    fill->groups = groups;
+    fill->callOf = callOf;
     // The work holds the fill until it has run or is cancelled.
     fill->work.reset(new MemberFillWork([fill] { fill->build(); }));
     m_fills.append(fill);
 }
 
-int MemberTreeModel::applyFillBatch(Fill &fill)
+int MemberTreeModel::applyFillBatch(Fill &fill, int maxRows)
 {
     if (fill.isComplete())
         return 0;
     m_placing = &fill;
     TreeNode *group = fill.groups.at(fill.group);
     QVector<TreeNode *> &list = fill.nodes[fill.group];
-    const int end = std::min(list.size(), fill.next + kFillBatchRows);
+    const int end = fill.next + std::min(list.size() - fill.next, maxRows);
     const int count = end - fill.next;
     if (fill.next == 0) {
         group->m_group.checkedCount += fill.checked.at(fill.callOf.at(fill.group));

@@ -77,7 +77,7 @@ signals:
 
 private:
     struct Fill;
-    int applyFillBatch(Fill &fill);
+    int applyFillBatch(Fill &fill, int maxRows);
     // Hands the calls gathered so far to a worker.
     void closeOpenFill();
     void onIconSaved(const QString &userId);

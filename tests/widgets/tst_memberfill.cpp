@@ -8,6 +8,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 
 #include "service/headiconevents.h"
@@ -29,7 +30,8 @@ constexpr bool kSanitized = false;
 #endif
 
 // Rows of a large fill. The sanitizer build fills fewer, its fills running many times slower.
-// A fill lands in batches of 2,048 rows, in slices of the event loop of some 12 ms each.
+// A fill lands in slices of the event loop of some 12 ms each, in batches sized to take a
+// part of one: 2,048 rows, or more at a quick pace.
 constexpr int kManyRows = kSanitized ? 34000 : 50000;
 constexpr int kBatchRows = 2048;
 constexpr int kSomeRows = kSanitized ? 2500 : 20000;
@@ -182,6 +184,48 @@ private slots:
         QThreadPool::globalInstance()->waitForDone();
     }
 
+    // Batches sized to the pace of the ones before: at one microsecond a row, a batch is let
+    // have at most the rows of a third of a slice (and never fewer than 2,048); placing what is
+    // left at once has no bound.
+    void queueBatchesKeepToThePace()
+    {
+        struct PacedFill : MemberFillQueue::Fill
+        {
+            int left = 40000;
+            QVector<int> asked;
+            int placeBatch(int maxRows) override
+            {
+                asked.append(maxRows);
+                const int rows = std::min(left, maxRows);
+                QElapsedTimer busy;
+                busy.start();
+                while (busy.nsecsElapsed() < qint64(rows) * 1000) {
+                }
+                left -= rows;
+                return rows;
+            }
+            bool isComplete() const override { return left == 0; }
+        };
+        bool finished = false;
+        MemberFillQueue queue([] {}, [&] { finished = true; });
+        auto paced = std::make_shared<PacedFill>();
+        paced->work.reset(new MemberFillWork([] {}));
+        queue.append(paced);
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+        QVERIFY(paced->asked.size() > 1);
+        for (int rows : qAsConst(paced->asked)) {
+            QVERIFY2(rows >= kBatchRows, qPrintable(QString::number(rows)));
+            QVERIFY2(rows <= 4000, qPrintable(QString::number(rows)));
+        }
+
+        auto rest = std::make_shared<PacedFill>();
+        rest->left = 3;
+        rest->work.reset(new MemberFillWork([] {}));
+        queue.append(rest);
+        queue.finishAll();
+        QCOMPARE(rest->asked, QVector<int>{std::numeric_limits<int>::max()});
+    }
+
     void listFillEqualsMerge_data()
     {
         QTest::addColumn<QString>("before");
@@ -270,7 +314,8 @@ private slots:
         QCOMPARE(view.memberCount(), kManyRows);
         QVERIFY(listedAtFirstInsert > 0 && listedAtFirstInsert < kManyRows);
         // In batches, the event loop running between the first and the last. A slice ends once
-        // it has spent its time: the view's 5 ms per insertion leave room for three.
+        // it has spent its time: the view's 5 ms per insertion leave room for three, and keep
+        // the batches to their smallest size.
         QCOMPARE(inserts.count(), (kManyRows + kBatchRows - 1) / kBatchRows);
         QVERIFY2(slow.mostInOneSlice() <= 3, qPrintable(QString::number(slow.mostInOneSlice())));
         QVERIFY2(roundsAtInsert.last() - roundsAtInsert.first() >= 2,
@@ -428,8 +473,9 @@ private slots:
         QCOMPARE(dumpTree(*view.treeModel()), dumpTree(*sync.treeModel()));
     }
 
-    // A group without rows takes its members in whole batches at the end, a group with rows
-    // has them merged in; after each insertion the rows it names are the group's new rows.
+    // The groups of a fill take their members in row order: a group without rows in whole
+    // batches at the end, a group with rows merged in; after each insertion the rows it names
+    // are the group's new rows.
     void treeFillInsertsExactRanges()
     {
         MemberTreeModel sync;
@@ -480,10 +526,18 @@ private slots:
             async.addGroupMembersAsync(fill.first, fill.second);
         }
         QVERIFY(waitForFill(&async));
+        // Big in batches one after the other, the first of a known size.
         QVector<Insert> expected;
-        for (int first = 0; first < big; first += kBatchRows)
-            expected.append({QStringLiteral("Big"), {first, std::min(big, first + kBatchRows) - 1}});
-        expected.append({QStringLiteral("Empty"), {0, 6}});
+        int bigRows = 0;
+        while (!asyncInserts.isEmpty() && asyncInserts.first().first == QLatin1String("Big")) {
+            QCOMPARE(asyncInserts.first().second.first, bigRows);
+            bigRows = asyncInserts.first().second.second + 1;
+            expected.append(asyncInserts.takeFirst());
+        }
+        QCOMPARE(bigRows, big);
+        QCOMPARE(expected.first().second.second, std::min(big, kBatchRows) - 1);
+        asyncInserts = expected + asyncInserts;
+        // The groups in row order.
         int designRuns = 0;
         for (const Insert &insert : qAsConst(syncInserts)) {
             if (insert.first == QLatin1String("design")) {
@@ -492,6 +546,7 @@ private slots:
             }
         }
         QVERIFY(designRuns > 1);
+        expected.append({QStringLiteral("Empty"), {0, 6}});
         QCOMPARE(asyncInserts, expected);
         QVERIFY(checkedPlaced > 0);
         QCOMPARE(checkedFound, checkedPlaced);
@@ -514,10 +569,12 @@ private slots:
         QSignalSpy finished(&async, &MemberTreeModel::fillFinished);
         bool finishedWhileFilling = false;
         connect(&async, &MemberTreeModel::fillFinished, [&] { finishedWhileFilling |= async.isFilling(); });
-        // Made as the last rows of the first fill land: the queue is empty just after.
+        // Made as the last rows of the first fill land (its groups land in row order): the
+        // queue is empty just after.
+        const QString lastGroup = async.groups().last();
         bool lateCall = false;
         connect(&async, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &parent) {
-            if (!lateCall && parent.data(MemberTreeModel::NameRole).toString() == names.last()) {
+            if (!lateCall && parent.data(MemberTreeModel::NameRole).toString() == lastGroup) {
                 lateCall = true;
                 async.addGroupMembersAsync(names.first(), members(90000, 5));
             }
