@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include <QSet>
 
@@ -360,16 +361,18 @@ int MemberListModel::applyFillBatch(Fill &fill, int maxRows)
             m_rows.reserve(fill.sorted.size());
             m_keys.reserve(fill.sortedKeys.size());
         }
+        // The fill is done with the batch before anyone hears of it.
+        const int from = std::exchange(fill.next, end);
+        if (end == from)
+            return 0;
         const int first = m_rows.size();
-        beginInsertRows(QModelIndex(), first, first + end - fill.next - 1);
-        for (int i = fill.next; i < end; ++i) {
+        beginInsertRows(QModelIndex(), first, first + end - from - 1);
+        for (int i = from; i < end; ++i) {
             m_rows.append(std::move(fill.sorted[i]));
             m_keys.append(std::move(fill.sortedKeys[i]));
         }
         endInsertRows();
-        const int placed = end - fill.next;
-        fill.next = end;
-        return placed;
+        return end - from;
     }
     MemberItemVector rows;
     QVector<MemberSearchKey> keys;

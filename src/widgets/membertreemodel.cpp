@@ -297,40 +297,41 @@ int MemberTreeModel::applyFillBatch(Fill &fill, int maxRows)
     m_placing = &fill;
     TreeNode *group = fill.groups.at(fill.group);
     QVector<TreeNode *> &list = fill.nodes[fill.group];
-    const int end = fill.next + std::min(list.size() - fill.next, maxRows);
-    const int count = end - fill.next;
-    if (fill.next == 0) {
+    const int total = list.size();
+    const int first = fill.next;
+    const int count = std::min(total - first, maxRows);
+    if (first == 0) {
         group->m_group.checkedCount += fill.checked.at(fill.callOf.at(fill.group));
         fill.intoEmpty = group->childCount() == 0;
     }
-    // Counted and found by user id from the insertion on.
-    m_memberCount += count;
-    fill.placed += count;
-    if (fill.intoEmpty) {
-        // Sorted, each batch after the one before, parents and rows set by the worker.
-        group->m_childMatch = MemberMatchCache();
-        beginInsertRows(indexOfNode(group), fill.next, end - 1);
-        if (count == list.size()) {
-            group->m_children = std::move(list);
-            list = QVector<TreeNode *>();
-        } else {
-            group->m_children.reserve(list.size());
-            std::copy(list.cbegin() + fill.next, list.cbegin() + end, std::back_inserter(group->m_children));
-        }
-        endInsertRows();
-    } else {
-        insertChildren(group, list.mid(fill.next, count));
-    }
-    fill.next = end;
-    if (fill.next >= list.size()) {
+    const bool intoEmpty = fill.intoEmpty;
+    QVector<TreeNode *> batch = count == total ? std::exchange(list, QVector<TreeNode *>()) : list.mid(first, count);
+    // The fill is done with the batch before anyone hears of it: a listener may clear the
+    // model or finish the fills.
+    fill.next = first + count;
+    if (fill.next >= total) {
         ++fill.group;
         fill.next = 0;
     }
+    m_memberCount += count;
+    fill.placed += count;
     if (fill.isComplete()) {
         m_placing = nullptr;
         addUnindexed(fill.indexed == 0 ? std::move(fill.entries) : fill.entries.mid(fill.indexed));
         fill.entries = UserIdEntries();
     }
+    if (!intoEmpty) {
+        insertChildren(group, batch);
+        return count;
+    }
+    // Sorted, each batch after the one before, parents and rows set by the worker.
+    group->m_childMatch = MemberMatchCache();
+    beginInsertRows(indexOfNode(group), first, first + count - 1);
+    if (first == 0)
+        group->m_children = std::move(batch);
+    else
+        group->m_children += batch;
+    endInsertRows();
     return count;
 }
 

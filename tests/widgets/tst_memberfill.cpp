@@ -393,6 +393,92 @@ private slots:
         QCoreApplication::processEvents();
     }
 
+    // A listener of the first insertion that finishes the fills or clears the list: the rows
+    // after it land once, or not at all. An empty fill inserts nothing.
+    void listListenerActsWhileRowsLand_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("finish the fills") << "finish";
+        QTest::newRow("clear") << "clear";
+        QTest::newRow("empty fill") << "empty";
+    }
+
+    void listListenerActsWhileRowsLand()
+    {
+        QFETCH(QString, act);
+        const MemberItemVector list = act == QLatin1String("empty") ? MemberItemVector() : members(1, kSomeRows);
+        MemberListView sync;
+        sync.mergeMembers(list);
+        MemberListView async;
+        QAbstractItemModelTester tester(async.memberModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        int inserts = 0;
+        connect(async.memberModel(), &QAbstractItemModel::rowsInserted, [&] {
+            if (++inserts > 1)
+                return;
+            if (act == QLatin1String("finish"))
+                async.sortMembers();
+            else
+                async.clearMembers();
+        });
+        async.mergeMembersAsync(list);
+        QVERIFY(waitForFill(async.memberModel()));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        if (act == QLatin1String("clear")) {
+            QCOMPARE(inserts, 1);
+            QCOMPARE(async.memberCount(), 0);
+            QVERIFY(!async.containsMember(list.first()));
+        } else {
+            QCOMPARE(dumpList(*async.memberModel()), dumpList(*sync.memberModel()));
+            QVERIFY(act != QLatin1String("empty") || inserts == 0);
+        }
+    }
+
+    void treeListenerActsWhileRowsLand_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("finish the fills") << "finish" << kSomeRows;
+        QTest::newRow("clear at the first of many batches") << "clear" << kSomeRows;
+        QTest::newRow("clear at the only batch") << "clear" << 50;
+    }
+
+    void treeListenerActsWhileRowsLand()
+    {
+        QFETCH(QString, act);
+        QFETCH(int, rows);
+        const MemberItemVector list = members(1, rows);
+        const MemberItem checked = members(3, 1).first();
+        MemberTreeModel sync;
+        prepareTree(&sync);
+        sync.addGroupMembers(QStringLiteral("Sales"), list);
+        sync.setMemberCheckState(checked, true);
+        MemberTreeModel async;
+        QAbstractItemModelTester tester(&async, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        prepareTree(&async);
+        int inserts = 0;
+        connect(&async, &QAbstractItemModel::rowsInserted, [&] {
+            if (++inserts > 1)
+                return;
+            if (act == QLatin1String("finish"))
+                async.setMemberCheckState(checked, true);
+            else
+                async.clear();
+        });
+        async.addGroupMembersAsync(QStringLiteral("Sales"), list);
+        QVERIFY(waitForFill(&async));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        if (act == QLatin1String("clear")) {
+            QCOMPARE(inserts, 1);
+            QCOMPARE(async.memberCount(), 0);
+            // No row of the dropped fill is left to find.
+            QVERIFY(!async.isMemberChecked(members(5, 1).first()));
+        } else {
+            QCOMPARE(dumpTree(async), dumpTree(sync));
+        }
+    }
+
     void treeFillEqualsAddGroupMembers()
     {
         MemberTreeModel sync;
