@@ -107,7 +107,7 @@ QString checkTrigger(const ScriptLine &line)
 }
 
 const char kWaitUsage[] = "wait MS | wait dialog [NAME] | wait button NAME | wait page SELECTOR | wait shown NAME"
-                          " | wait rows VIEW COUNT | wait nodialog | wait idle";
+                          " | wait rows VIEW COUNT | wait file PATH | wait nodialog | wait idle";
 
 QString checkWait(const ScriptLine &line)
 {
@@ -120,6 +120,8 @@ QString checkWait(const ScriptLine &line)
         return line.args.size() == 2 ? QString() : usage("wait page SELECTOR");
     if (what == QLatin1String("shown"))
         return line.args.size() == 2 ? QString() : usage("wait shown NAME");
+    if (what == QLatin1String("file"))
+        return line.args.size() == 2 ? QString() : usage("wait file PATH");
     if (what == QLatin1String("rows"))
         return line.args.size() == 3 ? checkNonNegative(line, 2, "row count") : usage("wait rows VIEW COUNT");
     if (what == QLatin1String("nodialog") || what == QLatin1String("idle"))

@@ -627,6 +627,12 @@ void ScriptRunner::waitLine(const ScriptLine &line)
                                : QStringLiteral("; no modal dialog"));
             },
             next);
+    } else if (what == QLatin1String("file")) {
+        // What another process does while the script runs: it says so with a file.
+        const QString path = absolutePath(line.args.value(1));
+        waitFor(
+            line, [path] { return QFileInfo::exists(path); },
+            [this, path] { return QStringLiteral("no file %1 within %2 ms").arg(path).arg(m_timeout); }, next);
     } else if (what == QLatin1String("rows")) {
         const QString name = line.args.value(1);
         qint64 count = 0;

@@ -90,6 +90,7 @@ void TestApplyPermissionHost::readerAppliesForEdit()
     // until the module refreshes), so that the application asks for a right bob lacks.
     QVERIFY(m_services->putServerRights(kPlan, QStringLiteral("10002"), 0x03));
     QFile::remove(m_root + QStringLiteral("/shots/no-permission.png"));
+    QFile::remove(m_root + QStringLiteral("/marks/rights-changed"));
 
     const QString save = QStringLiteral("call CorvaneDealDocumentSave {\"srcFilePath\": \"%1\", \"ignoreRetry\": false} "
                                         "{\"code\": 400004, \"msg\": \"no right\"}\n")
@@ -99,7 +100,7 @@ void TestApplyPermissionHost::readerAppliesForEdit()
                            + save
                            + QStringLiteral("wait dialog VxNoPermissionTipDlg\n"
                                             "screenshot shots/no-permission.png\n"
-                                            "wait 2000\n"
+                                            "wait file marks/rights-changed\n"
                                             "answer text \"Apply Permission\"\n"
                                             "wait dialog applicationResultTip\n"
                                             "screenshot shots/submitted.png\n"
@@ -121,6 +122,9 @@ void TestApplyPermissionHost::readerAppliesForEdit()
                                                         || zelhost.state() == QProcess::NotRunning,
                                                     120000);
                            QVERIFY(m_services->putServerRights(kPlan, QStringLiteral("10002"), 0x01));
+                           QVERIFY(QDir().mkpath(m_root + QStringLiteral("/marks")));
+                           QFile mark(m_root + QStringLiteral("/marks/rights-changed"));
+                           QVERIFY(mark.open(QIODevice::WriteOnly));
                        });
     QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
     QVERIFY(QFileInfo(m_root + QStringLiteral("/shots/submitted.png")).size() > 0);

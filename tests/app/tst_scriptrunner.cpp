@@ -173,6 +173,7 @@ private slots:
     void waitTakesItsTime();
     void waitsForPageContent();
     void typesAndWaitsForRowsAndToast();
+    void waitsForAFileAnotherProcessWrites();
 
 private:
     bool run(DialogHost &host, const QString &text, int *exitCode, QString *error);
@@ -424,6 +425,34 @@ void TestScriptRunner::typesAndWaitsForRowsAndToast()
         QCOMPARE(error, c.error);
         QCOMPARE(code, 1);
     }
+}
+
+// wait file holds the script until the file is there: a test acting while the script runs
+// says it has done so.
+void TestScriptRunner::waitsForAFileAnotherProcessWrites()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("rights-changed"));
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QTimer::singleShot(300, [path] {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(run(host, QStringLiteral("timeout 20000\nwait file %1\n").arg(path), &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+    QVERIFY(clock.elapsed() >= 250);
+
+    DialogHost other;
+    QVERIFY(run(other, QStringLiteral("timeout 100\nwait file %1\n").arg(dir.filePath(QStringLiteral("never"))),
+                &code, &error));
+    QCOMPARE(error, QStringLiteral("s.zs:2: no file %1 within 100 ms").arg(dir.filePath(QStringLiteral("never"))));
+    QCOMPARE(code, 1);
 }
 
 QTEST_MAIN(TestScriptRunner)
