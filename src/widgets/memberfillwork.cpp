@@ -72,8 +72,8 @@ namespace {
 // that reaches it. What the views do with the rows afterwards (a relayout of every row)
 // comes on top, once per slice: few long slices rather than many short ones.
 constexpr int kSliceMs = 12;
-// A batch is sized to take about a third of a slice, but never under the size of the first
-// (what an insertion costs regardless of its rows would make a slow pace slower still).
+// A batch is sized to take about a third of a slice, but never under the size of a fill's
+// first (what an insertion costs regardless of its rows would make a slow pace slower still).
 constexpr qint64 kBatchNsecs = 4000000;
 constexpr int kMinBatchRows = 2048;
 constexpr int kMaxBatchRows = 65536;
@@ -121,6 +121,8 @@ void MemberFillQueue::schedule()
 void MemberFillQueue::complete(const std::shared_ptr<Fill> &fill)
 {
     m_fills.removeOne(fill);
+    // The next fill's pace is its own.
+    m_batchRows = kMinBatchRows;
     m_landed();
     if (m_fills.isEmpty())
         m_finished();

@@ -184,14 +184,15 @@ private slots:
         QThreadPool::globalInstance()->waitForDone();
     }
 
-    // Batches sized to the pace of the ones before: at one microsecond a row, a batch is let
-    // have at most the rows of a third of a slice (and never fewer than 2,048); placing what is
-    // left at once has no bound.
+    // Batches sized to the pace of the ones before in the same fill: at one microsecond a row,
+    // a batch is let have at most the rows of a third of a slice (and never fewer than 2,048),
+    // however quick the fill before; placing what is left at once has no bound.
     void queueBatchesKeepToThePace()
     {
         struct PacedFill : MemberFillQueue::Fill
         {
             int left = 40000;
+            qint64 nsecsPerRow = 1000;
             QVector<int> asked;
             int placeBatch(int maxRows) override
             {
@@ -199,7 +200,7 @@ private slots:
                 const int rows = std::min(left, maxRows);
                 QElapsedTimer busy;
                 busy.start();
-                while (busy.nsecsElapsed() < qint64(rows) * 1000) {
+                while (busy.nsecsElapsed() < rows * nsecsPerRow) {
                 }
                 left -= rows;
                 return rows;
@@ -208,6 +209,10 @@ private slots:
         };
         bool finished = false;
         MemberFillQueue queue([] {}, [&] { finished = true; });
+        auto quick = std::make_shared<PacedFill>();
+        quick->nsecsPerRow = 0;
+        quick->work.reset(new MemberFillWork([] {}));
+        queue.append(quick);
         auto paced = std::make_shared<PacedFill>();
         paced->work.reset(new MemberFillWork([] {}));
         queue.append(paced);
