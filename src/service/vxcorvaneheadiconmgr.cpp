@@ -109,8 +109,11 @@ void VxCorvaneHeadIconMgr::saveCacheIndex() const
 
 bool VxCorvaneHeadIconMgr::hasCachedIcon(const QString &userId) const
 {
+    // The map first: a company's list asks for each of its members, most of them not saved.
+    if (!m_cachedIds.value(userId, false))
+        return false;
     const QString path = iconFilePath(userId);
-    return !path.isEmpty() && m_cachedIds.value(userId, false) && QFile::exists(path);
+    return !path.isEmpty() && QFile::exists(path);
 }
 
 void VxCorvaneHeadIconMgr::saveIcon(const QString &userId, const QByteArray &imageData)
