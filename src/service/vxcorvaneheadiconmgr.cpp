@@ -63,11 +63,12 @@ VxCorvaneHeadIconMgr::VxCorvaneHeadIconMgr(QObject *parent, QThreadPool *pool)
 VxCorvaneHeadIconMgr::~VxCorvaneHeadIconMgr()
 {
     saveCacheIndex();
-    // A job still listed is running or queued and reports to this object: it must not
-    // write after the process has let go of the cache, nor be leaked.
+    // A job still listed is queued, running, or has run with its report still on the way to
+    // this object: it must not write after the process has let go of the cache, nor be
+    // leaked. One that has run goes now: at shutdown no event loop may deliver its report.
     for (VxMemberIconSave *job : qAsConst(m_saveJobs)) {
         job->stop();
-        if (m_pool->tryTake(job))
+        if (m_pool->tryTake(job) || job->hasRun())
             delete job;
         else
             connect(job, &VxMemberIconSave::finished, job, &QObject::deleteLater);

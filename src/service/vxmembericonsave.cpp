@@ -23,6 +23,9 @@ void VxMemberIconSave::run()
             m_saved.store(image.save(m_filePath)); // format from the ".png" suffix; a failure leaves no icon
     }
     // Its receiver deletes the job: the signal leaves from the job's own thread, never
-    // from this pool thread while it is still inside the emission.
+    // from this pool thread while it is still inside the emission. Once the report is
+    // posted the job may be gone at any moment: what follows touches only the shared flag.
+    const std::shared_ptr<std::atomic<bool>> ran = m_ran;
     QMetaObject::invokeMethod(this, [this] { emit finished(this); }, Qt::QueuedConnection);
+    ran->store(true);
 }

@@ -2,6 +2,7 @@
 // One downloaded avatar decoded and written as the member's PNG icon on a pool thread.
 
 #include <atomic>
+#include <memory>
 
 #include <QByteArray>
 #include <QObject>
@@ -25,6 +26,9 @@ public:
     bool isStopped() const { return m_stopped.load(); }
     // The icon file was written; read once finished() has come.
     bool isSaved() const { return m_saved.load(); }
+    // run() has come to its end: the pool is done with the job, only its finished() report
+    // may still be posted (it goes with the job when the job is deleted).
+    bool hasRun() const { return m_ran->load(); }
 
 signals:
     // Emitted once, whether or not a file was written, on the job's own thread after run()
@@ -36,6 +40,9 @@ private:
     QByteArray m_imageData;
     std::atomic<bool> m_stopped{false};
     std::atomic<bool> m_saved{false};
+    // Held apart from the job: run() sets it after posting its report, when the job itself
+    // may already be gone.
+    std::shared_ptr<std::atomic<bool>> m_ran = std::make_shared<std::atomic<bool>>(false);
     QString m_filePath;
     QString m_folder;
 };

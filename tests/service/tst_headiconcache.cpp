@@ -203,6 +203,24 @@ private slots:
         m_pool.waitForDone();
         QVERIFY(!QFile::exists(VxCorvaneHeadIconMgr::iconFilePath("5")));
     }
+
+    // At shutdown the pool is drained before the manager goes, and no event loop runs after:
+    // a job that has run, its report still posted, must go with the manager, not wait for a
+    // delivery that never comes. The job holds a copy of the picture bytes: once it is gone
+    // this test's copy is the only one.
+    void managerGoingAfterItsJobsRan()
+    {
+        const QByteArray picture = pngBytes();
+        {
+            QObject parent;
+            auto *manager = new VxCorvaneHeadIconMgr(&parent, &m_pool);
+            manager->saveIcon("6", picture);
+            m_pool.waitForDone();
+            QVERIFY(!picture.isDetached());
+        }
+        QVERIFY(picture.isDetached());
+        QVERIFY(QFile::exists(VxCorvaneHeadIconMgr::iconFilePath("6")));
+    }
 };
 
 QTEST_MAIN(TestHeadIconCache)
