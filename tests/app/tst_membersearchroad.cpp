@@ -46,6 +46,8 @@ private slots:
         QString error;
         QVERIFY2(generate({"--members", QString::number(kMembers), "--team-account", "--out", directory}, &error),
                  qPrintable(error));
+        // Loading the directory takes seconds, under the sanitizers longer than the usual start.
+        m_road.services().setStartTimeoutMs(300000);
         QVERIFY2(m_road.start({"--data", directory}), qPrintable(m_road.services().errorOutput()));
         // The earlier product line: the protection command opens the first-generation dialog.
         QFile install(m_road.root() + QStringLiteral("/install.ini"));

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kStartTimeoutMs = 15000;
 constexpr int kStopTimeoutMs = 10000;
 
 httplib::Client controlClient(int port)
@@ -100,9 +99,9 @@ bool ZelServicesProcess::start(const QStringList &extraArguments)
     m_port = 0;
     m_tlsPort = 0;
     m_process.start();
-    if (!m_process.waitForStarted(kStartTimeoutMs))
+    if (!m_process.waitForStarted(m_startTimeoutMs))
         return false;
-    QDeadlineTimer deadline(kStartTimeoutMs);
+    QDeadlineTimer deadline(m_startTimeoutMs);
     // The plain address, then the HTTPS one.
     QStringList lines;
     while (lines.size() < (m_tls ? 2 : 1)) {

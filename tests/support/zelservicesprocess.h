@@ -33,6 +33,9 @@ public:
     static bool tlsRunMode();
     // Before start(): the HTTPS listener on or off (default: the run mode).
     void setTls(bool on) { m_tls = on; }
+    // Before start(): how long the services may take to load their data and listen
+    // (default 15 s; a generated company directory under the sanitizers takes longer).
+    void setStartTimeoutMs(int ms) { m_startTimeoutMs = ms; }
     bool usesTls() const { return m_tls; }
 
     // The address clients are given: HTTPS when the services use TLS.
@@ -67,6 +70,7 @@ private:
 
     QProcess m_process;
     bool m_tls = tlsRunMode();
+    int m_startTimeoutMs = 15000;
     QString m_baseUrl;
     QString m_httpBaseUrl;
     QString m_certificatePath;
