@@ -40,14 +40,9 @@ void VxVokCorvaneDlg::applyPasswords()
     SysFreeString(modify);
     m_passwordService->setPasswordHint(reinterpret_cast<const OLECHAR *>(fields.hint->utf16()));
 
-    IVApplication *core = VxApplication::coreApplication();
-    ComRef<IUnknown> automation;
-    ComRef<IVVokApiApplication> app;
-    ComRef<IVVokApiPresentation> presentation;
-    if (core && SUCCEEDED(core->presentationApplication(automation.put())) && automation
-        && SUCCEEDED(queryInterface(automation.get(), app.put())) && app
-        && SUCCEEDED(app->activePresentation(presentation.put())) && presentation)
-        presentation->setSaved(0);
+    // Only new passwords make the presentation unsaved.
+    if (changed)
+        markActivePresentationUnsaved();
     if (changed || (m_optionsChosen && notEmpty))
         showPasswordSetupFinishedTip();
 }

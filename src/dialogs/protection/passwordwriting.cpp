@@ -1,6 +1,8 @@
 #include "dialogs/protection/passwordwriting.h"
 
+#include "core/comref.h"
 #include "ivappdialoghost.h"
+#include "ivappdocuments.h"
 #include "ivapplication.h"
 #include "vxapplication.h"
 
@@ -51,4 +53,16 @@ void chooseEncryptionType(VxPasswordEncryptOptions *options, bool withProperties
         return;
     options->takeType(info.get(), withProperties);
     options->optionsChosen = true;
+}
+
+void markActivePresentationUnsaved()
+{
+    IVApplication *core = VxApplication::coreApplication();
+    ComRef<IUnknown> automation;
+    ComRef<IVVokApiApplication> app;
+    ComRef<IVVokApiPresentation> presentation;
+    if (core && SUCCEEDED(core->presentationApplication(automation.put())) && automation
+        && SUCCEEDED(queryInterface(automation.get(), app.put())) && app
+        && SUCCEEDED(app->activePresentation(presentation.put())) && presentation)
+        presentation->setSaved(0);
 }
