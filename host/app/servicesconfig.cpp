@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QUrl>
 
+#include "vrtauth.h"
 #include "vrtregistry.h"
 
 namespace {
@@ -47,6 +48,15 @@ bool writeServicesConfiguration(const QString &root, const QString &servicesUrl,
     }
     if (!vrt::registry::setValue(QString::fromLatin1(kCommonKey), QStringLiteral("InstallRoot"), installRoot)) {
         *error = QStringLiteral("cannot record the install root");
+        return false;
+    }
+    // The services also run the evidence service, which the installation names.
+    QSettings installation(vrt::auth::installationFile(), QSettings::IniFormat);
+    installation.setIniCodec("UTF-8");
+    installation.setValue(QStringLiteral("Server/DocAuthenticateServer"), servicesUrl);
+    installation.sync();
+    if (installation.status() != QSettings::NoError) {
+        *error = QStringLiteral("cannot write %1").arg(installation.fileName());
         return false;
     }
     return true;

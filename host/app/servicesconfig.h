@@ -3,8 +3,9 @@
 
 #include <QString>
 
-// Points the cloud domain file under the host root and its registry entry at the services'
-// base address; false with an error text when a file cannot be written.
+// Points the cloud domain file under the host root and its registry entry, and the
+// installation's evidence service ("Server/DocAuthenticateServer"), at the services' base
+// address; false with an error text when a file cannot be written.
 bool writeServicesConfiguration(const QString &root, const QString &servicesUrl, QString *error);
 
 // The rights server of the root's deployment.ini ([web] rights) when it is an http or https

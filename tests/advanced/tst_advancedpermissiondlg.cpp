@@ -18,6 +18,7 @@
 #include "dialogs/permission/vxzelcorvanedlgv3.h"
 #include "dialogs/advanced/vxpersonalrightsjsobject.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
+#include "installationfile.h"
 #include "modalanswerer.h"
 #include "textfit.h"
 #include "vdocumentdata.h"
@@ -534,6 +535,38 @@ private slots:
         QCOMPARE(text.value(QStringLiteral("LastPosition")).toString(), QStringLiteral("account"));
         if (text.contains(QStringLiteral("RoleList")))
             QVERIFY2(raw.contains(QStringLiteral("{\"Id\":4294967297,\"Name\":\"Far Company\"}")), qPrintable(raw));
+    }
+
+    // "OfflineEnabled" of the company text is the host's answer, by its installation and its
+    // offline policy.
+    void enterpriseOfflineEnabled_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QString>("installation");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no offline policy") << 0 << QString() << false;
+        QTest::newRow("offline policy") << 1 << QString() << true;
+        QTest::newRow("policy, installation without offline documents") << 1 << "0" << false;
+    }
+
+    void enterpriseOfflineEnabled()
+    {
+        QFETCH(int, policy);
+        QFETCH(QString, installation);
+        QFETCH(bool, enabled);
+        tlv::testing::setOfflinePolicy(policy);
+        QVERIFY(setInstallationString(QStringLiteral("Security/OfflineSecDoc"), installation));
+        auto restore = qScopeGuard([] {
+            tlv::testing::setOfflinePolicy(0);
+            setInstallationString(QStringLiteral("Security/OfflineSecDoc"), QString());
+        });
+        openDocument(true, 5001, 77, 2);
+        VxAdvancedPermissionDlg dialog(nullptr, QStringLiteral("/webdlg/index.html"), QString(), 0, false, QString());
+        QString server;
+        bool offline = false;
+        const QJsonObject text = parseObject(dialog.enterprisePageParamText(&server, &offline));
+        QVERIFY(text.value(QStringLiteral("OfflineEnabled")).isBool());
+        QCOMPARE(text.value(QStringLiteral("OfflineEnabled")).toBool(), enabled);
     }
 
     // A company chosen while the personal edit page is open: the personal list page's task is

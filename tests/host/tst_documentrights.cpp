@@ -2,9 +2,11 @@
 #include <QJsonArray>
 
 #include "hostdocfixture.h"
+#include "installationfile.h"
 #include "ivappdocuments.h"
 #include "vdocformats.h"
 #include "vdocumentdata.h"
+#include "vxsecdocsettings.h"
 
 namespace {
 
@@ -383,6 +385,56 @@ private slots:
         QCOMPARE(Client2ServerRightsOperation(0), 0u);
         QCOMPARE(Server2ClientRightsOperation(0), 0u);
         QCOMPARE(Server2ClientRightsOperation(99), 0u);
+    }
+
+    // Offline use of protected documents: the policy a test sets lasts until the reset, and the
+    // host supports offline documents when its installation offers them and the policy allows.
+    void offlineSupport_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QString>("installation");
+        QTest::addColumn<int>("supported");
+        QTest::newRow("no policy") << 0 << QString() << 0;
+        QTest::newRow("policy 1") << 1 << QString() << 1;
+        QTest::newRow("policy 2") << 2 << QString() << 1;
+        QTest::newRow("policy 1, installation on") << 1 << "1" << 1;
+        QTest::newRow("policy 1, installation off") << 1 << "0" << 0;
+        QTest::newRow("no policy, installation on") << 0 << "true" << 0;
+    }
+
+    void offlineSupport()
+    {
+        QFETCH(int, policy);
+        QFETCH(QString, installation);
+        QFETCH(int, supported);
+        QCOMPARE(GetActualSecdocOfflinePolicy(), 0);
+        QVERIFY(setInstallationString(QStringLiteral("Security/OfflineSecDoc"), installation));
+        if (policy != 0)
+            tlv::testing::setOfflinePolicy(policy);
+        QCOMPARE(GetActualSecdocOfflinePolicy(), policy);
+        QCOMPARE(VxSecdocSettings().value(QStringLiteral("SecdocOfflinePolicy"), 0).toInt(), policy);
+        QCOMPARE(IsSupportOfflineSecDoc(), supported);
+        tlv::testing::resetAll();
+        QCOMPARE(GetActualSecdocOfflinePolicy(), 0);
+        QCOMPARE(IsSupportOfflineSecDoc(), 0);
+        QVERIFY(setInstallationString(QStringLiteral("Security/OfflineSecDoc"), QString()));
+    }
+
+    // The suite's list of team documents, by server file id; the reset empties it.
+    void teamDocumentList()
+    {
+        VHostCore *core = VHostCore::instance();
+        const char *property = "__VxCorvane_Instance__securityTeamDocList";
+        QVERIFY(!qApp->property(property).isValid());
+        core->addSecurityTeamDocument(42);
+        core->addSecurityTeamDocument(42);
+        core->addSecurityTeamDocument(0);
+        core->addSecurityTeamDocument(7);
+        QCOMPARE(qApp->property(property).toStringList(), (QStringList{"42", "7"}));
+        core->removeSecurityTeamDocument(42);
+        QCOMPARE(core->securityTeamDocuments(), QStringList{"7"});
+        core->reset();
+        QVERIFY(!qApp->property(property).isValid());
     }
 
     void networkSwitch()

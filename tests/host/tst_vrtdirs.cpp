@@ -31,6 +31,7 @@ private slots:
         vrt::dirs::setRoot(QString());
         vrt::dirs::setOffice(QString());
         vrt::product::reset();
+        vrt::auth::setInstallationFile(QString());
         QFile::remove(vrt::auth::installationFile());
     }
 
@@ -100,6 +101,29 @@ private slots:
         QCOMPARE(vrt::auth::getStringInfo(QStringLiteral("Server/DocAuthenticateServer")),
                  QStringLiteral("https://evidence.example:8443"));
         QCOMPARE(vrt::auth::getStringInfo(QStringLiteral("setup/name")), QString::fromUtf8("\xe6\x96\x87\xe6\xa1\xa3"));
+    }
+
+    // A test points the host at an installation file of its own; an empty path goes back to
+    // the root's.
+    void installationFileCanBeSet()
+    {
+        writeInstallation("[Server]\nDocAuthenticateServer=https://root.example\n");
+        QTemporaryDir other;
+        const QString own = other.filePath(QStringLiteral("suite/setup.ini"));
+        QDir().mkpath(QFileInfo(own).path());
+        QFile file(own);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Server]\nDocAuthenticateServer=https://own.example\n");
+        file.close();
+
+        vrt::auth::setInstallationFile(own);
+        QCOMPARE(vrt::auth::installationFile(), own);
+        QCOMPARE(vrt::auth::getStringInfo(QStringLiteral("Server/DocAuthenticateServer")),
+                 QStringLiteral("https://own.example"));
+        vrt::auth::setInstallationFile(QString());
+        QCOMPARE(vrt::auth::installationFile(), vrt::dirs::root() + QStringLiteral("/install.ini"));
+        QCOMPARE(vrt::auth::getStringInfo(QStringLiteral("Server/DocAuthenticateServer")),
+                 QStringLiteral("https://root.example"));
     }
 
     void installationSwitches_data()

@@ -16,6 +16,7 @@
 #include "dialogs/protection/evidencerequests.h"
 #include "service/curleasyhandle.h"
 #include "service/requestsigning.h"
+#include "vrtauth.h"
 #include "zelservicesprocess.h"
 
 Q_DECLARE_METATYPE(EvidenceRequestKind)
@@ -87,6 +88,11 @@ private slots:
         m_deployed.tag = deployment.value("evidence/tag").toString();
         m_deployed.key = deployment.value("evidence/key").toString();
         QVERIFY(m_deployed.isComplete());
+        // The service's address is the installation's string; the deployment's web address
+        // of the service (its pages) plays no part in the requests.
+        deployment.setValue("web/evidence", "http://127.0.0.1:9");
+        deployment.sync();
+        QCOMPARE(vrt::auth::getStringInfo("Server/DocAuthenticateServer"), m_services.baseUrl());
         QCOMPARE(evidenceServiceBase(), m_services.baseUrl());
         QCOMPARE(evidenceSigningSettings().key, m_deployed.key);
     }

@@ -1,5 +1,6 @@
 // Team-security documents by server file id, the team switch read from the stand-in services,
-// and file-type icons (an icon file is its own icon; nothing is written to the temporary folder).
+// the team fixture's installation switch, listed documents and team folders, and file-type
+// icons (an icon file is its own icon; nothing is written to the temporary folder).
 
 #include <QDir>
 #include <QImage>
@@ -7,8 +8,12 @@
 
 #include <json/value.h>
 
+#include "hostcorefixture.h"
 #include "service/teamsecurity.h"
+#include "service/vgroupidgeteventloop.h"
+#include "teamsecurityfixture.h"
 #include "vhostcore.h"
+#include "vhostdocument.h"
 #include "vsecdocserverhelper.h"
 #include "vxapplication.h"
 #include "vxdocsecurityclientservices.h"
@@ -24,6 +29,8 @@ class TestTeamSecurity : public QObject
 private slots:
     void initTestCase()
     {
+        // Before the module first reads the switch.
+        QVERIFY(TeamSecurityFixture::enable());
         VxApplication::instance()->initCore();
         QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
         SecDocServerHelper::setDomain(m_services.baseUrl());
@@ -110,6 +117,46 @@ private slots:
     }
 
     void switchNeedsAGroup() { QVERIFY(!isTeamSecuritySwitchOn(QString())); }
+
+    // The fixture's team documents as the module finds them: the installation's switch, the
+    // host's list (emptied by the host's reset) and a file in the folder of a switched-on team.
+    void fixtureTeamDocuments()
+    {
+        QVERIFY(isTeamSecuritySupported());
+        HostCoreFixture host;
+        host.reset(QStringLiteral("0"), QStringLiteral("chen.falk"), QStringLiteral("5001"));
+        QTemporaryDir dir;
+        VHostDocument *doc = HostCoreFixture::protectedDocument(dir.filePath(QStringLiteral("team.zdoc")));
+        QVERIFY(doc);
+        QVERIFY(!isSecurityTeamDocument(doc->comDocument()));
+        QVERIFY(TeamSecurityFixture::listDocument(doc));
+        QVERIFY(isSecurityTeamDocument(doc->comDocument()));
+        TeamSecurityFixture::unlistDocument(doc);
+        QVERIFY(!isSecurityTeamDocument(doc->comDocument()));
+        QVERIFY(TeamSecurityFixture::listDocument(doc));
+        VHostCore::instance()->reset();
+        QVERIFY(VHostCore::instance()->securityTeamDocuments().isEmpty());
+        QVERIFY(!TeamSecurityFixture::listDocument(nullptr));
+
+        VHostCore::instance()->signIn("0", "chen.falk", QString(), "5001", m_sessions.value("chen.falk"));
+        const QString path = TeamSecurityFixture::teamFolderPath(QStringLiteral("3001"), QStringLiteral("plan.zdoc"));
+        QVERIFY(!path.isEmpty());
+        VHostCore *core = VHostCore::instance();
+        VHostDocument *teamDoc = core->newDocument(path);
+        QVERIFY(SUCCEEDED(core->saveAs(teamDoc, path, core->openFormatCode())));
+        core->setActiveDocument(teamDoc);
+        VGroupIDGetEventLoop loop;
+        loop.getGroupId(activeDocumentPath());
+        QCOMPARE(loop.groupId(), QStringLiteral("3001"));
+        QVERIFY(isTeamSecuritySwitchOn(loop.groupId()));
+        VHostDocument *plain = core->newDocument(dir.filePath(QStringLiteral("plain.zdoc")));
+        QVERIFY(SUCCEEDED(core->saveAs(plain, dir.filePath(QStringLiteral("plain.zdoc")), core->openFormatCode())));
+        core->setActiveDocument(plain);
+        VGroupIDGetEventLoop other;
+        other.getGroupId(activeDocumentPath());
+        QVERIFY(other.groupId().isEmpty());
+        VHostCore::instance()->reset();
+    }
 
     void iconFileIsItsOwnIcon()
     {

@@ -16,6 +16,8 @@
 
 #include <csignal>
 
+#include "installationfile.h"
+
 namespace {
 
 constexpr int kStopTimeoutMs = 10000;
@@ -130,7 +132,8 @@ bool ZelServicesProcess::start(const QStringList &extraArguments)
         m_baseUrl = lines.at(1);
         m_tlsPort = tlsUrl.port();
     }
-    return true;
+    // The installation names the evidence service, which the services also run.
+    return setInstallationString(QStringLiteral("Server/DocAuthenticateServer"), m_baseUrl);
 }
 
 // Every instance signs under the same name, and a TLS check looks the issuer up by its name:

@@ -9,7 +9,9 @@
 namespace httplib { class Client; }
 
 // Runs the stand-in web services for one test: started on a free loopback port with
-// deployment.ini written into the test's root folder ($ZEL_ROOT), stopped on destruction.
+// deployment.ini written into the test's root folder ($ZEL_ROOT), stopped on destruction. Once
+// started, the host's installation file names them as the evidence service
+// ("Server/DocAuthenticateServer").
 //
 // In the TLS run mode (CORVANE_SERVICES_TLS=1 in the environment) or after setTls(true) the
 // services also listen for HTTPS; baseUrl() and the deployment file then give the HTTPS

@@ -7,6 +7,7 @@
 
 #include "tlvtesting.h"
 #include "vhostcore_p.h"
+#include "vxsecdocsettings.h"
 
 namespace {
 
@@ -231,16 +232,24 @@ QList<QJsonObject> operationLog()
     return c.operationLog;
 }
 
+void setOfflinePolicy(int policy)
+{
+    VxSecdocSettings().setValue(QStringLiteral("SecdocOfflinePolicy"), policy);
+}
+
 void resetAll()
 {
-    Controls &c = controls();
-    QMutexLocker lock(&c.mutex);
-    c.forced.clear();
-    c.disabled.clear();
-    c.suppressed.clear();
-    c.saveLog.clear();
-    c.securityLog.clear();
-    c.operationLog.clear();
+    {
+        Controls &c = controls();
+        QMutexLocker lock(&c.mutex);
+        c.forced.clear();
+        c.disabled.clear();
+        c.suppressed.clear();
+        c.saveLog.clear();
+        c.securityLog.clear();
+        c.operationLog.clear();
+    }
+    VxSecdocSettings().remove(QStringLiteral("SecdocOfflinePolicy"));
 }
 
 } // namespace tlv::testing

@@ -2,6 +2,7 @@
 #include "ivsecuritydocument.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
+#include "vrtauth.h"
 #include "vxsecdocsettings.h"
 
 namespace {
@@ -71,6 +72,13 @@ std::int64_t GetCurrentDocCompanyID()
 int GetActualSecdocOfflinePolicy()
 {
     return VxSecdocSettings().value(QStringLiteral("SecdocOfflinePolicy"), 0).toInt();
+}
+
+int IsSupportOfflineSecDoc()
+{
+    if (!vrt::auth::getBoolInfo(QStringLiteral("Security/OfflineSecDoc"), true))
+        return 0;
+    return GetActualSecdocOfflinePolicy() != 0 ? 1 : 0;
 }
 
 unsigned int Client2ServerRightsOperation(unsigned int right)

@@ -917,6 +917,41 @@ int VHostCore::fireEvent(int event, int param)
 }
 
 bool VHostCore::isLocalNetworkDisconnected() const { return d->networkDown; }
+namespace {
+
+const char kTeamDocumentList[] = "__VxCorvane_Instance__securityTeamDocList";
+
+void setTeamDocumentList(const QStringList &list)
+{
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->setProperty(kTeamDocumentList, list.isEmpty() ? QVariant() : QVariant(list));
+}
+
+} // namespace
+
+QStringList VHostCore::securityTeamDocuments() const
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    return app ? app->property(kTeamDocumentList).toStringList() : QStringList();
+}
+
+void VHostCore::addSecurityTeamDocument(qint64 fileId)
+{
+    QStringList list = securityTeamDocuments();
+    const QString id = QString::number(fileId);
+    if (fileId <= 0 || list.contains(id))
+        return;
+    list.append(id);
+    setTeamDocumentList(list);
+}
+
+void VHostCore::removeSecurityTeamDocument(qint64 fileId)
+{
+    QStringList list = securityTeamDocuments();
+    if (list.removeAll(QString::number(fileId)) > 0)
+        setTeamDocumentList(list);
+}
+
 void VHostCore::setLocalNetworkDisconnected(bool down)
 {
     if (d->networkDown == down)
@@ -963,6 +998,7 @@ void VHostCore::reset()
     d->appMode = 0;
     d->productVersion = 0;
     d->networkDown = false;
+    setTeamDocumentList(QStringList());
     d->rootPath.clear();
     d->rootPathSet = false;
     if (d->account.loggedIn)

@@ -185,6 +185,9 @@ int CanSaveAsSecurityDoc();
 std::int64_t GetCurrentDocCompanyID();
 // "SecdocOfflinePolicy" of the host's security-document settings (0: no offline use).
 int GetActualSecdocOfflinePolicy();
+// Protected documents may be used offline: the installation offers it ("Security/OfflineSecDoc",
+// on unless switched off) and the offline policy is not 0.
+int IsSupportOfflineSecDoc();
 // One right (or full control 0xDF) to the rights server's operation id, 0 for anything else.
 unsigned int Client2ServerRightsOperation(unsigned int right);
 // A server operation id to the rights mask, 0 for an unknown id.

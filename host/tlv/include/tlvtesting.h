@@ -62,7 +62,12 @@ QList<QJsonObject> operationLog();
 // {"id", "type", "rights"}; empty when it set nothing (or the account changed since).
 QJsonObject recordedCurrentPermission(const VHostDocument *doc);
 
-// Clears forced results, switched-off interfaces, suppressed messages and the logs.
+// Sets the host's offline policy for protected documents ("SecdocOfflinePolicy" of its
+// security-document settings, what GetActualSecdocOfflinePolicy reads); resetAll() removes it.
+void setOfflinePolicy(int policy);
+
+// Clears forced results, switched-off interfaces, suppressed messages, the logs and the
+// offline policy.
 void resetAll();
 
 } // namespace tlv::testing

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "vcom.h"
 #include "vcorenotify.h"
@@ -123,6 +124,13 @@ public:
     void rightsRefreshed(const QString &docGuid);
     // Fires a host event to every advised IEventNotify; returns how many were called.
     int fireEvent(int event, int param = 0);
+
+    // Team documents: documents of a team whose automatic protection is on. The suite lists
+    // them by server file id (decimal) in the application property
+    // "__VxCorvane_Instance__securityTeamDocList", which the module reads; reset() empties it.
+    void addSecurityTeamDocument(qint64 fileId);
+    void removeSecurityTeamDocument(qint64 fileId);
+    QStringList securityTeamDocuments() const;
 
     // Local network state that TxIsLocalNetworkDisconnect reports.
     bool isLocalNetworkDisconnected() const;

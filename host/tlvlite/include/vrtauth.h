@@ -6,8 +6,10 @@
 namespace vrt {
 namespace auth {
 
-// The installation file: "install.ini" under the root (INI, UTF-8).
+// The installation file: "install.ini" under the root (INI, UTF-8), unless one was set.
 QString installationFile();
+// Reads the installation from `path` from now on; an empty path goes back to the default.
+void setInstallationFile(const QString &path);
 
 // Value of "section/key" in the installation file; the default when absent.
 QString getStringInfo(const QString &key, const QString &defaultValue = QString());

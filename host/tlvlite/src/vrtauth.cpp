@@ -2,14 +2,35 @@
 
 #include "vrtdirs.h"
 
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSettings>
+
+namespace {
+
+QMutex s_mutex;
+QString s_file;
+
+} // namespace
 
 namespace vrt {
 namespace auth {
 
 QString installationFile()
 {
+    {
+        QMutexLocker lock(&s_mutex);
+        if (!s_file.isEmpty())
+            return s_file;
+    }
     return dirs::root() + QStringLiteral("/install.ini");
+}
+
+void setInstallationFile(const QString &path)
+{
+    QMutexLocker lock(&s_mutex);
+    s_file = path.isEmpty() ? QString() : QDir::cleanPath(QDir(path).absolutePath());
 }
 
 QString getStringInfo(const QString &key, const QString &defaultValue)

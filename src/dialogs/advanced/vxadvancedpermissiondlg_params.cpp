@@ -21,7 +21,6 @@
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
-#include "dialogs/advanced/webpagepackage.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "service/accountrequests.h"
@@ -96,12 +95,6 @@ Json::Value userInfoJson(const QString &title)
 QString lastPositionOf(const QString &tabName, const QString &lastPosition)
 {
     return tabName.isEmpty() ? lastPosition : tabName;
-}
-
-// The offline company page needs the verified page package.
-bool offlinePagesSupported()
-{
-    return !configuredWebPagePackageDigest().isEmpty();
 }
 
 } // namespace
@@ -249,7 +242,7 @@ QString VxAdvancedPermissionDlg::enterprisePageParamText(QString *server, bool *
     root["userinfo"] = userInfoJson(companyNickname(companyId, companyId > 0));
     *server = SecDocServerHelper::getDomain();
     root["CorvaneServer"] = utf8(*server);
-    root["OfflineEnabled"] = offlinePagesSupported();
+    root["OfflineEnabled"] = IsSupportOfflineSecDoc() != 0;
     root["FileName"] = utf8(activeDocumentFileName());
     root["IsEpProduct"] = vrt::product::versionID() == 0;
     root["HideCancelPermission"] = true;

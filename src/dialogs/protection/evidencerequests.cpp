@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
+#include <QUrl>
 
 #include <json/writer.h>
 #include <openssl/evp.h>
@@ -14,6 +15,7 @@
 #include "core/webaddresses.h"
 #include "service/curleasyhandle.h"
 #include "service/requestsigning.h"
+#include "vrtauth.h"
 #include "vxlogger.h"
 
 namespace {
@@ -97,7 +99,24 @@ const EvidenceSigningSettings &evidenceSigningSettings()
 
 QString evidenceServiceBase()
 {
-    return corvane::deploymentServiceBase(corvane::kServiceEvidence);
+    // The installation's string, read on the first request and kept for the process.
+    static const QString base = [] {
+        const QString text = vrt::auth::getStringInfo(QStringLiteral("Server/DocAuthenticateServer")).trimmed();
+        const QUrl url(text, QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (!url.isValid() || url.host().isEmpty()
+            || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+            if (!text.isEmpty())
+                VxLogger::writeWarning(kLogCategory, QStringLiteral("unusable evidence service address: %1").arg(text));
+            return QString();
+        }
+        QUrl base;
+        base.setScheme(scheme);
+        base.setHost(url.host());
+        base.setPort(url.port());
+        return base.toString(QUrl::FullyEncoded);
+    }();
+    return base;
 }
 
 QString sm3Hex(const QByteArray &data)

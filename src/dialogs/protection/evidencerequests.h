@@ -48,7 +48,8 @@ constexpr long kEvidenceRequestTimeoutSeconds = 10;
 
 // The deployment's signing values, read on first use.
 const EvidenceSigningSettings &evidenceSigningSettings();
-// "scheme://host[:port]" of the evidence service; empty when not deployed.
+// "scheme://host[:port]" of the evidence service: the host installation's string
+// "Server/DocAuthenticateServer", read once; empty when it is missing or not an http(s) address.
 QString evidenceServiceBase();
 
 // SM3 of data as 64 lower-case hexadecimal digits.
