@@ -52,16 +52,24 @@ private slots:
     void unsavedDocument_data()
     {
         QTest::addColumn<bool>("agree");
-        QTest::newRow("agreed") << true;
-        QTest::newRow("declined") << false;
+        QTest::addColumn<bool>("fileChosen");
+        QTest::newRow("agreed, a file chosen") << true << true;
+        QTest::newRow("agreed, the save as cancelled") << true << false;
+        QTest::newRow("declined") << false << false;
     }
 
-    // Agreed, the host's save runs; here it finds no file to save to (the stand-in window layer
-    // has no save-as dialog), fails, and the center stays closed. Declined, no save is tried.
+    // Agreed, the host's save as runs: a file chosen in its dialog is written as an ordinary
+    // document and the center opens; a cancelled save as leaves the center closed. Declined,
+    // no save is tried.
     void unsavedDocument()
     {
         QFETCH(bool, agree);
-        const QString path = m_dir.filePath(QStringLiteral("never-saved-%1.docx").arg(agree));
+        QFETCH(bool, fileChosen);
+        const QString path = m_dir.filePath(QStringLiteral("never-saved-%1-%2.docx").arg(agree).arg(fileChosen));
+        const QString chosenPath = m_dir.filePath(QStringLiteral("chosen-%1.docx").arg(agree));
+        core()->setSaveAsChooser([fileChosen, chosenPath](VHostDocument *) {
+            return fileChosen ? chosenPath : QString();
+        });
         VHostDocument *doc = core()->newDocument(path);
         core()->setActiveDocument(doc);
         QVERIFY(isDocumentFileMissing(doc->comDocument()));
@@ -88,13 +96,20 @@ private slots:
         QVERIFY2(tip.answered(), qPrintable(tip.error()));
         QCOMPARE(savesBeforeAnswer, saves);
         const QList<QJsonObject> log = tlv::testing::saveLog().mid(saves);
+        core()->setSaveAsChooser(VHostSaveAsChooser());
         QCOMPARE(log.size(), agree ? 1 : 0);
         if (agree) {
-            QVERIFY(log.first().value(QStringLiteral("result")).toString() != QLatin1String("0x00000000"));
+            QCOMPARE(log.first().value(QStringLiteral("op")).toString(), QStringLiteral("saveAsDefault"));
+            QCOMPARE(log.first().value(QStringLiteral("result")).toString() == QLatin1String("0x00000000"), fileChosen);
             QCOMPARE(log.first().value(QStringLiteral("protected")).toBool(), false);
         }
-        QTest::qWait(1600);
-        QVERIFY(!center.answered());
+        if (fileChosen) {
+            QVERIFY2(center.answered(), qPrintable(center.error()));
+            QVERIFY(QFileInfo::exists(chosenPath));
+        } else {
+            QTest::qWait(1600);
+            QVERIFY(!center.answered());
+        }
         QVERIFY(!QFileInfo::exists(path));
     }
 
