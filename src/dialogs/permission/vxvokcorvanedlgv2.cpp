@@ -28,7 +28,11 @@ void VxVokCorvaneDlgV2::onAdvance()
 
 void VxVokCorvaneDlgV2::applyPasswords()
 {
-    writePasswordsToService(m_passwordService.get(), pagePasswordChanges(this, m_passwordService.get()));
+    const VxPasswordChanges changes = pagePasswordChanges(this, m_passwordService.get());
+    writePasswordsToService(m_passwordService.get(), changes);
+    // The host leaves the modified state to the caller.
+    if (changes.changesPasswords())
+        markActivePresentationUnsaved();
 }
 
 HRESULT VxVokCorvaneDlgV2::prepareEncryptCopy()

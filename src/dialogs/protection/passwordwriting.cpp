@@ -1,8 +1,22 @@
 #include "dialogs/protection/passwordwriting.h"
 
+#include "core/comref.h"
 #include "ivappdialoghost.h"
+#include "ivappdocuments.h"
 #include "ivapplication.h"
 #include "vxapplication.h"
+
+void markActivePresentationUnsaved()
+{
+    IVApplication *core = VxApplication::coreApplication();
+    ComRef<IUnknown> automation;
+    ComRef<IVVokApiApplication> app;
+    ComRef<IVVokApiPresentation> presentation;
+    if (core && SUCCEEDED(core->presentationApplication(automation.put())) && automation
+        && SUCCEEDED(queryInterface(automation.get(), app.put())) && app
+        && SUCCEEDED(app->activePresentation(presentation.put())) && presentation)
+        presentation->setSaved(0);
+}
 
 int compatibleLengthFailure(const VxPasswordEncryptOptions &options, const QString &open, const QString &modify)
 {

@@ -19,6 +19,10 @@ int compatibleLengthFailure(const VxPasswordEncryptOptions &options, const QStri
 bool passesCompatibleLength(VxPasswordEncryDlg *dialog, const VxPasswordEncryptOptions &options, const QString &open,
                             const QString &modify);
 
+// The presentation program's active presentation marked as changed (IVVokApiPresentation::setSaved
+// with 0), after its passwords changed; nothing without one.
+void markActivePresentationUnsaved();
+
 // Host dialog 20519 on the document's password service; true when the user confirmed it.
 bool runEncryptionTypeDialog(IVDocumentPasswords *service);
 // The host dialog on options->passwordService; a confirmed type replaces the kept one (its
