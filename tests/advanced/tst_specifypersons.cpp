@@ -159,7 +159,8 @@ private slots:
         }
         const QString guid = doc->docGuid();
         QVERIFY(!guid.isEmpty());
-        // The chosen three are the list; the owner is the document's owner.
+        // The chosen three are the list; the document had no owner entry to keep (a save over its
+        // own file adds none), its creator keeps full control.
         const QStringList expected{"10002:3", "20003:3", "3003:3"};
         QCOMPARE(filePrincipals(doc).join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
         core()->closeDocument(doc);
@@ -167,9 +168,7 @@ private slots:
         VHostDocument *reopened = core()->openDocument(path);
         QVERIFY(reopened);
         QCOMPARE(filePrincipals(reopened).join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
-        QVERIFY(reopened->data().owner.has_value());
-        QCOMPARE(reopened->data().owner->id, QStringLiteral("20001"));
-        QCOMPARE(reopened->data().owner->rights, vformat::FullControlRights);
+        QVERIFY(!reopened->data().owner.has_value());
         QCOMPARE(reopened->data().creatorId, 20001);
         core()->closeDocument(reopened);
         QString creator;

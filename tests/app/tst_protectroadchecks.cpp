@@ -184,7 +184,7 @@ class TstProtectRoadChecks : public QObject
 
     // --- the rows
 
-    // The dialog's protect: the save record the module passed, the owner's full control on
+    // The dialog's protect: the save record the module passed, the creator's full control on
     // the server, and the security change it announced.
     void protectInTheDialog()
     {
@@ -198,7 +198,12 @@ class TstProtectRoadChecks : public QObject
         const QHash<int, qint64> expected{{2, vformat::ZelProtected}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {14, 1}};
         for (int n = 2; n <= 17; ++n)
             QCOMPARE(tlv::testing::saveField(save, n), expected.value(n, 0));
-        QCOMPARE(serverEntry(doc->docGuid(), kAlice.userId), QStringLiteral("1"));
+        // Saved over its own file: no owner entry (only the in-place saves add one) and none
+        // from the host; the server grants the creator full control.
+        QVERIFY(save.value("principals").toArray().isEmpty());
+        QVERIFY(doc->data().principals.isEmpty());
+        QCOMPARE(serverEntry(doc->docGuid(), kAlice.userId), QString());
+        QCOMPARE(serverRights(doc->docGuid(), kAlice), 0xDF);
         QCOMPARE(serverRights(doc->docGuid(), kBob), 0);
         const QList<QJsonObject> changes = tlv::testing::securityChangeLog();
         QCOMPARE(changes.size(), 1);
@@ -340,7 +345,7 @@ private slots:
     void moduleStep_data()
     {
         QTest::addColumn<QString>("step");
-        QTest::newRow("protect: save record, owner's full control, announcement") << "protect";
+        QTest::newRow("protect: save record, creator's full control, announcement") << "protect";
         QTest::newRow("protect in place: the owner entry") << "inplace";
         QTest::newRow("owner's rights written and uploaded") << "grant";
         QTest::newRow("rights written without the authorise right") << "reader";

@@ -51,6 +51,13 @@ private slots:
         doc->setContent(QStringLiteral("Text with ünïcode ✓"));
         doc->data().passwordHint = QStringLiteral("the usual");
         doc->data().encryption = VEncryptionOptions{QStringLiteral("Provider"), QStringLiteral("AES"), 256, true};
+        // The principals are the module's; the save adds none.
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        QCOMPARE(rights->setPrincipal(u"1001", 2, 0xDF, nullptr), S_OK);
+        IVPermission *department = nullptr;
+        QCOMPARE(rights->setPrincipal(u"12", 4, 0x01, &department), S_OK);
+        QCOMPARE(department->setTitle(u"Sales ✓"), S_OK);
+        department->Release();
         QCOMPARE(core->saveAs(doc, path, vformat::ZelProtected), S_OK);
         const QString guid = doc->docGuid();
         core->closeDocument(doc);
@@ -66,8 +73,11 @@ private slots:
         QCOMPARE(doc->data().passwordHint, QStringLiteral("the usual"));
         QCOMPARE(doc->data().encryption.keyLength, 256);
         QVERIFY(doc->data().encryption.encryptProperties);
-        QCOMPARE(doc->data().principals.size(), 1);
+        QCOMPARE(doc->data().principals.size(), 2);
         QCOMPARE(doc->data().principals.at(0)->rights, 0xDFu);
+        QCOMPARE(doc->data().principals.at(1)->type, 4);
+        QCOMPARE(doc->data().principals.at(1)->title, QStringLiteral("Sales ✓"));
+        QVERIFY(!doc->data().owner);
         QVERIFY(!doc->isModified());
     }
 

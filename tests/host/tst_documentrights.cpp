@@ -32,13 +32,16 @@ private:
     QTemporaryDir m_dir;
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    // A document protected by the signed-in owner 1001.
+    // A document protected by the signed-in owner 1001, who is on its list with full control
+    // (the entry the module gives a document before its first protected save).
     VHostDocument *protectedDocument(const QString &name)
     {
         VHostCore *core = VHostCore::instance();
         core->signIn(QStringLiteral("1001"), QStringLiteral("Owner"));
         VHostDocument *doc = core->newDocument(path(name));
         doc->setContent(QStringLiteral("body"));
+        if (FAILED(doc->comDocument()->securityDocument()->rights()->setPrincipal(u"1001", 2, 0xDF, nullptr)))
+            return nullptr;
         if (core->saveAs(doc, path(name), vformat::ZelProtected) != S_OK)
             return nullptr;
         return doc;
@@ -116,7 +119,7 @@ private slots:
         params.formatCode = vformat::ZelProtected;
         QCOMPARE(doc->comDocument()->saveWithParams(&params), S_OK);
         QCOMPARE(sec->protectionCount(), 1);
-        // The log keeps the list as the caller left it: the owner below is the host's.
+        // The log keeps the list as the caller left it.
         QCOMPARE(tlv::testing::saveLog().constLast().value("principals").toArray().size(), 0);
         QVERIFY(IsSecurityDocument(doc->comDocument()));
         QVERIFY(IsDocumentRightsEnable(doc->comDocument()));
@@ -132,22 +135,24 @@ private slots:
         QCOMPARE(info->companyId(), std::int64_t(88));
         info->Release();
 
+        // The save gives the document neither an owner entry nor any principal: those are the
+        // caller's. The creator still holds full control.
         IVDocumentRights *rights = sec->rights();
         IVPrincipalList *list = nullptr;
         QCOMPARE(rights->principalList(&list), S_OK);
         IVPermission *owner = nullptr;
-        QCOMPARE(list->owner(&owner), S_OK);
-        QCOMPARE(tlv::fromBstr(owner->principalId()), QStringLiteral("1001"));
-        QCOMPARE(owner->rightsBits(), 0xDFu);
-        owner->Release();
+        QCOMPARE(list->owner(&owner), S_FALSE);
+        QVERIFY(!owner);
         list->Release();
-        QCOMPARE(countOf(rights), 1);
+        QCOMPARE(countOf(rights), 0);
+        QVERIFY(!doc->data().owner);
+        QCOMPARE(doc->currentRights(), 0xDFu);
 
-        // A second protected save keeps the identifier and adds no second owner.
+        // A second protected save keeps the identifier and still adds nothing.
         QCOMPARE(doc->comDocument()->saveWithParams(&params), S_OK);
-        QCOMPARE(tlv::testing::saveLog().constLast().value("principals").toArray().size(), 1);
+        QCOMPARE(tlv::testing::saveLog().constLast().value("principals").toArray().size(), 0);
         QCOMPARE(doc->docGuid(), docGuid);
-        QCOMPARE(countOf(rights), 1);
+        QCOMPARE(countOf(rights), 0);
     }
 
     void protectionKeepsExistingPrincipals()

@@ -494,6 +494,84 @@ private slots:
         }
     }
 
+    // The password setters change the passwords alone: whether the document counts as
+    // modified is the caller's (the module's setSaved(0) on a presentation).
+    void passwordSettersLeaveModifiedState_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::newRow("zel") << "zel";
+        QTest::newRow("vok") << "vok";
+        QTest::newRow("ux") << "ux";
+    }
+
+    void passwordSettersLeaveModifiedState()
+    {
+        QFETCH(QString, app);
+        VHostCore *core = VHostCore::instance();
+        core->setAppName(app);
+        VHostDocument *doc = savedDocument(path(QStringLiteral("pw.") + app), QStringLiteral("x"));
+        QVERIFY(doc);
+        QVERIFY(!doc->isModified());
+        IVDocumentPasswords *passwords = nullptr;
+        QCOMPARE(doc->comDocument()->queryService(IVDocumentPasswords::iid(), reinterpret_cast<void **>(&passwords)),
+                 S_OK);
+        BSTR open = tlv::allocBstr(QStringLiteral("Op3n"));
+        BSTR modify = tlv::allocBstr(QStringLiteral("M0d"));
+        QCOMPARE(passwords->setOpenPassword(open), S_OK);
+        QCOMPARE(passwords->setModifyPassword(modify), S_OK);
+        QCOMPARE(passwords->setPasswordHint(u"hint"), S_OK);
+        SysFreeString(open);
+        SysFreeString(modify);
+        passwords->Release();
+        QVERIFY(doc->data().openPassword.matches(QStringLiteral("Op3n")));
+        QVERIFY(doc->data().modifyPassword.matches(QStringLiteral("M0d")));
+        QCOMPARE(doc->data().passwordHint, QStringLiteral("hint"));
+        QVERIFY(!doc->isModified());
+
+        // The same through the automation documents of the word processor and spreadsheet.
+        IUnknown *automation = nullptr;
+        if (app == QLatin1String("zel")) {
+            QCOMPARE(core->application()->application(&automation), S_OK);
+            IVZelApiApplication *zelApp = nullptr;
+            QCOMPARE(queryInterface(automation, &zelApp), S_OK);
+            IVZelApiDocument *api = nullptr;
+            QCOMPARE(zelApp->activeDocument(&api), S_OK);
+            QCOMPARE(api->setPassword(u"2"), S_OK);
+            QCOMPARE(api->setWritePassword(u"3"), S_OK);
+            QCOMPARE(api->setPasswordHint(u"4"), S_OK);
+            QCOMPARE(api->setEncryptionOptions(nullptr, nullptr, 0, nullptr), S_OK);
+            api->Release();
+            zelApp->Release();
+        } else if (app == QLatin1String("ux")) {
+            QCOMPARE(core->application()->application(&automation), S_OK);
+            IVUxApiApplication *uxApp = nullptr;
+            QCOMPARE(queryInterface(automation, &uxApp), S_OK);
+            IVUxApiWorkbook *book = nullptr;
+            QCOMPARE(uxApp->activeWorkbook(&book), S_OK);
+            QCOMPARE(book->setPassword(u"2"), S_OK);
+            QCOMPARE(book->setWritePassword(u"3"), S_OK);
+            QCOMPARE(book->setPasswordHint(u"4"), S_OK);
+            book->Release();
+            uxApp->Release();
+        } else {
+            QCOMPARE(core->application()->presentationApplication(&automation), S_OK);
+            IVVokApiApplication *vokApp = nullptr;
+            QCOMPARE(queryInterface(automation, &vokApp), S_OK);
+            IVVokApiPresentation *pres = nullptr;
+            QCOMPARE(vokApp->activePresentation(&pres), S_OK);
+            QVERIFY(!doc->isModified());
+            QCOMPARE(pres->setSaved(0), S_OK);
+            QVERIFY(doc->isModified());
+            pres->Release();
+            vokApp->Release();
+        }
+        automation->Release();
+        if (app != QLatin1String("vok")) {
+            QVERIFY(doc->data().openPassword.matches(QStringLiteral("2")));
+            QVERIFY(!doc->isModified());
+        }
+    }
+
     void evidenceSurvivesSaveAndReopen()
     {
         VHostCore *core = VHostCore::instance();

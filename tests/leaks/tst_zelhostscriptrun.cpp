@@ -63,8 +63,10 @@ void TstZelhostScriptRun::fullRunIsClean()
     QVERIFY2(VDocumentEnvelope::read(saved.readAll(), &data, &error), qPrintable(error));
     QVERIFY(data.isProtected());
     QCOMPARE(data.creatorId, 10001);
-    QVERIFY(data.owner.has_value());
-    QCOMPARE(data.owner->id, QStringLiteral("10001"));
+    // The host's save stamps the creator; principals and owner entry are the module's, and no
+    // module acted here.
+    QVERIFY(!data.owner.has_value());
+    QVERIFY(data.principals.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstZelhostScriptRun)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <QtWidgets>
 
@@ -123,14 +124,31 @@ private:
         SecDocServerHelper::setDomain(reachable ? m_services.baseUrl() : m_refusing.url());
     }
 
+    // A saved document, active; a protected one lists the signed-in account with full control
+    // (the owner entry the module gives it before its first protected save).
     VHostDocument *document(const QString &name, bool protect)
     {
         const QString path = m_dir.filePath(name);
         VHostDocument *doc = core()->newDocument(path, vformat::ZelOpenXml);
+        const QString owner = core()->account().userId;
+        if (protect && !owner.isEmpty())
+            doc->comDocument()->securityDocument()->rights()->setPrincipal(
+                reinterpret_cast<const OLECHAR *>(owner.utf16()), 2, 0xDF, nullptr);
         if (FAILED(core()->saveAs(doc, path, protect ? core()->protectionFormatCode() : vformat::ZelOpenXml)))
             qFatal("cannot save the test document");
         core()->setActiveDocument(doc);
         return doc;
+    }
+
+    // Gives the document's list an owner record, as the second-generation dialog keeps one.
+    static void setOwnerRecord(VHostDocument *doc, const QString &id)
+    {
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        IVPrincipalList *list = nullptr;
+        QVERIFY(SUCCEEDED(rights->principalList(&list)) && list);
+        QVERIFY(SUCCEEDED(list->setOwner(reinterpret_cast<const OLECHAR *>(id.utf16()), 2, 0xDF, 0)));
+        QVERIFY(SUCCEEDED(rights->setPrincipalList(list)));
+        list->Release();
     }
 
     void signInAlice(const QString &companyId = QString())
@@ -564,6 +582,7 @@ private slots:
         VHostDocument *doc = document("apply.docx", true);
         IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
         QVERIFY(SUCCEEDED(rights->setPrincipal(u"0", 4, 0x03, nullptr)));
+        setOwnerRecord(doc, QStringLiteral("10001"));
         QVERIFY(SUCCEEDED(core()->save(doc)));
         const QString guid = doc->data().docGuid;
 
@@ -666,6 +685,7 @@ private slots:
         signInAlice();
         VHostDocument *doc = document("page.docx", true);
         QVERIFY(SUCCEEDED(doc->comDocument()->securityDocument()->rights()->setPrincipal(u"10007", 2, 0x01, nullptr)));
+        setOwnerRecord(doc, QStringLiteral("10001"));
         VxZelCorvaneDlg dialog(nullptr, 0, QString());
         dialog.execCommand(QStringLiteral("SaveRightsToDoc"), json);
         QCOMPARE(documentRights(doc), expected);
@@ -797,6 +817,42 @@ private slots:
         QCOMPARE(doc->data().openPassword.matches(open), written);
         if (written)
             QVERIFY(doc->data().modifyPassword.matches(modify));
+    }
+
+    // A presentation whose passwords changed is marked changed by the dialog itself (the host's
+    // setters leave the modified state alone); unchanged passwords mark nothing.
+    void presentationPasswordsMarkItChanged_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("set") << "s3cret" << true;
+        QTest::newRow("unchanged") << "old" << false;
+    }
+
+    void presentationPasswordsMarkItChanged()
+    {
+        QFETCH(QString, open);
+        QFETCH(bool, modified);
+        QCoreApplication::setApplicationName(QStringLiteral("vok"));
+        core()->setAppName(QStringLiteral("vok"));
+        auto restore = qScopeGuard([] { QCoreApplication::setApplicationName(QStringLiteral("zel")); });
+        signInAlice();
+        const QString path = m_dir.filePath(QStringLiteral("slides.pptx"));
+        VHostDocument *doc = core()->newDocument(path, vformat::VokOpenXml);
+        doc->data().openPassword = VPasswordSecret::fromText(QStringLiteral("old"));
+        QVERIFY(SUCCEEDED(core()->saveAs(doc, path, vformat::VokOpenXml)));
+        core()->setActiveDocument(doc);
+        QVERIFY(!doc->isModified());
+        VxVokCorvaneDlg dialog(nullptr, 2, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Ui_DlgDocSecurity *f = dialog.formRecord();
+        QCOMPARE(f->lineEditOpenFilePassword->text(), QStringLiteral("old"));
+        f->lineEditOpenFilePassword->setText(open);
+        f->lineEditOpenFilePasswordAgain->setText(open);
+        f->applyPasswordEncryptionBtn->click();
+        QVERIFY(doc->data().openPassword.matches(open));
+        QCOMPARE(doc->isModified(), modified);
     }
 
     // Detect account: an account that exists is shown for picking.

@@ -3,6 +3,7 @@
 // gets, the one-time copy notice, protect and unprotect through the application hooks with
 // the saved files checked, and the rollback of a failed protect.
 
+#include <QScopeGuard>
 #include <QtTest>
 #include <QtWidgets>
 
@@ -313,7 +314,8 @@ private slots:
     }
 
     // The protect button saves the document protected over its own file; a fresh open reads
-    // the owner's full control back.
+    // the creator's full control back. A save over the document's own file gives it no owner
+    // entry (only the in-place saves do), and the host adds none.
     void protectWritesTheFile()
     {
         VHostDocument *doc = document("plan.docx", false);
@@ -331,8 +333,9 @@ private slots:
         VHostDocument *reopened = core()->openDocument(path);
         QVERIFY(reopened && reopened->isProtected());
         QCOMPARE(reopened->data().creatorId, 1001);
-        QVERIFY(reopened->data().owner.has_value());
-        QCOMPARE(reopened->data().owner->rights, vformat::FullControlRights);
+        QVERIFY(!reopened->data().owner.has_value());
+        QVERIFY(reopened->data().principals.isEmpty());
+        QCOMPARE(reopened->currentRights(), vformat::FullControlRights);
     }
 
     // A failed save rolls the principal list, the modified flag and the company value back.
@@ -405,6 +408,54 @@ private slots:
         VHostDocument *reopened = core()->openDocument(m_dir.filePath(expected));
         QVERIFY(reopened);
         QVERIFY(!reopened->isProtected());
+    }
+
+    // Unprotect by an account that did not create the document: the module refuses with its
+    // message and asks the host for no save, also for a company account with full control,
+    // which the host's wall would let through.
+    void unprotectRefusedByTheModule_data()
+    {
+        QTest::addColumn<QString>("companyId");
+        QTest::addColumn<unsigned>("rights");
+        QTest::newRow("personal account without full control") << QString() << 0x43u;
+        QTest::newRow("company account with full control") << "5001" << 0xDFu;
+    }
+
+    void unprotectRefusedByTheModule()
+    {
+        QFETCH(QString, companyId);
+        QFETCH(unsigned, rights);
+        VHostDocument *doc = document("other.docx", true);
+        QVERIFY(SUCCEEDED(doc->comDocument()->securityDocument()->rights()->setPrincipal(u"2001", 2, rights, nullptr)));
+        core()->signIn("2001", "Other", QString(), companyId);
+        QCOMPARE(doc->currentRights(), rights);
+        const int savesBefore = tlv::testing::saveLog().size();
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        ModalAnswerer confirm;
+        ModalAnswerer writerOnly;
+        QStringList shown;
+        confirm.run([&writerOnly, &shown](QWidget *ask) {
+            writerOnly.setDialogName(QStringLiteral("NativeMsgBox"));
+            writerOnly.run([&shown](QWidget *box) {
+                for (QLabel *label : box->findChildren<QLabel *>())
+                    shown << label->text();
+                ModalAnswerer::pressNow(QStringLiteral("OK"));
+            });
+            QMetaObject::invokeMethod(ask, [ask] {
+                for (QPushButton *b : ask->findChildren<QPushButton *>())
+                    if (b->text() == QLatin1String("Ok"))
+                        b->click();
+            }, Qt::QueuedConnection);
+        });
+        dialog.onApplyAccountDecryptClicked();
+        QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
+        QVERIFY2(writerOnly.answered(), qPrintable(writerOnly.error()));
+        QVERIFY2(shown.contains(QStringLiteral("You are not the writer of the document and cannot decrypt it.")),
+                 qPrintable(shown.join('|')));
+        QCOMPARE(tlv::testing::saveLog().size(), savesBefore);
+        QVERIFY(doc->isProtected());
     }
 
     // Opened on the authentication page before the notice was ever answered: the dialog
@@ -546,6 +597,43 @@ private slots:
         else
             QCOMPARE(QString::fromUtf16(passwords->openPassword(-1)), existing);
         passwords->Release();
+    }
+
+    // A presentation whose passwords changed is marked changed by the dialog itself (the host's
+    // setters leave the modified state alone); unchanged passwords mark nothing.
+    void presentationPasswordsMarkItChanged_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("set") << "s3cret" << true;
+        QTest::newRow("unchanged") << "old" << false;
+    }
+
+    void presentationPasswordsMarkItChanged()
+    {
+        QFETCH(QString, open);
+        QFETCH(bool, modified);
+        QCoreApplication::setApplicationName(QStringLiteral("vok"));
+        core()->setAppName(QStringLiteral("vok"));
+        auto restore = qScopeGuard([] { QCoreApplication::setApplicationName(QStringLiteral("zel")); });
+        VHostDocument *doc = document("slides.pptx", false, vformat::VokOpenXml);
+        IVDocumentPasswords *passwords = nullptr;
+        QVERIFY(SUCCEEDED(doc->comDocument()->queryService(IVDocumentPasswords::iid(), reinterpret_cast<void **>(&passwords))));
+        BSTR text = tlv::allocBstr(QStringLiteral("old"));
+        passwords->setOpenPassword(text);
+        SysFreeString(text);
+        passwords->Release();
+        doc->setModified(false);
+        VxVokCorvaneDlgV2 dialog(nullptr, TabPageIndex::Password, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        child<QLineEdit>(&dialog, "lineEditOpenFilePassword")->setText(open);
+        child<QLineEdit>(&dialog, "lineEditOpenFilePasswordAgain")->setText(open);
+        QSignalSpy accepted(&dialog, &QDialog::accepted);
+        QTest::mouseClick(child<QPushButton>(&dialog, "applyPasswordEncryptionBtn"), Qt::LeftButton);
+        QCOMPARE(accepted.count(), 1);
+        QVERIFY(doc->data().openPassword.matches(open));
+        QCOMPARE(doc->isModified(), modified);
     }
 
     // The presentation lists no hardware row, even for a hardware-encrypted document; the

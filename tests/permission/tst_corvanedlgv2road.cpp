@@ -115,13 +115,15 @@ private slots:
         const QString guid = protection.value("docguid").toString();
         QVERIFY2(!guid.isEmpty(), qPrintable(QJsonDocument(readEnvelope(document)).toJson()));
         QCOMPARE(protection.value("creatorId").toString(), QStringLiteral("10001"));
-        QCOMPARE(protection.value("owner").toObject().value("rights").toInt(), 0xDF);
+        // Saved over its own file: the module gives it no owner entry (only the in-place saves
+        // do) and the host adds none; the creator holds full control on the server.
+        QVERIFY(protection.value("owner").isNull());
+        QVERIFY(protection.value("principals").toArray().isEmpty());
 
         const QJsonObject data = serverRights(guid);
         QVERIFY2(!data.isEmpty(), qPrintable(guid));
         QCOMPARE(qint64(data.value("creatorid").toDouble()), qint64(10001));
-        QCOMPARE(data.value("docrights").toArray().at(0).toObject().value("principalid").toString(),
-                 QStringLiteral("10001"));
+        QVERIFY(data.value("docrights").toArray().isEmpty());
         QVERIFY(QFile::exists(m_root + "/v2-before.png"));
 
         const Run unprotect = zelhost("unprotect.zs",

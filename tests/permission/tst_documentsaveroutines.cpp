@@ -4,6 +4,7 @@
 
 #include <json/value.h>
 
+#include <QJsonArray>
 #include <QtTest>
 
 #include "core/documentfunctions.h"
@@ -120,35 +121,37 @@ private slots:
         QTest::addColumn<Fields>("fields");
         QTest::addColumn<int>("mediumKind");   // -1: no medium at all
         QTest::addColumn<QString>("mediumPath"); // "own", "copy" or empty
+        // The in-place saves give a document without principals its owner entry first.
+        QTest::addColumn<bool>("ownerEntry");
 
         const int zel = vformat::ZelProtected;
         QTest::newRow("word processor, format at a path")
             << "zel" << "zelAs" << "ZelSaveParams" << 17
-            << Fields{{2, 13}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {10, 1}, {14, 1}} << 2 << "copy";
+            << Fields{{2, 13}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {10, 1}, {14, 1}} << 2 << "copy" << false;
         QTest::newRow("word processor, protected in place")
             << "zel" << "zelInPlace" << "ZelSaveParams" << 17
-            << Fields{{2, zel}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {14, 1}} << 0 << "";
+            << Fields{{2, zel}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {14, 1}} << 0 << "" << true;
         QTest::newRow("word processor, protected at its own path")
             << "zel" << "zelOwnPath" << "ZelSaveParams" << 17
-            << Fields{{2, zel}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {14, 1}} << 2 << "own";
+            << Fields{{2, zel}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {14, 1}} << 2 << "own" << false;
         QTest::newRow("word processor, over its own file")
             << "zel" << "zelOverOwnFile" << "ZelSaveParams" << 17
-            << Fields{{2, 12}, {3, 1}, {6, 1}, {7, 1}, {10, 1}, {14, 1}} << 2 << "own";
+            << Fields{{2, 12}, {3, 1}, {6, 1}, {7, 1}, {10, 1}, {14, 1}} << 2 << "own" << false;
         QTest::newRow("presentation, format at a path")
             << "vok" << "vokAs" << "VokSaveParams" << 18
-            << Fields{{2, 7}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {10, 1}, {12, 7}} << 2 << "copy";
+            << Fields{{2, 7}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {10, 1}, {12, 7}} << 2 << "copy" << false;
         QTest::newRow("presentation, protected in place")
             << "vok" << "vokInPlace" << "VokSaveParams" << 18
             << Fields{{2, vformat::VokProtected}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {12, vformat::VokProtected}} << 0
-            << "";
+            << "" << true;
         QTest::newRow("spreadsheet, format at a path")
             << "ux" << "uxAs" << "UxSaveParams" << 19
             << Fields{{2, 11}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {10, 1}, {11, -1}, {12, 1}, {14, 1}, {17, 1}} << 2
-            << "copy";
+            << "copy" << false;
         QTest::newRow("spreadsheet, protected in place: no medium")
             << "ux" << "uxInPlace" << "UxSaveParams" << 19
             << Fields{{2, vformat::UxProtected}, {3, 1}, {5, 1}, {6, 1}, {7, 1}, {11, -1}, {12, 1}, {14, 1}, {17, 1}}
-            << -1 << "";
+            << -1 << "" << true;
     }
 
     void records()
@@ -160,6 +163,7 @@ private slots:
         QFETCH(Fields, fields);
         QFETCH(int, mediumKind);
         QFETCH(QString, mediumPath);
+        QFETCH(bool, ownerEntry);
         VHostDocument *doc = savedDocument(app, "routine." + app);
         IVDocument *d = doc->comDocument();
         const QString own = documentFullPath(d);
@@ -187,6 +191,11 @@ private slots:
         QCOMPARE(log.size(), 1);
         const QJsonObject entry = log.first();
         QCOMPARE(entry.value("record").toString(), record);
+        // The list as the save found it: the host adds no principal of its own.
+        const QJsonArray expectedPrincipals =
+            ownerEntry ? QJsonArray{QJsonObject{{"id", "1001"}, {"type", 2}, {"rights", 0xDF}}} : QJsonArray();
+        QCOMPARE(entry.value("principals").toArray(), expectedPrincipals);
+        QCOMPARE(doc->data().principals.size(), expectedPrincipals.size());
         QCOMPARE(entry.value("fields").toObject(), expectedFields(fieldCount, fields));
         if (mediumKind < 0) {
             QVERIFY(entry.value("medium").isNull());

@@ -249,8 +249,8 @@ private slots:
         QCOMPARE(actions, viaButton ? QStringList{"0"} : QStringList());
     }
 
-    // The switch protects the document where it is: guid, creator and the owner's full control
-    // are in the saved file, and a fresh open reads them back.
+    // The switch protects the document where it is: guid and creator are in the saved file, and
+    // a fresh open reads them back with the creator's full control.
     void protectWritesTheFile()
     {
         VHostDocument *doc = document("plain.docx", false);
@@ -276,9 +276,11 @@ private slots:
         QVERIFY(reopened->isProtected());
         QVERIFY(!reopened->docGuid().isEmpty());
         QCOMPARE(reopened->data().creatorId, 1001);
-        QVERIFY(reopened->data().owner.has_value());
-        QCOMPARE(reopened->data().owner->id, QString("1001"));
-        QCOMPARE(reopened->data().owner->rights, vformat::FullControlRights);
+        // Saved over its own file: no owner entry (only the in-place saves add one), none from
+        // the host either; the creator holds full control.
+        QVERIFY(!reopened->data().owner.has_value());
+        QVERIFY(reopened->data().principals.isEmpty());
+        QCOMPARE(reopened->currentRights(), vformat::FullControlRights);
     }
 
     // A failed protecting save leaves list, modified flag and company value as they were and
@@ -565,13 +567,16 @@ private slots:
     }
 
     // Unprotect refused or failed: the document stays protected on disk and in memory, and
-    // nobody is told it changed.
+    // nobody is told it changed. The module's own refusals (an account that did not create the
+    // document: a personal one without full control, or a company account even with full
+    // control, which the host's wall would let through) show its message and try no save.
     void unprotectRefusals_data()
     {
         QTest::addColumn<QString>("refusal");
         QTest::newRow("confirmation refused") << "cancel";
         QTest::newRow("save before unprotecting fails") << "save fails";
         QTest::newRow("not the creator") << "not creator";
+        QTest::newRow("company account with full control, not the creator") << "company";
     }
 
     void unprotectRefusals()
@@ -579,9 +584,14 @@ private slots:
         QFETCH(QString, refusal);
         VHostDocument *doc = document("kept.docx", true);
         const QString path = doc->filePath();
+        const bool moduleRefuses = refusal == "not creator" || refusal == "company";
         if (refusal == "not creator") {
             doc->comDocument()->securityDocument()->rights()->setPrincipal(u"2001", 2, 0x43, nullptr);
             core()->signIn("2001", "Other", QString(), QString());
+        } else if (refusal == "company") {
+            doc->comDocument()->securityDocument()->rights()->setPrincipal(u"2001", 2, 0xDF, nullptr);
+            core()->signIn("2001", "Other", QString(), QStringLiteral("5001"));
+            QCOMPARE(doc->currentRights(), 0xDFu);
         }
         const int savesBefore = tlv::testing::saveLog().size();
         {
@@ -591,11 +601,16 @@ private slots:
             ModalAnswerer confirm;
             confirm.pressText(refusal == "cancel" ? "Cancel" : "Ok");
             ModalAnswerer writerOnly;
-            if (refusal == "not creator") {
+            QStringList shown;
+            if (moduleRefuses) {
                 // After the confirmation, the message box that only the writer may unprotect.
-                confirm.run([&writerOnly](QWidget *dialog) {
+                confirm.run([&writerOnly, &shown](QWidget *dialog) {
                     writerOnly.setDialogName(QStringLiteral("NativeMsgBox"));
-                    writerOnly.pressText(QStringLiteral("OK"));
+                    writerOnly.run([&shown](QWidget *box) {
+                        for (QLabel *label : box->findChildren<QLabel *>())
+                            shown << label->text();
+                        ModalAnswerer::pressNow(QStringLiteral("OK"));
+                    });
                     QMetaObject::invokeMethod(dialog, [dialog] {
                         for (QPushButton *b : dialog->findChildren<QPushButton *>())
                             if (b->text() == QLatin1String("Ok"))
@@ -607,8 +622,11 @@ private slots:
                 tlv::testing::forceNextResult("save", E_FAIL);
             dialog.onApplyAccountDecryptClicked();
             QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
-            if (refusal == "not creator")
+            if (moduleRefuses) {
                 QVERIFY2(writerOnly.answered(), qPrintable(writerOnly.error()));
+                QVERIFY2(shown.contains(QStringLiteral("You are not the writer of the document and cannot decrypt it.")),
+                         qPrintable(shown.join('|')));
+            }
         }
         QVERIFY(doc->isProtected());
         QVERIFY(!moduleNotices().contains("VxCorvaneDlgV3::onApplyAccountDecryptClicked"));
@@ -617,6 +635,9 @@ private slots:
         for (int i = savesBefore; i < log.size(); ++i)
             written += log.at(i).value("hr").toDouble() >= 0 ? 1 : 0;
         QCOMPARE(written, 0);
+        // The module refused before the host was asked to save anything.
+        if (moduleRefuses)
+            QCOMPARE(log.size(), savesBefore);
         core()->closeDocument(doc);
         core()->signIn("1001", "Owner", QString(), QString());
         VHostDocument *reopened = core()->openDocument(path);

@@ -203,7 +203,7 @@ private slots:
 
     // A document's passwords are never put into the fields: they stay empty and say
     // "Unchanged", the hint shows; Apply without typing keeps both passwords, and typing
-    // only a new modify password changes that one alone.
+    // only a new modify password changes that one alone (and marks a presentation changed).
     void passwordsAreNotReadBack_data()
     {
         QTest::addColumn<QString>("app");
@@ -230,6 +230,8 @@ private slots:
         QVERIFY(doc->data().openPassword.matches("Op3n"));
         QVERIFY(doc->data().modifyPassword.matches("M0dify"));
         QCOMPARE(doc->data().passwordHint, QStringLiteral("the usual"));
+        // Nothing changed, nothing marked.
+        QVERIFY(!doc->isModified());
 
         auto dialog = passwordDialog(app);
         show(dialog.get());
@@ -241,6 +243,10 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(doc->data().openPassword.matches("Op3n"));
         QVERIFY(doc->data().modifyPassword.matches("n3w"));
+        // The host's setters leave the modified state alone: the presentation's dialog marks
+        // its document changed itself (setSaved(0)); the word processor's and the
+        // spreadsheet's leave it to the user's next save.
+        QCOMPARE(doc->isModified(), app == QLatin1String("vok"));
     }
 
     // Clearing every password of a document that has them asks first: Cancel keeps the

@@ -33,9 +33,12 @@ VHostDocument *HostCoreFixture::protectedDocument(const QString &path, const QLi
 {
     VHostCore *core = VHostCore::instance();
     VHostDocument *doc = core->newDocument(path);
+    IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+    const QString owner = core->account().userId;
+    if (!owner.isEmpty())
+        rights->setPrincipal(reinterpret_cast<const OLECHAR *>(owner.utf16()), 2, 0xDF, nullptr);
     if (FAILED(core->saveAs(doc, path, core->protectionFormatCode())))
         return nullptr;
-    IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
     for (const HostPrincipal &p : principals)
         rights->setPrincipal(reinterpret_cast<const OLECHAR *>(p.id.utf16()), p.type, p.rights, nullptr);
     return doc;

@@ -27,8 +27,9 @@ public:
     // otherwise empties the host core.
     void verifyReferencesAndReset() const;
 
-    // A new document at `path` saved in the protected format, with `principals` set on its
-    // rights after the owner; nullptr when the host refuses the save.
+    // A new document at `path` saved in the protected format: the signed-in account on its list
+    // with full control (the owner entry the module gives a document before its first protected
+    // save; the host's save adds none), then `principals`; nullptr when the host refuses the save.
     static VHostDocument *protectedDocument(const QString &path, const QList<HostPrincipal> &principals = {});
 
 private:

@@ -855,7 +855,6 @@ HRESULT setOpen(VHostDocument *doc, const QString &text)
         return E_ACCESSDENIED;
     doc->data().openPassword = VPasswordSecret::fromText(text);
     vApplyPendingEncryption(doc);
-    doc->setModified(true);
     return S_OK;
 }
 
@@ -868,7 +867,6 @@ HRESULT setModify(VHostDocument *doc, const QString &text)
         return E_ACCESSDENIED;
     doc->data().modifyPassword = VPasswordSecret::fromText(text);
     vApplyPendingEncryption(doc);
-    doc->setModified(true);
     return S_OK;
 }
 
@@ -877,7 +875,6 @@ HRESULT setHint(VHostDocument *doc, const QString &text)
     if (!doc)
         return E_FAIL;
     doc->data().passwordHint = text;
-    doc->setModified(true);
     return S_OK;
 }
 
@@ -894,7 +891,6 @@ HRESULT setEncryption(VHostDocument *doc, BSTR provider, BSTR algorithm, int key
     e.keyLength = keyLength;
     e.encryptProperties = properties && properties->boolVal != VARIANT_FALSE;
     vDropPendingEncryption(doc);
-    doc->setModified(true);
     return S_OK;
 }
 

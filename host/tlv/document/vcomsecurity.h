@@ -181,6 +181,8 @@ private:
 };
 
 // Password and encryption writes shared by the word-processor and spreadsheet automation objects.
+// They change the document's passwords only: whether the document counts as modified is the
+// caller's (IVVokApiPresentation::setSaved, IVDocument::setModified).
 namespace vpasswords {
 HRESULT setOpen(VHostDocument *doc, const QString &text);
 HRESULT setModify(VHostDocument *doc, const QString &text);

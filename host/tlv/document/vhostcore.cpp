@@ -444,10 +444,7 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
             if (next.companyId < 0)
                 next.companyId = account.companyId.toLongLong();
         }
-        if (!next.owner)
-            next.owner = VPrincipal{account.userId, 2, vformat::FullControlRights, account.userName};
-        if (next.principals.isEmpty())
-            next.principals.append(std::make_shared<VPrincipal>(*next.owner));
+        // The principals are the caller's: a document protected without any has none.
         next.rightsEnabled = true;
     } else if (decryptSave && wasProtected) {
         if (rights != vformat::FullControlRights)

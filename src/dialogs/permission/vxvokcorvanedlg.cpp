@@ -1,9 +1,6 @@
 #include "dialogs/permission/vxvokcorvanedlg.h"
 
 #include "dialogs/protection/passwordwriting.h"
-#include "ivappdocuments.h"
-#include "ivapplication.h"
-#include "vxapplication.h"
 
 VxVokCorvaneDlg::VxVokCorvaneDlg(QWidget *parent, int page, const QString &enterpriseWebPageUrl)
     : VxCorvaneDlg(parent, page, enterpriseWebPageUrl)
@@ -39,8 +36,7 @@ void VxVokCorvaneDlg::applyPasswords()
     m_passwordService->setModifyPassword(modify);
     SysFreeString(modify);
     m_passwordService->setPasswordHint(reinterpret_cast<const OLECHAR *>(fields.hint->utf16()));
-
-    // Only new passwords make the presentation unsaved.
+    // The host leaves the modified state to the caller.
     if (changed)
         markActivePresentationUnsaved();
     if (changed || (m_optionsChosen && notEmpty))

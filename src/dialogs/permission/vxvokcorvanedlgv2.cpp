@@ -30,8 +30,8 @@ void VxVokCorvaneDlgV2::applyPasswords()
 {
     const VxPasswordChanges changes = pagePasswordChanges(this, m_passwordService.get());
     writePasswordsToService(m_passwordService.get(), changes);
-    // New passwords make the presentation unsaved, so that closing it asks to save them.
-    if (m_passwordService && changes.changesPasswords())
+    // The host leaves the modified state to the caller.
+    if (changes.changesPasswords())
         markActivePresentationUnsaved();
 }
 

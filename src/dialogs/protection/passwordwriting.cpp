@@ -6,6 +6,18 @@
 #include "ivapplication.h"
 #include "vxapplication.h"
 
+void markActivePresentationUnsaved()
+{
+    IVApplication *core = VxApplication::coreApplication();
+    ComRef<IUnknown> automation;
+    ComRef<IVVokApiApplication> app;
+    ComRef<IVVokApiPresentation> presentation;
+    if (core && SUCCEEDED(core->presentationApplication(automation.put())) && automation
+        && SUCCEEDED(queryInterface(automation.get(), app.put())) && app
+        && SUCCEEDED(app->activePresentation(presentation.put())) && presentation)
+        presentation->setSaved(0);
+}
+
 int compatibleLengthFailure(const VxPasswordEncryptOptions &options, const QString &open, const QString &modify)
 {
     if (options.keyLength != 0)
@@ -53,16 +65,4 @@ void chooseEncryptionType(VxPasswordEncryptOptions *options, bool withProperties
         return;
     options->takeType(info.get(), withProperties);
     options->optionsChosen = true;
-}
-
-void markActivePresentationUnsaved()
-{
-    IVApplication *core = VxApplication::coreApplication();
-    ComRef<IUnknown> automation;
-    ComRef<IVVokApiApplication> app;
-    ComRef<IVVokApiPresentation> presentation;
-    if (core && SUCCEEDED(core->presentationApplication(automation.put())) && automation
-        && SUCCEEDED(queryInterface(automation.get(), app.put())) && app
-        && SUCCEEDED(app->activePresentation(presentation.put())) && presentation)
-        presentation->setSaved(0);
 }

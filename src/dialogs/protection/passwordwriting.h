@@ -19,8 +19,8 @@ int compatibleLengthFailure(const VxPasswordEncryptOptions &options, const QStri
 bool passesCompatibleLength(VxPasswordEncryDlg *dialog, const VxPasswordEncryptOptions &options, const QString &open,
                             const QString &modify);
 
-// The presentation program's active presentation marked unsaved (setSaved 0), so that new
-// passwords are not lost when the user closes it; nothing without one.
+// The presentation program's active presentation marked as changed (IVVokApiPresentation::setSaved
+// with 0), after its passwords changed; nothing without one.
 void markActivePresentationUnsaved();
 
 // Host dialog 20519 on the document's password service; true when the user confirmed it.
