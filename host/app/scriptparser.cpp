@@ -91,8 +91,9 @@ QString checkAnswer(const ScriptLine &line)
 {
     const QString by = line.args.at(0);
     if (by != QLatin1String("text") && by != QLatin1String("name") && by != QLatin1String("file")
-        && by != QLatin1String("link"))
-        return usage("answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer file PATH");
+        && by != QLatin1String("link") && by != QLatin1String("page"))
+        return usage("answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer page SELECTOR"
+                     " | answer file PATH");
     return QString();
 }
 
@@ -157,7 +158,8 @@ const QVector<CommandSpec> &commands()
         {"trigger", 1, 9, "trigger COMMAND [PROPERTY=VALUE ...]", false, checkTrigger},
         {"edit", 1, 1, "edit TEXT", false, {}},
         {"tab", 1, 1, "tab NAME", false, {}},
-        {"answer", 2, 2, "answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer file PATH",
+        {"answer", 2, 2,
+         "answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer page SELECTOR | answer file PATH",
          false, checkAnswer},
         {"call", 1, 2, "call FUNCTION [JSON]", true, checkCall},
         {"save", 0, 0, "save", false, {}},

@@ -55,6 +55,32 @@ bool pageHolds(QWidget *widget, const QString &selector)
     return false;
 }
 
+// Clicks the first element the CSS selector matches in a web page inside the widget, as a
+// user's click would (its handlers run); false when no page holds one.
+bool pageClick(QWidget *widget, const QString &selector)
+{
+    if (!widget)
+        return false;
+    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{selector}).toJson(QJsonDocument::Compact));
+    const QString click = QStringLiteral("(function (s) { try { var e = document.querySelector(s[0]);"
+                                         " if (!e) return false; e.click(); return true; }"
+                                         " catch (x) { return false; } })(%1)")
+                              .arg(quoted);
+    const QList<QObject *> objects = widget->findChildren<QObject *>();
+    for (QObject *object : objects) {
+        if (!object->inherits("QWebFrame"))
+            continue;
+        QPointer<QObject> frame = object;
+        QVariant clicked;
+        if (QMetaObject::invokeMethod(object, "evaluateJavaScript", Q_RETURN_ARG(QVariant, clicked), Q_ARG(QString, click))
+            && clicked.toBool())
+            return true;
+        if (!frame)
+            return false;
+    }
+    return false;
+}
+
 // The widget of that object name or class the modal dialog on top shows, itself or in a window
 // it owns (a toast over it); null when none is visible.
 template<typename T>
@@ -351,6 +377,10 @@ void ScriptRunner::answer(const ScriptLine &line)
         answerLink(line);
         return;
     }
+    if (line.args.at(0) == QLatin1String("page")) {
+        answerPage(line);
+        return;
+    }
     const DialogButtons::Match by = line.args.at(0) == QLatin1String("name") ? DialogButtons::Match::ObjectName
                                                                               : DialogButtons::Match::Text;
     const QString value = line.args.at(1);
@@ -375,6 +405,30 @@ void ScriptRunner::answer(const ScriptLine &line)
                 return false;
             }
             button->click();
+            return true;
+        });
+    };
+    waitFor(line, ready, timeoutMessage, press);
+}
+
+// An element of a web page in the dialog on top, clicked once a page holds it.
+void ScriptRunner::answerPage(const ScriptLine &line)
+{
+    const QString selector = line.args.at(1);
+    auto ready = [selector] { return pageHolds(DialogButtons::activeModal(), selector); };
+    auto timeoutMessage = [this, selector] {
+        QWidget *modal = DialogButtons::activeModal();
+        if (!modal)
+            return QStringLiteral("no modal dialog to answer within %1 ms").arg(m_timeout);
+        return QStringLiteral("no page element '%1' in %2 within %3 ms").arg(selector, DialogButtons::describe(modal)).arg(m_timeout);
+    };
+    auto press = [this, line, selector] {
+        QPointer<QWidget> modal = DialogButtons::activeModal();
+        runBlocking(line, [modal, selector](QString *e) {
+            if (!modal || !pageClick(modal, selector)) {
+                *e = QStringLiteral("the page element '%1' went away").arg(selector);
+                return false;
+            }
             return true;
         });
     };

@@ -35,6 +35,7 @@ void TestScriptParser::acceptedLines_data()
     QTest::newRow("answer text") << "answer text \"Save As\"" << "answer" << QStringList{"text", "Save As"};
     QTest::newRow("answer name") << "answer name btnOk" << "answer" << QStringList{"name", "btnOk"};
     QTest::newRow("answer link") << "answer link accountDecrypt" << "answer" << QStringList{"link", "accountDecrypt"};
+    QTest::newRow("answer page") << "answer page \"#btnOk\"" << "answer" << QStringList{"page", "#btnOk"};
     QTest::newRow("answer file") << "answer file \"out/my copy.zel\"" << "answer" << QStringList{"file", "out/my copy.zel"};
     QTest::newRow("trigger with properties") << "trigger Cmd a=true \"b=two words\" c=" << "trigger"
                                              << QStringList{"Cmd", "a=true", "b=two words", "c="};
@@ -104,8 +105,8 @@ void TestScriptParser::rejectedLines_data()
     QTest::newRow("open without path") << "open" << "usage: open PATH [PASSWORD [MODIFY_PASSWORD]]";
     QTest::newRow("open with four words") << "open a b c d" << "usage: open PATH [PASSWORD [MODIFY_PASSWORD]]";
     QTest::newRow("save with argument") << "save now" << "usage: save";
-    QTest::newRow("answer how") << "answer label OK" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer file PATH";
-    QTest::newRow("answer without value") << "answer text" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer file PATH";
+    QTest::newRow("answer how") << "answer label OK" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer page SELECTOR | answer file PATH";
+    QTest::newRow("answer without value") << "answer text" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer page SELECTOR | answer file PATH";
     QTest::newRow("trigger bare property") << "trigger Cmd flag" << "'flag' is not PROPERTY=VALUE";
     QTest::newRow("trigger nameless property") << "trigger Cmd =true" << "'=true' is not PROPERTY=VALUE";
     QTest::newRow("edit without text") << "edit" << "usage: edit TEXT";

@@ -98,11 +98,15 @@ public:
             layout->addWidget(done);
             view->setHtml(QStringLiteral("<html><body><p id='first'>first</p><script>setTimeout(function () {"
                                          " var p = document.createElement('p'); p.id = 'late';"
+                                         " p.onclick = function () { document.body.setAttribute('data-clicked', 'yes'); };"
                                          " document.body.appendChild(p); }, 300);</script></body></html>"));
             QObject::connect(done, &QPushButton::clicked, &dialog, [this, view, &dialog] {
                 const bool late = view->page()->mainFrame()->evaluateJavaScript(
                                           QStringLiteral("document.getElementById('late') !== null")).toBool();
                 log << (late ? "late shown" : "late missing");
+                if (view->page()->mainFrame()->evaluateJavaScript(
+                        QStringLiteral("document.body.getAttribute('data-clicked') === 'yes'")).toBool())
+                    log << "late clicked";
                 dialog.accept();
             });
             dialog.exec();
@@ -172,6 +176,7 @@ private slots:
     void expectations();
     void waitTakesItsTime();
     void waitsForPageContent();
+    void clicksPageElement();
     void typesAndWaitsForRowsAndToast();
     void waitsForAFileAnotherProcessWrites();
 
@@ -387,6 +392,24 @@ void TestScriptRunner::waitsForPageContent()
         QVERIFY2(error.startsWith(QStringLiteral("s.zs:4: no page element '%1' within 500 ms; on top: ").arg(selector)),
                  qPrintable(error));
     }
+}
+
+// answer page clicks the element once the page's script has added it, and its handler runs.
+void TestScriptRunner::clicksPageElement()
+{
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QVERIFY(run(host, QStringLiteral("trigger page\nwait dialog DlgPage\nanswer page p#late\nanswer name btnDone\nwait idle\n"),
+                &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+    QCOMPARE(host.log, (QStringList{"late shown", "late clicked"}));
+
+    DialogHost other;
+    QVERIFY(run(other, QStringLiteral("timeout 500\ntrigger page\nwait dialog DlgPage\nanswer page #never\n"), &code, &error));
+    QCOMPARE(code, 1);
+    QVERIFY2(error.startsWith(QStringLiteral("s.zs:4: no page element '#never' in ")), qPrintable(error));
 }
 
 // type sends key presses (the field's edit signal fires), wait rows counts what a view shows
