@@ -169,7 +169,12 @@ const QVector<CommandSpec> &commands()
          false, [](const ScriptLine &l) { return checkNumberArg(l, 2, "format code"); }},
         {"close", 0, 0, "close", false, {}},
         {"screenshot", 1, 1, "screenshot FILE.png", false, {}},
-        {"type", 2, 2, "type NAME TEXT", false, {}},
+        {"type", 2, 3, "type NAME TEXT | type page SELECTOR TEXT", false,
+         [](const ScriptLine &l) {
+             return l.args.size() == 3 && l.args.at(0) != QLatin1String("page")
+                        ? usage("type NAME TEXT | type page SELECTOR TEXT")
+                        : QString();
+         }},
         {"wait", 1, 3, kWaitUsage, false, checkWait},
         {"timeout", 1, 1, "timeout MS",
          false, [](const ScriptLine &l) { return checkNonNegative(l, 0, "time-out"); }},

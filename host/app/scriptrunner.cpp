@@ -55,17 +55,18 @@ bool pageHolds(QWidget *widget, const QString &selector)
     return false;
 }
 
-// Clicks the first element the CSS selector matches in a web page inside the widget, as a
-// user's click would (its handlers run); false when no page holds one.
-bool pageClick(QWidget *widget, const QString &selector)
+// Runs the action on the first element the CSS selector matches in a web page inside the
+// widget; false when no page holds one. The action is script text over the element `e` and the
+// text `t`; the selector and the text go in as JSON strings, never as script text.
+bool pageAct(QWidget *widget, const QString &selector, const QString &action, const QString &text = QString())
 {
     if (!widget)
         return false;
-    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{selector}).toJson(QJsonDocument::Compact));
-    const QString click = QStringLiteral("(function (s) { try { var e = document.querySelector(s[0]);"
-                                         " if (!e) return false; e.click(); return true; }"
-                                         " catch (x) { return false; } })(%1)")
-                              .arg(quoted);
+    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{selector, text}).toJson(QJsonDocument::Compact));
+    const QString click = QStringLiteral("(function (s) { try { var e = document.querySelector(s[0]), t = s[1];"
+                                         " if (!e) return false; %1; return true; }"
+                                         " catch (x) { return false; } })(%2)")
+                              .arg(action, quoted);
     const QList<QObject *> objects = widget->findChildren<QObject *>();
     for (QObject *object : objects) {
         if (!object->inherits("QWebFrame"))
@@ -79,6 +80,23 @@ bool pageClick(QWidget *widget, const QString &selector)
             return false;
     }
     return false;
+}
+
+// A user's click on the element: its handlers run.
+bool pageClick(QWidget *widget, const QString &selector)
+{
+    return pageAct(widget, selector, QStringLiteral("e.click()"));
+}
+
+// Typing into the page's field: focus, then each character added with its input event, as the
+// page sees key presses.
+bool pageType(QWidget *widget, const QString &selector, const QString &text)
+{
+    return pageAct(widget, selector,
+                   QStringLiteral("e.focus(); for (var i = 0; i < t.length; ++i) { e.value += t.charAt(i);"
+                                  " var v = document.createEvent('Event'); v.initEvent('input', true, true);"
+                                  " e.dispatchEvent(v); }"),
+                   text);
 }
 
 // The widget of that object name or class the modal dialog on top shows, itself or in a window
@@ -476,6 +494,10 @@ void ScriptRunner::answerLink(const ScriptLine &line)
 // Key presses into a line edit of the dialog on top, one character at a time, as a user types.
 void ScriptRunner::type(const ScriptLine &line)
 {
+    if (line.args.size() == 3) {
+        typePage(line);
+        return;
+    }
     const QString name = line.args.at(0);
     const QString text = line.args.at(1);
     auto find = [name]() -> QLineEdit * {
@@ -504,6 +526,31 @@ void ScriptRunner::type(const ScriptLine &line)
                 QKeyEvent release(QEvent::KeyRelease, keyOf(c), Qt::NoModifier, QString(c));
                 if (edit)
                     QCoreApplication::sendEvent(edit, &release);
+            }
+            return true;
+        });
+    };
+    waitFor(line, ready, timeoutMessage, typeText);
+}
+
+// A field of a web page in the dialog on top, typed into once a page holds it.
+void ScriptRunner::typePage(const ScriptLine &line)
+{
+    const QString selector = line.args.at(1);
+    const QString text = line.args.at(2);
+    auto ready = [selector] { return pageHolds(DialogButtons::activeModal(), selector); };
+    auto timeoutMessage = [this, selector] {
+        QWidget *modal = DialogButtons::activeModal();
+        if (!modal)
+            return QStringLiteral("no modal dialog to type into within %1 ms").arg(m_timeout);
+        return QStringLiteral("no page element '%1' in %2 within %3 ms").arg(selector, DialogButtons::describe(modal)).arg(m_timeout);
+    };
+    auto typeText = [this, line, selector, text] {
+        QPointer<QWidget> modal = DialogButtons::activeModal();
+        runBlocking(line, [modal, selector, text](QString *e) {
+            if (!modal || !pageType(modal, selector, text)) {
+                *e = QStringLiteral("the page element '%1' went away").arg(selector);
+                return false;
             }
             return true;
         });

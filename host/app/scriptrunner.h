@@ -60,6 +60,7 @@ private:
     void answer(const ScriptLine &line);
     void answerLink(const ScriptLine &line);
     void answerPage(const ScriptLine &line);
+    void typePage(const ScriptLine &line);
     void answerFile(const ScriptLine &line);
     void type(const ScriptLine &line);
     void call(const ScriptLine &line);

@@ -57,6 +57,7 @@ void TestScriptParser::acceptedLines_data()
     QTest::newRow("wait file") << "wait file marks/changed" << "wait" << QStringList{"file", "marks/changed"};
     QTest::newRow("wait rows") << "wait rows memberTree 0x10" << "wait" << QStringList{"rows", "memberTree", "0x10"};
     QTest::newRow("type") << "type memberSearchLineEdit \"u42@bench\"" << "type" << QStringList{"memberSearchLineEdit", "u42@bench"};
+    QTest::newRow("type page") << "type page .search-input a@b" << "type" << QStringList{"page", ".search-input", "a@b"};
     QTest::newRow("expect result") << "expect result 0xFFF40009" << "expect" << QStringList{"result", "0xFFF40009"};
     QTest::newRow("expect user none") << "expect user none" << "expect" << QStringList{"user", "none"};
     QTest::newRow("expect protected") << "expect protected" << "expect" << QStringList{"protected"};
@@ -124,7 +125,8 @@ void TestScriptParser::rejectedLines_data()
     QTest::newRow("wait rows without count") << "wait rows memberTree" << "usage: wait rows VIEW COUNT";
     QTest::newRow("wait rows word") << "wait rows memberTree many" << "row count 'many' is not a number";
     QTest::newRow("wait rows negative") << "wait rows memberTree -1" << "row count must not be negative";
-    QTest::newRow("type without text") << "type memberSearchLineEdit" << "usage: type NAME TEXT";
+    QTest::newRow("type without text") << "type memberSearchLineEdit" << "usage: type NAME TEXT | type page SELECTOR TEXT";
+    QTest::newRow("type three words") << "type field a b" << "usage: type NAME TEXT | type page SELECTOR TEXT";
     QTest::newRow("timeout word") << "timeout long" << "time-out 'long' is not a number";
     QTest::newRow("expect what")
         << "expect colour red"

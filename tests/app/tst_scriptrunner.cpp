@@ -96,7 +96,11 @@ public:
             done->setObjectName(QStringLiteral("btnDone"));
             layout->addWidget(view);
             layout->addWidget(done);
-            view->setHtml(QStringLiteral("<html><body><p id='first'>first</p><script>setTimeout(function () {"
+            view->setHtml(QStringLiteral("<html><body><p id='first'>first</p><input id='field'>"
+                                         "<script>document.getElementById('field').addEventListener('input', function () {"
+                                         " document.body.setAttribute('data-typed', (document.body.getAttribute('data-typed') || '')"
+                                         " + this.value.slice(-1)); });"
+                                         " setTimeout(function () {"
                                          " var p = document.createElement('p'); p.id = 'late';"
                                          " p.onclick = function () { document.body.setAttribute('data-clicked', 'yes'); };"
                                          " document.body.appendChild(p); }, 300);</script></body></html>"));
@@ -107,6 +111,10 @@ public:
                 if (view->page()->mainFrame()->evaluateJavaScript(
                         QStringLiteral("document.body.getAttribute('data-clicked') === 'yes'")).toBool())
                     log << "late clicked";
+                const QString typed =
+                    view->page()->mainFrame()->evaluateJavaScript(QStringLiteral("document.body.getAttribute('data-typed')")).toString();
+                if (!typed.isEmpty())
+                    log << "typed " + typed;
                 dialog.accept();
             });
             dialog.exec();
@@ -394,7 +402,8 @@ void TestScriptRunner::waitsForPageContent()
     }
 }
 
-// answer page clicks the element once the page's script has added it, and its handler runs.
+// answer page clicks the element once the page's script has added it, and its handler runs;
+// type page types into a field of the page.
 void TestScriptRunner::clicksPageElement()
 {
     DialogHost host;
@@ -405,6 +414,14 @@ void TestScriptRunner::clicksPageElement()
     QCOMPARE(error, QString());
     QCOMPARE(code, 0);
     QCOMPARE(host.log, (QStringList{"late shown", "late clicked"}));
+
+    // type page: each character with its input event, quotes and all as typed text.
+    DialogHost typing;
+    QVERIFY(run(typing, QStringLiteral("trigger page\nwait dialog DlgPage\ntype page input#field \"a'b\"\nwait page p#late\nanswer name btnDone\nwait idle\n"),
+                &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+    QCOMPARE(typing.log, (QStringList{"late shown", "typed a'b"}));
 
     DialogHost other;
     QVERIFY(run(other, QStringLiteral("timeout 500\ntrigger page\nwait dialog DlgPage\nanswer page #never\n"), &code, &error));
