@@ -25,30 +25,38 @@ wait page "#tabUser .list-item input[type=checkbox]"
 answer page "#tabUser .list-item input[type=checkbox]"
 # The target selector: Sam Okoro chosen
 screenshot shots/04-selector.png
+type page "#tabUser .search-input" 13800000002
+answer page "#tabUser .search-server-user"
+wait page "#tabUser .list-item[data-key*='10002'] input[type=checkbox]"
+answer page "#tabUser .list-item[data-key*='10002'] input[type=checkbox]"
+# Bob Lindqvist, found by his phone number, chosen as well
+screenshot shots/05-found-by-phone.png
 answer page ".tabs-nav .tabs-item:nth-child(2)"
 wait page "#tabGroup .list-item input[type=checkbox]"
 answer page "#tabGroup .list-item input[type=checkbox]"
-# The team Book club chosen as well
-screenshot shots/05-groups.png
+# The team Book club chosen too
+screenshot shots/06-groups.png
 answer page "#btnOk"
 wait page "tr[data-principalid='3003']"
 wait 500
 answer page "tr[data-principalid='20003'] td input[data-right='6']"
 answer page "tr[data-principalid='20003'] td input[data-right='7']"
+answer page "tr[data-principalid='10002'] td input[data-right='6']"
+answer page "tr[data-principalid='10002'] td input[data-right='7']"
 answer page "tr[data-principalid='3003'] td input[data-right='6']"
 answer page "tr[data-principalid='3003'] td input[data-right='7']"
 wait page "tr[data-principalid='3003'] td input[data-right='7']:not(:checked)"
-# Back on the rights list: the account and the team may read and edit
-screenshot shots/06-rights-list.png
+# Back on the rights list: the two accounts and the team may read and edit
+screenshot shots/07-rights-list.png
 answer page "#btnApply"
 wait dialog VxPermissonAcceptTip
 # The owner confirms the new rights
-screenshot shots/07-confirm-rights.png
+screenshot shots/08-confirm-rights.png
 answer name btnOK
 wait dialog CorvaneDlgV3
 wait 500
 # The compact dialog names the specified persons
-screenshot shots/08-compact-specified.png
+screenshot shots/09-compact-specified.png
 answer name pushButton_close
 wait idle
 expect protected
@@ -60,11 +68,11 @@ expect user 20003
 open team-budget.zdoc
 expect protected
 # Sam Okoro, one of the specified persons, opens the document
-screenshot shots/09-opened-as-sam.png
+screenshot shots/10-opened-as-sam.png
 trigger AccountEncyption
 wait dialog CorvaneDlgV3
 # His rights in the compact dialog
-screenshot shots/10-sam-in-dialog.png
+screenshot shots/11-sam-in-dialog.png
 answer name pushButton_close
 wait idle
 quit
