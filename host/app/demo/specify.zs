@@ -12,7 +12,7 @@ wait dialog CorvaneDlgV3
 screenshot shots/01-compact-dialog.png
 answer name pushButton_specify
 wait dialog DlgAdvancedPermission
-wait page "#btnAddRemove"
+wait page ".table-area tbody tr"
 # The rights list page of the advanced dialog
 screenshot shots/02-rights-list.png
 answer page "#btnAddRemove"
