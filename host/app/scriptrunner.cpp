@@ -82,6 +82,15 @@ bool pageAct(QWidget *widget, const QString &selector, const QString &action, co
     return false;
 }
 
+// The English text as the interface shows it in the context of that class; empty without one,
+// so that one script runs in both languages.
+QString translated(const QString &context, const QString &text)
+{
+    if (context.isEmpty())
+        return QString();
+    return QCoreApplication::translate(context.toLatin1().constData(), text.toUtf8().constData());
+}
+
 // A user's click on the element: its handlers run.
 bool pageClick(QWidget *widget, const QString &selector)
 {
@@ -830,7 +839,7 @@ void ScriptRunner::expect(const ScriptLine &line)
         QString actual;
         if (!m_host->commandText(id, &actual))
             problem = QStringLiteral("no command '%1'").arg(id);
-        else if (actual != expected)
+        else if (actual != expected && actual != translated(m_host->commandClass(id), expected))
             problem = QStringLiteral("expected the label '%1' to read '%2', it reads '%3'").arg(id, expected, actual);
     } else if (what == QLatin1String("user")) {
         const QString actual = m_host->signedInAccount();

@@ -34,13 +34,13 @@ save
 wait dialog VxPermissionNewWebTipDlg
 # The change breaks the authentication: the notice
 screenshot shots/05-tamper-notice.png
-answer text "i know"
+answer name btnOK
 wait idle
 expect label StatusAuthenticateLabelCommand "document tampered"
 close
 open contract.zel
 wait dialog VxPermissionNewWebTipDlg
-answer text "i know"
+answer name btnOK
 wait idle
 expect label StatusAuthenticateLabelCommand "document tampered"
 # Reopened: the status bar says tampered
