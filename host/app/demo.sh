@@ -11,6 +11,8 @@
 #
 # Usage: host/app/demo.sh BUILD_DIR [--tour] [--lang en_US|zh_CN] [--road NAME]... [--jobs N]
 #                         [--skip NAME]... [zelhost options]
+# A road's NAME is its script's file name without .zs, with or without the number in front
+# that orders the tour (01-protect.zs: 01-protect or protect).
 # DEMO_ROOT names the folder it works in (default BUILD_DIR/demo-root; emptied first).
 #
 # A road script starts with lines the tour reads (the host ignores comments):
@@ -62,16 +64,33 @@ if ((${#roads[@]} == 0)); then
         roads+=("$(basename "$script" .zs)")
     done
 fi
+# A road is named by its script's file name, with or without the number that orders the tour.
+resolve_road() {
+    local road=$1 found
+    if [[ -f $ROADS_DIR/$road.zs ]]; then
+        echo "$road"
+        return
+    fi
+    found=$(cd "$ROADS_DIR" && ls -- [0-9]*-"$road".zs 2>/dev/null | head -n 1)
+    [[ -n $found ]] || { echo "demo: no road $road in $ROADS_DIR" >&2; return 1; }
+    echo "${found%.zs}"
+}
+resolved=()
+for road in "${roads[@]}"; do
+    resolved+=("$(resolve_road "$road")") || exit 2
+done
+roads=("${resolved[@]}")
 if ((${#skips[@]})); then
+    skipped=()
+    for road in "${skips[@]}"; do
+        skipped+=("$(resolve_road "$road")") || exit 2
+    done
     kept=()
     for road in "${roads[@]}"; do
-        [[ " ${skips[*]} " == *" $road "* ]] || kept+=("$road")
+        [[ " ${skipped[*]} " == *" $road "* ]] || kept+=("$road")
     done
     roads=("${kept[@]}")
 fi
-for road in "${roads[@]}"; do
-    [[ -f $ROADS_DIR/$road.zs ]] || { echo "demo: no road $road in $ROADS_DIR" >&2; exit 2; }
-done
 
 ROOT=${DEMO_ROOT:-$BUILD/demo-root}
 rm -rf -- "$ROOT"
