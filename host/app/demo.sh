@@ -226,7 +226,7 @@ report_language() {
                 reasons+=("$app: $cuts texts cut: $(grep -m 1 '^cut ' "$dir/text-fit.txt")")
             fi
         done
-        printf '%-6s %-5s %-24s %-15s %3d screenshots  %s\n' "$lang" "$status" "$road" "$(IFS=,; echo "${apps[*]}")" \
+        printf '%-6s %-6s %-24s %-15s %3d screenshots  %s\n' "$lang" "$status" "$road" "$(IFS=,; echo "${apps[*]}")" \
             "$shots" "${title:-}"
         if [[ $status != ok ]]; then
             failed=1

@@ -73,10 +73,13 @@ bool writeIndex(const QString &out, const QString &title, const QVector<Picture>
             ".fits{color:#176b2c}.cut{color:#b00020;white-space:pre-wrap}</style></head><body>\n"
          << "<h1>" << title.toHtmlEscaped() << "</h1>\n<p><a href=\"contact-sheet.png\">Contact sheet</a></p>\n";
     QString road;
+    QString apps;
     int step = 0;
     for (const Picture &picture : pictures) {
-        if (picture.road != road) {
+        // A road in several applications: a section for each.
+        if (picture.road != road || picture.apps != apps) {
             road = picture.road;
+            apps = picture.apps;
             step = 0;
             html << "<h2>" << road.toHtmlEscaped() << " <small>(" << picture.apps.toHtmlEscaped() << ")</small></h2>\n";
         }
