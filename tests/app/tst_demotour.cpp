@@ -3,6 +3,7 @@
 // failed and no text is cut in its pictures. The picture book must be written.
 
 #include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
@@ -99,8 +100,19 @@ private slots:
     void tourEndsWell()
     {
         QVERIFY2(m_exitCode == 0, qPrintable(m_output));
-        QVERIFY(QFileInfo(m_root + QStringLiteral("/en_US/index.html")).size() > 0);
-        QVERIFY(QFileInfo(m_root + QStringLiteral("/en_US/contact-sheet.png")).size() > 0);
+        // The book holds every picture the summary lines count, each under a caption.
+        int pictures = 0;
+        const QRegularExpression counted(QStringLiteral("^en_US\\s+ok\\s+\\S+\\s+\\S+\\s+(\\d+) screenshots"),
+                                         QRegularExpression::MultilineOption);
+        for (auto it = counted.globalMatch(m_output); it.hasNext();)
+            pictures += it.next().captured(1).toInt();
+        QFile index(m_root + QStringLiteral("/en_US/index.html"));
+        QVERIFY(index.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString html = QString::fromUtf8(index.readAll());
+        QCOMPARE(html.count(QStringLiteral("<figure>")), pictures);
+        QCOMPARE(html.count(QStringLiteral("<figcaption class=\"fits\">fits (")), pictures);
+        const QImage sheet(m_root + QStringLiteral("/en_US/contact-sheet.png"));
+        QVERIFY(!sheet.isNull());
         QVERIFY2(m_output.contains(QStringLiteral("Picture book (en_US): %1/en_US/index.html").arg(m_root)), qPrintable(m_output));
     }
 };
