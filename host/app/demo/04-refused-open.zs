@@ -1,7 +1,7 @@
 # road: Refused open, the tip and the request for more rights
 # apps: zel
-# An account without rights opens a protected document: the tip explains it, and the account
-# asks the owner for more rights from there.
+# An account without rights opens a protected document of its company: the tip explains it,
+# and the account asks the owner for rights from there (the owner granting them: more-rights).
 timeout 30000
 signin alice.owner
 new roadmap.zdoc
@@ -28,6 +28,6 @@ wait dialog applicationResultTip
 screenshot shots/02-request-sent.png
 answer name btnOK
 wait dialog VxPermissonNotAuthTipV3
-# Back at the tip; the owner decides on the request
+# Back at the tip, its Apply Permission spent: the request waits for the owner
 screenshot shots/03-back-at-tip.png
 quit

@@ -53,7 +53,7 @@ answer name checkBox_edit
 screenshot shots/03-apply-for-edit.png
 answer name pushButton_apply
 wait shown applyResultToast
-# The request went to the owner
+# The request is sent: the dialog's apply button is spent
 screenshot shots/04-request-sent.png
 answer name pushButton_close
 wait dialog CorvaneDlgV3
