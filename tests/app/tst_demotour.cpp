@@ -1,6 +1,7 @@
 // The demo's tour as a test: host/app/demo.sh runs every road script of host/app/demo/ in
 // English, as ./run demo does, and each road's summary line must say ok: no script line
-// failed and no text is cut in its pictures. The picture book must be written.
+// failed and no text is cut in its pictures (each run's text-fit report is read as well). The
+// picture book must be written.
 
 #include <QDir>
 #include <QImage>
@@ -95,6 +96,18 @@ private slots:
         QVERIFY2(match.hasMatch(), qPrintable(m_output));
         QVERIFY2(match.captured(1) == QLatin1String("ok"), qPrintable(m_output));
         QVERIFY2(match.captured(2).toInt() > 0, qPrintable(m_output));
+
+        // Each run's text-fit report judged its pictures and found nothing cut.
+        const QDir runs(m_root + QStringLiteral("/en_US/") + road);
+        const QStringList apps = runs.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(!apps.isEmpty());
+        for (const QString &app : apps) {
+            QFile report(runs.filePath(app + QStringLiteral("/text-fit.txt")));
+            QVERIFY2(report.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(report.fileName()));
+            const QString text = QString::fromUtf8(report.readAll());
+            QVERIFY2(text.startsWith(QLatin1String("checked ")), qPrintable(report.fileName()));
+            QVERIFY2(!text.contains(QLatin1String("\ncut ")) && !text.startsWith(QLatin1String("cut ")), qPrintable(text));
+        }
     }
 
     void tourEndsWell()
