@@ -7,10 +7,10 @@
 
 #include "core/comref.h"
 #include "core/rightsmask.h"
-#include "core/vxcorvaneinstance.h"
 #include "dialogs/permission/decryptsavescope.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/moduleservices.h"
 #include "service/teamsecurity.h"
 #include "tips/nativemsgbox.h"
 
@@ -18,8 +18,8 @@ namespace {
 
 bool onlyAddPermissionMode()
 {
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-    return instance && instance->property("VxCorvaneInstance_OnlyAddPermission").toBool();
+    ModuleInstance *instance = moduleservices::instance();
+    return instance && instance->moduleObject()->property("VxCorvaneInstance_OnlyAddPermission").toBool();
 }
 
 QString stringMember(const Json::Value &element, const char *key)
@@ -135,7 +135,7 @@ bool decryptAfterConfirm(QWidget *parent, IVDocument *document, const AccountDec
         return false;
     }
     DecryptSaveScope scope;
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+    if (ModuleInstance *instance = moduleservices::instance()) {
         instance->setSaveAsRetryPending(true);
         instance->setFileExportPending(true);
     }

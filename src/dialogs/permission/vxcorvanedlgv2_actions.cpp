@@ -7,7 +7,6 @@
 
 #include "core/comref.h"
 #include "core/documentfunctions.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxdocumentsecurity.h"
@@ -20,6 +19,7 @@
 #include "dialogs/permission/vxcorvanedlgv2_shared.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/moduleservices.h"
 #include "service/teamsecurity.h"
 #include "service/vgroupidgeteventloop.h"
 #include "service/vxcorvanememberservice.h"
@@ -56,7 +56,7 @@ void VxCorvaneDlgV2::applyAccountEncryption(const QVariantMap &result)
         return;
     m_wasModified = document->isModified() != 0;
     DocSecurityStateGuard guard(document);
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
+    ModuleInstance *instance = moduleservices::instance();
     if (instance && instance->memberService())
         instance->memberService()->saveHistory(currentUserId());
     applyRightsFromResult(result);
@@ -125,7 +125,7 @@ void VxCorvaneDlgV2::onApplyAccountDecryptClicked()
                 security->setEvidenceFlag(0);
         }
     }
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance())
+    if (ModuleInstance *instance = moduleservices::instance())
         instance->setEncryptionApplied(true);
 }
 

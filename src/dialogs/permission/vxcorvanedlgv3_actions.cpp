@@ -12,7 +12,6 @@
 #include "core/hostdocumenthelpers.h"
 #include "core/rightsmask.h"
 #include "core/rightsrecords.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
 #include "core/vxcorvanetelemetry.h"
 #include "core/vxcorvaneusage.h"
@@ -30,7 +29,9 @@
 #include "dialogs/protection/vxauthenticattipdlg.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/accountlookups.h"
 #include "service/currentdocrightdatahandler.h"
+#include "service/moduleservices.h"
 #include "service/teamsecurity.h"
 #include "service/vxcorvanememberservice.h"
 #include "tips/bubbledisplayrecords.h"
@@ -111,7 +112,7 @@ void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result)
         return;
     m_wasModifiedBeforeEncrypt = document->isModified() != 0;
     DocSecurityStateGuard guard(document);
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
+    ModuleInstance *instance = moduleservices::instance();
     if (instance && instance->memberService())
         instance->memberService()->saveHistory(currentUserId());
     applyRightsFromResult(result);
@@ -218,7 +219,7 @@ void VxCorvaneDlgV3::applyAccountDecrypt(ClickOrigin origin)
                 security->setEvidenceFlag(0);
         }
     }
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance())
+    if (ModuleInstance *instance = moduleservices::instance())
         instance->setEncryptionApplied(true);
 }
 
