@@ -6,12 +6,15 @@
 #include <QVariant>
 
 #include "core/comref.h"
+#include "core/documentfunctions.h"
 #include "core/rightsmask.h"
 #include "dialogs/permission/decryptsavescope.h"
+#include "dialogs/permission/docsecuritystateguard.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "service/moduleservices.h"
 #include "service/teamsecurity.h"
+#include "service/vxcorvanememberservice.h"
 #include "tips/nativemsgbox.h"
 
 namespace {
@@ -110,6 +113,28 @@ void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
         *users = userCount;
     if (groups)
         *groups = groupCount;
+}
+
+bool encryptWithRights(IVDocument *document, const std::function<void()> &writeRights,
+                       const std::function<HRESULT()> &prepare, const wchar_t *source, bool *wasModified)
+{
+    if (!document)
+        return false;
+    if (wasModified)
+        *wasModified = document->isModified() != 0;
+    DocSecurityStateGuard guard(document);
+    ModuleInstance *instance = moduleservices::instance();
+    if (instance && instance->memberService())
+        instance->memberService()->saveHistory(currentUserId());
+    if (writeRights)
+        writeRights();
+    if (instance)
+        instance->refreshPermissionFileCount();
+    if (!prepare || prepare() < 0)
+        return false;
+    guard.dismiss();
+    notifyDocumentSecurityChanged(document, source, 1);
+    return true;
 }
 
 bool refuseTeamDocumentDecrypt(QWidget *parent, IVDocument *document, bool knownTeamDocument,

@@ -12,7 +12,6 @@
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/advanced/showwechatpermissiondlg.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
-#include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "dialogs/permission/hideencryptbuttonscope.h"
 #include "dialogs/permission/resultprincipals.h"
@@ -51,21 +50,9 @@ void VxCorvaneDlgV2::onApplyAccountEncryptBtnClicked()
 
 void VxCorvaneDlgV2::applyAccountEncryption(const QVariantMap &result)
 {
-    IVDocument *document = activeDocument();
-    if (!document)
-        return;
-    m_wasModified = document->isModified() != 0;
-    DocSecurityStateGuard guard(document);
-    ModuleInstance *instance = moduleservices::instance();
-    if (instance && instance->memberService())
-        instance->memberService()->saveHistory(currentUserId());
-    applyRightsFromResult(result);
-    if (instance)
-        instance->refreshPermissionFileCount();
-    if (prepareEncryptCopy() >= 0) {
-        guard.dismiss();
-        notifyDocumentSecurityChanged(document, L"VxCorvaneDlgV2::applyAccountEncryption", 1);
-    }
+    encryptWithRights(
+        activeDocument(), [&] { applyRightsFromResult(result); }, [this] { return prepareEncryptCopy(); },
+        L"VxCorvaneDlgV2::applyAccountEncryption", &m_wasModified);
 }
 
 void VxCorvaneDlgV2::applyRightsFromResult(const QVariantMap &result)

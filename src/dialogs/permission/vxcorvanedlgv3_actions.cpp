@@ -20,7 +20,6 @@
 #include "core/webaddresses.h"
 #include "dialogs/advanced/showwechatpermissiondlg.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
-#include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "dialogs/permission/hideencryptbuttonscope.h"
 #include "dialogs/permission/resultprincipals.h"
@@ -107,23 +106,11 @@ void VxCorvaneDlgV3::applyAccountEncrypt(bool fromAdvancedPage, qint64 companyId
 
 void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result)
 {
-    IVDocument *document = activeDocument();
-    if (!document)
-        return;
-    m_wasModifiedBeforeEncrypt = document->isModified() != 0;
-    DocSecurityStateGuard guard(document);
-    ModuleInstance *instance = moduleservices::instance();
-    if (instance && instance->memberService())
-        instance->memberService()->saveHistory(currentUserId());
-    applyRightsFromResult(result);
-    if (instance)
-        instance->refreshPermissionFileCount();
-    const HRESULT hr = prepareEncryptCopy(onlyAddPermissionMode());
-    if (hr >= 0) {
-        notifyDocumentSecurityChanged(document, L"VxCorvaneDlgV3::applyAccountEncryptCore", 1);
-        guard.dismiss();
+    if (encryptWithRights(
+            activeDocument(), [&] { applyRightsFromResult(result); },
+            [this] { return prepareEncryptCopy(onlyAddPermissionMode()); }, L"VxCorvaneDlgV3::applyAccountEncryptCore",
+            &m_wasModifiedBeforeEncrypt))
         postponeDocProtectionBubble();
-    }
 }
 
 void VxCorvaneDlgV3::applyRightsFromResult(const QVariantMap &result)
