@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QVariant>
 
-#include "core/vxcorvaneinstance.h"
+#include "service/moduleservices.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void setHideEncryptButton(bool hide)
 
 HideEncryptButtonScope::HideEncryptButtonScope()
 {
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+    if (ModuleInstance *instance = moduleservices::instance()) {
         m_saveAsRetryPending = instance->isSaveAsRetryPending();
         m_fileExportPending = instance->isFileExportPending();
     }
@@ -26,7 +26,7 @@ HideEncryptButtonScope::HideEncryptButtonScope()
 
 HideEncryptButtonScope::~HideEncryptButtonScope()
 {
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::existingInstance()) {
+    if (ModuleInstance *instance = moduleservices::existingInstance()) {
         instance->setSaveAsRetryPending(m_saveAsRetryPending);
         instance->setFileExportPending(m_fileExportPending);
     }
