@@ -5,6 +5,7 @@
 // empty result, only the rights in only-add-permission mode, and exactly the chosen
 // principals when it protects.
 
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -17,6 +18,8 @@
 #include "dialogs/advanced/vxpersonalrightsjsobject.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "dialogs/permission/vxzelcorvanedlgv2.h"
+#include "dialogs/permission/vxuxcorvanedlgv3.h"
+#include "dialogs/permission/vxvokcorvanedlgv3.h"
 #include "dialogs/permission/vxzelcorvanedlgv3.h"
 #include "modalanswerer.h"
 #include "tlvtesting.h"
@@ -67,8 +70,8 @@ class TestAdvancedResults : public QObject
     VHostDocument *savedDocument(const QString &name, bool protect)
     {
         const QString path = m_dir.filePath(name);
-        VHostDocument *doc = core()->newDocument(path, vformat::ZelOpenXml);
-        if (FAILED(core()->saveAs(doc, path, protect ? vformat::ZelProtected : vformat::ZelOpenXml)))
+        VHostDocument *doc = core()->newDocument(path);
+        if (FAILED(core()->saveAs(doc, path, protect ? core()->protectionFormatCode() : core()->openFormatCode())))
             return nullptr;
         core()->setActiveDocument(doc);
         return doc;
@@ -133,36 +136,61 @@ private slots:
 
     // The specify step on a protected document: a company's result replaces the rights and
     // saves nothing; a personal result goes through the protect core, whose hook saves.
+    // The personal rows are also each application's save of an already protected document:
+    // the word processor's and the presentation's own save, the spreadsheet's plain save
+    // without a record.
     void specifyOnProtectedDocument_data()
     {
+        QTest::addColumn<QString>("app");
         QTest::addColumn<QString>("account");
-        QTest::addColumn<QString>("userId");
         QTest::addColumn<qint64>("companyId");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("company result: rights replaced") << "alice.owner" << "10002" << qint64(5001) << false;
-        QTest::newRow("personal result: protected again") << "petra.personal" << "10002" << qint64(0) << true;
+        QTest::addColumn<QString>("save"); // the save's operation; empty: none
+        QTest::newRow("company result: rights replaced") << "zel" << "alice.owner" << qint64(5001) << "";
+        QTest::newRow("personal result: protected again") << "zel" << "petra.personal" << qint64(0) << "save";
+        QTest::newRow("presentation, personal result") << "vok" << "petra.personal" << qint64(0) << "save";
+        QTest::newRow("spreadsheet, personal result") << "ux" << "petra.personal" << qint64(0) << "saveWithParams";
     }
 
     void specifyOnProtectedDocument()
     {
+        QFETCH(QString, app);
         QFETCH(QString, account);
-        QFETCH(QString, userId);
         QFETCH(qint64, companyId);
-        QFETCH(bool, saved);
+        QFETCH(QString, save);
+        core()->setAppName(app);
+        QCoreApplication::setApplicationName(app);
         QVERIFY(m_services.signIn(account));
-        VHostDocument *doc = savedDocument(QStringLiteral("specify-%1.docx").arg(companyId), true);
+        VHostDocument *doc = savedDocument(QStringLiteral("specify-%1-%2.docx").arg(app).arg(companyId), true);
         QVERIFY(doc && doc->isProtected());
         tlv::testing::resetAll();
         ModalAnswerer answerer;
         QString failure;
-        answerAdvanced(&answerer, &failure, companyId, chosen(userId));
-        VxZelCorvaneDlgV3 compact;
-        compact.onGrantBtn();
+        answerAdvanced(&answerer, &failure, companyId, chosen("10002"));
+        std::unique_ptr<VxCorvaneDlgV3> compact;
+        if (app == QLatin1String("vok"))
+            compact.reset(new VxVokCorvaneDlgV3(nullptr));
+        else if (app == QLatin1String("ux"))
+            compact.reset(new VxUxCorvaneDlgV3(nullptr));
+        else
+            compact.reset(new VxZelCorvaneDlgV3(nullptr));
+        compact->onGrantBtn();
+        compact.reset();
+        core()->setAppName(QStringLiteral("zel"));
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
         QVERIFY2(answerer.answered(), qPrintable(answerer.error()));
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY(doc->isProtected());
-        QVERIFY2(principalIds(doc).contains(userId), qPrintable(principalIds(doc).join(',')));
-        QCOMPARE(saveCount() > 0, saved);
+        QVERIFY2(principalIds(doc).contains(QStringLiteral("10002")), qPrintable(principalIds(doc).join(',')));
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        if (save.isEmpty()) {
+            QCOMPARE(log.size(), 0);
+            return;
+        }
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().value("op").toString(), save);
+        QVERIFY(!log.first().contains("record"));
+        QCOMPARE(log.first().value("result").toString(), QStringLiteral("0x00000000"));
+        QCOMPARE(QFileInfo(log.first().value("path").toString()), QFileInfo(doc->filePath()));
     }
 
     void secondGenerationResults_data()
