@@ -39,6 +39,9 @@ public:
         std::string tlsCertificatePath;    // its certificate is written here when set
     };
 
+    // The largest request body read: a larger one is answered 413 "payloadTooLarge".
+    static constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+
     ServicesServer(ServicesData data, Options options);
     ~ServicesServer();
 
