@@ -2,6 +2,7 @@
 // account's own rights and the apply link, the same when the rights answer fails, and the
 // creator's list of who holds rights.
 
+#include <QJsonArray>
 #include <QtTest>
 #include <QtWidgets>
 
@@ -19,6 +20,8 @@
 namespace {
 
 const QString kPlan = QStringLiteral("3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01"); // alice's
+// Alice's, company 5001: bob holds read, edit and the offline right (id 8) on it.
+const QString kMixed = QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06");
 
 } // namespace
 
@@ -37,12 +40,12 @@ private:
         VHostCore::instance()->signIn(userId, account, QString(), QStringLiteral("5001"), session);
     }
 
-    void openPlan(const QString &name)
+    void openPlan(const QString &name, const QString &docGuid = kPlan)
     {
         VHostCore *core = VHostCore::instance();
         VHostDocument *doc = core->newDocument(m_dir.filePath(name));
         QVERIFY(SUCCEEDED(core->saveAs(doc, m_dir.filePath(name), core->protectionFormatCode())));
-        doc->data().docGuid = kPlan;
+        doc->data().docGuid = docGuid;
         doc->data().creatorId = 10001;
         core->setActiveDocument(doc);
     }
@@ -101,6 +104,35 @@ private slots:
         QLabel *creator = account->findChild<QLabel *>(QStringLiteral("creatorName"));
         QTRY_VERIFY_WITH_TIMEOUT(!creator->text().contains(QStringLiteral("checking")), 15000);
         QVERIFY2(creator->text().contains(QStringLiteral("10001")), qPrintable(creator->text()));
+    }
+
+    // Bob's own rights on a company document, in the forms the rights server gives: read by
+    // the module's own table (the host's reads id 8 as no right), with or without "docguid".
+    void otherAccountsRightsInEveryForm_data()
+    {
+        QTest::addColumn<QJsonArray>("forms");
+        QTest::newRow("as kept") << QJsonArray();
+        QTest::newRow("no docguid") << QJsonArray{"no_docguid"};
+        QTest::newRow("unknown operation, no docguid") << QJsonArray{"unknown_operation", "no_docguid"};
+    }
+
+    void otherAccountsRightsInEveryForm()
+    {
+        QFETCH(QJsonArray, forms);
+        signIn(QStringLiteral("10002"), QStringLiteral("bob.reader"));
+        openPlan(QStringLiteral("bob-mixed.zel"), kMixed);
+        if (!forms.isEmpty())
+            QVERIFY(m_services.addFault({{"path", "/api/v3/docs/" + kMixed + "/myright"}, {"forms", forms}, {"count", -1}}));
+        VxDocumentSecurityCenterDlg dialog(nullptr);
+        dialog.show();
+        auto *account = dialog.findChild<VxDocumentSecurityCenterDlgAccountEncryptSetting *>();
+        QLabel *mine = account->findChild<QLabel *>(QStringLiteral("myRights"));
+        QTRY_VERIFY_WITH_TIMEOUT(!mine->text().contains(QStringLiteral("checking")), 15000);
+        QCOMPARE(mine->text(), QStringLiteral("my permissionsread、edit、offline"));
+        // Not every basic right: a member of the company may apply for more.
+        QLabel *link = account->findChild<QLabel *>(QStringLiteral("applyPermission"));
+        QVERIFY(link->isEnabled());
+        QVERIFY(link->isVisible());
     }
 
     // Alice created the plan: the section lists who holds rights on it.
