@@ -434,6 +434,7 @@ void ServicesServer::registerRoutes()
         std::lock_guard<std::mutex> lock(m_dataMutex);
         getMyDocumentRights(m_data, rq, rs);
     });
+    route("GET", R"(/api/v3/users/([^/]+)/info)", bindSession(&ServicesServer::onRightsUser));
     route("GET", "/api/v1/user/department", bindSession(&ServicesServer::onUserDepartment));
     route("GET", R"(/api/v1/teams/([^/]+)/security)", bindSession(&ServicesServer::onTeamSecurity));
     // Groups service.
@@ -803,6 +804,19 @@ void ServicesServer::onDirectoryUser(const Account &, const httplib::Request &re
         return;
     Json::Value reply = ServicesData::memberRecord(*account, publicBaseUrl(), pictureQuery(request));
     reply["result"] = "ok";
+    jsonReply(response, 200, reply);
+}
+
+// The rights server's record of an account (the host's creator lookup): its own envelope.
+void ServicesServer::onRightsUser(const Account &, const httplib::Request &request, httplib::Response &response)
+{
+    const Account *account = requireUser(request, response);
+    if (!account)
+        return;
+    Json::Value reply(Json::objectValue);
+    reply["code"] = 0;
+    reply["msg"] = "ok";
+    reply["data"] = ServicesData::memberRecord(*account, publicBaseUrl(), pictureQuery(request));
     jsonReply(response, 200, reply);
 }
 

@@ -101,6 +101,7 @@ private:
     void onDirectoryCompanyMembers(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onDirectoryLookup(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onDirectoryUser(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onRightsUser(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onAvatar(const httplib::Request &request, httplib::Response &response);
     void onDocAvatars(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onJoinedGroups(const Account &account, const httplib::Request &request, httplib::Response &response);
