@@ -104,7 +104,7 @@ bool isUsablePrincipal(const Json::Value &element)
 
 bool principalTypeOf(const Json::Value &value, int *type)
 {
-    if (!type || !(value.isIntegral() || value.isString()))
+    if (!type)
         return false;
     bool ok = false;
     const long read = textOf(value).trimmed().toLong(&ok, 10);

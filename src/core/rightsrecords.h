@@ -11,8 +11,8 @@ class Value;
 struct IVDocument;
 struct IVDocumentRights;
 
-// A "principaltype" as servers and pages send it: a number, or its text read as a decimal.
-// False (and *type untouched) for anything else.
+// A "principaltype" as servers and pages send it: any scalar, its text read as a decimal
+// ("2", 2, 2.0). False (and *type untouched) for anything else.
 bool principalTypeOf(const Json::Value &value, int *type);
 // True when principals is an array holding at least one element the host can take: an
 // object with a non-empty "principalid" and a "principaltype" principalTypeOf reads.
