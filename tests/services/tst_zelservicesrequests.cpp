@@ -582,6 +582,17 @@ void TestZelServicesRequests::mixedFormsServedAsKept()
     const QJsonObject data = mine.json().value(QStringLiteral("data")).toObject();
     QCOMPARE(data.value(QStringLiteral("rights")).toInt(), 0x83);
     QCOMPARE(data.value(QStringLiteral("operationids")).toArray(), (QJsonArray{3, 4, 8}));
+
+    // The pictures of the list read the same entries: both users, the unknown group as gone,
+    // the department.
+    const Reply avatars = get(QStringLiteral("/api/v4/docs/%1/avatars?sign_company_id=5001").arg(guid),
+                              clientInfoHeaders("zel_sid=" + session("alice.owner").toStdString()));
+    QCOMPARE(avatars.status, 200);
+    QVERIFY2(avatars.body.contains(R"("group_id":9007199254740993)"), avatars.body.constData());
+    const QJsonObject pictures = avatars.json().value(QStringLiteral("data")).toObject();
+    QCOMPARE(pictures.value(QStringLiteral("users")).toArray().size(), 2);
+    QCOMPARE(pictures.value(QStringLiteral("groups")).toArray().at(0).toObject().value(QStringLiteral("deleted")), QJsonValue(true));
+    QCOMPARE(pictures.value(QStringLiteral("depts")).toArray().at(0).toObject().value(QStringLiteral("dept_id")).toInt(), 1002);
 }
 
 void TestZelServicesRequests::wechatPermissionRequest()
