@@ -2,11 +2,19 @@
 // account's own rights and the apply link, the same when the rights answer fails, and the
 // creator's list of who holds rights.
 
+#include <httplib.h>
+
+#include <thread>
+
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QtTest>
 #include <QtWidgets>
 
+#include <json/writer.h>
+
 #include "core/vxcorvaneinstance.h"
+#include "dialogs/protection/securitycenterlookups.h"
 #include "dialogs/protection/vxdocumentsecuritycenterdlg.h"
 #include "dialogs/protection/vxdocumentsecuritycenterdlgaccountencryptsetting.h"
 #include "vdocumentdata.h"
@@ -133,6 +141,53 @@ private slots:
         QLabel *link = account->findChild<QLabel *>(QStringLiteral("applyPermission"));
         QVERIFY(link->isEnabled());
         QVERIFY(link->isVisible());
+    }
+
+    // An answer that names another document gives no rights, one that names none is taken:
+    // a rights server of the test's own answers every lookup with the body.
+    void rightsAnswerNamingAnotherDocument_data()
+    {
+        QTest::addColumn<QString>("docGuid"); // named by the answer, or empty
+        QTest::addColumn<QString>("text");
+        QTest::newRow("this document") << kMixed << "read、edit";
+        QTest::newRow("no document named") << QString() << "read、edit";
+        QTest::newRow("another document") << kPlan << QString();
+    }
+
+    void rightsAnswerNamingAnotherDocument()
+    {
+        QFETCH(QString, docGuid);
+        QFETCH(QString, text);
+        Json::Value data(Json::objectValue);
+        if (!docGuid.isEmpty())
+            data["docguid"] = docGuid.toStdString();
+        data["rights"] = 3;
+        data["operationids"].append(3);
+        data["operationids"].append(4);
+        Json::Value answer(Json::objectValue);
+        answer["code"] = 0;
+        answer["data"] = data;
+        const std::string body = Json::FastWriter().write(answer);
+        httplib::Server server;
+        server.Get(R"(/api/v3/docs/([^/]+)/myright)", [body](const httplib::Request &, httplib::Response &response) {
+            response.set_content(body, "application/json");
+        });
+        const int port = server.bind_to_any_port("127.0.0.1");
+        std::thread serving([&server] { server.listen_after_bind(); });
+        auto stop = qScopeGuard([&] {
+            server.stop();
+            serving.join();
+            SecDocServerHelper::setDomain(m_services.baseUrl());
+        });
+        SecDocServerHelper::setDomain(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        VHostCore::instance()->signIn(QStringLiteral("10002"), QStringLiteral("bob.reader"), QString(),
+                                      QStringLiteral("5001"), QStringLiteral("session-of-the-test"));
+        GetRightsRun lookup(nullptr, -1, kMixed, nullptr);
+        lookup.setAutoDelete(false);
+        QSignalSpy finished(&lookup, &GetRightsRun::finished);
+        lookup.run();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toString(), text);
     }
 
     // Alice created the plan: the section lists who holds rights on it.
