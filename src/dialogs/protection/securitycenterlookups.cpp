@@ -9,6 +9,7 @@
 #include "core/documentfunctions.h"
 #include "core/rightsrecords.h"
 #include "core/vxdocumentsecurity.h"
+#include "service/accountlookups.h"
 #include "service/accountrequests.h"
 #include "tips/vxpermissonnotauthtipv3.h"
 #include "vxdocsecurityclientservices.h"
