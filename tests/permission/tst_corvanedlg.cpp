@@ -750,6 +750,51 @@ private slots:
         QCOMPARE(dialog.size(), QSize(S(284), S(422)));
     }
 
+    // Closing from the page, the title bar or the dialog's own reject: the pending history
+    // goes in each case, and only a close the page did not ask for is told to the page.
+    void closingTheWebAccountPage_data()
+    {
+        QTest::addColumn<int>("how"); // 0 the page's reject, 1 the title bar, 2 reject()
+        QTest::addColumn<bool>("notified");
+        QTest::newRow("page's reject") << 0 << false;
+        QTest::newRow("title bar") << 1 << true;
+        QTest::newRow("dialog's reject") << 2 << true;
+    }
+
+    void closingTheWebAccountPage()
+    {
+        QFETCH(int, how);
+        QFETCH(bool, notified);
+        signInAlice(QStringLiteral("5001"));
+        document("close.docx", false);
+        setServerReachable(true);
+        VxZelCorvaneDlg dialog(nullptr, 0, QString());
+        dialog.show();
+        QVERIFY(dialog.webAccountView());
+        VxPermissionWebView *view = dialog.webAccountView();
+        const auto state = [view] {
+            const QString text = view->evaluateJavaScript(QStringLiteral("JSON.stringify(window.fixtureState || {})")).toString();
+            return QJsonDocument::fromJson(text.toUtf8()).object();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(state().value(QStringLiteral("bridge")).toBool(), 15000);
+        VxCorvaneMemberService *service = VxCorvaneInstance::instance()->memberService();
+        service->addPendingHistory(QStringLiteral("10001"), member(QStringLiteral("10002")));
+        QCOMPARE(service->pendingHistory(QStringLiteral("10001")).size(), 1);
+        if (how == 0)
+            view->evaluateJavaScript(QStringLiteral("zelJsObject.reject()"));
+        else if (how == 1)
+            dialog.onTitleButtonClose();
+        else
+            dialog.reject();
+        QVERIFY(!dialog.isVisible());
+        QStringList events;
+        for (const QJsonValue &entry : state().value(QStringLiteral("notifications")).toArray())
+            events << entry.toObject().value(QStringLiteral("event")).toString();
+        QCOMPARE(events, notified ? QStringList{QStringLiteral("ClosePermissionDlg")} : QStringList());
+        if (how != 2)
+            QVERIFY(service->pendingHistory(QStringLiteral("10001")).isEmpty());
+    }
+
     // The password page: mismatching confirmations and a compatible-type open password over
     // 15 characters are refused with the field selected; accepted fields reach the document.
     void passwordPage_data()

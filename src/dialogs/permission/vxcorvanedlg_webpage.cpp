@@ -164,6 +164,11 @@ void VxCorvaneDlg::acceptFromView(QWidget *)
     close();
 }
 
+void VxCorvaneDlg::rejectFromView(QWidget *)
+{
+    close();
+}
+
 QVariant VxCorvaneDlg::execCommand(const QVariant &command, const QVariant &args)
 {
     if (command.toString() == QLatin1String("SaveRightsToDoc"))
