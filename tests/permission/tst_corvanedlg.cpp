@@ -273,6 +273,26 @@ private slots:
     }
 
     // The keyboard order of the form, and the limits of the password fields.
+    // The title bar keeps the layout it builds for its close button: the form puts no layout
+    // of its own on it, which the toolkit would refuse with a warning.
+    void titleBarKeepsItsOwnLayout()
+    {
+        document("title.docx", false);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+        auto dialog = std::make_unique<VxZelCorvaneDlg>(nullptr, 2, QString());
+        qInstallMessageHandler(previous);
+        for (const QString &warning : warnings)
+            QVERIFY2(!warning.contains(QLatin1String("already has a layout")), qPrintable(warning));
+        QWidget *title = dialog->formRecord()->titleWidget;
+        QVERIFY(title->layout());
+        QVERIFY(title->layout()->indexOf(title->findChild<QPushButton *>(QStringLiteral("closeButton"))) >= 0);
+    }
+
     void formFocusChainAndLimits()
     {
         VxZelCorvaneDlg dialog(nullptr, 2, QString());
