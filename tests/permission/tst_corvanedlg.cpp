@@ -372,6 +372,11 @@ private slots:
         QVERIFY(f->labelAccountEncrypt->font().bold());
         QCOMPARE(f->labelHardwareEncryptTips2->font().pixelSize(), S(12));
         QCOMPARE(f->leftListWidget->item(2)->sizeHint().height(), S(36));
+        // Fractions are dropped, never rounded: 30 at 1.25 is 37, 950 is 1187.
+        if (VZELStyle::dpi() == 1.25) {
+            QCOMPARE(f->lineEditPasswordHint->maximumHeight(), 37);
+            QCOMPARE(dialog.minimumWidth(), 1187);
+        }
     }
 
     // Which account row the list shows and where the dialog starts.
@@ -573,6 +578,41 @@ private slots:
         QTest::mouseClick(f->checkBoxFull, Qt::LeftButton);
         QCOMPARE(f->checkBoxFull->checkState(), Qt::Checked);
         QVERIFY(grid->memberByUserId("10002").rights == 0x3F);
+    }
+
+    // A header box that shows no listed row holding its right (no signed-in user's row yet):
+    // its click grants the right to every row, full control as every module right.
+    void headerBoxFromUnchecked_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("rights");
+        QTest::newRow("print") << "checkBoxPrint" << 0x0B;
+        QTest::newRow("copy") << "checkBoxCopy" << 0x07;
+        QTest::newRow("full control") << "checkBoxFull" << 0x3F;
+    }
+
+    void headerBoxFromUnchecked()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, rights);
+        VxZelCorvaneDlg dialog(nullptr, 1, QString());
+        Ui_DlgDocSecurity *f = dialog.formRecord();
+        auto *list = dialog.findChild<UserListView *>(QStringLiteral("userList"));
+        for (const char *id : {"10002", "10003"}) {
+            list->addMember(member(QLatin1String(id)));
+            list->setMemberRights(member(QLatin1String(id)), 0x03);
+        }
+        dialog.onAddOrRemoveAccountBtnClicked();
+        dialog.onApplyPermissionUserListBtnClicked();
+        UserRightsListView *grid = f->userRightsListView;
+        QCOMPARE(grid->memberCount(), 2);
+        auto *header = dialog.findChild<QCheckBox *>(box);
+        QVERIFY(header);
+        QCOMPARE(header->checkState(), Qt::Unchecked);
+        header->click();
+        QCOMPARE(grid->memberByUserId("10002").rights, rights);
+        QCOMPARE(grid->memberByUserId("10003").rights, rights);
+        QCOMPARE(header->checkState(), Qt::Checked);
     }
 
     // Apply writes the owner, the signed-in user at 0xDF and every account with its grid
