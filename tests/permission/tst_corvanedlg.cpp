@@ -703,6 +703,8 @@ private slots:
     }
 
     // The page's write-back checks the answer before clearing and keeps the owner.
+    static QStringList untouchedRights() { return {"10001/2/df", "10007/2/1"}; }
+
     void pageWriteBack_data()
     {
         QTest::addColumn<QString>("json");
@@ -717,6 +719,13 @@ private slots:
         QTest::newRow("two entries") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3,4]},)"
                                         R"({"principalid":7,"principaltype":4,"operationids":[3]}]})"
                                      << QStringList{"10001/2/df", "10002/2/3", "7/4/1"};
+        // Types as decimal text, as some pages write them; the titles reach the document.
+        QTest::newRow("text types and titles")
+            << R"({"docrights":[{"principalid":"10002","principaltype":"2","principaltitle":"Bob Lindqvist","operationids":[3,4]},)"
+               R"({"principalid":"7","principaltype":"4","principaltitle":"Sales","operationids":[3]}]})"
+            << QStringList{"10001/2/df", "10002/2/3", "7/4/1"};
+        QTest::newRow("text type not a number")
+            << R"({"docrights":[{"principalid":"10002","principaltype":"user","operationids":[3]}]})" << untouched;
     }
 
     void pageWriteBack()
@@ -729,6 +738,13 @@ private slots:
         VxZelCorvaneDlg dialog(nullptr, 0, QString());
         dialog.execCommand(QStringLiteral("SaveRightsToDoc"), json);
         QCOMPARE(documentRights(doc), expected);
+        const QJsonArray sent = QJsonDocument::fromJson(json.toUtf8()).object().value("docrights").toArray();
+        for (const VPrincipalPtr &p : doc->data().principals) {
+            for (const QJsonValue &entry : sent) {
+                if (entry.toObject().value("principalid").toVariant().toString() == p->id && expected != untouchedRights())
+                    QCOMPARE(p->title, entry.toObject().value("principaltitle").toString());
+            }
+        }
         QCOMPARE(doc->data().owner->id, QStringLiteral("10001"));
         QVERIFY(!dialog.execCommand(QStringLiteral("Other"), json).isValid());
     }

@@ -187,6 +187,6 @@ bool VxCorvaneDlg::saveRightsFromPage(const QString &json)
     const ComRef<IVPermission> owner = permissionListOwner();
     permissionList->clear();
     for (const PageRight &entry : entries)
-        addEntry(permissionList.get(), entry.id, entry.type, entry.rights);
+        addEntry(permissionList.get(), entry.id, entry.type, entry.rights, entry.title);
     return finishListRewrite(owner.get());
 }
