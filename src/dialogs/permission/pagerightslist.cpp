@@ -25,6 +25,7 @@ bool readEntry(const Json::Value &element, PageRight *entry)
         entry->id = QString::number(id.asUInt64());
     else
         return false;
+    // Pages and servers write the type as a number or as its decimal text.
     int principalType = 0;
     if (entry->id.trimmed().isEmpty() || !principalTypeOf(type, &principalType) || principalType < principal::User
         || principalType > principal::Department2 || !operations.isArray())
@@ -35,6 +36,8 @@ bool readEntry(const Json::Value &element, PageRight *entry)
             return false;
     }
     entry->type = principalType;
+    const Json::Value &title = element["principaltitle"];
+    entry->title = title.isString() ? QString::fromStdString(title.asString()) : QString();
     entry->rights = serverToClientRights(operations, false) & 0xFFu;
     return true;
 }
