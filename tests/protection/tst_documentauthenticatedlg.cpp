@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "core/vxfalaipcserviceinstance.h"
 #include "dialogs/protection/authenticationsupport.h"
 #include "dialogs/protection/evidencerequests.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
@@ -21,6 +22,8 @@
 #include "vhostdocument.h"
 #include "vsecdocserverhelper.h"
 #include "vxapplication.h"
+#include "widgets/clouduserinfo.h"
+#include "widgets/vxaccountinfowidget.h"
 #include "zelservicesprocess.h"
 
 namespace {
@@ -113,12 +116,44 @@ private slots:
     {
         QVERIFY(m_services.resetControl());
         core()->reset();
+        // The host keeps the account's picture under its root.
+        core()->setRootPath(m_dir.path());
         const QString session = m_services.signIn("alice.owner");
         QVERIFY(!session.isEmpty());
         core()->signIn("10001", "alice.owner", QString(), "5001", session);
         // The authentication notice was agreed to before.
         writeEvidenceTipRecord("10001", 1);
         evidenceTipCache().insert("10001", 1);
+    }
+
+    // The account row shows the account record's round picture and name; signed out, the
+    // signed-out picture and "Unlogined".
+    void accountRowShowsTheAccountPicture()
+    {
+        CloudUserInfo record;
+        QTRY_VERIFY_WITH_TIMEOUT(!VxFalaipcServiceInstance::instance()->userInfo(&record)->avatarPath.isEmpty(), 10000);
+        const QImage file(record.avatarPath);
+        QVERIFY(!file.isNull());
+        // The title bars' account widget paints the same picture.
+        QCOMPARE(VxAccountInfoWidget(nullptr).avatarPath(), record.avatarPath);
+        VxZelAuthenticateDlg dialog(nullptr);
+        load(&dialog);
+        const QLabel *picture = dialog.findChild<QLabel *>("loginUserPic");
+        const QImage shown = picture->pixmap()->toImage();
+        QCOMPARE(shown.size(), QSize(16, 16));
+        // The corners lie outside the circle; a point at its top, above the initials, has the
+        // picture's colour.
+        QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
+        const QColor expected = file.pixelColor(file.width() / 2, file.height() / 6);
+        const QColor seen = shown.pixelColor(8, 2);
+        QVERIFY2(qAbs(seen.red() - expected.red()) + qAbs(seen.green() - expected.green())
+                         + qAbs(seen.blue() - expected.blue()) < 60,
+                 qPrintable(seen.name() + " " + expected.name()));
+        QCOMPARE(dialog.findChild<QLabel *>("loginUserName")->text(), QString("alice.own..."));
+
+        core()->signOut();
+        QTRY_COMPARE(dialog.findChild<QLabel *>("loginUserName")->text(), QString("Unlogined"));
+        QVERIFY(picture->pixmap()->toImage() != shown);
     }
 
     void authenticateTamperAndCancel()

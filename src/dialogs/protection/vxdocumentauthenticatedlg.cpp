@@ -38,6 +38,9 @@
 #include "tips/nativemsgbox.h"
 #include "tips/vxauthenticatenoticedlg.h"
 #include "tips/vxpermissionnewwebtipdlg.h"
+#include "vapplication.h"
+#include "vcloudaccountservice.h"
+#include "vzeluserinfo.h"
 #include "ui_documentauthenticatedlg.h"
 #include "vliteshadowborder.h"
 #include "vzelstyle.h"
@@ -45,6 +48,43 @@
 #include "widgets/vxwidgetscale.h"
 
 namespace {
+
+VCloudAccountService *accountService()
+{
+    VApplication *app = VApplication::instance();
+    return app ? app->cloudAccountService() : nullptr;
+}
+
+// The signed-in account's record (signed out without the service).
+VZELUserInfo accountRecord()
+{
+    VZELUserInfo record;
+    if (VCloudAccountService *service = accountService())
+        service->userInfo(&record);
+    return record;
+}
+
+// The account's picture as the row shows it: scaled up four times, cut to the ellipse that
+// fills it, then brought down smoothly to 16 x 16. Null when the file gives no picture.
+QPixmap roundAccountPicture(const QString &path)
+{
+    QImage image(path);
+    if (image.isNull())
+        return QPixmap();
+    image = image.scaled(VZELStyle::dpiScaledSize(image.size()) * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage round(image.size(), QImage::Format_ARGB32_Premultiplied);
+    round.fill(Qt::transparent);
+    {
+        QPainter painter(&round);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(image));
+        painter.drawEllipse(round.rect());
+    }
+    return QPixmap::fromImage(
+        round.scaled(VZELStyle::dpiScaledSize(QSize(16, 16)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
 
 constexpr int kTitleBand = 79;
 constexpr int kRunDelayMs = 100;
@@ -174,6 +214,9 @@ VxDocumentAuthenticateDlg::VxDocumentAuthenticateDlg(QWidget *parent)
     initWidgets();
 
     ui->label_documentname->installEventFilter(this);
+    // The account's picture may come after the sign-in; the row follows the account record.
+    if (VCloudAccountService *service = accountService())
+        connect(service, &VCloudAccountService::userInfoChange, this, &VxDocumentAuthenticateDlg::updateAccountRow);
     if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
         if (VxCorvaneMemberService *service = instance->memberService())
             connect(service, &VxCorvaneMemberService::userLoginFinish, this,
@@ -283,19 +326,22 @@ void VxDocumentAuthenticateDlg::fitToTexts()
 
 void VxDocumentAuthenticateDlg::updateAccountRow()
 {
-    const bool signedIn = isUserLogined();
-    // The host's account record carries no avatar path, so the signed-out picture is shown.
-    const QString picture = svgPathFormat(true).arg(QStringLiteral("unloggin"));
+    const VZELUserInfo record = accountRecord();
+    const bool signedIn = record.logined();
+    const QString path = record.avatarPath().isEmpty() ? record.avatarPath2() : record.avatarPath();
     QString name;
     QString loginType;
-    if (!signedIn || !loginTypeDisplayName(currentUserId(), &name, &loginType, false))
+    if (!signedIn || !loginTypeDisplayName(record.userId(), &name, &loginType, false))
         name.clear();
     if (!signedIn || name.isEmpty())
         name = tr("Unlogined");
-    const QString displayName = signedIn ? currentUserName() : QString();
-    if (!displayName.isEmpty())
-        name = displayName;
-    ui->loginUserPic->setPixmap(renderSvgPixmap(picture, ui->loginUserPic->size()));
+    if (signedIn && !record.userName().isEmpty())
+        name = record.userName();
+    const QPixmap picture = signedIn && !path.isEmpty() ? roundAccountPicture(path) : QPixmap();
+    ui->loginUserPic->setPixmap(picture.isNull()
+                                    ? renderSvgPixmap(svgPathFormat(true).arg(QStringLiteral("unloggin")),
+                                                      ui->loginUserPic->size())
+                                    : picture);
     ui->labelUserType->setText(loginType.isEmpty() ? QString() : QStringLiteral("\uFF08%1\uFF09").arg(loginType));
     ui->loginUserName->setText(truncateWithEllipsis(name, 9));
     fitToTexts();
