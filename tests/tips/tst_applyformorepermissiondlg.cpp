@@ -3,7 +3,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QJsonObject>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "applicationfixture.h"
@@ -56,6 +58,7 @@ private slots:
     void answersShownInToast();
     void twoFailures();
     void otherTaskIgnored();
+    void answerOfAnotherDialogIgnored();
     void ownerLineNamesTheCreator();
 
 private:
@@ -194,6 +197,44 @@ void TestApplyForMorePermissionDlg::otherTaskIgnored()
     emit CurrentDocRightDataHandler::instance()->sig_finishedApplyMorePermission(0, QStringLiteral("OtherTask"));
     QCOMPARE(toastText(dlg), QString());
     QVERIFY(applyButton(dlg)->isEnabled());
+}
+
+// A dialog closed with its request in flight: the next dialog does not take that answer, and
+// with nothing new ticked its Apply stays off. Its own request's answer is still its own.
+void TestApplyForMorePermissionDlg::answerOfAnotherDialogIgnored()
+{
+    QVERIFY(m_services.process().addFault(
+        QJsonObject{{"path", QStringLiteral("/wxapi/v2/doc/%1/request").arg(QLatin1String(kPlan))},
+                    {"status", 503}, {"delay_ms", 600}}));
+    QString firstTask;
+    {
+        VxApplyForMorePermissionDlg first(0, nullptr);
+        first.setHeldRights(0x01);
+        first.show();
+        box(first, 2)->setChecked(true);
+        QTest::mouseClick(applyButton(first), Qt::LeftButton);
+        firstTask = first.pendingTask();
+        QVERIFY(firstTask.startsWith(VxApplyForMorePermissionDlg::taskId()));
+    }
+    VxApplyForMorePermissionDlg second(0, nullptr);
+    second.setHeldRights(0x01);
+    second.show();
+    QSignalSpy answers(CurrentDocRightDataHandler::instance(),
+                       &CurrentDocRightDataHandler::sig_finishedApplyMorePermission);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+    QCOMPARE(answers.first().at(1).toString(), firstTask);
+    QCOMPARE(toastText(second), QString());
+    QVERIFY(!QTest::qWaitFor([&] { return applyButton(second)->isEnabled() || !toastText(second).isEmpty(); },
+                             VxApplyForMorePermissionDlg::resultDisplayMs() + 300));
+
+    // An answer under the bare task name is nobody's request either.
+    box(second, 1)->setChecked(true);
+    emit CurrentDocRightDataHandler::instance()->sig_finishedApplyMorePermission(
+        1, VxApplyForMorePermissionDlg::taskId());
+    QCOMPARE(toastText(second), QString());
+    QTest::mouseClick(applyButton(second), Qt::LeftButton);
+    QVERIFY(second.pendingTask() != firstTask);
+    QTRY_COMPARE(toastText(second), QStringLiteral("Request sent"));
 }
 
 void TestApplyForMorePermissionDlg::ownerLineNamesTheCreator()
