@@ -1498,6 +1498,14 @@ Please disable share and try again.</source>
         <source>replicated</source>
         <translation>已复制</translation>
     </message>
+    <message>
+        <source>(not verified)</source>
+        <translation>（未核实）</translation>
+    </message>
+    <message>
+        <source>The evidence service could not confirm this document&apos;s authentication. Check your network, or authenticate the document again.</source>
+        <translation>存证服务未能确认此文档的认证。请检查网络，或重新认证文档。</translation>
+    </message>
 </context>
 <context>
     <name>VxCorvaneDlgV3</name>

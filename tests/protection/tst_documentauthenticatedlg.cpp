@@ -17,6 +17,7 @@
 #include "ivsecuritydocument.h"
 #include "modalanswerer.h"
 #include "tlvtesting.h"
+#include "vdcinfoc.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
@@ -154,6 +155,29 @@ private slots:
         core()->signOut();
         QTRY_COMPARE(dialog.findChild<QLabel *>("loginUserName")->text(), QString("Unlogined"));
         QVERIFY(picture->pixmap()->toImage() != shown);
+    }
+
+    // Telemetry knows the states 0 to 3: a document whose evidence the service did not confirm
+    // is reported as unauthenticated when the dialog opens and closes.
+    void notVerifiedIsReportedAsUnauthenticated()
+    {
+        VHostDocument *doc = protectedDocument("unconfirmed.zel", "text");
+        const QString id = QStringLiteral("ZAunconfirmed");
+        doc->data().evidence = VEvidence{id, QStringLiteral("2026-12-05T09:07:00Z")};
+        VxEvidenceDocInstance::instance()->setEvidenceInfo(
+            id, VxEvidenceDocInfo{QString(), QString(), QStringLiteral("10001"), int(EvidenceNotVerified), false});
+        VDcInfoC::instance()->clear();
+        VxZelAuthenticateDlg dialog(nullptr);
+        load(&dialog);
+        QTRY_COMPARE(dialog.evidenceStateShown(), int(EvidenceNotVerified));
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_close"), Qt::LeftButton);
+        QStringList reported;
+        for (const VDcInfoC::Event &e : VDcInfoC::instance()->events()) {
+            if (e.name.startsWith(QLatin1String("tob_security_authentication_")) && e.params.contains("doc_evidence_state"))
+                reported << e.name + '=' + e.params.value("doc_evidence_state");
+        }
+        QCOMPARE(reported, QStringList({"tob_security_authentication_oppendialog=0",
+                                        "tob_security_authentication_closedialog=0"}));
     }
 
     void authenticateTamperAndCancel()

@@ -49,6 +49,13 @@
 
 namespace {
 
+// Telemetry knows the states 0 to 3: evidence the service did not confirm counts as
+// unauthenticated there.
+int reportedEvidenceState(int state)
+{
+    return state == EvidenceNotVerified ? int(EvidenceNone) : state;
+}
+
 VCloudAccountService *accountService()
 {
     VApplication *app = VApplication::instance();
@@ -450,7 +457,7 @@ void VxDocumentAuthenticateDlg::onDelayLoad()
     updateDocumentIcon();
     refreshEvidenceState();
     m_initialState = m_state;
-    postAuthenticationOpenEvent(m_state);
+    postAuthenticationOpenEvent(reportedEvidenceState(m_state));
 }
 
 void VxDocumentAuthenticateDlg::initIsTeamSecurityDoc()
@@ -848,6 +855,6 @@ void VxDocumentAuthenticateDlg::onCloseBtn()
         change = 2;
     else if (m_state == EvidenceAuthenticated)
         change = m_initialState != EvidenceNone ? 3 : 1;
-    postAuthenticationCloseEvent(m_state, change);
+    postAuthenticationCloseEvent(reportedEvidenceState(m_state), change);
     close();
 }
