@@ -11,7 +11,9 @@
 #include "applicationfixture.h"
 #include "dialogs/protection/vxapplyformorepermissiondlg.h"
 #include "service/currentdocrightdatahandler.h"
+#include "vdocumentdata.h"
 #include "vhostcore.h"
+#include "vhostdocument.h"
 #include "widgets/applypermissionresultwidget.h"
 #include "widgettestmain.h"
 
@@ -60,6 +62,7 @@ private slots:
     void otherTaskIgnored();
     void answerOfAnotherDialogIgnored();
     void ownerLineNamesTheCreator();
+    void longOwnerNameIsElided();
 
 private:
     applyfixture::Services m_services;
@@ -245,6 +248,26 @@ void TestApplyForMorePermissionDlg::ownerLineNamesTheCreator()
     // The creator, Alice Marsh (10001), with her login type; the line fits its width.
     QVERIFY2(text.startsWith(QStringLiteral("Apply permissions from owner Alice Marsh")), qPrintable(text));
     QVERIFY(text.contains(QLatin1Char(':')));
+    QVERIFY(label->fontMetrics().horizontalAdvance(text) <= static_cast<int>(VZELStyle::dpiScaled(356)));
+}
+
+// A creator's name too wide for the line is elided at the right; the rest of the line stays
+// whole and the line keeps within its width.
+void TestApplyForMorePermissionDlg::longOwnerNameIsElided()
+{
+    VHostDocument *doc = VHostCore::instance()->activeDocument();
+    QVERIFY(doc);
+    doc->data().creatorId = 20004;
+    VxApplyForMorePermissionDlg dlg(0, nullptr);
+    auto *label = dlg.findChild<QLabel *>(QStringLiteral("label_desc"));
+    const QString text = label->text();
+    const QString prefix = QStringLiteral("Apply permissions from owner ");
+    QVERIFY2(text.startsWith(prefix + QStringLiteral("Leopoldine")), qPrintable(text));
+    QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Sigmaringen")));
+    // The login type after the colon is never cut.
+    const QString rest = text.mid(text.indexOf(QLatin1Char(':')) + 1);
+    QVERIFY2(rest.isEmpty() || (rest.startsWith(QLatin1Char('(')) && rest.endsWith(QLatin1Char(')'))), qPrintable(text));
     QVERIFY(label->fontMetrics().horizontalAdvance(text) <= static_cast<int>(VZELStyle::dpiScaled(356)));
 }
 
