@@ -19,6 +19,7 @@
 #include "tlvtesting.h"
 #include "vdcinfoc.h"
 #include "vdocumentdata.h"
+#include "vdocumentenvelope.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vsecdocserverhelper.h"
@@ -57,6 +58,25 @@ QStringList principalsOf(VHostDocument *doc)
         }
     }
     return out;
+}
+
+QStringList principalsOf(const VHostDocumentData &data)
+{
+    QStringList out;
+    for (const VPrincipalPtr &p : data.principals)
+        out << QStringLiteral("%1:%2:%3").arg(p->id).arg(p->type).arg(p->rights);
+    return out;
+}
+
+// The document as its file on disk holds it.
+VHostDocumentData fileOf(VHostDocument *doc)
+{
+    VHostDocumentData data;
+    QFile file(doc->filePath());
+    QString error;
+    if (file.open(QIODevice::ReadOnly))
+        VDocumentEnvelope::read(file.readAll(), &data, &error);
+    return data;
 }
 
 } // namespace
@@ -367,12 +387,26 @@ private slots:
         QCOMPARE(department.answered(), before == "unprotected");
         // A failed save goes back to the information page without a message.
         QCOMPARE(pages(&dialog)->currentIndex(), path.isEmpty() ? 0 : 2);
-        QCOMPARE(evidenceIdOfDocument(doc->comDocument()), idBefore);
-        QCOMPARE(principalsOf(doc), principalsBefore);
-        // A registration refused after the save leaves the saved file in the protection
-        // format; the rights list is the one from before.
-        if (path != registration || before != "unprotected")
+        // The open document is what its file holds.
+        const VHostDocumentData file = fileOf(doc);
+        QCOMPARE(file.evidence ? file.evidence->id : QString(), evidenceIdOfDocument(doc->comDocument()));
+        QCOMPARE(principalsOf(file), principalsOf(doc));
+        QCOMPARE(file.isProtected(), sec->protectionCount() != 0);
+        const bool savedUnregistered = path == registration;
+        if (savedUnregistered) {
+            // The registration failed after the save: the saved record and protection are
+            // kept, and the record shows as not verified.
+            const QString kept = evidenceIdOfDocument(doc->comDocument());
+            QVERIFY(!kept.isEmpty() && kept != idBefore);
+            QCOMPARE(VxEvidenceDocInstance::instance()->evidenceState(kept), int(EvidenceNotVerified));
+            QVERIFY(sec->protectionCount() != 0);
+            if (before != "unprotected")
+                QCOMPARE(principalsOf(doc), principalsBefore);
+        } else {
+            QCOMPARE(evidenceIdOfDocument(doc->comDocument()), idBefore);
+            QCOMPARE(principalsOf(doc), principalsBefore);
             QCOMPARE(sec->protectionCount(), protectionBefore);
+        }
         // The failed run's number is not kept as a record.
         for (const QString &id : VxEvidenceDocInstance::instance()->evidenceIds())
             QVERIFY2(VxEvidenceDocInstance::instance()->evidenceState(id) != EvidenceAuthenticating, qPrintable(id));
@@ -380,10 +414,12 @@ private slots:
         // The link goes back to the information page; the next run exchanges a fresh number.
         dialog.onReflashLinkClicked();
         QCOMPARE(pages(&dialog)->currentIndex(), 0);
+        if (savedUnregistered)
+            QCOMPARE(dialog.evidenceStateShown(), int(EvidenceNotVerified));
         ModalAnswerer again;
         again.setDialogName("departmentProtectionTip");
         again.pressName("btnOK");
-        runFrom(&dialog, before == "tampered" ? "pushButton_reAuth" : "pushButton_auth");
+        runFrom(&dialog, before == "tampered" || savedUnregistered ? "pushButton_reAuth" : "pushButton_auth");
         QCOMPARE(dialog.evidenceStateShown(), int(EvidenceAuthenticated));
         QVERIFY(evidenceIdOfDocument(doc->comDocument()) != idBefore);
     }

@@ -712,7 +712,25 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
     SysFreeString(data);
 
     if (authenticateAndFetchEvidence() != EvidenceSucceeded) {
-        rollBack();
+        if (readOnly) {
+            // The save went to a copy: the document stays as its file is.
+            rollBack();
+        } else {
+            // The saved file holds the unregistered record and the protection it was saved
+            // with: the open document keeps them too, and the record shows as not verified,
+            // as it does when the file is opened again.
+            postAuthenticationFailEvent(kFailRun);
+            VxEvidenceDocInfo unconfirmed;
+            unconfirmed.zelUserId = currentUserId();
+            unconfirmed.state = EvidenceNotVerified;
+            client->setEvidenceInfo(m_authNo, unconfirmed);
+            if (!oldId.isEmpty() && oldId != m_authNo)
+                client->removeEvidence(oldId);
+            m_evidence = unconfirmed;
+            m_state = EvidenceNotVerified;
+            // "reflash page" comes back to the state the document is in now.
+            updateStatePage(EvidenceNotVerified);
+        }
         ui->stackedWidget->setCurrentIndex(PageFailed);
         return;
     }
