@@ -2038,17 +2038,6 @@ Please disable share and try again.</source>
     </message>
 </context>
 <context>
-    <name>VxDocumentSecurityCenterCommand</name>
-    <message>
-        <source>Document security Center</source>
-        <translation>文档安全中心</translation>
-    </message>
-    <message>
-        <source>The document has not been saved yet. Save it as an ordinary document to open the security center?</source>
-        <translation>文档尚未保存。是否将其保存为普通文档并打开安全中心？</translation>
-    </message>
-</context>
-<context>
     <name>VxDocumentSecurityCenterDlgAccountEncryptSetting</name>
     <message>
         <source>ZEL document encryption</source>
