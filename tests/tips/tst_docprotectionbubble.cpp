@@ -17,6 +17,7 @@
 
 #include "applicationfixture.h"
 #include "bubblefixture.h"
+#include "core/documentfunctions.h"
 #include "core/vxcorvanesettings.h"
 #include "service/currentdocrightdatahandler.h"
 #include "tips/bubbleclock.h"
@@ -239,6 +240,44 @@ private slots:
         QTRY_VERIFY(bubble.isVisible());
         QCOMPARE(bubble.findChild<QLabel *>(QStringLiteral("label_title1"))->text(), title);
         QVERIFY(bubble.isRefreshTimerActive());
+    }
+
+    // Hidden by a thin anchor, the showing is about its document: when the anchor grows over
+    // another document (the first closed or left), it does not come back with the old
+    // grantees and titles; it ends, counted once. Ended while hidden, it stays ended.
+    void thinAnchorOverAnotherDocumentEnds_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("other document active") << "switch";
+        QTest::newRow("document closed") << "close";
+        QTest::newRow("ended while hidden") << "closeBubble";
+    }
+
+    void thinAnchorOverAnotherDocumentEnds()
+    {
+        QFETCH(QString, change);
+        QVERIFY(m_services.signIn(QStringLiteral("bob.reader")));
+        VHostDocument *plan = openPlan();
+        const QString before = protectionEntry();
+        DocProtectionBubble bubble(m_window.get(), m_anchor);
+        bubble.setFilePath(documentFullPath(plan->comDocument()));
+        bubble.show();
+        m_anchor->setFixedSize(140, 1);
+        QTRY_VERIFY(!bubble.isVisible());
+        QVERIFY(bubble.isRefreshTimerActive());
+        if (change == "switch") {
+            openDoc(kContract, 10001, {"10001/2/DF"});
+        } else if (change == "close") {
+            VHostCore::instance()->closeDocument(plan);
+        } else {
+            bubble.closeBubble(true);
+            QVERIFY(!bubble.isRefreshTimerActive());
+        }
+        m_anchor->setFixedSize(140, 20);
+        QTRY_VERIFY(!bubble.isRefreshTimerActive());
+        QVERIFY(!QTest::qWaitFor([&] { return bubble.isVisible(); }, 300));
+        QCOMPARE(before, QStringLiteral("0-%1").arg(kNow.toSecsSinceEpoch()));
+        QCOMPARE(protectionEntry(), QStringLiteral("1-%1").arg(kNow.addDays(1).toSecsSinceEpoch()));
     }
 
     // Which ends of a showing write the user's record.
