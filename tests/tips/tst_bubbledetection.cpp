@@ -192,6 +192,25 @@ private slots:
         QVERIFY(VxCorvaneSettings().contains(QStringLiteral("doc_protection_bubble_conf")));
     }
 
+    // An automatic showing hidden by a thin anchor is still a showing of its document: closing
+    // the document ends it, counted, and it does not return when the anchor grows.
+    void closingTheDocumentEndsAHiddenShowing()
+    {
+        VxCorvaneSettings().remove(QStringLiteral("doc_protection_bubble_conf"));
+        m_instance->docProtectionDetectPool()->detect(QStringLiteral("/docs/plan.zdoc"), 0);
+        QTRY_VERIFY(visibleBubble(m_window.get()));
+        DocProtectionBubble *bubble = visibleBubble(m_window.get());
+        const QString before = VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString();
+        m_anchor->setFixedSize(140, 1);
+        QTRY_VERIFY(!bubble->isVisible());
+        QVERIFY(bubble->isRefreshTimerActive());
+        m_instance->closeDocProtectionBubble(true);
+        QVERIFY(!bubble->isRefreshTimerActive());
+        QVERIFY(VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString() != before);
+        m_anchor->setFixedSize(140, 20);
+        QVERIFY(!QTest::qWaitFor([&] { return bubble->isVisible(); }, 300));
+    }
+
 private:
     VxCorvaneInstance *m_instance = nullptr;
     std::unique_ptr<VxMainWindow> m_window;
