@@ -19,6 +19,7 @@ void installModuleServices()
     accessors.userChanged = [] {
         ensureAccountEncryptionBubbleRecord();
         ensureDocProtectionBubbleRecord();
+        ensureCvtPasswordDocRecord();
     };
     moduleservices::install(accessors);
 }

@@ -141,6 +141,23 @@ private slots:
         QVERIFY(record.value(QStringLiteral("10002")).toString().startsWith(QStringLiteral("?-")));
     }
 
+    // Every change of the signed-in user gives the new user the records of the account
+    // encryption offer and of the conversion offer ("notlogin" when signed out).
+    void userChangeCreatesTheOfferRecords()
+    {
+        const auto record = [](const char *key) {
+            return QJsonDocument::fromJson(VxCorvaneSettings().value(QLatin1String(key)).toString().toUtf8()).object();
+        };
+        VxCorvaneSettings().remove(QStringLiteral("account_encryption_cvt_v2"));
+        VxCorvaneSettings().remove(QStringLiteral("account_encryption_bubble_conf_v4"));
+        VHostCore::instance()->signIn(QStringLiteral("10049"), QStringLiteral("Wim"));
+        QTRY_VERIFY(record("account_encryption_cvt_v2").value(QStringLiteral("10049")).toString().startsWith("?-"));
+        QVERIFY(record("account_encryption_bubble_conf_v4").value(QStringLiteral("10049")).toString().startsWith("?-"));
+        VHostCore::instance()->signOut();
+        QTRY_VERIFY(record("account_encryption_cvt_v2").value(QStringLiteral("notlogin")).toString().startsWith("?-"));
+        VHostCore::instance()->signIn(QStringLiteral("10002"), QStringLiteral("Bob"));
+    }
+
     void anotherDocumentWindowEndsAndCountsTheShowing()
     {
         // Another protected document, opened before the showing: only its window becoming
