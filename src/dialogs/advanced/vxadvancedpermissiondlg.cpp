@@ -6,7 +6,6 @@
 #include <QPainter>
 
 #include "core/accounthelpers.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
@@ -17,6 +16,7 @@
 #include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/moduleservices.h"
 #include "service/vxcorvanememberservice.h"
 #include "ui_dlgadvancedpermission.h"
 #include "vshadowborder.h"
@@ -66,7 +66,7 @@ VxAdvancedPermissionDlg::VxAdvancedPermissionDlg(QWidget *parent, const QString 
     else
         setupFullForm();
 
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+    if (ModuleInstance *instance = moduleservices::instance()) {
         if (VxCorvaneMemberService *service = instance->memberService())
             connect(service, &VxCorvaneMemberService::userLoginFinish, this,
                     &VxAdvancedPermissionDlg::onUserLoginFinished);
@@ -286,7 +286,7 @@ void VxAdvancedPermissionDlg::paintEvent(QPaintEvent *event)
 
 void VxAdvancedPermissionDlg::closeEvent(QCloseEvent *event)
 {
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+    if (ModuleInstance *instance = moduleservices::instance()) {
         if (VxCorvaneMemberService *service = instance->memberService())
             service->clearPendingHistory();
     }

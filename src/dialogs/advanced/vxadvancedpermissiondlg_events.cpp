@@ -9,7 +9,6 @@
 #include <QHash>
 #include <QMetaObject>
 
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanetelemetry.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
@@ -21,6 +20,7 @@
 #include "dialogs/permission/documentsecuritychange.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/moduleservices.h"
 #include "widgets/vadvancepermissiondlgtitle.h"
 
 namespace {
@@ -64,7 +64,7 @@ QVariant VxAdvancedPermissionDlg::execCommand(const QVariant &cmd, const QVarian
     }
     if (command == QLatin1String("triggerAutoEncrypt")) {
         const bool on = args.toBool();
-        if (VxCorvaneInstance *instance = VxCorvaneInstance::instance())
+        if (ModuleInstance *instance = moduleservices::instance())
             instance->saveAutoEncryptChoice(on ? 1 : 0);
         sendUsageEvent(3, on ? 27 : 28);
         return QVariant();

@@ -9,13 +9,13 @@
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/modulesettings.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/permission/vxcorvanedlgv2_shared.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/moduleservices.h"
 #include "service/teamsecurity.h"
 #include "service/vxcorvanememberservice.h"
 #include "tips/accountencryptionchrome.h"
@@ -91,13 +91,13 @@ int scaled(double length)
 
 bool onlyAddPermissionMode()
 {
-    VxCorvaneInstance *instance = VxCorvaneInstance::existingInstance();
-    return instance && instance->property(kOnlyAddPermission).toBool();
+    ModuleInstance *instance = moduleservices::existingInstance();
+    return instance && instance->moduleObject()->property(kOnlyAddPermission).toBool();
 }
 
 int securityCenterEntry()
 {
-    VxCorvaneInstance *instance = VxCorvaneInstance::existingInstance();
+    ModuleInstance *instance = moduleservices::existingInstance();
     return instance ? instance->securityCenterEntry() : -1;
 }
 
@@ -538,7 +538,7 @@ void VxCorvaneDlgV2::initConnections()
             &VxCorvaneDlgV2::onAdvancedPermissionLabelClicked);
     connect(ui->wechatPermission, &UserLineLinkLabel::labelClicked, this,
             qOverload<>(&VxCorvaneDlgV2::onWechatPermissionClicked));
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+    if (ModuleInstance *instance = moduleservices::instance()) {
         if (VxCorvaneMemberService *service = instance->memberService())
             connect(service, &VxCorvaneMemberService::userLoginFinish, this, &VxCorvaneDlgV2::onUserLoginFinished);
     }

@@ -17,6 +17,7 @@
 #include "dialogs/permission/vxcorvanedlgv2_shared.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/accountlookups.h"
 #include "service/accountrequests.h"
 #include "service/teamsecurity.h"
 #include "service/vxcorvanememberservice.h"

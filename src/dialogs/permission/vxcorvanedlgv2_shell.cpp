@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QShowEvent>
 
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvaneusage.h"
 #include "dialogs/permission/vxcorvanedlgv2_shared.h"
 #include "ivdocument.h"
+#include "service/moduleservices.h"
 #include "service/vxcorvanememberservice.h"
 #include "ui_dlgdocsecurityv2.h"
 #include "vxapplication.h"
@@ -178,7 +178,7 @@ void VxCorvaneDlgV2::paintEvent(QPaintEvent *)
 
 void VxCorvaneDlgV2::closeEvent(QCloseEvent *event)
 {
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::existingInstance()) {
+    if (ModuleInstance *instance = moduleservices::existingInstance()) {
         if (VxCorvaneMemberService *service = instance->memberService())
             service->clearPendingHistory();
     }
