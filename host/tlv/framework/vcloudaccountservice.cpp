@@ -395,8 +395,9 @@ void VCloudAccountService::fetchAccountPicture()
                                        QStringLiteral("picture of account %1 not kept").arg(m_pictureUser));
                 return;
             }
+            // The record names it from now on; no userInfoChange: the account itself did not
+            // change, and whoever waits for a sign-in must not take this for one.
             m_fetchedPicture = file;
-            emit userInfoChange(1);
         });
     });
 }

@@ -66,7 +66,7 @@ private:
     void deliver(const QString &requestId, bool ok, const VRpcResponse &response,
                  QObject *receiver, const QString &slot);
     // After a sign-in with a services session: the account's "pic" from the directory, then
-    // the picture itself into pictureFile(); userInfoChange(1) once it is there.
+    // the picture itself into pictureFile(); the record names it once it is there.
     void fetchAccountPicture();
 
     QSet<QString> m_pending;

@@ -222,9 +222,6 @@ VxDocumentAuthenticateDlg::VxDocumentAuthenticateDlg(QWidget *parent)
     initWidgets();
 
     ui->label_documentname->installEventFilter(this);
-    // The account's picture may come after the sign-in; the row follows the account record.
-    if (VCloudAccountService *service = accountService())
-        connect(service, &VCloudAccountService::userInfoChange, this, &VxDocumentAuthenticateDlg::updateAccountRow);
     if (ModuleInstance *instance = moduleservices::instance()) {
         if (VxCorvaneMemberService *service = instance->memberService())
             connect(service, &VxCorvaneMemberService::userLoginFinish, this,
