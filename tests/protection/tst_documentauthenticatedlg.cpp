@@ -28,6 +28,10 @@
 #include "widgets/vxaccountinfowidget.h"
 #include "zelservicesprocess.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <httplib.h>
+
 namespace {
 
 QString evidenceDataOf(VHostDocument *doc)
@@ -151,6 +155,15 @@ private slots:
     // signed-out picture and "Unlogined".
     void accountRowShowsTheAccountPicture()
     {
+        // Signed in as the host's sign-in does it: with the picture the answer names.
+        httplib::Client client = m_services.client();
+        client.set_read_timeout(10);
+        auto answer = client.Post("/api/signin", R"({"account":"alice.owner"})", "application/json");
+        QVERIFY(answer && answer->status == 200);
+        const QJsonObject signedIn = QJsonDocument::fromJson(QByteArray::fromStdString(answer->body)).object();
+        const QString address = signedIn.value("user").toObject().value("pic").toString();
+        QVERIFY(address.contains(QStringLiteral("/avatars/10001.png?t=")));
+        core()->signIn("10001", "alice.owner", QString(), "5001", signedIn.value("sessionid").toString(), address);
         CloudUserInfo record;
         QTRY_VERIFY_WITH_TIMEOUT(!VxFalaipcServiceInstance::instance()->userInfo(&record)->avatarPath.isEmpty(), 10000);
         const QImage file(record.avatarPath);

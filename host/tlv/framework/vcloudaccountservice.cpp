@@ -355,50 +355,33 @@ void VCloudAccountService::fetchAccountPicture()
     m_fetchedPicture.clear();
     const QString file = pictureFile(m_pictureUser);
     m_keptPicture = !file.isEmpty() && QFileInfo::exists(file) ? file : QString();
-    const QString domain = SecDocServerHelper::getDomain();
-    if (file.isEmpty() || !account.serverSession || domain.isEmpty())
+    // The picture the sign-in named; a sign-in without services names none.
+    const QUrl address(account.pictureUrl, QUrl::StrictMode);
+    if (file.isEmpty() || !account.serverSession || !address.isValid()
+        || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https")))
         return;
 
-    const QByteArray cookie = "zel_sid=" + account.sessionId.toUtf8();
-    QNetworkRequest lookup(QUrl(domain + QStringLiteral("/api/directory/users/") + pathSegment(m_pictureUser),
-                                QUrl::StrictMode));
-    lookup.setRawHeader("Cookie", cookie);
-    lookup.setTransferTimeout(kDirectoryTimeoutMs);
-    QNetworkReply *reply = m_network->get(lookup);
-    connect(reply, &QNetworkReply::finished, this, [=] {
-        reply->deleteLater();
+    QNetworkRequest download(address);
+    AddClientInfoHeader(&download);
+    download.setTransferTimeout(kDirectoryTimeoutMs);
+    QNetworkReply *picture = m_network->get(download);
+    connect(picture, &QNetworkReply::finished, this, [=] {
+        picture->deleteLater();
         if (round != m_pictureRound)
             return; // another account since
-        const QJsonObject member = QJsonDocument::fromJson(reply->readAll()).object();
-        const QUrl address(member.value(QStringLiteral("pic")).toString(), QUrl::StrictMode);
-        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200 || !address.isValid()
-            || !address.scheme().startsWith(QLatin1String("http"))) {
+        const QByteArray bytes = picture->readAll();
+        QImage image;
+        const bool ok = picture->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200
+                        && image.loadFromData(bytes) && QDir().mkpath(QFileInfo(file).path());
+        QSaveFile out(file);
+        if (!ok || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
             VxLogger::writeWarning(QStringLiteral("cloudaccount"),
-                                   QStringLiteral("no picture address for account %1").arg(m_pictureUser));
+                                   QStringLiteral("picture of account %1 not kept").arg(m_pictureUser));
             return;
         }
-        QNetworkRequest download(address);
-        AddClientInfoHeader(&download);
-        download.setTransferTimeout(kDirectoryTimeoutMs);
-        QNetworkReply *picture = m_network->get(download);
-        connect(picture, &QNetworkReply::finished, this, [=] {
-            picture->deleteLater();
-            if (round != m_pictureRound)
-                return;
-            const QByteArray bytes = picture->readAll();
-            QImage image;
-            const bool ok = picture->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200
-                            && image.loadFromData(bytes) && QDir().mkpath(QFileInfo(file).path());
-            QSaveFile out(file);
-            if (!ok || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-                VxLogger::writeWarning(QStringLiteral("cloudaccount"),
-                                       QStringLiteral("picture of account %1 not kept").arg(m_pictureUser));
-                return;
-            }
-            // The record names it from now on; no userInfoChange: the account itself did not
-            // change, and whoever waits for a sign-in must not take this for one.
-            m_fetchedPicture = file;
-        });
+        // The record names it from now on; no userInfoChange: the account itself did not
+        // change, and whoever waits for a sign-in must not take this for one.
+        m_fetchedPicture = file;
     });
 }
 

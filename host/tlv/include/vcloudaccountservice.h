@@ -65,8 +65,8 @@ private:
                              const QString &slot);
     void deliver(const QString &requestId, bool ok, const VRpcResponse &response,
                  QObject *receiver, const QString &slot);
-    // After a sign-in with a services session: the account's "pic" from the directory, then
-    // the picture itself into pictureFile(); the record names it once it is there.
+    // After a sign-in with a services session that named the account's picture: the picture
+    // into pictureFile(); the record names it once it is there.
     void fetchAccountPicture();
 
     QSet<QString> m_pending;
