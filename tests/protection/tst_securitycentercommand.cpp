@@ -51,64 +51,51 @@ private slots:
 
     void unsavedDocument_data()
     {
-        QTest::addColumn<bool>("agree");
-        QTest::addColumn<bool>("fileChosen");
-        QTest::newRow("agreed, a file chosen") << true << true;
-        QTest::newRow("agreed, the save as cancelled") << true << false;
-        QTest::newRow("declined") << false << false;
+        QTest::addColumn<bool>("choose");
+        QTest::newRow("file chosen") << true;
+        QTest::newRow("save-as cancelled") << false;
     }
 
-    // Agreed, the host's save as runs: a file chosen in its dialog is written as an ordinary
-    // document and the center opens; a cancelled save as leaves the center closed. Declined,
-    // no save is tried.
+    // A document without a file is saved at once as an ordinary document, through the
+    // application's save-as dialog (no question before it); once it is on disk the center
+    // opens. Cancelling the save-as opens nothing.
     void unsavedDocument()
     {
-        QFETCH(bool, agree);
-        QFETCH(bool, fileChosen);
-        const QString path = m_dir.filePath(QStringLiteral("never-saved-%1-%2.docx").arg(agree).arg(fileChosen));
-        const QString chosenPath = m_dir.filePath(QStringLiteral("chosen-%1.docx").arg(agree));
-        core()->setSaveAsChooser([fileChosen, chosenPath](VHostDocument *) {
-            return fileChosen ? chosenPath : QString();
-        });
+        QFETCH(bool, choose);
+        const QString path = m_dir.filePath(QStringLiteral("never-saved-%1.docx").arg(choose));
+        const QString chosen = m_dir.filePath(QStringLiteral("chosen-%1.docx").arg(choose));
         VHostDocument *doc = core()->newDocument(path);
         core()->setActiveDocument(doc);
         QVERIFY(isDocumentFileMissing(doc->comDocument()));
+        int asked = 0;
+        core()->setSaveAsChooser([&](VHostDocument *) {
+            ++asked;
+            return choose ? chosen : QString();
+        });
         const int saves = tlv::testing::saveLog().size();
 
-        ModalAnswerer tip;
-        tip.setDialogName(QStringLiteral("SecurityCenterSaveFirstTip"));
-        int savesBeforeAnswer = -1;
-        tip.run([&](QWidget *w) {
-            savesBeforeAnswer = tlv::testing::saveLog().size();
-            auto *dialog = qobject_cast<VxCorvaneTipDlg *>(w);
-            QVERIFY(dialog);
-            if (agree)
-                dialog->okButton()->click();
-            else
-                dialog->cancelButton()->click();
-        });
         ModalAnswerer center;
-        center.setDialogName(QStringLiteral("VxDocumentSecurityCenterDlg"));
-        center.setTimeout(1500);
-        center.closeWindow();
+        center.setTimeout(choose ? 10000 : 1500);
+        QString seen;
+        center.run([&](QWidget *w) {
+            seen = w->objectName();
+            w->close();
+        });
         VxDocumentSecurityCenterCommand command(nullptr, nullptr);
         command.onTriggered();
-        QVERIFY2(tip.answered(), qPrintable(tip.error()));
-        QCOMPARE(savesBeforeAnswer, saves);
+        core()->setSaveAsChooser(nullptr);
+        QCOMPARE(asked, 1);
         const QList<QJsonObject> log = tlv::testing::saveLog().mid(saves);
-        core()->setSaveAsChooser(VHostSaveAsChooser());
-        QCOMPARE(log.size(), agree ? 1 : 0);
-        if (agree) {
-            QCOMPARE(log.first().value(QStringLiteral("op")).toString(), QStringLiteral("saveAsDefault"));
-            QCOMPARE(log.first().value(QStringLiteral("result")).toString() == QLatin1String("0x00000000"), fileChosen);
-            QCOMPARE(log.first().value(QStringLiteral("protected")).toBool(), false);
-        }
-        if (fileChosen) {
-            QVERIFY2(center.answered(), qPrintable(center.error()));
-            QVERIFY(QFileInfo::exists(chosenPath));
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().value(QStringLiteral("protected")).toBool(), false);
+        QCOMPARE(center.answered(), choose);
+        if (choose) {
+            QCOMPARE(seen, QString("VxDocumentSecurityCenterDlg"));
+            QCOMPARE(log.first().value(QStringLiteral("result")).toString(), QString("0x00000000"));
+            QVERIFY(QFileInfo::exists(chosen));
         } else {
-            QTest::qWait(1600);
-            QVERIFY(!center.answered());
+            QCOMPARE(log.first().value(QStringLiteral("result")).toString(), QString("0x80004004"));
+            QVERIFY(!QFileInfo::exists(chosen));
         }
         QVERIFY(!QFileInfo::exists(path));
     }
