@@ -33,6 +33,8 @@ bool readEntry(const Json::Value &element, PageRight *entry)
     }
     entry->type = type.asInt();
     entry->rights = serverToClientRights(operations, false) & 0xFFu;
+    const Json::Value &title = element["principaltitle"];
+    entry->title = title.isString() ? QString::fromStdString(title.asString()) : QString();
     return true;
 }
 

@@ -15,6 +15,8 @@ struct PageRight
     QString id;
     int type = 0;
     unsigned int rights = 0;
+    // "principaltitle" when it is a string; empty otherwise.
+    QString title;
 };
 
 // The entries of a "docrights" array; false (and *out empty) unless value is an array whose
