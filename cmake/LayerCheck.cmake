@@ -1,11 +1,10 @@
-# cmake -DSOURCE_DIR=<src> [-DEXCEPTIONS=<file>] -P LayerCheck.cmake
+# cmake -DSOURCE_DIR=<src> -P LayerCheck.cmake
 # Fails when a file of the module includes a header of a layer above its own. The layers, from
 # the bottom: the foundation (core files outside corvane_top) <- service <- widgets <- dialogs
 # and tips (one level; they may include each other) <- the top (core files that
 # core/CMakeLists.txt lists for corvane_top). Resources and headers outside SOURCE_DIR (Qt, the
-# host) are not checked.
-# EXCEPTIONS lists upward includes that are still to be cut, one "file -> header" a line,
-# paths relative to SOURCE_DIR; a service or foundation file may not be listed there.
+# host) are not checked. No layer takes an exception: what a lower layer needs from a higher
+# one it gets through an interface of its own layer or one below (service/moduleservices.h).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -56,23 +55,13 @@ function(layer_of out_rank out_name path)
     set(${out_name} "${name}" PARENT_SCOPE)
 endfunction()
 
-set(allowed "")
-if(EXCEPTIONS)
-    file(STRINGS "${EXCEPTIONS}" exception_lines REGEX "^[^#].* -> ")
-    foreach(line IN LISTS exception_lines)
-        string(REGEX REPLACE "^([^ ]+) -> ([^ ]+)$" "\\1" from "${line}")
-        layer_of(rank name "${from}")
-        if(rank EQUAL 1)
-            message(FATAL_ERROR "LayerCheck: ${EXCEPTIONS}: the ${name} layer takes no exceptions: ${line}")
-        endif()
-        list(APPEND allowed "${line}")
-    endforeach()
+if(DEFINED EXCEPTIONS)
+    message(FATAL_ERROR "LayerCheck: the layers take no exceptions (EXCEPTIONS=${EXCEPTIONS})")
 endif()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 list(SORT sources)
 set(faults "")
-set(used "")
 foreach(src IN LISTS sources)
     layer_of(src_rank src_layer "${src}")
     if(src_rank LESS 0)
@@ -95,21 +84,11 @@ foreach(src IN LISTS sources)
         file(RELATIVE_PATH target "${SOURCE_DIR}" "${target}")
         layer_of(to_rank to_layer "${target}")
         if(to_rank GREATER src_rank)
-            set(entry "${src} -> ${target}")
-            if(entry IN_LIST allowed)
-                list(APPEND used "${entry}")
-            else()
-                list(APPEND faults "  ${src} (${src_layer}) includes ${target} (${to_layer})")
-            endif()
+            list(APPEND faults "  ${src} (${src_layer}) includes ${target} (${to_layer})")
         endif()
     endforeach()
 endforeach()
 
-foreach(entry IN LISTS allowed)
-    if(NOT entry IN_LIST used)
-        message(STATUS "LayerCheck: no longer needed, remove from the exceptions: ${entry}")
-    endif()
-endforeach()
 if(faults)
     list(JOIN faults "\n" text)
     message(FATAL_ERROR "LayerCheck: includes against the layers "

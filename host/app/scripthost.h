@@ -76,6 +76,12 @@ public:
         Q_UNUSED(text);
         return false;
     }
+    // The class of the command, the context its texts are translated in; empty when unknown.
+    virtual QString commandClass(const QString &id) const
+    {
+        Q_UNUSED(id);
+        return QString();
+    }
     // Shows the ribbon tab with that title (or context name); hosts without a ribbon fail.
     virtual bool selectTab(const QString &name, QString *error)
     {

@@ -91,8 +91,9 @@ QString checkAnswer(const ScriptLine &line)
 {
     const QString by = line.args.at(0);
     if (by != QLatin1String("text") && by != QLatin1String("name") && by != QLatin1String("file")
-        && by != QLatin1String("link"))
-        return usage("answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer file PATH");
+        && by != QLatin1String("link") && by != QLatin1String("page"))
+        return usage("answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer page SELECTOR"
+                     " | answer file PATH");
     return QString();
 }
 
@@ -157,7 +158,8 @@ const QVector<CommandSpec> &commands()
         {"trigger", 1, 9, "trigger COMMAND [PROPERTY=VALUE ...]", false, checkTrigger},
         {"edit", 1, 1, "edit TEXT", false, {}},
         {"tab", 1, 1, "tab NAME", false, {}},
-        {"answer", 2, 2, "answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer file PATH",
+        {"answer", 2, 2,
+         "answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer page SELECTOR | answer file PATH",
          false, checkAnswer},
         {"call", 1, 2, "call FUNCTION [JSON]", true, checkCall},
         {"save", 0, 0, "save", false, {}},
@@ -167,7 +169,12 @@ const QVector<CommandSpec> &commands()
          false, [](const ScriptLine &l) { return checkNumberArg(l, 2, "format code"); }},
         {"close", 0, 0, "close", false, {}},
         {"screenshot", 1, 1, "screenshot FILE.png", false, {}},
-        {"type", 2, 2, "type NAME TEXT", false, {}},
+        {"type", 2, 3, "type NAME TEXT | type page SELECTOR TEXT", false,
+         [](const ScriptLine &l) {
+             return l.args.size() == 3 && l.args.at(0) != QLatin1String("page")
+                        ? usage("type NAME TEXT | type page SELECTOR TEXT")
+                        : QString();
+         }},
         {"wait", 1, 3, kWaitUsage, false, checkWait},
         {"timeout", 1, 1, "timeout MS",
          false, [](const ScriptLine &l) { return checkNonNegative(l, 0, "time-out"); }},

@@ -55,6 +55,59 @@ bool pageHolds(QWidget *widget, const QString &selector)
     return false;
 }
 
+// Runs the action on the first element the CSS selector matches in a web page inside the
+// widget; false when no page holds one. The action is script text over the element `e` and the
+// text `t`; the selector and the text go in as JSON strings, never as script text.
+bool pageAct(QWidget *widget, const QString &selector, const QString &action, const QString &text = QString())
+{
+    if (!widget)
+        return false;
+    const QString quoted = QString::fromUtf8(QJsonDocument(QJsonArray{selector, text}).toJson(QJsonDocument::Compact));
+    const QString click = QStringLiteral("(function (s) { try { var e = document.querySelector(s[0]), t = s[1];"
+                                         " if (!e) return false; %1; return true; }"
+                                         " catch (x) { return false; } })(%2)")
+                              .arg(action, quoted);
+    const QList<QObject *> objects = widget->findChildren<QObject *>();
+    for (QObject *object : objects) {
+        if (!object->inherits("QWebFrame"))
+            continue;
+        QPointer<QObject> frame = object;
+        QVariant clicked;
+        if (QMetaObject::invokeMethod(object, "evaluateJavaScript", Q_RETURN_ARG(QVariant, clicked), Q_ARG(QString, click))
+            && clicked.toBool())
+            return true;
+        if (!frame)
+            return false;
+    }
+    return false;
+}
+
+// The English text as the interface shows it in the context of that class; empty without one,
+// so that one script runs in both languages.
+QString translated(const QString &context, const QString &text)
+{
+    if (context.isEmpty())
+        return QString();
+    return QCoreApplication::translate(context.toLatin1().constData(), text.toUtf8().constData());
+}
+
+// A user's click on the element: its handlers run.
+bool pageClick(QWidget *widget, const QString &selector)
+{
+    return pageAct(widget, selector, QStringLiteral("e.click()"));
+}
+
+// Typing into the page's field: focus, then each character added with its input event, as the
+// page sees key presses.
+bool pageType(QWidget *widget, const QString &selector, const QString &text)
+{
+    return pageAct(widget, selector,
+                   QStringLiteral("e.focus(); for (var i = 0; i < t.length; ++i) { e.value += t.charAt(i);"
+                                  " var v = document.createEvent('Event'); v.initEvent('input', true, true);"
+                                  " e.dispatchEvent(v); }"),
+                   text);
+}
+
 // The widget of that object name or class the modal dialog on top shows, itself or in a window
 // it owns (a toast over it); null when none is visible.
 template<typename T>
@@ -351,6 +404,10 @@ void ScriptRunner::answer(const ScriptLine &line)
         answerLink(line);
         return;
     }
+    if (line.args.at(0) == QLatin1String("page")) {
+        answerPage(line);
+        return;
+    }
     const DialogButtons::Match by = line.args.at(0) == QLatin1String("name") ? DialogButtons::Match::ObjectName
                                                                               : DialogButtons::Match::Text;
     const QString value = line.args.at(1);
@@ -375,6 +432,30 @@ void ScriptRunner::answer(const ScriptLine &line)
                 return false;
             }
             button->click();
+            return true;
+        });
+    };
+    waitFor(line, ready, timeoutMessage, press);
+}
+
+// An element of a web page in the dialog on top, clicked once a page holds it.
+void ScriptRunner::answerPage(const ScriptLine &line)
+{
+    const QString selector = line.args.at(1);
+    auto ready = [selector] { return pageHolds(DialogButtons::activeModal(), selector); };
+    auto timeoutMessage = [this, selector] {
+        QWidget *modal = DialogButtons::activeModal();
+        if (!modal)
+            return QStringLiteral("no modal dialog to answer within %1 ms").arg(m_timeout);
+        return QStringLiteral("no page element '%1' in %2 within %3 ms").arg(selector, DialogButtons::describe(modal)).arg(m_timeout);
+    };
+    auto press = [this, line, selector] {
+        QPointer<QWidget> modal = DialogButtons::activeModal();
+        runBlocking(line, [modal, selector](QString *e) {
+            if (!modal || !pageClick(modal, selector)) {
+                *e = QStringLiteral("the page element '%1' went away").arg(selector);
+                return false;
+            }
             return true;
         });
     };
@@ -422,6 +503,10 @@ void ScriptRunner::answerLink(const ScriptLine &line)
 // Key presses into a line edit of the dialog on top, one character at a time, as a user types.
 void ScriptRunner::type(const ScriptLine &line)
 {
+    if (line.args.size() == 3) {
+        typePage(line);
+        return;
+    }
     const QString name = line.args.at(0);
     const QString text = line.args.at(1);
     auto find = [name]() -> QLineEdit * {
@@ -450,6 +535,31 @@ void ScriptRunner::type(const ScriptLine &line)
                 QKeyEvent release(QEvent::KeyRelease, keyOf(c), Qt::NoModifier, QString(c));
                 if (edit)
                     QCoreApplication::sendEvent(edit, &release);
+            }
+            return true;
+        });
+    };
+    waitFor(line, ready, timeoutMessage, typeText);
+}
+
+// A field of a web page in the dialog on top, typed into once a page holds it.
+void ScriptRunner::typePage(const ScriptLine &line)
+{
+    const QString selector = line.args.at(1);
+    const QString text = line.args.at(2);
+    auto ready = [selector] { return pageHolds(DialogButtons::activeModal(), selector); };
+    auto timeoutMessage = [this, selector] {
+        QWidget *modal = DialogButtons::activeModal();
+        if (!modal)
+            return QStringLiteral("no modal dialog to type into within %1 ms").arg(m_timeout);
+        return QStringLiteral("no page element '%1' in %2 within %3 ms").arg(selector, DialogButtons::describe(modal)).arg(m_timeout);
+    };
+    auto typeText = [this, line, selector, text] {
+        QPointer<QWidget> modal = DialogButtons::activeModal();
+        runBlocking(line, [modal, selector, text](QString *e) {
+            if (!modal || !pageType(modal, selector, text)) {
+                *e = QStringLiteral("the page element '%1' went away").arg(selector);
+                return false;
             }
             return true;
         });
@@ -729,7 +839,7 @@ void ScriptRunner::expect(const ScriptLine &line)
         QString actual;
         if (!m_host->commandText(id, &actual))
             problem = QStringLiteral("no command '%1'").arg(id);
-        else if (actual != expected)
+        else if (actual != expected && actual != translated(m_host->commandClass(id), expected))
             problem = QStringLiteral("expected the label '%1' to read '%2', it reads '%3'").arg(id, expected, actual);
     } else if (what == QLatin1String("user")) {
         const QString actual = m_host->signedInAccount();

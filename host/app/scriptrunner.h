@@ -59,6 +59,8 @@ private:
 
     void answer(const ScriptLine &line);
     void answerLink(const ScriptLine &line);
+    void answerPage(const ScriptLine &line);
+    void typePage(const ScriptLine &line);
     void answerFile(const ScriptLine &line);
     void type(const ScriptLine &line);
     void call(const ScriptLine &line);

@@ -275,6 +275,13 @@ bool ZelScriptHost::commandText(const QString &id, QString *text) const
     return true;
 }
 
+QString ZelScriptHost::commandClass(const QString &id) const
+{
+    auto *window = qobject_cast<VxMainWindow *>(m_mainWindow.data());
+    VCommand *command = window ? window->commands()->findCommand(id) : nullptr;
+    return command ? QString::fromLatin1(command->metaObject()->className()) : QString();
+}
+
 IVDocument *ZelScriptHost::activeDocument() const
 {
     VHostDocument *doc = VHostCore::instance()->activeDocument();

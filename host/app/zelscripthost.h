@@ -36,6 +36,7 @@ public:
                             QString *error) override;
     bool editDocument(const QString &text, QString *error) override;
     bool commandText(const QString &id, QString *text) const override;
+    QString commandClass(const QString &id) const override;
     bool selectTab(const QString &name, QString *error) override;
 
     IVDocument *activeDocument() const override;

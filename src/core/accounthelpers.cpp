@@ -14,8 +14,6 @@
 
 #include "documentfunctions.h"
 #include "ivapplication.h"
-#include "service/accountrequests.h"
-#include "service/memberitem.h"
 #include "vapplication.h"
 #include "vcloudaccountservice.h"
 #include "vrtdirs.h"
@@ -65,7 +63,6 @@ const char *const kCompany = QT_TRANSLATE_NOOP("QObject", "company");
 const char *const kZel = QT_TRANSLATE_NOOP("QObject", "zel");
 const char *const kSchool = QT_TRANSLATE_NOOP("QObject", "school");
 const char *const kHuawei = QT_TRANSLATE_NOOP("QObject", "huawei");
-const char *const kLoginWord = QT_TRANSLATE_NOOP("QObject", "login");
 
 const char *loginTypeSourceWord(const QString &loginType)
 {
@@ -101,13 +98,6 @@ const char *loginTypeSourceWord(const QString &loginType)
     return nullptr;
 }
 
-// User id -> (display name, login-type display text); kept for the process.
-QHash<QString, QPair<QString, QString>> &displayNameCache()
-{
-    static QHash<QString, QPair<QString, QString>> cache;
-    return cache;
-}
-
 QString cloudClientConfigPath()
 {
     return vrt::dirs::localLumivardHome() + QStringLiteral("/ZEL Cloud Files/userdata/fala/config.ini");
@@ -141,11 +131,6 @@ bool isCompanyAccount()
     bool ok = false;
     const int companyId = info.companyID().toInt(&ok, 10);
     return ok && companyId != 0;
-}
-
-bool isCurrentUserMember(const MemberItem &member)
-{
-    return member.userid == currentUserId();
 }
 
 bool cloudAutoLoginEnabled()
@@ -200,58 +185,6 @@ QString loginTypeDisplayText(const QString &loginType)
     return word ? translated(word) : QString();
 }
 
-QString loginTypeKey(const QString &userId, bool *hasWechat)
-{
-    static const QStringList preference = {QStringLiteral("wechat"), QStringLiteral("qq"),
-                                           QStringLiteral("email"), QStringLiteral("sina"),
-                                           QStringLiteral("dingtalk"), QStringLiteral("xiaomi"),
-                                           QStringLiteral("phone")};
-    QStringList bound;
-    requestBindTypes(userId, &bound);
-    if (bound.isEmpty())
-        return QString();
-    if (hasWechat)
-        *hasWechat = bound.contains(preference.first());
-    for (const QString &type : preference) {
-        if (bound.contains(type))
-            return type;
-    }
-    return QString();
-}
-
-bool loginTypeDisplayName(const QString &userId, QString *name, QString *display, bool withLoginWord)
-{
-    QHash<QString, QPair<QString, QString>> &cache = displayNameCache();
-    auto cached = cache.constFind(userId);
-    QPair<QString, QString> entry;
-    if (cached != cache.constEnd()) {
-        entry = cached.value();
-    } else {
-        QString displayName;
-        QString type;
-        if (userId == currentUserId()) {
-            QString lastUserId;
-            QString lastUserName;
-            lastLoginRecord(&lastUserId, nullptr, &lastUserName);
-            if (lastUserId == userId)
-                displayName = lastUserName;
-            type = cloudLoginMode(userId);
-        }
-        if (displayName.isEmpty() || type.isEmpty()) {
-            type = loginTypeKey(userId, nullptr);
-            if (!userNickname(userId, &displayName))
-                return false;
-        }
-        entry = qMakePair(displayName, loginTypeDisplayText(type));
-        cache.insert(userId, entry);
-    }
-    if (name)
-        *name = entry.first;
-    if (display)
-        *display = QStringLiteral("%1%2").arg(entry.second, withLoginWord ? translated(kLoginWord) : QString());
-    return true;
-}
-
 bool acceptsDocumentEvent(const void *payload)
 {
     const QString app = QCoreApplication::applicationName();
@@ -292,16 +225,4 @@ int dataCollectionDivisor()
     bool ok = false;
     const int divisor = settings.value(QStringLiteral("infoColPercentage"), QStringLiteral("-1")).toString().toInt(&ok, 10);
     return ok && divisor >= 1 ? divisor : -1;
-}
-
-bool checkAccountOrPromptSignIn()
-{
-    VAccountRecord record;
-    if (!hostAccountRecord(&record))
-        return false;
-    if (record.loggedIn != 0)
-        return true;
-    if (VCloudAccountService *service = cloudAccountService())
-        service->showSignIn(1, QString(), QString());
-    return false;
 }

@@ -3,8 +3,6 @@
 
 #include <QString>
 
-struct MemberItem;
-
 QString currentUserName();
 // "-1" without the cloud-account service.
 QString currentCompanyId();
@@ -12,7 +10,6 @@ QString currentCompanyId();
 QString currentSessionId();
 // Signed in under a company whose id, read as a 32-bit decimal, is not 0.
 bool isCompanyAccount();
-bool isCurrentUserMember(const MemberItem &member);
 
 // The cloud client's automatic sign-in: its config.ini exists and "autologin" is not "0".
 bool cloudAutoLoginEnabled();
@@ -25,12 +22,6 @@ QString cloudLoginMode(const QString &userId);
 
 // Translated label of a login type key or provider account id; empty when unknown.
 QString loginTypeDisplayText(const QString &loginType);
-// The preferred login type bound to the account (a network request); *hasWechat tells
-// whether WeChat is bound, untouched when nothing is bound.
-QString loginTypeKey(const QString &userId, bool *hasWechat);
-// Display name and "<login type label><login word>" of an account, cached per process;
-// false, outputs untouched, when the nickname lookup fails.
-bool loginTypeDisplayName(const QString &userId, QString *name, QString *display, bool withLoginWord);
 
 // Per-application test of a document-event payload.
 bool acceptsDocumentEvent(const void *payload);
@@ -38,5 +29,3 @@ bool acceptsDocumentEvent(const void *payload);
 bool isNetworkPath(const QString &path);
 // The sampling divisor "infoColPercentage"; -1 when not set to a number of at least 1.
 int dataCollectionDivisor();
-// True when the host reports an account; otherwise opens the sign-in prompt (not waited for).
-bool checkAccountOrPromptSignIn();

@@ -1,21 +1,16 @@
 #include "core/moduleservicesinstall.h"
 
 #include "core/vxcorvaneinstance.h"
+#include "core/vxfalaipcserviceinstance.h"
 #include "service/moduleservices.h"
 #include "tips/bubbledisplayrecords.h"
 
 void installModuleServices()
 {
     moduleservices::Accessors accessors;
-    accessors.instance = []() -> QObject * { return VxCorvaneInstance::instance(); };
-    accessors.memberService = []() -> VxCorvaneMemberService * {
-        VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-        return instance ? instance->memberService() : nullptr;
-    };
-    accessors.threadPool = []() -> QThreadPool * {
-        VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-        return instance ? instance->threadPool() : nullptr;
-    };
+    accessors.instance = []() -> ModuleInstance * { return VxCorvaneInstance::instance(); };
+    accessors.existingInstance = []() -> ModuleInstance * { return VxCorvaneInstance::existingInstance(); };
+    accessors.accountRelay = []() -> AccountRelay * { return VxFalaipcServiceInstance::instance(); };
     accessors.userChanged = [] {
         ensureAccountEncryptionBubbleRecord();
         ensureDocProtectionBubbleRecord();

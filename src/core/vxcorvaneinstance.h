@@ -12,6 +12,7 @@
 
 #include "core/docsaveuserverifynotifier.h"
 #include "core/rightssnapshot.h"
+#include "service/moduleservices.h"
 #include "tips/bubbledetectthreadpool.h"
 #include "tips/docprotectionbubbledetectthreadpool.h"
 #include "vcom.h"
@@ -26,7 +27,7 @@ class TipChooser;
 class VFileUsingSetter;
 class VxCorvaneMemberService;
 
-class VxCorvaneInstance : public QObject, public IVCoreNotifyFilter, public IEventNotify
+class VxCorvaneInstance : public QObject, public ModuleInstance, public IVCoreNotifyFilter, public IEventNotify
 {
     Q_OBJECT
 
@@ -57,22 +58,23 @@ public:
 
     DocSaveUserVerifyNotifier *docSaveUserVerifyNotifier();
 
-    VxCorvaneMemberService *memberService() const { return m_memberService; }
+    QObject *moduleObject() override { return this; }
+    VxCorvaneMemberService *memberService() const override { return m_memberService; }
     VFileUsingSetter *fileUsingSetter() const { return m_fileUsingSetter; }
-    QThreadPool *threadPool() const { return m_threadPool; }
+    QThreadPool *threadPool() const override { return m_threadPool; }
     BubbleDetectThreadPool *bubbleDetectPool() { return &m_bubbleDetectPool; }
     DocProtectionBubbleDetectThreadPool *docProtectionDetectPool() { return &m_docProtectionDetectPool; }
     QString translationDir() const { return m_translationDir; }
 
-    void setSaveAsRetryPending(bool pending) { m_saveAsRetryPending = pending; }
-    bool isSaveAsRetryPending() const { return m_saveAsRetryPending; }
-    void setFileExportPending(bool pending) { m_fileExportPending = pending; }
-    bool isFileExportPending() const { return m_fileExportPending; }
+    void setSaveAsRetryPending(bool pending) override { m_saveAsRetryPending = pending; }
+    bool isSaveAsRetryPending() const override { return m_saveAsRetryPending; }
+    void setFileExportPending(bool pending) override { m_fileExportPending = pending; }
+    bool isFileExportPending() const override { return m_fileExportPending; }
     void setOnlyAddPermissionPending(bool pending) { m_onlyAddPermissionPending = pending; }
     bool isOnlyAddPermissionPending() const { return m_onlyAddPermissionPending; }
-    void setEncryptionApplied(bool applied) { m_encryptionApplied = applied; }
-    void setSecurityCenterEntry(int entry) { m_securityCenterEntry = entry; }
-    int securityCenterEntry() const { return m_securityCenterEntry; }
+    void setEncryptionApplied(bool applied) override { m_encryptionApplied = applied; }
+    void setSecurityCenterEntry(int entry) override { m_securityCenterEntry = entry; }
+    int securityCenterEntry() const override { return m_securityCenterEntry; }
     void setSecurityTabAnchor(QWidget *anchor);
     void setStatusLabelAnchor(QWidget *anchor);
     QWidget *statusLabelAnchor() const;
@@ -99,7 +101,7 @@ public:
     // Always false: the automatic-encryption choice is not read back.
     bool falseForString(const QString &text) const;
     // Writes the account's automatic-encryption choice ("autoEncrypt").
-    void saveAutoEncryptChoice(int choice);
+    void saveAutoEncryptChoice(int choice) override;
     // Empties the host's "SecdocLastActiveUser".
     void clearLastActiveUser();
     // As clearLastActiveUser() when another account than userId is stored.
@@ -107,7 +109,7 @@ public:
 
 public slots:
     // Counts the open protected documents for the file-usage recorder.
-    void refreshPermissionFileCount();
+    void refreshPermissionFileCount() override;
     // Marks the path for the permission-not-open status entry (show), or decides whether it
     // is due: sensitive file name of an unprotected, writable document without password.
     void checkNeedShowPermissionNotOpenStatusButton(const QString &path, bool show = false);

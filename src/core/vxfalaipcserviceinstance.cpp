@@ -23,7 +23,7 @@ VxFalaipcServiceInstance *VxFalaipcServiceInstance::instance()
 }
 
 VxFalaipcServiceInstance::VxFalaipcServiceInstance()
-    : QObject(nullptr)
+    : AccountRelay(nullptr)
 {
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // Process-wide relay of the host application's cloud-account service: the signed-in
-// account's record and one signal for every change of it.
+// account's record and one signal for every change of it (see AccountRelay).
 
-#include <QObject>
+#include "service/moduleservices.h"
 
 struct CloudUserInfo;
 
-class VxFalaipcServiceInstance : public QObject
+class VxFalaipcServiceInstance : public AccountRelay
 {
     Q_OBJECT
 
@@ -14,14 +14,10 @@ public:
     static VxFalaipcServiceInstance *instance();
 
     // A default record, filled by the service when the application has one; returns out.
-    CloudUserInfo *userInfo(CloudUserInfo *out) const;
-    bool isSignedIn() const;
+    CloudUserInfo *userInfo(CloudUserInfo *out) const override;
+    bool isSignedIn() const override;
     // The host's sign-in prompt; nothing without the service.
-    void requestSignIn() const;
-
-signals:
-    // Sign-in, sign-out, a cancelled login or a lost connection.
-    void userInfoChanged();
+    void requestSignIn() const override;
 
 private:
     VxFalaipcServiceInstance();

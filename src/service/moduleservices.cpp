@@ -1,6 +1,5 @@
 #include "service/moduleservices.h"
 
-#include <QObject>
 #include <QVariant>
 
 namespace moduleservices {
@@ -14,25 +13,49 @@ void install(const Accessors &accessors)
     s_accessors = accessors;
 }
 
-QObject *instance()
+ModuleInstance *instance()
 {
     return s_accessors.instance ? s_accessors.instance() : nullptr;
 }
 
+ModuleInstance *existingInstance()
+{
+    return s_accessors.existingInstance ? s_accessors.existingInstance() : nullptr;
+}
+
 VxCorvaneMemberService *memberService()
 {
-    return s_accessors.memberService ? s_accessors.memberService() : nullptr;
+    ModuleInstance *module = instance();
+    return module ? module->memberService() : nullptr;
 }
 
 QThreadPool *threadPool()
 {
-    return s_accessors.threadPool ? s_accessors.threadPool() : nullptr;
+    ModuleInstance *module = instance();
+    return module ? module->threadPool() : nullptr;
 }
 
 bool onlyAddPermission()
 {
-    QObject *module = instance();
-    return module && module->property("VxCorvaneInstance_OnlyAddPermission").toBool();
+    ModuleInstance *module = instance();
+    return module && module->moduleObject()->property("VxCorvaneInstance_OnlyAddPermission").toBool();
+}
+
+AccountRelay *accountRelay()
+{
+    return s_accessors.accountRelay ? s_accessors.accountRelay() : nullptr;
+}
+
+void accountUserInfo(CloudUserInfo *out)
+{
+    if (AccountRelay *relay = accountRelay())
+        relay->userInfo(out);
+}
+
+void requestSignIn()
+{
+    if (AccountRelay *relay = accountRelay())
+        relay->requestSignIn();
 }
 
 void userChanged()

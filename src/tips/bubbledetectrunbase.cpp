@@ -3,12 +3,22 @@
 #include <QMetaObject>
 
 #include "bubbledetectthreadpool.h"
-#include "core/vxcorvaneinstance.h"
+#include "service/moduleservices.h"
+
+namespace {
+
+QObject *existingModuleObject()
+{
+    ModuleInstance *instance = moduleservices::existingInstance();
+    return instance ? instance->moduleObject() : nullptr;
+}
+
+} // namespace
 
 BubbleDetectRunBase::BubbleDetectRunBase(BubbleDetectThreadPool *pool, const QString &filePath)
     : m_pool(pool)
     , m_filePath(filePath)
-    , m_instance(VxCorvaneInstance::existingInstance())
+    , m_instance(existingModuleObject())
 {
 }
 

@@ -26,6 +26,7 @@
 #include "dialogs/protection/vxapplyformorepermissiondlg.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/accountlookups.h"
 #include "service/currentdocrightdatahandler.h"
 #include "tips/vxloginguidedlg.h"
 #include "ui_docprotectionbubble.h"

@@ -8,6 +8,7 @@
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
 #include "ivsecuritydocument.h"
+#include "service/accountlookups.h"
 #include "service/currentdocrightdatahandler.h"
 #include "tips/permissionapplication.h"
 #include "tips/vxcorvanetipdlg.h"

@@ -3,7 +3,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 
-#include "core/vxcorvaneinstance.h"
+#include "service/moduleservices.h"
 #include "tips/vxcorvanetipdlg.h"
 #include "tips/webtipmessages.h"
 #include "widgets/vxwidgetscale.h"
@@ -31,6 +31,6 @@ void VxPermissionSaveFailedTipDlg::onOKButtonClicked()
     accept();
     if (isOnlyOk())
         return;
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance())
-        QMetaObject::invokeMethod(instance, "onSaveAsNormalDocFromTipDlg", Qt::QueuedConnection);
+    if (ModuleInstance *instance = moduleservices::instance())
+        QMetaObject::invokeMethod(instance->moduleObject(), "onSaveAsNormalDocFromTipDlg", Qt::QueuedConnection);
 }

@@ -18,6 +18,7 @@
 #include "core/vxcorvanetelemetry.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
+#include "service/accountlookups.h"
 #include "service/accountrequests.h"
 #include "service/currentdocrightdatahandler.h"
 #include "tips/permissionapplication.h"

@@ -25,7 +25,7 @@ bool isHovered(const QStyleOptionViewItem &option)
 } // namespace
 
 MemberListItemDelegate::MemberListItemDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : MemberRowDelegate(parent)
     , m_addFill(QStringLiteral("#85c561"))
     , m_removeFill(QStringLiteral("#ff4646"))
     , m_hoverBackground(QStringLiteral("#f4f4f4"))
@@ -40,22 +40,6 @@ MemberListItemDelegate::MemberListItemDelegate(QObject *parent)
     , m_groupCheckAll(memberRowIcon("icon_groupcheckall"))
     , m_groupCheckAllSelect(memberRowIcon("icon_groupcheckall_select"))
 {
-}
-
-void MemberListItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                   const QModelIndex &index) const
-{
-    if (!painter || !index.isValid())
-        return;
-    painter->save();
-    paintBackground(painter, option, index);
-    painter->restore();
-    painter->save();
-    paintContent(painter, option, index);
-    painter->restore();
-    painter->save();
-    paintDecoration(painter, option, index);
-    painter->restore();
 }
 
 void MemberListItemDelegate::paintBackground(QPainter *painter, const QStyleOptionViewItem &option,

@@ -4,26 +4,21 @@
 
 #include <QColor>
 #include <QIcon>
-#include <QStyledItemDelegate>
+#include "widgets/memberrowdelegate.h"
 
-#include "widgets/memberrowpainter.h"
-
-class MemberListItemDelegate : public QStyledItemDelegate
+class MemberListItemDelegate : public MemberRowDelegate
 {
     Q_OBJECT
 
 public:
     explicit MemberListItemDelegate(QObject *parent = nullptr);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
 private:
-    void paintBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
-    void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
-    void paintDecoration(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void paintBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paintDecoration(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paintRightCells(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
-    MemberRowPainter m_row;
     QColor m_addFill;
     QColor m_removeFill;
     QColor m_hoverBackground;

@@ -9,6 +9,7 @@
 #include "widgets/memberitemrect.h"
 #include "widgets/memberlistitemdelegate.h"
 #include "widgets/memberlistmodel.h"
+#include "widgets/memberviewsetup.h"
 #include "widgets/vxpermissionfiltermodel.h"
 
 namespace {
@@ -29,12 +30,7 @@ MemberListView::MemberListView(QWidget *parent)
     , m_proxy(new VxPermissionFilterModel(this))
     , m_scrollBarStyle(new VxTranslucentScrollBarStyle(nullptr, 8))
 {
-    m_proxy->setSourceModel(m_model);
-    verticalScrollBar()->setStyle(m_scrollBarStyle);
-    setModel(m_proxy);
-    setMouseTracking(true);
-    setItemDelegate(m_delegate);
-    setAutoScroll(false);
+    setUpMemberView(this, m_model, m_proxy, m_delegate, m_scrollBarStyle);
     // Every row of a list has the same height, so a company directory lays out at once.
     setUniformItemSizes(true);
     connect(m_model, &MemberListModel::itemCountChange, this, &MemberListView::itemCountChange);

@@ -17,26 +17,10 @@ bool isGroupRow(const QModelIndex &index)
 } // namespace
 
 MemberTreeItemDelegate::MemberTreeItemDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : MemberRowDelegate(parent)
     , m_expand(memberRowIcon("icon_expand"))
     , m_collapse(memberRowIcon("icon_collapse"))
 {
-}
-
-void MemberTreeItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                   const QModelIndex &index) const
-{
-    if (!painter || !index.isValid())
-        return;
-    painter->save();
-    paintBackground(painter, option, index);
-    painter->restore();
-    painter->save();
-    paintContent(painter, option, index);
-    painter->restore();
-    painter->save();
-    paintCheckBox(painter, option, index);
-    painter->restore();
 }
 
 void MemberTreeItemDelegate::paintBackground(QPainter *painter, const QStyleOptionViewItem &option,
@@ -85,7 +69,7 @@ void MemberTreeItemDelegate::paintGroup(QPainter *painter, const QStyleOptionVie
     painter->setFont(ownFont);
 }
 
-void MemberTreeItemDelegate::paintCheckBox(QPainter *painter, const QStyleOptionViewItem &option,
+void MemberTreeItemDelegate::paintDecoration(QPainter *painter, const QStyleOptionViewItem &option,
                                            const QModelIndex &index) const
 {
     if (index.data(MemberTreeModel::ListModeRole).toInt() != 1)

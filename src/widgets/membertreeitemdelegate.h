@@ -3,27 +3,23 @@
 // rows like the member list's, and the tri-state check box in pick mode.
 
 #include <QIcon>
-#include <QStyledItemDelegate>
+#include "widgets/memberrowdelegate.h"
 
-#include "widgets/memberrowpainter.h"
-
-class MemberTreeItemDelegate : public QStyledItemDelegate
+class MemberTreeItemDelegate : public MemberRowDelegate
 {
     Q_OBJECT
 
 public:
     explicit MemberTreeItemDelegate(QObject *parent = nullptr);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
 private:
-    void paintBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
-    void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    void paintBackground(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    void paintContent(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void paintGroup(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index,
                     const QString &toolTip) const;
-    void paintCheckBox(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // The tri-state check box of pick mode.
+    void paintDecoration(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    MemberRowPainter m_row;
     QIcon m_expand;
     QIcon m_collapse;
 };

@@ -8,6 +8,7 @@
 #include "widgets/memberitemrect.h"
 #include "widgets/membertreeitemdelegate.h"
 #include "widgets/membertreemodel.h"
+#include "widgets/memberviewsetup.h"
 #include "widgets/treenode.h"
 #include "widgets/vxtreeviewfiltermodel.h"
 
@@ -18,12 +19,7 @@ MemberTreeView::MemberTreeView(QWidget *parent)
     , m_delegate(new MemberTreeItemDelegate(this))
     , m_scrollBarStyle(new VxTranslucentScrollBarStyle(nullptr, 8))
 {
-    m_proxy->setSourceModel(m_model);
-    verticalScrollBar()->setStyle(m_scrollBarStyle);
-    setModel(m_proxy);
-    setMouseTracking(true);
-    setItemDelegate(m_delegate);
-    setAutoScroll(false);
+    setUpMemberView(this, m_model, m_proxy, m_delegate, m_scrollBarStyle);
     setAnimated(true);
     setIndentation(0);
     setHeaderHidden(true);

@@ -11,10 +11,10 @@
 
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
-#include "core/vxfalaipcserviceinstance.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "service/accountrequests.h"
+#include "service/moduleservices.h"
 #include "vpopupwidget.h"
 #include "vxapplication.h"
 #include "vxmainwindow.h"
@@ -183,7 +183,7 @@ void VAdvancePermissionDlgTitle::showCompany(qint64 companyId)
 void VAdvancePermissionDlgTitle::updateForCompany(qint64 companyId)
 {
     CloudUserInfo info;
-    VxFalaipcServiceInstance::instance()->userInfo(&info);
+    moduleservices::accountUserInfo(&info);
     if (!info.logined)
         return;
     if (companyId == -1)
@@ -197,7 +197,7 @@ void VAdvancePermissionDlgTitle::updateForCompany(qint64 companyId)
 void VAdvancePermissionDlgTitle::showForCompany(qint64 companyId)
 {
     CloudUserInfo info;
-    VxFalaipcServiceInstance::instance()->userInfo(&info);
+    moduleservices::accountUserInfo(&info);
     if (!info.logined)
         return;
     if (companyId == 0) {
@@ -239,7 +239,7 @@ void VAdvancePermissionDlgTitle::updateForProtectedDocument(IVDocument *document
     if (!isDocumentProtected(document))
         return;
     CloudUserInfo info;
-    VxFalaipcServiceInstance::instance()->userInfo(&info);
+    moduleservices::accountUserInfo(&info);
     if (!info.logined)
         return;
     refreshCompanyList();
@@ -252,7 +252,7 @@ void VAdvancePermissionDlgTitle::updateForProtectedDocument(IVDocument *document
 void VAdvancePermissionDlgTitle::showForProtectedDocument()
 {
     CloudUserInfo info;
-    VxFalaipcServiceInstance::instance()->userInfo(&info);
+    moduleservices::accountUserInfo(&info);
     if (!info.logined)
         return;
     if (m_currentCompanyId == 0) {

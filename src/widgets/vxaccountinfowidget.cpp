@@ -14,8 +14,8 @@
 
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
-#include "core/vxfalaipcserviceinstance.h"
 #include "core/webaddresses.h"
+#include "service/moduleservices.h"
 #include "vzelstyle.h"
 #include "widgets/clouduserinfo.h"
 
@@ -33,7 +33,7 @@ QString nameStyle()
 CloudUserInfo currentAccount()
 {
     CloudUserInfo info;
-    VxFalaipcServiceInstance::instance()->userInfo(&info);
+    moduleservices::accountUserInfo(&info);
     return info;
 }
 
@@ -119,8 +119,8 @@ VxAccountInfoWidget::VxAccountInfoWidget(QWidget *parent)
     m_initialised = true;
     updateName();
     m_arrowButton->setVisible(currentAccount().logined);
-    connect(VxFalaipcServiceInstance::instance(), &VxFalaipcServiceInstance::userInfoChanged, this,
-            &VxAccountInfoWidget::onUpdateUserInfo);
+    if (AccountRelay *relay = moduleservices::accountRelay())
+        connect(relay, &AccountRelay::userInfoChanged, this, &VxAccountInfoWidget::onUpdateUserInfo);
 }
 
 VxAccountInfoWidget::~VxAccountInfoWidget() = default;
@@ -203,7 +203,7 @@ void VxAccountInfoWidget::mouseReleaseEvent(QMouseEvent *)
 {
     if (!currentAccount().logined) {
         sendUsageEventArgs(6, 100, QString(), QString());
-        VxFalaipcServiceInstance::instance()->requestSignIn();
+        moduleservices::requestSignIn();
         return;
     }
     onPopUpMenu();

@@ -35,6 +35,7 @@ void TestScriptParser::acceptedLines_data()
     QTest::newRow("answer text") << "answer text \"Save As\"" << "answer" << QStringList{"text", "Save As"};
     QTest::newRow("answer name") << "answer name btnOk" << "answer" << QStringList{"name", "btnOk"};
     QTest::newRow("answer link") << "answer link accountDecrypt" << "answer" << QStringList{"link", "accountDecrypt"};
+    QTest::newRow("answer page") << "answer page \"#btnOk\"" << "answer" << QStringList{"page", "#btnOk"};
     QTest::newRow("answer file") << "answer file \"out/my copy.zel\"" << "answer" << QStringList{"file", "out/my copy.zel"};
     QTest::newRow("trigger with properties") << "trigger Cmd a=true \"b=two words\" c=" << "trigger"
                                              << QStringList{"Cmd", "a=true", "b=two words", "c="};
@@ -56,6 +57,7 @@ void TestScriptParser::acceptedLines_data()
     QTest::newRow("wait file") << "wait file marks/changed" << "wait" << QStringList{"file", "marks/changed"};
     QTest::newRow("wait rows") << "wait rows memberTree 0x10" << "wait" << QStringList{"rows", "memberTree", "0x10"};
     QTest::newRow("type") << "type memberSearchLineEdit \"u42@bench\"" << "type" << QStringList{"memberSearchLineEdit", "u42@bench"};
+    QTest::newRow("type page") << "type page .search-input a@b" << "type" << QStringList{"page", ".search-input", "a@b"};
     QTest::newRow("expect result") << "expect result 0xFFF40009" << "expect" << QStringList{"result", "0xFFF40009"};
     QTest::newRow("expect user none") << "expect user none" << "expect" << QStringList{"user", "none"};
     QTest::newRow("expect protected") << "expect protected" << "expect" << QStringList{"protected"};
@@ -104,8 +106,8 @@ void TestScriptParser::rejectedLines_data()
     QTest::newRow("open without path") << "open" << "usage: open PATH [PASSWORD [MODIFY_PASSWORD]]";
     QTest::newRow("open with four words") << "open a b c d" << "usage: open PATH [PASSWORD [MODIFY_PASSWORD]]";
     QTest::newRow("save with argument") << "save now" << "usage: save";
-    QTest::newRow("answer how") << "answer label OK" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer file PATH";
-    QTest::newRow("answer without value") << "answer text" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer file PATH";
+    QTest::newRow("answer how") << "answer label OK" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer page SELECTOR | answer file PATH";
+    QTest::newRow("answer without value") << "answer text" << "usage: answer text BUTTON_TEXT | answer name OBJECT_NAME | answer link OBJECT_NAME | answer page SELECTOR | answer file PATH";
     QTest::newRow("trigger bare property") << "trigger Cmd flag" << "'flag' is not PROPERTY=VALUE";
     QTest::newRow("trigger nameless property") << "trigger Cmd =true" << "'=true' is not PROPERTY=VALUE";
     QTest::newRow("edit without text") << "edit" << "usage: edit TEXT";
@@ -123,7 +125,8 @@ void TestScriptParser::rejectedLines_data()
     QTest::newRow("wait rows without count") << "wait rows memberTree" << "usage: wait rows VIEW COUNT";
     QTest::newRow("wait rows word") << "wait rows memberTree many" << "row count 'many' is not a number";
     QTest::newRow("wait rows negative") << "wait rows memberTree -1" << "row count must not be negative";
-    QTest::newRow("type without text") << "type memberSearchLineEdit" << "usage: type NAME TEXT";
+    QTest::newRow("type without text") << "type memberSearchLineEdit" << "usage: type NAME TEXT | type page SELECTOR TEXT";
+    QTest::newRow("type three words") << "type field a b" << "usage: type NAME TEXT | type page SELECTOR TEXT";
     QTest::newRow("timeout word") << "timeout long" << "time-out 'long' is not a number";
     QTest::newRow("expect what")
         << "expect colour red"

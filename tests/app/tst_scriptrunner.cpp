@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
+#include <QTranslator>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -28,6 +29,20 @@ public:
     QWidget window;
 
     DialogHost() { window.resize(300, 200); }
+
+    // One status label, whose class translates its texts.
+    bool commandText(const QString &id, QString *text) const override
+    {
+        if (id != QLatin1String("Label"))
+            return false;
+        *text = labelText;
+        return true;
+    }
+    QString commandClass(const QString &id) const override
+    {
+        return id == QLatin1String("Label") ? QStringLiteral("LabelCommand") : QString();
+    }
+    QString labelText = QStringLiteral("Ready");
 
     bool openDocument(const QString &path, QString *) override { document = path; log << "open"; return true; }
     bool newDocument(const QString &path, QString *) override { document = path; return true; }
@@ -96,13 +111,25 @@ public:
             done->setObjectName(QStringLiteral("btnDone"));
             layout->addWidget(view);
             layout->addWidget(done);
-            view->setHtml(QStringLiteral("<html><body><p id='first'>first</p><script>setTimeout(function () {"
+            view->setHtml(QStringLiteral("<html><body><p id='first'>first</p><input id='field'>"
+                                         "<script>document.getElementById('field').addEventListener('input', function () {"
+                                         " document.body.setAttribute('data-typed', (document.body.getAttribute('data-typed') || '')"
+                                         " + this.value.slice(-1)); });"
+                                         " setTimeout(function () {"
                                          " var p = document.createElement('p'); p.id = 'late';"
+                                         " p.onclick = function () { document.body.setAttribute('data-clicked', 'yes'); };"
                                          " document.body.appendChild(p); }, 300);</script></body></html>"));
             QObject::connect(done, &QPushButton::clicked, &dialog, [this, view, &dialog] {
                 const bool late = view->page()->mainFrame()->evaluateJavaScript(
                                           QStringLiteral("document.getElementById('late') !== null")).toBool();
                 log << (late ? "late shown" : "late missing");
+                if (view->page()->mainFrame()->evaluateJavaScript(
+                        QStringLiteral("document.body.getAttribute('data-clicked') === 'yes'")).toBool())
+                    log << "late clicked";
+                const QString typed =
+                    view->page()->mainFrame()->evaluateJavaScript(QStringLiteral("document.body.getAttribute('data-typed')")).toString();
+                if (!typed.isEmpty())
+                    log << "typed " + typed;
                 dialog.accept();
             });
             dialog.exec();
@@ -172,6 +199,8 @@ private slots:
     void expectations();
     void waitTakesItsTime();
     void waitsForPageContent();
+    void clicksPageElement();
+    void labelInEitherLanguage();
     void typesAndWaitsForRowsAndToast();
     void waitsForAFileAnotherProcessWrites();
 
@@ -387,6 +416,72 @@ void TestScriptRunner::waitsForPageContent()
         QVERIFY2(error.startsWith(QStringLiteral("s.zs:4: no page element '%1' within 500 ms; on top: ").arg(selector)),
                  qPrintable(error));
     }
+}
+
+// answer page clicks the element once the page's script has added it, and its handler runs;
+// type page types into a field of the page.
+void TestScriptRunner::clicksPageElement()
+{
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QVERIFY(run(host, QStringLiteral("trigger page\nwait dialog DlgPage\nanswer page p#late\nanswer name btnDone\nwait idle\n"),
+                &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+    QCOMPARE(host.log, (QStringList{"late shown", "late clicked"}));
+
+    // type page: each character with its input event, quotes and all as typed text.
+    DialogHost typing;
+    QVERIFY(run(typing, QStringLiteral("trigger page\nwait dialog DlgPage\ntype page input#field \"a'b\"\nwait page p#late\nanswer name btnDone\nwait idle\n"),
+                &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+    QCOMPARE(typing.log, (QStringList{"late shown", "typed a'b"}));
+
+    DialogHost other;
+    QVERIFY(run(other, QStringLiteral("timeout 500\ntrigger page\nwait dialog DlgPage\nanswer page #never\n"), &code, &error));
+    QCOMPARE(code, 1);
+    QVERIFY2(error.startsWith(QStringLiteral("s.zs:4: no page element '#never' in ")), qPrintable(error));
+}
+
+namespace {
+
+// The label command's texts in another language.
+class LabelTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "LabelCommand") == 0 && qstrcmp(source, "Ready") == 0 ? QStringLiteral("就绪") : QString();
+    }
+};
+
+} // namespace
+
+// expect label takes the label's text or its translation in the context of the command's class.
+void TestScriptRunner::labelInEitherLanguage()
+{
+    int code = -1;
+    QString error;
+    DialogHost english;
+    QVERIFY(run(english, QStringLiteral("expect label Label Ready\n"), &code, &error));
+    QCOMPARE(code, 0);
+
+    LabelTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    DialogHost chinese;
+    chinese.labelText = QStringLiteral("就绪");
+    QVERIFY(run(chinese, QStringLiteral("expect label Label Ready\n"), &code, &error));
+    const int translatedCode = code;
+    DialogHost other;
+    other.labelText = QStringLiteral("就绪");
+    QVERIFY(run(other, QStringLiteral("expect label Label Busy\n"), &code, &error));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(translatedCode, 0);
+    QCOMPARE(code, 1);
+    QCOMPARE(error, QStringLiteral("s.zs:1: expected the label 'Label' to read 'Busy', it reads '就绪'"));
 }
 
 // type sends key presses (the field's edit signal fires), wait rows counts what a view shows

@@ -5,6 +5,7 @@
 
 #include "accountservicesfixture.h"
 #include "core/accounthelpers.h"
+#include "service/accountlookups.h"
 #include "service/memberitem.h"
 #include "vhostcore.h"
 #include "vrtdirs.h"

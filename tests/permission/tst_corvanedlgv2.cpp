@@ -8,6 +8,8 @@
 #include <QtWidgets>
 
 #include "core/vxcorvaneinstance.h"
+#include "deploymentfile.h"
+#include "vrtshell.h"
 #include "core/vxcorvanesettings.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/permission/vxcorvanedlgv2.h"
@@ -83,6 +85,8 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         VxApplication::instance()->initCore();
         VxCorvaneSettings().remove(QStringLiteral("isShowEvidenceTip"));
+        // The evidence service deployed on plain http, as the stand-in services run.
+        QVERIFY(writeDeploymentFile("[web]\nevidence=http://127.0.0.1:9/\n"));
     }
 
     void init()
@@ -460,6 +464,33 @@ private slots:
     // Opened on the authentication page before the notice was ever answered: the dialog
     // opens on the account page, then moves to the authentication page and shows the notice
     // with its box ticked; closing it stores the ticked state.
+    // The guide link opens the evidence service's user guide at its deployed address.
+    void authenticationGuideOpens_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("authenticated card") << "authenticateSecret";
+        QTest::newRow("unauthenticated card") << "unauthenticateSecret";
+    }
+
+    void authenticationGuideOpens()
+    {
+        QFETCH(QString, link);
+        const QString path = m_dir.filePath(QStringLiteral("guide.docx"));
+        VHostDocument *doc = core()->newDocument(path, 12);
+        QVERIFY(SUCCEEDED(core()->saveAs(doc, path, 12)));
+        core()->setActiveDocument(doc);
+        // Opened on the account page: the authentication notice stays out of the way.
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+        auto *label = dialog.findChild<QLabel *>(link);
+        QVERIFY(label);
+        vrt::shell::setScripted(true);
+        vrt::shell::clearOpenedUrls();
+        QMetaObject::invokeMethod(label, "labelClicked");
+        // The suite's account service opens the page for the module, a moment later.
+        QTRY_COMPARE(vrt::shell::openedUrls(), QStringList{QStringLiteral("http://127.0.0.1:9/bc/pc/user-guide")});
+        vrt::shell::setScripted(false);
+    }
+
     void authenticationNoticeOnFirstVisit()
     {
         document("auth.docx", false);

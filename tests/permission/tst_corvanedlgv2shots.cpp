@@ -14,13 +14,18 @@
 #include "vhostdocument.h"
 #include "vrtlanguage.h"
 #include "vxapplication.h"
+#include "vsecdocserverhelper.h"
 #include "vzelstyle.h"
+#include "vdocumentdata.h"
+#include "zelservicesprocess.h"
 
 class TstCorvaneDlgV2Shots : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    // The rights server that knows the protected document and its creator.
+    ZelServicesProcess m_services;
 
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -49,6 +54,29 @@ class TstCorvaneDlgV2Shots : public QObject
         }
     }
 
+    // The card names the document's creator as the rights server knows it, and the links
+    // below it stand on one line each.
+    void verifyProtectedCard(QWidget *dialog)
+    {
+        auto *creator = dialog->findChild<QLabel *>(QStringLiteral("lable_documentcreator"));
+        QVERIFY(creator && creator->isVisible());
+        QHBoxLayout *line = dialog->findChild<QHBoxLayout *>(QStringLiteral("horizontalLayout_documentcreator"));
+        QVERIFY(line && line->count() == 2);
+        auto *name = qobject_cast<QLabel *>(line->itemAt(1)->widget());
+        QVERIFY(name);
+        QVERIFY2(name->text().contains(QStringLiteral("Alice Marsh")) && name->text().contains(QStringLiteral("10001")),
+                 qPrintable(name->text()));
+        QVERIFY(name->isVisible() && name->width() >= name->sizeHint().width());
+        for (const char *object : {"wechatPermission", "advancedPermission", "accountDecrypt"}) {
+            auto *link = dialog->findChild<QLabel *>(QLatin1String(object));
+            QVERIFY2(link && link->isVisible(), object);
+            const int lines = link->height() / link->fontMetrics().lineSpacing();
+            QVERIFY2(!link->wordWrap() && lines == 1 && link->width() >= link->fontMetrics().horizontalAdvance(link->text()),
+                     qPrintable(QStringLiteral("%1: %2 lines, %3 of %4 px").arg(QLatin1String(object)).arg(lines)
+                                    .arg(link->width()).arg(link->fontMetrics().horizontalAdvance(link->text()))));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -56,12 +84,15 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         VxApplication::instance()->initCore();
         QVERIFY(QDir().mkpath(QStringLiteral(CORVANE_SHOTS_DIR)));
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
+        SecDocServerHelper::setDomain(m_services.baseUrl());
         // The authentication notice was answered: the page opens without it.
         VxCorvaneSettings().setValue(QStringLiteral("isShowEvidenceTip"), 2);
     }
 
     void cleanupTestCase()
     {
+        SecDocServerHelper::setDomain(QString());
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -88,12 +119,24 @@ private slots:
         QFETCH(QString, shown);
         core()->reset();
         tlv::testing::resetAll();
-        if (state != QLatin1String("signedout"))
+        // The protected document is alice's own, as the rights server has it.
+        if (state == QLatin1String("protected")) {
+            const QString session = m_services.signIn(QStringLiteral("alice.owner"));
+            QVERIFY(!session.isEmpty());
+            core()->signIn(QStringLiteral("10001"), QStringLiteral("Alice Marsh"), QStringLiteral("alice.owner@corvane.test"),
+                           QString(), session);
+        } else if (state != QLatin1String("signedout")) {
             core()->signIn("1001", "Owner", QString(), QString());
+        }
         const QString path = m_dir.filePath(QStringLiteral("Quarterly report %1.docx").arg(state));
         VHostDocument *doc = core()->newDocument(path, 12);
         QVERIFY(SUCCEEDED(
             core()->saveAs(doc, path, state == QLatin1String("protected") ? core()->protectionFormatCode() : 12)));
+        if (state == QLatin1String("protected")) {
+            // Alice's plan, as the rights server holds it.
+            doc->data().docGuid = QStringLiteral("3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01");
+            doc->data().creatorId = 10001;
+        }
         core()->setActiveDocument(doc);
         if (state == QLatin1String("hardware"))
             doc->comDocument()->setHardwareEncrypted(1);
@@ -113,6 +156,8 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
         if (shown == QLatin1String("passwordEncryptionPage"))
             verifyPasswordColumnsApart(&dialog);
+        if (state == QLatin1String("protected"))
+            verifyProtectedCard(&dialog);
         core()->reset();
     }
 };

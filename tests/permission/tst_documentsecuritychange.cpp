@@ -1,6 +1,7 @@
 // A page's "docrights" list onto a host principal list: readable entries taken with their
 // titles, the others skipped, and users and groups counted as the list's entries, a
-// principal listed twice once.
+// principal listed twice once. The protect steps the dialogs share: what they record, write,
+// keep and tell, and what a failed protected copy puts back.
 
 #include <json/reader.h>
 #include <json/value.h>
@@ -11,6 +12,10 @@
 #include "dialogs/permission/documentsecuritychange.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/memberhistoryfile.h"
+#include "service/memberitem.h"
+#include "service/moduleservices.h"
+#include "service/vxcorvanememberservice.h"
 #include "tlvtesting.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
@@ -97,6 +102,100 @@ private slots:
         QCOMPARE(gotUsers + gotGroups, count);
         list.reset();
         core->closeAll();
+    }
+
+    void encryptSteps_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("copyMade");
+        QTest::newRow("modified, copy made") << true << true;
+        QTest::newRow("unmodified, copy made") << false << true;
+        QTest::newRow("modified, copy failed") << true << false;
+        QTest::newRow("unmodified, copy failed") << false << false;
+    }
+    // The modified flag is taken before anything changes, the rights are written before the
+    // protected copy is made, the account's chosen member goes into its history and the
+    // notifier hears the source; a failed copy puts the list and the flag back, tells nobody.
+    void encryptSteps()
+    {
+        QFETCH(bool, modified);
+        QFETCH(bool, copyMade);
+        VHostCore *core = VHostCore::instance();
+        const QString path = m_dir.filePath(QStringLiteral("encrypt-%1-%2.zel").arg(modified).arg(copyMade));
+        VHostDocument *doc = core->newDocument(path);
+        QVERIFY(SUCCEEDED(core->saveAs(doc, path, core->protectionFormatCode())));
+        IVDocument *document = doc->comDocument();
+        ComRef<IVPrincipalList> list;
+        QVERIFY(SUCCEEDED(document->securityDocument()->rights()->principalList(list.put())) && list);
+        list->clear();
+        QVERIFY(SUCCEEDED(document->securityDocument()->rights()->setPrincipalList(list.get())));
+        doc->setModified(modified);
+
+        VxCorvaneMemberService *members = moduleservices::memberService();
+        QVERIFY(members);
+        MemberItem chosen;
+        chosen.userid = QStringLiteral("10002");
+        chosen.nickname = QStringLiteral("Bob");
+        chosen.email = QStringLiteral("bob@example.com");
+        members->updateHistoryMember(QStringLiteral("1001"), chosen, true);
+        members->addPendingHistory(QStringLiteral("1001"), chosen);
+        QFile::remove(memberhistory::historyFilePath(QStringLiteral("1001")));
+        tlv::testing::resetAll();
+
+        QStringList steps;
+        bool wasModified = !modified;
+        const bool done = encryptWithRights(
+            document,
+            [&] {
+                steps << QStringLiteral("write");
+                const QString id = QStringLiteral("10002");
+                list->addPrincipal(reinterpret_cast<const OLECHAR *>(id.utf16()), 2, 1, 0);
+                document->securityDocument()->rights()->setPrincipalList(list.get());
+                doc->setModified(!modified);
+            },
+            [&]() -> HRESULT {
+                int count = 0;
+                list->count(&count);
+                steps << QStringLiteral("prepare %1").arg(count);
+                return copyMade ? S_OK : E_FAIL;
+            },
+            L"test::encrypt", &wasModified);
+
+        QCOMPARE(done, copyMade);
+        QCOMPARE(wasModified, modified);
+        QCOMPARE(steps, (QStringList{QStringLiteral("write"), QStringLiteral("prepare 1")}));
+        HistoryEntryList history;
+        QVERIFY(memberhistory::readEntries(QStringLiteral("1001"), &history));
+        QVERIFY(history.contains(HistoryEntry{chosen.email, chosen.nickname, chosen.userid}));
+
+        ComRef<IVPrincipalList> after;
+        QVERIFY(SUCCEEDED(document->securityDocument()->rights()->principalList(after.put())) && after);
+        int count = -1;
+        after->count(&count);
+        QCOMPARE(count, copyMade ? 1 : 0);
+        QStringList told;
+        for (const QJsonObject &entry : tlv::testing::securityChangeLog())
+            told << entry.value(QStringLiteral("operation")).toString();
+        QCOMPARE(told, copyMade ? QStringList{QStringLiteral("test::encrypt")} : QStringList());
+        if (!copyMade)
+            QCOMPARE(doc->isModified(), modified);
+
+        members->clearPendingHistory();
+        members->updateHistoryMember(QStringLiteral("1001"), chosen, false);
+        list.reset();
+        after.reset();
+        core->closeAll();
+    }
+
+    void encryptWithoutDocument()
+    {
+        bool called = false;
+        bool wasModified = true;
+        QVERIFY(!encryptWithRights(
+            nullptr, [&] { called = true; }, [&]() -> HRESULT { called = true; return S_OK; }, L"test::none",
+            &wasModified));
+        QVERIFY(!called);
+        QVERIFY(wasModified);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "dialogs/advanced/vsearchusersresphost.h"
 
-#include "core/vxcorvaneinstance.h"
 #include "dialogs/advanced/memberrecordfetch.h"
 #include "dialogs/advanced/personalreplies.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
+#include "service/moduleservices.h"
 #include "service/vxcorvanememberservice.h"
 
 using namespace personalreplies;
@@ -15,7 +15,7 @@ VSearchUsersRespHost::VSearchUsersRespHost(VxPersonalRightsWebView *view, const 
 
 void VSearchUsersRespHost::startServerSearch(const QString &text)
 {
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
+    ModuleInstance *instance = moduleservices::instance();
     VxCorvaneMemberService *service = instance ? instance->memberService() : nullptr;
     if (service) {
         connect(service, &VxCorvaneMemberService::searchAnswered, this, &VSearchUsersRespHost::onSearchAnswered,

@@ -9,18 +9,19 @@
 #include <QHash>
 #include <QMetaObject>
 
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanetelemetry.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
 #include "core/webaddresses.h"
+#include "dialogs/advanced/bridgeprotocol.h"
 #include "dialogs/advanced/bridgeslots.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/moduleservices.h"
 #include "widgets/vadvancepermissiondlgtitle.h"
 
 namespace {
@@ -45,13 +46,10 @@ QVariant VxAdvancedPermissionDlg::execCommand(const QVariant &cmd, const QVarian
         applyRightsToDocument(text, isPageVisible(Page::CompanyList));
         return QVariant();
     }
-    const char *ownSlot = nullptr;
     if (command == QLatin1String("addRemoveUserOrGroup"))
-        ownSlot = "showPermissionEditPage";
-    else if (command == QLatin1String("applyPermissionEdit"))
-        ownSlot = "hidePermissionEditPage";
-    if (ownSlot) {
-        QMetaObject::invokeMethod(this, ownSlot, Qt::QueuedConnection, Q_ARG(QString, text));
+        return queueEditPageRequest("showPermissionEditPage", text);
+    if (command == QLatin1String("applyPermissionEdit")) {
+        QMetaObject::invokeMethod(this, "hidePermissionEditPage", Qt::QueuedConnection, Q_ARG(QString, text));
         return QVariant();
     }
     if (command == QLatin1String("notifyLoadedDocRights")) {
@@ -64,7 +62,7 @@ QVariant VxAdvancedPermissionDlg::execCommand(const QVariant &cmd, const QVarian
     }
     if (command == QLatin1String("triggerAutoEncrypt")) {
         const bool on = args.toBool();
-        if (VxCorvaneInstance *instance = VxCorvaneInstance::instance())
+        if (ModuleInstance *instance = moduleservices::instance())
             instance->saveAutoEncryptChoice(on ? 1 : 0);
         sendUsageEvent(3, on ? 27 : 28);
         return QVariant();
@@ -81,12 +79,12 @@ QVariant VxAdvancedPermissionDlg::execCommand(const QVariant &cmd, const QVarian
         rejectThenCallParent("onWechatPermissionClicked", true);
         return QVariant();
     }
-    if (command == QLatin1String("applyTargetselectorEdit") || command == QLatin1String("activeTargetselectorTab")) {
-        const char *slot = command == QLatin1String("applyTargetselectorEdit") ? "hideEntPermissionEditPage"
-                                                                                : "showEntPermissionEditPage";
-        QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection, Q_ARG(QString, text));
+    if (command == QLatin1String("applyTargetselectorEdit")) {
+        QMetaObject::invokeMethod(this, "hideEntPermissionEditPage", Qt::QueuedConnection, Q_ARG(QString, text));
         return QVariant();
     }
+    if (command == QLatin1String("activeTargetselectorTab"))
+        return queueEditPageRequest("showEntPermissionEditPage", text);
     if (command == QLatin1String("triggerOpenDocProtection"))
         return protectFromPage(text);
     if (command == QLatin1String("jumpToUserAccountSecurity")) {
@@ -103,6 +101,18 @@ QVariant VxAdvancedPermissionDlg::execCommand(const QVariant &cmd, const QVarian
     }
     if (command == QLatin1String("closeDialog"))
         reject();
+    return QVariant();
+}
+
+QVariant VxAdvancedPermissionDlg::queueEditPageRequest(const char *slot, const QString &request)
+{
+    QString data;
+    QString taskId;
+    // A request whose answer could not reach the page is refused at once, so the page does
+    // not wait for it.
+    if (!parseEditRequest(request, &data, &taskId))
+        return QVariant(false);
+    QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection, Q_ARG(QString, request));
     return QVariant();
 }
 

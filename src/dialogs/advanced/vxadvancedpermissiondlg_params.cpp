@@ -12,18 +12,16 @@
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/rightsrecords.h"
-#include "core/vxcorvanecommand.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
-#include "core/vxfalaipcserviceinstance.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "service/accountrequests.h"
+#include "service/moduleservices.h"
 #include "vcom.h"
 #include "vrtauth.h"
 #include "vrtproduct.h"
@@ -58,8 +56,7 @@ QString writeCompact(const Json::Value &root)
 
 bool onlyAddPermissionMode()
 {
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-    return instance && instance->property(corvane::kInstanceOnlyAddPermissionProperty).toBool();
+    return moduleservices::onlyAddPermission();
 }
 
 int oldPersonalPageSetting()
@@ -85,7 +82,7 @@ Json::Value userInfoJson(const QString &title)
     user["principaltitle"] = utf8(title);
     user["principaltype"] = 2;
     CloudUserInfo record;
-    VxFalaipcServiceInstance::instance()->userInfo(&record);
+    moduleservices::accountUserInfo(&record);
     const QString avatar = record.avatarPath.isEmpty() ? record.avatarPath2 : record.avatarPath;
     user["avatar"] = utf8(avatar);
     user["avatar_stream"] = avatar.isEmpty() ? std::string() : imageFileToBase64Png(avatar).toStdString();
@@ -146,7 +143,7 @@ QString VxAdvancedPermissionDlg::companyNickname(qint64 companyId, bool companyR
     if (!companyRole)
         return currentUserName();
     CloudUserInfo record;
-    VxFalaipcServiceInstance::instance()->userInfo(&record);
+    moduleservices::accountUserInfo(&record);
     VSecurityDocumentClient client(false);
     Json::Value reply;
     const std::map<std::string, std::string> params = {

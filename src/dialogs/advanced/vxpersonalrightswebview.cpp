@@ -6,7 +6,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "core/vxcorvaneinstance.h"
 #include "dialogs/advanced/bridgeprotocol.h"
 #include "dialogs/advanced/personalreplies.h"
 #include "dialogs/advanced/vgetgroupsresphost.h"
@@ -17,6 +16,7 @@
 #include "dialogs/advanced/vsearchusersresphost.h"
 #include "dialogs/advanced/simulatedclicknotify.h"
 #include "dialogs/advanced/vxpersonalrightsjsobject.h"
+#include "service/moduleservices.h"
 #include "service/vxcorvanememberservice.h"
 #include "service/vxsecserverasynrequesthander.h"
 #include "vapplication.h"
@@ -99,7 +99,7 @@ bool hasMembers(const QJsonObject &object, std::initializer_list<std::pair<const
 
 VxCorvaneMemberService *memberService()
 {
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
+    ModuleInstance *instance = moduleservices::instance();
     return instance ? instance->memberService() : nullptr;
 }
 

@@ -1,10 +1,10 @@
 #include "dialogs/permission/decryptsavescope.h"
+#include "service/moduleservices.h"
 
-#include "core/vxcorvaneinstance.h"
 
 DecryptSaveScope::DecryptSaveScope()
 {
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+    if (ModuleInstance *instance = moduleservices::instance()) {
         m_saveAsRetryPending = instance->isSaveAsRetryPending();
         m_fileExportPending = instance->isFileExportPending();
     }
@@ -12,7 +12,7 @@ DecryptSaveScope::DecryptSaveScope()
 
 DecryptSaveScope::~DecryptSaveScope()
 {
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::existingInstance()) {
+    if (ModuleInstance *instance = moduleservices::existingInstance()) {
         instance->setSaveAsRetryPending(m_saveAsRetryPending);
         instance->setFileExportPending(m_fileExportPending);
     }

@@ -6,20 +6,23 @@
 #include <QVariant>
 
 #include "core/comref.h"
+#include "core/documentfunctions.h"
 #include "core/rightsmask.h"
-#include "core/vxcorvaneinstance.h"
 #include "dialogs/permission/decryptsavescope.h"
+#include "dialogs/permission/docsecuritystateguard.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/moduleservices.h"
 #include "service/teamsecurity.h"
+#include "service/vxcorvanememberservice.h"
 #include "tips/nativemsgbox.h"
 
 namespace {
 
 bool onlyAddPermissionMode()
 {
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-    return instance && instance->property("VxCorvaneInstance_OnlyAddPermission").toBool();
+    ModuleInstance *instance = moduleservices::instance();
+    return instance && instance->moduleObject()->property("VxCorvaneInstance_OnlyAddPermission").toBool();
 }
 
 QString stringMember(const Json::Value &element, const char *key)
@@ -112,6 +115,28 @@ void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
         *groups = groupCount;
 }
 
+bool encryptWithRights(IVDocument *document, const std::function<void()> &writeRights,
+                       const std::function<HRESULT()> &prepare, const wchar_t *source, bool *wasModified)
+{
+    if (!document)
+        return false;
+    if (wasModified)
+        *wasModified = document->isModified() != 0;
+    DocSecurityStateGuard guard(document);
+    ModuleInstance *instance = moduleservices::instance();
+    if (instance && instance->memberService())
+        instance->memberService()->saveHistory(currentUserId());
+    if (writeRights)
+        writeRights();
+    if (instance)
+        instance->refreshPermissionFileCount();
+    if (!prepare || prepare() < 0)
+        return false;
+    guard.dismiss();
+    notifyDocumentSecurityChanged(document, source, 1);
+    return true;
+}
+
 bool refuseTeamDocumentDecrypt(QWidget *parent, IVDocument *document, bool knownTeamDocument,
                                const AccountDecryptTexts &texts)
 {
@@ -135,7 +160,7 @@ bool decryptAfterConfirm(QWidget *parent, IVDocument *document, const AccountDec
         return false;
     }
     DecryptSaveScope scope;
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+    if (ModuleInstance *instance = moduleservices::instance()) {
         instance->setSaveAsRetryPending(true);
         instance->setFileExportPending(true);
     }

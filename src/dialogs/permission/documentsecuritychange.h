@@ -26,6 +26,15 @@ bool isEncryptedDocument(IVDocument *document);
 void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
                                    int *groups);
 
+// Putting account protection on: the steps the dialogs share. Records whether the document
+// was modified, keeps the signed-in account in the member history, writes the rights through
+// `writeRights`, recounts the open protected documents and makes the protected copy through
+// `prepare`; on success tells the document's notifier `source` and keeps the changes, otherwise
+// the document's list, modified flag and company value go back. False without a document or
+// when `prepare` fails.
+bool encryptWithRights(IVDocument *document, const std::function<void()> &writeRights,
+                       const std::function<HRESULT()> &prepare, const wchar_t *source, bool *wasModified);
+
 // Taking account protection off: the steps the dialogs share; each brings its own texts.
 struct AccountDecryptTexts
 {

@@ -24,17 +24,29 @@ bool readEntry(const Json::Value &element, PageRight *entry)
         entry->id = QString::number(id.asUInt64());
     else
         return false;
-    if (entry->id.trimmed().isEmpty() || !type.isInt() || type.asInt() < principal::User
-        || type.asInt() > principal::Department2 || !operations.isArray())
+    // Pages write the type as a number or as its decimal text.
+    int typeValue = 0;
+    if (type.isInt()) {
+        typeValue = type.asInt();
+    } else if (type.isString()) {
+        bool ok = false;
+        typeValue = QString::fromStdString(type.asString()).toInt(&ok, 10);
+        if (!ok)
+            return false;
+    } else {
+        return false;
+    }
+    if (entry->id.trimmed().isEmpty() || typeValue < principal::User || typeValue > principal::Department2
+        || !operations.isArray())
         return false;
     for (const Json::Value &op : operations) {
         if (!op.isUInt() || op.asUInt() > operation::NoAccess)
             return false;
     }
-    entry->type = type.asInt();
-    entry->rights = serverToClientRights(operations, false) & 0xFFu;
+    entry->type = typeValue;
     const Json::Value &title = element["principaltitle"];
     entry->title = title.isString() ? QString::fromStdString(title.asString()) : QString();
+    entry->rights = serverToClientRights(operations, false) & 0xFFu;
     return true;
 }
 

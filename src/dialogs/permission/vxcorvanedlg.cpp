@@ -11,13 +11,13 @@
 
 #include "core/accounthelpers.h"
 #include "core/rightsmask.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/permission/vxcorvanedlg_shared.h"
 #include "ivdocument.h"
+#include "service/moduleservices.h"
 #include "service/vxcorvanememberservice.h"
 #include "ui_corvanedlg.h"
 #include "vshadowborder.h"
@@ -63,7 +63,7 @@ int S(double v)
 
 VxCorvaneMemberService *memberService()
 {
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
+    ModuleInstance *instance = moduleservices::instance();
     return instance ? instance->memberService() : nullptr;
 }
 

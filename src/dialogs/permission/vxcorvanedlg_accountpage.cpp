@@ -11,12 +11,13 @@
 #include "core/documentfunctions.h"
 #include "core/rightsmask.h"
 #include "core/rightsrecords.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/permission/pagerightslist.h"
 #include "dialogs/permission/vxcorvanedlg_shared.h"
 #include "ivdocument.h"
+#include "service/accountlookups.h"
+#include "service/moduleservices.h"
 #include "service/vxcorvanememberservice.h"
 #include "tips/classictipmessages.h"
 #include "ui_corvanedlg.h"
@@ -314,7 +315,7 @@ void VxCorvaneDlg::updateRightCheckBox(QCheckBox *box, int right)
 void VxCorvaneDlg::onAutoEncryptClicked()
 {
     const bool on = form->autoEncryptBtn->isChecked();
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance())
+    if (ModuleInstance *instance = moduleservices::instance())
         instance->saveAutoEncryptChoice(on ? 1 : 0);
     sendUsageEvent(3, on ? 27 : 28);
 }

@@ -7,11 +7,11 @@
 
 #include "core/documentfunctions.h"
 #include "core/rightsmask.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvaneusage.h"
 #include "dialogs/permission/vxcorvanedlg_shared.h"
 #include "dialogs/protection/vxauthenticattipdlg.h"
 #include "ivdocument.h"
+#include "service/moduleservices.h"
 #include "service/vxcorvanememberservice.h"
 #include "tips/classictipmessages.h"
 #include "tips/permissionpromptswitches.h"
@@ -48,7 +48,7 @@ void VxCorvaneDlg::onApplyAccountEncryptBtnClicked()
         simpleTipDialog(this, tr("The permissions could not be written into the document."));
         return;
     }
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance())
+    if (ModuleInstance *instance = moduleservices::instance())
         instance->refreshPermissionFileCount();
     setResult(QDialog::Accepted);
     close();

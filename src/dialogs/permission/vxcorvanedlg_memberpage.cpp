@@ -13,6 +13,7 @@
 #include "core/vxcorvaneutils.h"
 #include "dialogs/permission/vxcorvanedlg_shared.h"
 #include "ivdocument.h"
+#include "service/accountlookups.h"
 #include "service/vxcorvanememberservice.h"
 #include "tips/vxpermissionnewwebtipdlg.h"
 #include "ui_corvanedlg.h"

@@ -17,6 +17,7 @@
 #include "dialogs/permission/vxcorvanedlgv2_shared.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/accountlookups.h"
 #include "service/accountrequests.h"
 #include "service/teamsecurity.h"
 #include "service/vxcorvanememberservice.h"
@@ -220,7 +221,9 @@ void VxCorvaneDlgV2::fillCreatorLine(QHBoxLayout *line)
     const QString idText = QString::number(creatorId);
     QString key = loginTypeKey(idText, nullptr);
     QString nickname;
-    if (requestOAuthNickname(idText, key, &nickname))
+    // Without a login type the lookup asks nothing and finds no nickname: the server's
+    // creator name stays.
+    if (requestOAuthNickname(idText, key, &nickname) && !nickname.isEmpty())
         creatorName = nickname;
     else
         key.clear();

@@ -7,19 +7,18 @@
 
 #include "core/comref.h"
 #include "core/documentfunctions.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/advanced/showwechatpermissiondlg.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
-#include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "dialogs/permission/hideencryptbuttonscope.h"
 #include "dialogs/permission/resultprincipals.h"
 #include "dialogs/permission/vxcorvanedlgv2_shared.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/moduleservices.h"
 #include "service/teamsecurity.h"
 #include "service/vgroupidgeteventloop.h"
 #include "service/vxcorvanememberservice.h"
@@ -51,21 +50,9 @@ void VxCorvaneDlgV2::onApplyAccountEncryptBtnClicked()
 
 void VxCorvaneDlgV2::applyAccountEncryption(const QVariantMap &result)
 {
-    IVDocument *document = activeDocument();
-    if (!document)
-        return;
-    m_wasModified = document->isModified() != 0;
-    DocSecurityStateGuard guard(document);
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-    if (instance && instance->memberService())
-        instance->memberService()->saveHistory(currentUserId());
-    applyRightsFromResult(result);
-    if (instance)
-        instance->refreshPermissionFileCount();
-    if (prepareEncryptCopy() >= 0) {
-        guard.dismiss();
-        notifyDocumentSecurityChanged(document, L"VxCorvaneDlgV2::applyAccountEncryption", 1);
-    }
+    encryptWithRights(
+        activeDocument(), [&] { applyRightsFromResult(result); }, [this] { return prepareEncryptCopy(); },
+        L"VxCorvaneDlgV2::applyAccountEncryption", &m_wasModified);
 }
 
 void VxCorvaneDlgV2::applyRightsFromResult(const QVariantMap &result)
@@ -125,7 +112,7 @@ void VxCorvaneDlgV2::onApplyAccountDecryptClicked()
                 security->setEvidenceFlag(0);
         }
     }
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance())
+    if (ModuleInstance *instance = moduleservices::instance())
         instance->setEncryptionApplied(true);
 }
 

@@ -259,8 +259,9 @@ void VxCorvaneDlgV2::onRecommendationsClicked()
 void VxCorvaneDlgV2::onAuthenticateSecretClicked()
 {
     sendUsageEventArgs(7, 12, QString(), QString());
+    // The evidence service's web host as deployed, http or https like every other address.
     const QString base = corvane::deploymentServiceBase(corvane::kServiceEvidence);
-    if (base.startsWith(QLatin1String("https://")))
+    if (!base.isEmpty())
         openUrlInBrowser(base + QStringLiteral("/bc/pc/user-guide"));
 }
 

@@ -13,7 +13,6 @@
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/rightsmask.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanetelemetry.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
@@ -22,7 +21,9 @@
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
+#include "service/accountlookups.h"
 #include "service/currentdocrightdatahandler.h"
+#include "service/moduleservices.h"
 #include "service/vxcorvanememberservice.h"
 #include "ui_corvanedlgv3.h"
 #include "vshadowborder.h"
@@ -65,14 +66,14 @@ int scaled(double length)
 
 bool onlyAddPermissionMode()
 {
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-    return instance && instance->property(kOnlyAddPermission).toBool();
+    ModuleInstance *instance = moduleservices::instance();
+    return instance && instance->moduleObject()->property(kOnlyAddPermission).toBool();
 }
 
 void clearOnlyAddPermissionMode()
 {
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance())
-        instance->setProperty(kOnlyAddPermission, false);
+    if (ModuleInstance *instance = moduleservices::instance())
+        instance->moduleObject()->setProperty(kOnlyAddPermission, false);
 }
 
 int notCreatorRole()
@@ -133,7 +134,7 @@ VxCorvaneDlgV3::VxCorvaneDlgV3(QWidget *parent)
 
     ui->label_documentname->installEventFilter(this);
 
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+    if (ModuleInstance *instance = moduleservices::instance()) {
         if (VxCorvaneMemberService *service = instance->memberService())
             connect(service, &VxCorvaneMemberService::userLoginFinish, this, &VxCorvaneDlgV3::onUserLoginFinished);
     }

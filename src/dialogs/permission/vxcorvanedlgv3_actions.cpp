@@ -12,7 +12,6 @@
 #include "core/hostdocumenthelpers.h"
 #include "core/rightsmask.h"
 #include "core/rightsrecords.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
 #include "core/vxcorvanetelemetry.h"
 #include "core/vxcorvaneusage.h"
@@ -21,7 +20,6 @@
 #include "core/webaddresses.h"
 #include "dialogs/advanced/showwechatpermissiondlg.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
-#include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "dialogs/permission/hideencryptbuttonscope.h"
 #include "dialogs/permission/resultprincipals.h"
@@ -30,7 +28,9 @@
 #include "dialogs/protection/vxauthenticattipdlg.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/accountlookups.h"
 #include "service/currentdocrightdatahandler.h"
+#include "service/moduleservices.h"
 #include "service/teamsecurity.h"
 #include "service/vxcorvanememberservice.h"
 #include "tips/bubbledisplayrecords.h"
@@ -106,23 +106,11 @@ void VxCorvaneDlgV3::applyAccountEncrypt(bool fromAdvancedPage, qint64 companyId
 
 void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result)
 {
-    IVDocument *document = activeDocument();
-    if (!document)
-        return;
-    m_wasModifiedBeforeEncrypt = document->isModified() != 0;
-    DocSecurityStateGuard guard(document);
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-    if (instance && instance->memberService())
-        instance->memberService()->saveHistory(currentUserId());
-    applyRightsFromResult(result);
-    if (instance)
-        instance->refreshPermissionFileCount();
-    const HRESULT hr = prepareEncryptCopy(onlyAddPermissionMode());
-    if (hr >= 0) {
-        notifyDocumentSecurityChanged(document, L"VxCorvaneDlgV3::applyAccountEncryptCore", 1);
-        guard.dismiss();
+    if (encryptWithRights(
+            activeDocument(), [&] { applyRightsFromResult(result); },
+            [this] { return prepareEncryptCopy(onlyAddPermissionMode()); }, L"VxCorvaneDlgV3::applyAccountEncryptCore",
+            &m_wasModifiedBeforeEncrypt))
         postponeDocProtectionBubble();
-    }
 }
 
 void VxCorvaneDlgV3::applyRightsFromResult(const QVariantMap &result)
@@ -218,7 +206,7 @@ void VxCorvaneDlgV3::applyAccountDecrypt(ClickOrigin origin)
                 security->setEvidenceFlag(0);
         }
     }
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance())
+    if (ModuleInstance *instance = moduleservices::instance())
         instance->setEncryptionApplied(true);
 }
 

@@ -22,6 +22,7 @@
 #include "dialogs/permission/vxcorvanedlgv3_shared.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/accountlookups.h"
 #include "service/currentdocrightdatahandler.h"
 #include "service/teamsecurity.h"
 #include "service/vxcorvanememberservice.h"

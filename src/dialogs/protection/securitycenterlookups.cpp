@@ -8,6 +8,7 @@
 #include "core/accounthelpers.h"
 #include "core/documentfunctions.h"
 #include "core/vxdocumentsecurity.h"
+#include "service/accountlookups.h"
 #include "service/accountrequests.h"
 #include "tips/vxpermissonnotauthtipv3.h"
 #include "vxdocsecurityclientservices.h"

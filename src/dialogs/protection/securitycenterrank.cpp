@@ -7,12 +7,12 @@
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/sensitivewords.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
+#include "service/moduleservices.h"
 #include "vcommand.h"
 #include "vcommands.h"
 #include "vxapplication.h"
@@ -157,7 +157,7 @@ bool runSecurityCenterEntry(const QString &commandName, int entry)
     VCommand *command = securityCenterCommand(commandName);
     if (!command)
         return false;
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
+    ModuleInstance *instance = moduleservices::instance();
     if (instance)
         instance->setSecurityCenterEntry(entry);
     command->trigger();

@@ -11,6 +11,7 @@
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/protection/qstyledialog.h"
+#include "service/accountlookups.h"
 #include "service/currentdocrightdatahandler.h"
 #include "tips/permissionapplication.h"
 #include "ui_applyformorepermissiondlg.h"

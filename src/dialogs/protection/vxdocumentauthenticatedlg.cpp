@@ -19,7 +19,6 @@
 #include "core/comref.h"
 #include "core/companydepartments.h"
 #include "core/documentfunctions.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanetelemetry.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
@@ -31,7 +30,9 @@
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
+#include "service/accountlookups.h"
 #include "service/currentdocrightdatahandler.h"
+#include "service/moduleservices.h"
 #include "service/teamsecurity.h"
 #include "service/vgroupidgeteventloop.h"
 #include "service/vxcorvanememberservice.h"
@@ -125,8 +126,8 @@ ComRef<IVDocSecurityInfo> securityInfoOf(IVSecurityDocument *sec)
 
 bool onlyAddPermissionMode()
 {
-    VxCorvaneInstance *instance = VxCorvaneInstance::instance();
-    return instance && instance->property("VxCorvaneInstance_OnlyAddPermission").toBool();
+    ModuleInstance *instance = moduleservices::instance();
+    return instance && instance->moduleObject()->property("VxCorvaneInstance_OnlyAddPermission").toBool();
 }
 
 // A web tip with "i know" only.
@@ -174,7 +175,7 @@ VxDocumentAuthenticateDlg::VxDocumentAuthenticateDlg(QWidget *parent)
     initWidgets();
 
     ui->label_documentname->installEventFilter(this);
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+    if (ModuleInstance *instance = moduleservices::instance()) {
         if (VxCorvaneMemberService *service = instance->memberService())
             connect(service, &VxCorvaneMemberService::userLoginFinish, this,
                     &VxDocumentAuthenticateDlg::onUserLoginFinished);

@@ -6,12 +6,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/protection/securitycenterrank.h"
 #include "dialogs/protection/vxdocumentsecuritycenterdlgchildpage.h"
 #include "dialogs/protection/vxdocumentsecuritycenterdlgtitle.h"
+#include "service/moduleservices.h"
 #include "service/vxcorvanememberservice.h"
 #include "vapplication.h"
 #include "vshadowborder.h"
@@ -83,7 +83,7 @@ VxDocumentSecurityCenterDlg::VxDocumentSecurityCenterDlg(QWidget *parent)
     row->addLayout(right);
     main->addLayout(row);
 
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+    if (ModuleInstance *instance = moduleservices::instance()) {
         if (VxCorvaneMemberService *service = instance->memberService())
             connect(service, &VxCorvaneMemberService::userLoginFinish, this,
                     &VxDocumentSecurityCenterDlg::onUserLoginFinished);

@@ -10,10 +10,10 @@
 
 #include "core/comref.h"
 #include "core/documentfunctions.h"
-#include "core/vxcorvaneinstance.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
+#include "service/moduleservices.h"
 #include "service/wechatpermissionrequest.h"
 #include "dialogs/protection/securitycenterlookups.h"
 #include "dialogs/protection/securitycenterdesclabel.h"
@@ -139,7 +139,7 @@ VxDocumentSecurityCenterDlgAccountEncryptSetting::VxDocumentSecurityCenterDlgAcc
     m_layout->addLayout(details);
     m_detailsBlock = takeLast(m_layout);
 
-    if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+    if (ModuleInstance *instance = moduleservices::instance()) {
         if (VxCorvaneMemberService *service = instance->memberService())
             connect(service, &VxCorvaneMemberService::rightsArrived, this,
                     &VxDocumentSecurityCenterDlgAccountEncryptSetting::onRightsArrived);
@@ -193,7 +193,7 @@ void VxDocumentSecurityCenterDlgAccountEncryptSetting::updateContent()
                 label->show();
             QLabel *friends = m_grantedLabels.value(QStringLiteral("grantedFriends"));
             friends->setText(tr("has permission object,checking..."));
-            if (VxCorvaneInstance *instance = VxCorvaneInstance::instance()) {
+            if (ModuleInstance *instance = moduleservices::instance()) {
                 if (VxCorvaneMemberService *service = instance->memberService())
                     service->requestDocRights(m_docGuid, companyId);
             }
