@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -24,6 +25,7 @@
 #include "textfit.h"
 #include "vdocumentdata.h"
 #include "vdocformats.h"
+#include "vrtauth.h"
 #include "vrtdirs.h"
 #include "tlvtesting.h"
 #include "vhostcore.h"
@@ -723,6 +725,57 @@ private slots:
         const QJsonObject text = parseObject(dialog.enterprisePageParamText(&server, &offline));
         QVERIFY(text.value(QStringLiteral("OfflineEnabled")).isBool());
         QCOMPARE(text.value(QStringLiteral("OfflineEnabled")).toBool(), enabled);
+    }
+
+    // On an intranet the company page names the creator from the rights server's creator
+    // answer; one in another form (its "data" as text, a nickname that is an object) names
+    // nobody, and nothing throws. Each row asks about a creator of its own: names are cached.
+    void enterpriseCreatorInEveryForm_data()
+    {
+        QTest::addColumn<qint64>("creatorId");
+        QTest::addColumn<QJsonArray>("forms");
+        QTest::addColumn<QString>("creator"); // empty: "FileCreator" is left out
+        QTest::newRow("as sent") << qint64(10003) << QJsonArray() << QStringLiteral("Chen Falk");
+        QTest::newRow("data as text") << qint64(10004) << QJsonArray{"text_data"} << QString();
+        QTest::newRow("nickname an object") << qint64(10005) << QJsonArray{"object_nickname"} << QString();
+    }
+
+    void enterpriseCreatorInEveryForm()
+    {
+        QFETCH(qint64, creatorId);
+        QFETCH(QJsonArray, forms);
+        QFETCH(QString, creator);
+        QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
+        QSettings install(vrt::auth::installationFile(), QSettings::IniFormat);
+        install.setValue(QStringLiteral("support/IntranetVersion"), QStringLiteral("true"));
+        install.sync();
+        setOldPersonalPage(1);
+        auto restore = qScopeGuard([] {
+            QSettings install(vrt::auth::installationFile(), QSettings::IniFormat);
+            install.remove(QStringLiteral("support/IntranetVersion"));
+            install.sync();
+            setOldPersonalPage(0);
+        });
+        VHostDocument *doc = openDocument(true, 5001, 77);
+        doc->data().creatorId = creatorId;
+        const QString path = QStringLiteral("/api/v3/users/%1/info").arg(creatorId);
+        if (!forms.isEmpty())
+            QVERIFY(m_services.process().addFault(QJsonObject{{"path", path}, {"forms", forms}}));
+        VxAdvancedPermissionDlg dialog(nullptr, QStringLiteral("/webdlg/index.html"), QString(), 0, false,
+                                       QStringLiteral("account"));
+        QString server;
+        bool offline = false;
+        const QJsonObject text = parseObject(dialog.enterprisePageParamText(&server, &offline));
+        QVERIFY(!offline);
+        QCOMPARE(text.value(QStringLiteral("FileCreatorId")).toString(), QString::number(creatorId));
+        QCOMPARE(text.contains(QStringLiteral("FileCreator")), !creator.isEmpty());
+        QCOMPARE(text.value(QStringLiteral("FileCreator")).toString(), creator);
+        // The answer came from the rights server, in the form asked for.
+        bool asked = false;
+        for (const QJsonValue &entry : m_services.process().requestLog())
+            asked |= entry.toObject().value(QStringLiteral("path")).toString() == path
+                     && entry.toObject().value(QStringLiteral("status")).toInt() == 200;
+        QVERIFY(asked);
     }
 
     // A company chosen while the personal edit page is open: the personal list page's task is

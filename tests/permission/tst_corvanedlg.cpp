@@ -852,6 +852,13 @@ private slots:
             << QStringList{"10001/2/df", "10002/2/3", "7/4/1"};
         QTest::newRow("text type not a number")
             << R"({"docrights":[{"principalid":"10002","principaltype":"user","operationids":[3]}]})" << untouched;
+        // Ids as numbers digit for digit (above 2^53 too); operation ids no client knows give
+        // no right.
+        QTest::newRow("unknown operation ids") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3,12]},)"
+                                                  R"({"principalid":"10003","principaltype":2,"operationids":[12]}]})"
+                                               << QStringList{"10001/2/df", "10002/2/1", "10003/2/0"};
+        QTest::newRow("id above 2^53") << R"({"docrights":[{"principalid":9007199254740993,"principaltype":3,"operationids":[3,6]}]})"
+                                       << QStringList{"10001/2/df", "9007199254740993/3/5"};
     }
 
     void pageWriteBack()
@@ -874,6 +881,43 @@ private slots:
         }
         QCOMPARE(doc->data().owner->id, QStringLiteral("10001"));
         QVERIFY(!dialog.execCommand(QStringLiteral("Other"), json).isValid());
+    }
+
+    // The server's list in the forms servers give reaches the grid and, through Apply, the
+    // document: types as text, ids as numbers (the group's above 2^53, kept digit for
+    // digit), operation ids no client knows, no "docguid".
+    void serverListInEveryForm_data()
+    {
+        QTest::addColumn<QString>("docGuid");
+        QTest::addColumn<QJsonArray>("forms");
+        QTest::newRow("fixture document") << QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06") << QJsonArray();
+        QTest::newRow("fixture document, no docguid")
+            << QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06") << QJsonArray{"no_docguid", "text_types"};
+    }
+
+    void serverListInEveryForm()
+    {
+        QFETCH(QString, docGuid);
+        QFETCH(QJsonArray, forms);
+        signInAlice();
+        VHostDocument *doc = document("forms.docx", true);
+        doc->data().docGuid = docGuid;
+        if (!forms.isEmpty())
+            QVERIFY(m_services.addFault(
+                QJsonObject{{"path", "/api/v4/docs/" + docGuid + "/rights"}, {"forms", forms}, {"count", -1}}));
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QTRY_VERIFY_WITH_TIMEOUT(f->userRightsListView->containsMember(member("10002")), 20000);
+        QCOMPARE(f->userRightsListView->memberByUserId("10002").rights & 0x3F, 0x03);
+
+        ModalAnswerer accept;
+        accept.pressText(QStringLiteral("OK"));
+        QTest::mouseClick(f->applyAccountEncryptBtn, Qt::LeftButton);
+        QVERIFY2(accept.answered(), qPrintable(accept.error()));
+        const QStringList rights = documentRights(doc);
+        QVERIFY2(rights.contains(QStringLiteral("9007199254740993/3/5")), qPrintable(rights.join(' ')));
+        QVERIFY2(rights.contains(QStringLiteral("1002/4/1")), qPrintable(rights.join(' ')));
+        QVERIFY2(rights.filter(QRegularExpression("^10002/2/")).size() == 1, qPrintable(rights.join(' ')));
     }
 
     // Failed member and rights requests: a group error shows on the member page once, and a

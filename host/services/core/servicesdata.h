@@ -186,6 +186,9 @@ private:
 bool parseJson(const std::string &text, Json::Value *value, std::string *error);
 bool readJsonFile(const std::string &path, Json::Value *value, std::string *error);
 std::string compactJson(const Json::Value &value);
+// A rights entry's "principalid" and "principaltype": each kept as text or as a number.
+std::string principalIdOf(const Json::Value &entry);
+std::int64_t principalTypeOf(const Json::Value &entry);
 bool writeFileAtomically(const std::string &path, const std::string &bytes, std::string *error);
 
 } // namespace zelservices
