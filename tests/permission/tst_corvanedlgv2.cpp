@@ -16,6 +16,7 @@
 #include "dialogs/permission/vxpdfcorvanedlgv2.h"
 #include "dialogs/permission/vxvokcorvanedlgv2.h"
 #include "dialogs/permission/vxzelcorvanedlgv2.h"
+#include "dialogs/protection/vxevidencedocinstance.h"
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
@@ -507,6 +508,53 @@ private slots:
                  QStringLiteral("unAuthorizedPage"));
         QCOMPARE(child<QLabel>(&dialog, "unAuthenticateTpye")->text(), QStringLiteral("(unauthorized)"));
         QCOMPARE(child<QPushButton>(&dialog, "authenticateBnt")->text(), QStringLiteral("Start authenticate"));
+    }
+
+    // The authentication page per evidence state: only a confirmed authentication shows the
+    // authenticated page; evidence the service did not confirm has the unauthenticated page
+    // with its own tag, text and button.
+    void authenticationPagePerState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("none") << int(EvidenceNone) << "unAuthorizedPage" << "(unauthorized)" << "Start authenticate";
+        QTest::newRow("authenticated") << int(EvidenceAuthenticated) << "authorizedPage" << "" << "";
+        QTest::newRow("tampered") << int(EvidenceTampered) << "unAuthorizedPage" << "(Has been tampered with)"
+                                  << "again authenticate";
+        QTest::newRow("not verified") << int(EvidenceNotVerified) << "unAuthorizedPage" << "(not verified)"
+                                      << "again authenticate";
+    }
+
+    void authenticationPagePerState()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, page);
+        QFETCH(QString, tag);
+        QFETCH(QString, button);
+        VxCorvaneSettings().setValue(QStringLiteral("isShowEvidenceTip"), 1);
+        VHostDocument *doc = document("state.docx", true);
+        const QString dna = QStringLiteral("0123456789abcdef").repeated(4);
+        if (state != EvidenceNone) {
+            const QString id = QStringLiteral("ZAv2state%1").arg(state);
+            doc->data().evidence = VEvidence{id, QStringLiteral("2026-12-05T09:07:00Z")};
+            VxEvidenceDocInstance::instance()->setEvidenceInfo(
+                id, VxEvidenceDocInfo{QStringLiteral("2026-12-05 09:07"), dna, QStringLiteral("1001"), state, false});
+        }
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::DocumentAuthenticate, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_COMPARE(child<QTabWidget>(&dialog, "tabWidget")->currentWidget()->objectName(), QStringLiteral("DocAuthenticate"));
+        QTRY_COMPARE(child<QStackedWidget>(&dialog, "stackedWidget")->currentWidget()->objectName(), page);
+        if (page == QLatin1String("authorizedPage")) {
+            QCOMPARE(child<QLabel>(&dialog, "authenticateDNA")->text().remove(QLatin1Char('\n')), dna);
+            return;
+        }
+        QCOMPARE(child<QLabel>(&dialog, "unAuthenticateTpye")->text(), tag);
+        QCOMPARE(child<QPushButton>(&dialog, "authenticateBnt")->text(), button);
+        QVERIFY(!child<QLabel>(&dialog, "authenticateTextLabel")->text().isEmpty());
+        QVERIFY(!child<QWidget>(&dialog, "authorizedPage")->isVisible());
     }
 
     // The password page against the document: the check's messages and focus, the 15-character

@@ -7,6 +7,8 @@
 #include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
 #include "dialogs/permission/vxzelcorvanedlgv2.h"
+#include "dialogs/protection/vxevidencedocinstance.h"
+#include "vdocumentdata.h"
 #include "ivdocument.h"
 #include "textfit.h"
 #include "tlvtesting.h"
@@ -109,6 +111,8 @@ private slots:
         QTest::newRow("password") << 1 << "plain" << "passwordEncryptionPage";
         QTest::newRow("password hardware") << 1 << "hardware" << "pwdForbiddenForHardwarePage";
         QTest::newRow("authentication") << 2 << "plain" << "unAuthorizedPage";
+        QTest::newRow("authentication tampered") << 2 << "tampered" << "unAuthorizedPage";
+        QTest::newRow("authentication not verified") << 2 << "notverified" << "unAuthorizedPage";
         QTest::newRow("hardware") << 3 << "hardware" << "HardwareEncrypty";
     }
 
@@ -140,12 +144,33 @@ private slots:
         core()->setActiveDocument(doc);
         if (state == QLatin1String("hardware"))
             doc->comDocument()->setHardwareEncrypted(1);
+        const int evidence = state == QLatin1String("tampered")      ? int(EvidenceTampered)
+                             : state == QLatin1String("notverified") ? int(EvidenceNotVerified)
+                                                                     : int(EvidenceNone);
+        if (evidence != EvidenceNone) {
+            const QString id = QStringLiteral("ZAv2shot") + state;
+            doc->data().evidence = VEvidence{id, QStringLiteral("2026-12-05T09:07:00Z")};
+            VxEvidenceDocInstance::instance()->setEvidenceInfo(
+                id, VxEvidenceDocInfo{QStringLiteral("2026-12-05 09:07"), QStringLiteral("ab").repeated(32),
+                                      QStringLiteral("1001"), evidence, false});
+        }
 
         VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex(page), QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QWidget *expected = dialog.findChild<QWidget *>(shown);
-        QVERIFY2(expected && expected->isVisible(), qPrintable(shown));
+        QTRY_VERIFY2(expected && expected->isVisible(), qPrintable(shown));
+        // The authentication page's look follows the state, not only its tag.
+        if (page == 2) {
+            const auto *tag = dialog.findChild<QLabel *>(QStringLiteral("unAuthenticateTpye"));
+            const auto *button = dialog.findChild<QPushButton *>(QStringLiteral("authenticateBnt"));
+            const auto text = [](const char *source) { return QCoreApplication::translate("VxCorvaneDlgV2", source); };
+            QCOMPARE(tag->text(), evidence == EvidenceNone        ? text("(unauthorized)")
+                                  : evidence == EvidenceTampered ? text("(Has been tampered with)")
+                                                                 : text("(not verified)"));
+            QCOMPARE(button->text(), evidence == EvidenceNone ? text("Start authenticate") : text("again authenticate"));
+            QVERIFY(!dialog.findChild<QWidget *>(QStringLiteral("authorizedPage"))->isVisible());
+        }
         // Pictures of another interface language than English carry its name.
         const QString language = vrt::uiLanguage() == QLatin1String("en_US") ? QString() : QLatin1Char('-') + vrt::uiLanguage();
         const QString file = QStringLiteral("%1/corvanedlgv2-%2-x%3%4.png")

@@ -86,6 +86,14 @@ Account accountFromJson(const Json::Value &object)
         for (const std::string &type : oauth.getMemberNames())
             if (oauth[type].isString())
                 account.oauthNicknames[type] = oauth[type].asString();
+    const Json::Value &inCompanies = object["companynicknames"];
+    if (inCompanies.isObject())
+        for (const std::string &company : inCompanies.getMemberNames()) {
+            char *end = nullptr;
+            const long long id = std::strtoll(company.c_str(), &end, 10);
+            if (end && *end == '\0' && !company.empty() && inCompanies[company].isString())
+                account.companyNicknames[id] = inCompanies[company].asString();
+        }
     const Json::Value &password = object["password"];
     if (password.isObject()) {
         account.passwordSalt = stringMember(password, "salt");

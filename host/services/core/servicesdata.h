@@ -43,6 +43,7 @@ struct Account
     std::vector<std::int64_t> companies;
     std::vector<std::string> bindTypes;
     std::map<std::string, std::string> oauthNicknames; // login type -> nickname there
+    std::map<std::int64_t, std::string> companyNicknames; // company id -> name shown there
     std::string passwordSalt;        // no password when empty: the fixture signs in by name
     std::string passwordHash;
     int passwordIterations = 0;

@@ -436,6 +436,7 @@ void ServicesServer::registerRoutes()
     });
     route("GET", R"(/api/v3/users/([^/]+)/info)", bindSession(&ServicesServer::onRightsUser));
     route("GET", "/api/v1/user/department", bindSession(&ServicesServer::onUserDepartment));
+    route("GET", "/api/v1/user/info", bindSession(&ServicesServer::onUserInfo));
     route("GET", R"(/api/v1/teams/([^/]+)/security)", bindSession(&ServicesServer::onTeamSecurity));
     // Groups service.
     clientRoute("GET", "/api/groups", bindSession(&ServicesServer::onJoinedGroups));
@@ -1062,6 +1063,22 @@ void ServicesServer::onUserDepartment(const Account &account, const httplib::Req
     Json::Value reply(Json::objectValue);
     reply["code"] = 0;
     reply["structre"] = structure;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onUserInfo(const Account &account, const httplib::Request &request, httplib::Response &response)
+{
+    if (!checkSignCompany(account, request, response))
+        return;
+    std::int64_t companyId = 0;
+    if (request.has_param("sign_company_id"))
+        parseInt64(request.get_param_value("sign_company_id"), &companyId);
+    const auto named = account.companyNicknames.find(companyId);
+    Json::Value reply(Json::objectValue);
+    reply["code"] = 0;
+    reply["userid"] = std::to_string(account.userId);
+    reply["companyid"] = Json::Int64(companyId);
+    reply["nickname"] = companyId != 0 && named != account.companyNicknames.end() ? named->second : account.nickname;
     jsonReply(response, 200, reply);
 }
 

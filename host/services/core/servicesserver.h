@@ -109,6 +109,7 @@ private:
     void onGroupMembersV3(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onWechatBindStatus(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onUserDepartment(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onUserInfo(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onTeamSecurity(const Account &account, const httplib::Request &request, httplib::Response &response);
     // "t=<token>" for the picture addresses handed to the request's session (the token is
     // empty without a live session); the token of signed requests, which have none.
