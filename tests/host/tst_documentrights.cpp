@@ -100,6 +100,135 @@ private slots:
         entry->Release();
     }
 
+    // The permission list: a copy whose edits count once committed, reach the document once
+    // handed back and applied, and keep their titles; the owner entry is the document's.
+    void permissionListTakesEffectWhenApplied()
+    {
+        VHostDocument *doc = protectedDocument(QStringLiteral("plist.zel"));
+        QVERIFY(doc);
+        IVSecurityDocument *sec = doc->comDocument()->securityDocument();
+        IVDocumentRights *rights = sec->rights();
+        QCOMPARE(countOf(rights), 1);
+        doc->setModified(false);
+
+        IVPermissionList *list = nullptr;
+        QCOMPARE(rights->permissionList(&list), S_OK);
+        QCOMPARE(list->isServerManaged(), 0);
+        IVPermissionEntry *owner = nullptr;
+        QCOMPARE(list->ownerEntry(&owner), S_FALSE);
+        QVERIFY(!owner);
+        BSTR dept = tlv::allocBstr(QStringLiteral("12"));
+        IVPermissionEntry *entry = nullptr;
+        QCOMPARE(list->add(dept, 4, 0x01, &entry), S_OK);
+        QCOMPARE(entry->setTitle(u"Sales"), S_OK);
+        entry->Release();
+        QCOMPARE(list->add(dept, 9, 0x01, nullptr), E_INVALIDARG);
+        QCOMPARE(list->add(dept, 4, 0x100, nullptr), E_INVALIDARG);
+        int n = 0;
+        QCOMPARE(list->count(&n), S_OK);
+        QCOMPARE(n, 2);
+        IVPermission *found = nullptr;
+        QCOMPARE(list->find(dept, 4, &found), S_OK);
+        QCOMPARE(tlv::fromBstr(found->title()), QStringLiteral("Sales"));
+        found->Release();
+        QCOMPARE(list->find(dept, 2, &found), S_FALSE);
+        QVERIFY(!found);
+
+        // Not committed: handing the list back and applying it applies the list as it came.
+        QCOMPARE(rights->setPermissionList(list), S_OK);
+        QCOMPARE(sec->applyPermissionList(1), S_OK);
+        QCOMPARE(countOf(rights), 1);
+        doc->setModified(false);
+        // Committed and handed back, but not applied: nothing either.
+        QCOMPARE(list->commit(1), S_OK);
+        QCOMPARE(rights->setPermissionList(list), S_OK);
+        QCOMPARE(countOf(rights), 1);
+        QVERIFY(!doc->isModified());
+        QCOMPARE(sec->applyPermissionList(0), S_OK);
+        QCOMPARE(sec->applyPermissionList(1), S_FALSE);
+        QCOMPARE(countOf(rights), 1);
+        // Handed back and applied.
+        QCOMPARE(rights->setPermissionList(list), S_OK);
+        QCOMPARE(sec->applyPermissionList(1), S_OK);
+        QCOMPARE(countOf(rights), 2);
+        QVERIFY(doc->isModified());
+        QCOMPARE(sec->rightsChanged(), 1);
+        IVPermission *listed = nullptr;
+        QCOMPARE(rights->findPrincipal(u"12", 4, &listed), S_OK);
+        QCOMPARE(tlv::fromBstr(listed->title()), QStringLiteral("Sales"));
+        listed->Release();
+        QCOMPARE(sec->applyPermissionList(1), S_FALSE);
+
+        // commit(0) drops the edits since the last commit.
+        QCOMPARE(list->clear(), S_OK);
+        QCOMPARE(list->commit(0), S_OK);
+        QCOMPARE(list->count(&n), S_OK);
+        QCOMPARE(n, 2);
+        QCOMPARE(list->commit(2), E_INVALIDARG);
+        SysFreeString(dept);
+        list->Release();
+
+        // The saved file keeps the applied list and its titles.
+        QCOMPARE(VHostCore::instance()->save(doc), S_OK);
+        VHostCore::instance()->closeDocument(doc);
+        doc = VHostCore::instance()->openDocument(path(QStringLiteral("plist.zel")));
+        QVERIFY(doc);
+        QCOMPARE(doc->data().principals.size(), 2);
+        QCOMPARE(doc->data().principals.at(1)->title, QStringLiteral("Sales"));
+    }
+
+    // The owner entry a list shows is the document's; an account without the authorise right
+    // cannot apply a list; a company's protected document has a server-managed list.
+    void permissionListOwnerRightsAndServer()
+    {
+        VHostCore *core = VHostCore::instance();
+        VHostDocument *doc = protectedDocument(QStringLiteral("owner.zel"));
+        QVERIFY(doc);
+        IVSecurityDocument *sec = doc->comDocument()->securityDocument();
+        IVDocumentRights *rights = sec->rights();
+        IVPrincipalList *principals = nullptr;
+        QCOMPARE(rights->principalList(&principals), S_OK);
+        QCOMPARE(principals->setOwner(u"1001", 2, 0xDF, 0), S_OK);
+        QCOMPARE(addUser(principals, QStringLiteral("2002"), 0x01), S_OK);
+        QCOMPARE(rights->setPrincipalList(principals), S_OK);
+        principals->Release();
+
+        IVPermissionList *list = nullptr;
+        QCOMPARE(rights->permissionList(&list), S_OK);
+        IVPermissionEntry *owner = nullptr;
+        QCOMPARE(list->ownerEntry(&owner), S_OK);
+        QCOMPARE(tlv::fromBstr(owner->principalId()), QStringLiteral("1001"));
+        QCOMPARE(owner->principalType(), 2);
+        QCOMPARE(owner->rights(), 0xDF);
+        owner->Release();
+        QCOMPARE(list->clear(), S_OK);
+        QCOMPARE(list->commit(1), S_OK);
+
+        // A reader hands the emptied list over: refused when applied, the list stays.
+        QCOMPARE(core->save(doc), S_OK);
+        core->signIn(QStringLiteral("2002"), QStringLiteral("Reader"));
+        QCOMPARE(rights->setPermissionList(list), S_OK);
+        QCOMPARE(sec->applyPermissionList(1), VHostNoAuthoriseRight);
+        QCOMPARE(countOf(rights), 2);
+        list->Release();
+
+        // Unprotected and personal documents: the dialog may refresh the list; a company's
+        // protected one: the server keeps it.
+        core->signIn(QStringLiteral("1001"), QStringLiteral("Owner"), QString(), QStringLiteral("88"));
+        VHostDocument *plain = core->newDocument(path(QStringLiteral("plain.zel")));
+        QCOMPARE(plain->comDocument()->securityDocument()->rights()->permissionList(&list), S_OK);
+        QCOMPARE(list->isServerManaged(), 0);
+        list->Release();
+        QCOMPARE(core->saveAs(plain, plain->filePath(), vformat::ZelProtected), S_OK);
+        QCOMPARE(plain->data().companyId, 88);
+        QCOMPARE(plain->comDocument()->securityDocument()->rights()->permissionList(&list), S_OK);
+        QCOMPARE(list->isServerManaged(), 1);
+        list->Release();
+        QCOMPARE(rights->permissionList(&list), S_OK);
+        QCOMPARE(list->isServerManaged(), 0);
+        list->Release();
+    }
+
     void protectionBySave()
     {
         VHostCore *core = VHostCore::instance();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QScopeGuard>
+#include <tuple>
 #include <QtTest>
 #include <QtWidgets>
 
@@ -17,6 +18,7 @@
 #include "dialogs/permission/vxvokcorvanedlg.h"
 #include "dialogs/permission/vxzelcorvanedlg.h"
 #include "ivdocument.h"
+#include "installationfile.h"
 #include "ivsecuritydocument.h"
 #include "modalanswerer.h"
 #include "service/vxcorvanememberservice.h"
@@ -176,6 +178,29 @@ private:
             out << QStringLiteral("%1/%2/%3").arg(e.id).arg(e.type).arg(e.rights, 0, 16);
         std::sort(out.begin(), out.end());
         return out;
+    }
+
+    // The document's principals with their titles, as "id/type=title".
+    static QStringList documentTitles(VHostDocument *doc)
+    {
+        QStringList out;
+        for (const VPrincipalPtr &p : doc->data().principals)
+            out << QStringLiteral("%1/%2=%3").arg(p->id).arg(p->type).arg(p->title);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    // The rights fetches of a document the services received.
+    int rightsFetches(const QString &guid) const
+    {
+        int n = 0;
+        for (const QJsonValue &entry : m_services.requestLog()) {
+            const QJsonObject e = entry.toObject();
+            if (e.value("method").toString() == QLatin1String("GET")
+                && e.value("path").toString().contains(QStringLiteral("/docs/%1/rights").arg(guid)))
+                ++n;
+        }
+        return n;
     }
 
     static QStringList documentRights(VHostDocument *doc)
@@ -678,6 +703,88 @@ private slots:
         QCOMPARE(serverRights(guid), expected);
     }
 
+    // Titles survive the read from the rights server, the rewrite and Apply: departments and
+    // groups keep their names, accounts the names the server gave them.
+    void applyKeepsTitles()
+    {
+        signInAlice();
+        setServerReachable(true);
+        VHostDocument *doc = document("titles.docx", true);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        for (const auto &p : {std::make_tuple(u"10007", 2, 0x03u, u"Ines (partner desk)"),
+                              std::make_tuple(u"3001", 3, 0x01u, u"Falk team"),
+                              std::make_tuple(u"12", 4, 0x01u, u"Sales")}) {
+            IVPermission *entry = nullptr;
+            QVERIFY(SUCCEEDED(rights->setPrincipal(std::get<0>(p), std::get<1>(p), std::get<2>(p), &entry)));
+            entry->setTitle(std::get<3>(p));
+            entry->Release();
+        }
+        // The rights server holds the titles; the document's own are gone before the dialog
+        // reads the list, so what it writes back comes from the server's answer.
+        QVERIFY(SUCCEEDED(core()->save(doc)));
+        for (const VPrincipalPtr &p : doc->data().principals)
+            p->title.clear();
+
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QTRY_COMPARE_WITH_TIMEOUT(f->userRightsListView->memberCount(), 2, 20000);
+        QVERIFY(rightsFetches(doc->docGuid()) > 0);
+        ModalAnswerer accept;
+        accept.pressText(QStringLiteral("OK"));
+        QTest::mouseClick(f->applyAccountEncryptBtn, Qt::LeftButton);
+        QVERIFY2(accept.answered(), qPrintable(accept.error()));
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const QStringList titles = documentTitles(doc);
+        QVERIFY2(titles.contains(QStringLiteral("10007/2=Ines (partner desk)")), qPrintable(titles.join(' ')));
+        QVERIFY2(titles.contains(QStringLiteral("3001/3=Falk team")), qPrintable(titles.join(' ')));
+        QVERIFY2(titles.contains(QStringLiteral("12/4=Sales")), qPrintable(titles.join(' ')));
+        // The signed-in account, which the server listed without a title, gets its name.
+        QVERIFY2(titles.contains(QStringLiteral("10001/2=Alice Marsh")), qPrintable(titles.join(' ')));
+    }
+
+    // A company's protected document keeps the list its server manages: the dialog shows the
+    // document's own list and does not fetch it again; a personal document's list is fetched.
+    void serverManagedListIsNotFetched_data()
+    {
+        QTest::addColumn<QString>("companyId");
+        QTest::addColumn<bool>("fetched");
+        QTest::newRow("personal document") << QString() << true;
+        QTest::newRow("company document") << "5001" << false;
+    }
+
+    void serverManagedListIsNotFetched()
+    {
+        QFETCH(QString, companyId);
+        QFETCH(bool, fetched);
+        signInAlice(companyId);
+        setServerReachable(true);
+        VHostDocument *doc = document("managed.docx", true);
+        QVERIFY(SUCCEEDED(doc->comDocument()->securityDocument()->rights()->setPrincipal(u"10007", 2, 0x03, nullptr)));
+        QVERIFY(SUCCEEDED(core()->save(doc)));
+        QCOMPARE(doc->data().companyId, companyId.isEmpty() ? 0 : companyId.toLongLong());
+        // The account page is a personal account's: the creator comes back without the company.
+        signInAlice();
+        QVERIFY(m_services.resetControl());
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QTRY_COMPARE_WITH_TIMEOUT(f->userRightsListView->memberCount(), 2, 20000);
+        QCOMPARE(f->userRightsListView->memberByUserId("10007").rights, 0x03);
+        QCOMPARE(rightsFetches(doc->docGuid()) > 0, fetched);
+    }
+
+    // The page's write-back keeps the titles the page sends.
+    void pageWriteBackKeepsTitles()
+    {
+        signInAlice();
+        VHostDocument *doc = document("page-titles.docx", true);
+        VxZelCorvaneDlg dialog(nullptr, 0, QString());
+        dialog.execCommand(QStringLiteral("SaveRightsToDoc"),
+                           QStringLiteral(R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3],)"
+                                          R"("principaltitle":"Bo Lind"},{"principalid":"7","principaltype":4,)"
+                                          R"("operationids":[3],"principaltitle":"Sales"}]})"));
+        QCOMPARE(documentTitles(doc), (QStringList{"10002/2=Bo Lind", "7/4=Sales"}));
+    }
+
     // Without a permission list Apply says so and the dialog stays open.
     void applyWithoutListFails()
     {
@@ -888,6 +995,34 @@ private slots:
         if (!protect && !reachable)
             QCOMPARE(params.value("FileCreator").toString(), QString());
         QCOMPARE(dialog.size(), QSize(S(284), S(422)));
+    }
+
+    // "OfflineEnabled" of the web page's parameters is the host's answer, by its installation
+    // and its offline policy.
+    void webPageOfflineEnabled_data()
+    {
+        QTest::addColumn<int>("policy");
+        QTest::addColumn<QString>("installation");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no offline policy") << 0 << QString() << false;
+        QTest::newRow("offline policy") << 1 << QString() << true;
+        QTest::newRow("policy, installation without offline documents") << 1 << "0" << false;
+    }
+
+    void webPageOfflineEnabled()
+    {
+        QFETCH(int, policy);
+        QFETCH(QString, installation);
+        QFETCH(bool, enabled);
+        tlv::testing::setOfflinePolicy(policy);
+        QVERIFY(setInstallationString(QStringLiteral("Security/OfflineSecDoc"), installation));
+        auto restore = qScopeGuard([] { setInstallationString(QStringLiteral("Security/OfflineSecDoc"), QString()); });
+        signInAlice();
+        document("offline.docx", false);
+        VxZelCorvaneDlg dialog(nullptr, 0, QString());
+        const QJsonObject params = QJsonDocument::fromJson(dialog.webPageParameters().toUtf8()).object();
+        QVERIFY(params.value("OfflineEnabled").isBool());
+        QCOMPARE(params.value("OfflineEnabled").toBool(), enabled);
     }
 
     // Closing from the page, the title bar or the dialog's own reject: the pending history

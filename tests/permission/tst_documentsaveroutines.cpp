@@ -9,6 +9,7 @@
 
 #include "core/documentfunctions.h"
 #include "dialogs/permission/documentsaveroutines.h"
+#include "dialogs/permission/protectionhooks.h"
 #include "dialogs/protection/vxzelauthenticatedlg.h"
 #include "hostcorefixture.h"
 #include "ivdocument.h"
@@ -331,6 +332,33 @@ private slots:
         entry = nullptr;
         otherRights->findPrincipal(u"1001", 2, &entry);
         QVERIFY(!entry);
+    }
+
+    // The PDF viewer's protection save gives a document without principals its owner entry,
+    // with the PDF document's owner rights, before the save; one that lists somebody keeps its
+    // list. The host's save adds nothing.
+    void pdfProtectGivesTheOwnerEntry_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("no principals") << false;
+        QTest::newRow("somebody listed") << true;
+    }
+
+    void pdfProtectGivesTheOwnerEntry()
+    {
+        QFETCH(bool, listed);
+        VHostDocument *doc = savedDocument("pdf", listed ? "listed.pdf" : "owner.pdf");
+        if (listed)
+            doc->comDocument()->securityDocument()->rights()->setPrincipal(u"2001", 2, 0x01, nullptr);
+        QCOMPARE(pdfPrepareEncryptCopy(), S_OK);
+        QVERIFY(doc->isProtected());
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        QCOMPARE(log.size(), 1);
+        const QJsonArray expected = listed ? QJsonArray{QJsonObject{{"id", "2001"}, {"type", 2}, {"rights", 0x01}}}
+                                           : QJsonArray{QJsonObject{{"id", "1001"}, {"type", 2}, {"rights", 0xDF}}};
+        QCOMPARE(log.first().value("principals").toArray(), expected);
+        QCOMPARE(doc->data().principals.size(), 1);
+        core()->setAppName(QStringLiteral("zel"));
     }
 
     // An entry the host cannot produce leaves a null element; a list of which it produces

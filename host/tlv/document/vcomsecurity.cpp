@@ -126,6 +126,29 @@ bool readList(IVPrincipalList *list, VPrincipalVector *principals, std::optional
     return true;
 }
 
+// The committed entries of a permission list: a host list's own, any other list's through
+// its interface.
+bool readPermissionList(IVPermissionList *list, VPrincipalVector *principals)
+{
+    if (auto *own = dynamic_cast<VComPermissionList *>(list)) {
+        *principals = clonePrincipals(own->committed());
+        return true;
+    }
+    int n = 0;
+    if (FAILED(list->count(&n)) || n < 0)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        IVPermissionEntry *entry = nullptr;
+        if (FAILED(list->item(i, &entry)) || !entry)
+            return false;
+        principals->append(std::make_shared<VPrincipal>(VPrincipal{text(entry->principalId()), entry->principalType(),
+                                                                   static_cast<unsigned int>(entry->rights()),
+                                                                   text(entry->title())}));
+        entry->Release();
+    }
+    return true;
+}
+
 } // namespace
 
 // --- VComPermission
@@ -161,12 +184,117 @@ HRESULT VComPermission::handOut(const VPrincipalPtr &principal, IVPermission **o
     return hr;
 }
 
+HRESULT VComPermission::handOut(const VPrincipalPtr &principal, IVPermissionEntry **out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (!principal)
+        return S_FALSE;
+    auto *entry = new VComPermission(principal);
+    const HRESULT hr = tlv::handOut<IVPermissionEntry>(entry, out);
+    if (FAILED(hr))
+        delete entry;
+    return hr;
+}
+
 void *VComPermission::comInterface(REFIID riid)
 {
     if (riid == IUnknown::iid() || riid == IVPermission::iid())
         return static_cast<IVPermission *>(this);
     if (riid == IVDocumentPrincipal::iid())
         return static_cast<IVDocumentPrincipal *>(this);
+    if (riid == IVPermissionEntry::iid())
+        return static_cast<IVPermissionEntry *>(this);
+    return nullptr;
+}
+
+// --- VComPermissionList
+
+VComPermissionList::VComPermissionList(const VPrincipalVector &principals, std::optional<VPrincipal> owner,
+                                       bool serverManaged)
+    : m_working(clonePrincipals(principals)), m_committed(clonePrincipals(principals)), m_serverManaged(serverManaged)
+{
+    if (owner)
+        m_owner = std::make_shared<VPrincipal>(*owner);
+}
+
+HRESULT VComPermissionList::count(int *out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = m_working.size();
+    return S_OK;
+}
+
+HRESULT VComPermissionList::item(int index, IVPermissionEntry **out)
+{
+    if (out)
+        *out = nullptr;
+    if (index < 0 || index >= m_working.size())
+        return E_INVALIDARG;
+    return VComPermission::handOut(m_working.at(index), out);
+}
+
+HRESULT VComPermissionList::find(BSTR principalId, int principalType, IVPermission **out)
+{
+    if (out)
+        *out = nullptr;
+    return VComPermission::handOut(findIn(m_working, text(principalId), principalType), out);
+}
+
+int VComPermissionList::isServerManaged() { return m_serverManaged ? 1 : 0; }
+
+HRESULT VComPermissionList::ownerEntry(IVPermissionEntry **out)
+{
+    return VComPermission::handOut(m_owner, out);
+}
+
+HRESULT VComPermissionList::clear()
+{
+    m_working.clear();
+    return S_OK;
+}
+
+HRESULT VComPermissionList::add(BSTR principalId, int principalType, int rights, IVPermissionEntry **entry)
+{
+    TLV_FORCED_RESULT("addPermission");
+    if (entry)
+        *entry = nullptr;
+    const QString pid = text(principalId);
+    if (pid.isEmpty() || rights < 0 || !isValidPrincipal(principalType, static_cast<unsigned int>(rights)))
+        return E_INVALIDARG;
+    VPrincipalPtr p = findIn(m_working, pid, principalType);
+    if (p) {
+        p->rights = static_cast<unsigned int>(rights);
+    } else {
+        p = std::make_shared<VPrincipal>(VPrincipal{pid, principalType, static_cast<unsigned int>(rights), QString()});
+        m_working.append(p);
+    }
+    return entry ? VComPermission::handOut(p, entry) : S_OK;
+}
+
+HRESULT VComPermissionList::addEntry(const OLECHAR *principalId, int principalType, int rights, int)
+{
+    return add(const_cast<BSTR>(principalId), principalType, rights, nullptr);
+}
+
+HRESULT VComPermissionList::commit(int take)
+{
+    TLV_FORCED_RESULT("commit");
+    if (take == 1)
+        m_committed = clonePrincipals(m_working);
+    else if (take == 0)
+        m_working = clonePrincipals(m_committed);
+    else
+        return E_INVALIDARG;
+    return S_OK;
+}
+
+void *VComPermissionList::comInterface(REFIID riid)
+{
+    if (riid == IUnknown::iid() || riid == IVPermissionList::iid())
+        return static_cast<IVPermissionList *>(this);
     return nullptr;
 }
 
@@ -324,6 +452,14 @@ HRESULT VComDocumentRights::setPrincipalList(IVPrincipalList *principalList)
         return E_FAIL;
     if (!allValid(principals) || (owner && !isValidPrincipal(owner->type, owner->rights)))
         return E_INVALIDARG;
+    return takePrincipals(principals, owner);
+}
+
+HRESULT VComDocumentRights::takePrincipals(const VPrincipalVector &principals, const std::optional<VPrincipal> &owner)
+{
+    VPrincipalVector *l = list();
+    if (!l)
+        return E_FAIL;
     if (const HRESULT hr = checkEditable(); FAILED(hr))
         return hr;
     *l = principals;
@@ -337,6 +473,45 @@ HRESULT VComDocumentRights::setPrincipalList(IVPrincipalList *principalList)
         record.securityChanged = 1;
         VHostCorePrivate::get()->notifyDocument(m_doc, VNotifyDocumentInfoChanged, &record);
     }
+    return S_OK;
+}
+
+HRESULT VComDocumentRights::permissionList(IVPermissionList **out)
+{
+    TLV_FORCED_RESULT("permissionList");
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    VPrincipalVector *l = list();
+    if (!l)
+        return E_FAIL;
+    std::optional<VPrincipal> owner = m_attached ? m_doc->data().owner : std::nullopt;
+    // A company's protected document: its list is the company's, kept by the rights server.
+    const bool serverManaged = m_attached && m_doc->isProtected() && m_doc->data().companyId > 0;
+    auto *copy = new VComPermissionList(*l, owner, serverManaged);
+    const HRESULT hr = tlv::handOut<IVPermissionList>(copy, out);
+    if (FAILED(hr))
+        delete copy;
+    return hr;
+}
+
+HRESULT VComDocumentRights::setPermissionList(IVPermissionList *permissionList)
+{
+    TLV_FORCED_RESULT("setPermissionList");
+    if (!permissionList)
+        return E_POINTER;
+    if (!list())
+        return E_FAIL;
+    VPrincipalVector principals;
+    if (!readPermissionList(permissionList, &principals))
+        return E_FAIL;
+    if (!allValid(principals))
+        return E_INVALIDARG;
+    if (!m_attached) {
+        m_own = principals;
+        return S_OK;
+    }
+    m_doc->d_func()->handedPermissions = principals;
     return S_OK;
 }
 
@@ -785,6 +960,22 @@ HRESULT VComSecurityDocument::evidenceData(BSTR *out)
         return E_FAIL;
     // The content with the format: what a fingerprint of the document has to cover.
     return tlv::bstrOut(out, m_doc->data().evidenceText());
+}
+
+HRESULT VComSecurityDocument::applyPermissionList(int apply)
+{
+    TLV_FORCED_RESULT("applyPermissionList");
+    if (!m_doc)
+        return E_FAIL;
+    if (apply != 0 && apply != 1)
+        return E_INVALIDARG;
+    std::optional<VPrincipalVector> handed;
+    std::swap(handed, m_doc->d_func()->handedPermissions);
+    if (apply == 0)
+        return S_OK;
+    if (!handed)
+        return S_FALSE;
+    return m_rights->takePrincipals(*handed, std::nullopt);
 }
 
 std::int64_t VComSecurityDocument::creatorId() { return m_doc ? m_doc->data().creatorId : 0; }

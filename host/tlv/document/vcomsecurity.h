@@ -11,7 +11,7 @@
 class VHostDocument;
 
 // A principal entry; shares its principal with the list it came from, so setTitle sticks.
-class VComPermission : public VComObject, public IVPermission, public IVDocumentPrincipal
+class VComPermission : public VComObject, public IVPermission, public IVDocumentPrincipal, public IVPermissionEntry
 {
 public:
     explicit VComPermission(VPrincipalPtr principal);
@@ -26,6 +26,7 @@ public:
     int type() override;
 
     static HRESULT handOut(const VPrincipalPtr &principal, IVPermission **out);
+    static HRESULT handOut(const VPrincipalPtr &principal, IVPermissionEntry **out);
 
 protected:
     void *comInterface(REFIID riid) override;
@@ -64,6 +65,35 @@ private:
     int m_state = 0;
 };
 
+// An editable permission list handed out by IVDocumentRights::permissionList: the entries as
+// edited, and as the last commit(1) took them (at first, the document's).
+class VComPermissionList : public VComObject, public IVPermissionList
+{
+public:
+    VComPermissionList(const VPrincipalVector &principals, std::optional<VPrincipal> owner, bool serverManaged);
+    TLV_COM_OBJECT
+    HRESULT count(int *out) override;
+    HRESULT item(int index, IVPermissionEntry **out) override;
+    HRESULT find(BSTR principalId, int principalType, IVPermission **out) override;
+    int isServerManaged() override;
+    HRESULT ownerEntry(IVPermissionEntry **out) override;
+    HRESULT clear() override;
+    HRESULT add(BSTR principalId, int principalType, int rights, IVPermissionEntry **entry) override;
+    HRESULT addEntry(const OLECHAR *principalId, int principalType, int rights, int reserved) override;
+    HRESULT commit(int take) override;
+
+    const VPrincipalVector &committed() const { return m_committed; }
+
+protected:
+    void *comInterface(REFIID riid) override;
+
+private:
+    VPrincipalVector m_working;
+    VPrincipalVector m_committed;
+    VPrincipalPtr m_owner;
+    bool m_serverManaged;
+};
+
 // The rights of a document, or a detached copy made by createRights.
 class VComDocumentRights : public VComObject, public IVDocumentRights
 {
@@ -94,6 +124,12 @@ public:
     HRESULT assign(IVDocumentRights *other) override;
     HRESULT snapshot(IUnknown **out) override;
     HRESULT restore(IUnknown *snapshot) override;
+    HRESULT permissionList(IVPermissionList **out) override;
+    HRESULT setPermissionList(IVPermissionList *list) override;
+
+    // Makes the principals (and the owner, when given) the list of the rights object; the
+    // account must be allowed to change the document's rights.
+    HRESULT takePrincipals(const VPrincipalVector &principals, const std::optional<VPrincipal> &owner);
 
 protected:
     void *comInterface(REFIID riid) override;
@@ -139,6 +175,7 @@ public:
     HRESULT evidenceId(BSTR *out) override;
     HRESULT setAuthNo(BSTR authNo) override;
     HRESULT evidenceData(BSTR *out) override;
+    HRESULT applyPermissionList(int apply) override;
 
     std::int64_t creatorId() override;
     const OLECHAR *creatorName() override;

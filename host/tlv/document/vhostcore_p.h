@@ -63,6 +63,9 @@ public:
         unsigned int rights = 0;
     };
     std::optional<ServerRights> serverRights;
+    // The permission list handed over with IVDocumentRights::setPermissionList, until
+    // IVSecurityDocument::applyPermissionList applies or drops it.
+    std::optional<VPrincipalVector> handedPermissions;
     QList<IVCoreNotifyFilter *> filters;
     QList<QPair<int, IVCoreNotify *>> coreNotifies;
     VHostRef<VComDocument> com;

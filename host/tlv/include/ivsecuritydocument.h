@@ -60,6 +60,48 @@ protected:
     ~IVPrincipalList() = default;
 };
 
+// An entry of a document's permission list (IVPermissionList).
+struct IVPermissionEntry : IUnknown
+{
+    TLV_DECLARE_IID("{6F2A9C41-3B7E-4D58-A1C6-8E09D47B2F13}")
+    // UTF-16, valid while the entry lives.
+    virtual const OLECHAR *principalId() = 0;
+    virtual int principalType() = 0;
+    virtual int rights() = 0;
+    virtual const OLECHAR *title() = 0;
+    virtual HRESULT setTitle(const OLECHAR *title) = 0;
+
+protected:
+    ~IVPermissionEntry() = default;
+};
+
+// The editable permission list of a document (IVDocumentRights::permissionList): a copy of
+// the document's principals. Its reads show every edit; commit(1) takes the edits, commit(0)
+// drops them. The committed entries reach the document only when the list is handed back
+// with IVDocumentRights::setPermissionList and applied with IVSecurityDocument::applyPermissionList(1).
+struct IVPermissionList : IUnknown
+{
+    TLV_DECLARE_IID("{B83D1E07-92F4-4A6C-8D35-71C0E2A96B4F}")
+    virtual HRESULT count(int *out) = 0;
+    virtual HRESULT item(int index, IVPermissionEntry **out) = 0;
+    // S_FALSE and null when the principal is not listed.
+    virtual HRESULT find(BSTR principalId, int principalType, IVPermission **out) = 0;
+    // Non-zero when the rights server keeps the list (a company document's): nobody but the
+    // server refreshes it.
+    virtual int isServerManaged() = 0;
+    // The document's owner entry; S_FALSE and null without one.
+    virtual HRESULT ownerEntry(IVPermissionEntry **out) = 0;
+    virtual HRESULT clear() = 0;
+    // Adds the principal, or sets the rights of the one listed with this id and type (its
+    // title stays). Principal types 2..6 and rights up to 0xFF; else E_INVALIDARG.
+    virtual HRESULT add(BSTR principalId, int principalType, int rights, IVPermissionEntry **entry) = 0;
+    virtual HRESULT addEntry(const OLECHAR *principalId, int principalType, int rights, int reserved) = 0;
+    virtual HRESULT commit(int take) = 0;
+
+protected:
+    ~IVPermissionList() = default;
+};
+
 struct IVDocumentRights : IUnknown
 {
     TLV_DECLARE_IID("{0ABD466D-75A1-48E8-A3D5-15077C8B4492}")
@@ -94,6 +136,12 @@ struct IVDocumentRights : IUnknown
     // A reference-counted copy of the list, and putting such a copy back.
     virtual HRESULT snapshot(IUnknown **out) = 0;
     virtual HRESULT restore(IUnknown *snapshot) = 0;
+    // A copy of the list as an IVPermissionList.
+    virtual HRESULT permissionList(IVPermissionList **out) = 0;
+    // Hands the list's committed entries to the document (invalid entries: E_INVALIDARG);
+    // they take effect with IVSecurityDocument::applyPermissionList(1). A detached rights
+    // object takes them at once.
+    virtual HRESULT setPermissionList(IVPermissionList *list) = 0;
 
 protected:
     ~IVDocumentRights() = default;
@@ -139,6 +187,10 @@ struct IVSecurityDocument : IUnknown
     virtual HRESULT setAuthNo(BSTR authNo) = 0;
     // The text whose digest is the document's fingerprint; changes with the content.
     virtual HRESULT evidenceData(BSTR *out) = 0;
+    // 1: the permission list handed over with IVDocumentRights::setPermissionList becomes the
+    // document's principals (VHostNoAuthoriseRight as for setPrincipalList; S_FALSE when none
+    // was handed over); 0 drops it.
+    virtual HRESULT applyPermissionList(int apply) = 0;
 
 protected:
     ~IVSecurityDocument() = default;

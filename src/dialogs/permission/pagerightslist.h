@@ -15,6 +15,7 @@ struct PageRight
     QString id;
     int type = 0;
     unsigned int rights = 0;
+    // "principaltitle" when it is a string; empty otherwise.
     QString title;
 };
 

@@ -78,47 +78,43 @@ IVSecurityDocument *securityOf(IVDocument *document)
     return document ? document->securityDocument() : nullptr;
 }
 
-QString principalIdOf(IVPermission *entry)
+QString principalIdOf(IVPermissionEntry *entry)
 {
     return entry ? QString::fromUtf16(reinterpret_cast<const char16_t *>(entry->principalId())) : QString();
 }
 
-QVector<ListEntry> entriesOf(IVPrincipalList *list)
+ListEntry entryValues(IVPermissionEntry *entry)
+{
+    if (!entry)
+        return ListEntry();
+    const OLECHAR *title = entry->title();
+    return {principalIdOf(entry), entry->principalType(), static_cast<unsigned int>(entry->rights()),
+            title ? QString::fromUtf16(reinterpret_cast<const char16_t *>(title)) : QString()};
+}
+
+QVector<ListEntry> entriesOf(IVPermissionList *list)
 {
     QVector<ListEntry> out;
     int n = 0;
     if (!list || FAILED(list->count(&n)))
         return out;
     for (int i = 0; i < n; ++i) {
-        ComRef<IVPermission> entry;
+        ComRef<IVPermissionEntry> entry;
         if (FAILED(list->item(i, entry.put())) || !entry)
             continue;
-        out.append({principalIdOf(entry.get()), entry->principalType(), entry->rightsBits()});
+        out.append(entryValues(entry.get()));
     }
     return out;
 }
 
-void addEntry(IVPrincipalList *list, const QString &id, int type, unsigned int rights)
+void addEntry(IVPermissionList *list, const ListEntry &entry)
 {
-    BSTR text = tlv::allocBstr(id);
-    list->addPrincipal(text, type, rights, 0);
+    BSTR text = tlv::allocBstr(entry.id);
+    ComRef<IVPermissionEntry> added;
+    list->add(text, entry.type, static_cast<int>(entry.rights), added.put());
     SysFreeString(text);
-}
-
-void addEntry(IVPrincipalList *list, const QString &id, int type, unsigned int rights, const QString &title)
-{
-    if (title.isEmpty()) {
-        addEntry(list, id, type, rights);
-        return;
-    }
-    BSTR text = tlv::allocBstr(id);
-    IVPermission *entry = nullptr;
-    list->addPrincipalEntry(text, type, rights, &entry);
-    SysFreeString(text);
-    if (entry) {
-        entry->setTitle(reinterpret_cast<const OLECHAR *>(title.utf16()));
-        entry->Release();
-    }
+    if (added && !entry.title.isEmpty())
+        added->setTitle(reinterpret_cast<const OLECHAR *>(entry.title.utf16()));
 }
 
 } // namespace corvanedlg
@@ -140,7 +136,7 @@ VxCorvaneDlg::VxCorvaneDlg(QWidget *parent, int page, const QString &enterpriseW
 
     if (IVSecurityDocument *security = securityOf(activeDocument())) {
         if (IVDocumentRights *rights = security->rights()) {
-            if (FAILED(rights->principalList(permissionList.put())))
+            if (FAILED(rights->permissionList(permissionList.put())))
                 permissionList.reset();
         }
     }

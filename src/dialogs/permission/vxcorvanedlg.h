@@ -205,8 +205,8 @@ private:
     void applyRightCheckBox(QCheckBox *box, int right);
     void updateRightCheckBox(QCheckBox *box, int right);
     void onRightCheckBoxClicked(QCheckBox *box, int right);
-    ComRef<IVPermission> permissionListOwner() const;
-    bool finishListRewrite(IVPermission *owner);
+    ComRef<IVPermissionEntry> permissionListOwner() const;
+    bool finishListRewrite(IVPermissionEntry *owner);
     bool writeRightsToDocument();
     bool handListToDocument();
 
@@ -251,7 +251,7 @@ private:
     bool refreshRequested = false;
     bool shown = false;
     QVector<bool> pageInitialized;
-    ComRef<IVPrincipalList> permissionList;
+    ComRef<IVPermissionList> permissionList;
     QString loginTipsText;
     QString m_enterpriseWebPageUrl;
     bool m_secureLinkVisible = true;

@@ -105,7 +105,8 @@ void VxCorvaneDlg::requestDocumentRights()
     if (!doc)
         return;
     IVSecurityDocument *security = securityOf(doc);
-    if (permissionList && security && security->protectionCount() != 0) {
+    // A list the rights server keeps is not refreshed from it here.
+    if (permissionList && !permissionList->isServerManaged() && security && security->protectionCount() != 0) {
         BSTR guid = nullptr;
         const QString id = SUCCEEDED(security->guid(&guid)) ? takeBstr(guid) : QString();
         if (!id.isEmpty()) {
@@ -129,7 +130,8 @@ void VxCorvaneDlg::onRightsArrived(const QString &docGuid, const Json::Value &va
     if (readPageRights(array, &entries)) {
         // The server's entries replace those of the same principal; others stay.
         for (const PageRight &entry : entries)
-            addEntry(permissionList.get(), entry.id, entry.type, entry.rights);
+            addEntry(permissionList.get(), {entry.id, entry.type, entry.rights, entry.title});
+        permissionList->commit(1);
     }
     requestPrincipalInfos();
 }
@@ -172,13 +174,14 @@ void VxCorvaneDlg::onPermissionUserInfoArrived(const MemberItem &member)
 
 bool VxCorvaneDlg::documentRightsOf(const MemberItem &member, int *value) const
 {
-    for (const ListEntry &entry : entriesOf(permissionList.get())) {
-        if (entry.type == principal::User && entry.id == member.userid) {
-            *value = static_cast<int>(entry.rights);
-            return true;
-        }
-    }
-    return false;
+    if (!permissionList)
+        return false;
+    const BstrHolder id = BstrHolder::fromText(member.userid);
+    ComRef<IVPermission> entry;
+    if (FAILED(permissionList->find(id.get(), principal::User, entry.put())) || !entry)
+        return false;
+    *value = static_cast<int>(entry->rightsBits());
+    return true;
 }
 
 void VxCorvaneDlg::addPermissionMember(const MemberItem &member)

@@ -3,6 +3,8 @@
 
 #include "dialogs/permission/vxcorvanedlg.h"
 
+#include <QHash>
+
 #include "core/documentfunctions.h"
 #include "core/rightsmask.h"
 #include "core/vxcorvaneusage.h"
@@ -53,20 +55,21 @@ void VxCorvaneDlg::onApplyAccountEncryptBtnClicked()
 }
 
 // The list's owner entry, kept across a rewrite of the list; null when it has none.
-ComRef<IVPermission> VxCorvaneDlg::permissionListOwner() const
+ComRef<IVPermissionEntry> VxCorvaneDlg::permissionListOwner() const
 {
-    ComRef<IVPermission> owner;
-    if (FAILED(permissionList->owner(owner.put())))
+    ComRef<IVPermissionEntry> owner;
+    if (FAILED(permissionList->ownerEntry(owner.put())))
         owner.reset();
     return owner;
 }
 
-// The owner goes back last; the list is marked changed and handed to the document.
-bool VxCorvaneDlg::finishListRewrite(IVPermission *owner)
+// The owner goes back last; the list takes its changes and goes to the document.
+bool VxCorvaneDlg::finishListRewrite(IVPermissionEntry *owner)
 {
     if (owner)
-        addEntry(permissionList.get(), principalIdOf(owner), owner->principalType(), owner->rightsBits());
-    permissionList->setModified(1);
+        addEntry(permissionList.get(), entryValues(owner));
+    if (FAILED(permissionList->commit(1)))
+        return false;
     return handListToDocument();
 }
 
@@ -74,17 +77,25 @@ bool VxCorvaneDlg::writeRightsToDocument()
 {
     if (!permissionList)
         return false;
-    const ComRef<IVPermission> owner = permissionListOwner();
-    // Entries that are not accounts (departments, groups) are not on the user list: they stay.
+    const ComRef<IVPermissionEntry> owner = permissionListOwner();
+    // Entries that are not accounts (departments, groups) are not on the user list: they stay,
+    // and every principal keeps its title.
     QVector<ListEntry> kept;
-    for (const ListEntry &entry : entriesOf(permissionList.get()))
+    QHash<QString, QString> accountTitles;
+    for (const ListEntry &entry : entriesOf(permissionList.get())) {
         if (entry.type != principal::User)
             kept.append(entry);
+        else
+            accountTitles.insert(entry.id, entry.title);
+    }
     permissionList->clear();
-    for (const MemberItem &member : userList->members())
-        addEntry(permissionList.get(), member.userid, principal::User, static_cast<unsigned int>(member.rights));
+    for (const MemberItem &member : userList->members()) {
+        const QString title = accountTitles.value(member.userid);
+        addEntry(permissionList.get(), {member.userid, principal::User, static_cast<unsigned int>(member.rights),
+                                        title.isEmpty() ? member.nickname : title});
+    }
     for (const ListEntry &entry : kept)
-        addEntry(permissionList.get(), entry.id, entry.type, entry.rights);
+        addEntry(permissionList.get(), entry);
     return finishListRewrite(owner.get());
 }
 
@@ -92,7 +103,8 @@ bool VxCorvaneDlg::handListToDocument()
 {
     IVSecurityDocument *security = securityOf(coreActiveDocument());
     IVDocumentRights *rights = security ? security->rights() : nullptr;
-    return rights && SUCCEEDED(rights->setPrincipalList(permissionList.get()));
+    return rights && SUCCEEDED(rights->setPermissionList(permissionList.get()))
+           && SUCCEEDED(security->applyPermissionList(1));
 }
 
 void VxCorvaneDlg::onClearPermissionBtnClicked()

@@ -14,7 +14,7 @@ int S(double v);
 VxCorvaneMemberService *memberService();
 IVDocument *coreActiveDocument();
 IVSecurityDocument *securityOf(IVDocument *document);
-QString principalIdOf(IVPermission *entry);
+QString principalIdOf(IVPermissionEntry *entry);
 
 // One entry of a permission list as plain values.
 struct ListEntry
@@ -22,11 +22,13 @@ struct ListEntry
     QString id;
     int type = 0;
     unsigned int rights = 0;
+    QString title;
 };
 
-QVector<ListEntry> entriesOf(IVPrincipalList *list);
-void addEntry(IVPrincipalList *list, const QString &id, int type, unsigned int rights);
-// The same with the principal's title, when there is one.
-void addEntry(IVPrincipalList *list, const QString &id, int type, unsigned int rights, const QString &title);
+QVector<ListEntry> entriesOf(IVPermissionList *list);
+ListEntry entryValues(IVPermissionEntry *entry);
+// Adds the principal, or sets the rights of the listed one; a title that is not empty
+// replaces the entry's.
+void addEntry(IVPermissionList *list, const ListEntry &entry);
 
 } // namespace corvanedlg

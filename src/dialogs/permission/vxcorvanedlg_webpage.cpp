@@ -112,7 +112,7 @@ QString VxCorvaneDlg::webPageParameters()
     user["principaltype"] = principal::User;
     params["userinfo"] = user;
     params["CorvaneServer"] = SecDocServerHelper::getDomain().toStdString();
-    params["OfflineEnabled"] = GetActualSecdocOfflinePolicy() != 0;
+    params["OfflineEnabled"] = IsSupportOfflineSecDoc() != 0;
     BSTR name = nullptr;
     params["FileName"] = doc && SUCCEEDED(doc->fileName(&name)) ? takeBstr(name).toStdString() : std::string();
     if (!docSecurityClientServ().isDocSecurityServerReachable()) {
@@ -184,9 +184,9 @@ bool VxCorvaneDlg::saveRightsFromPage(const QString &json)
     // The page's answer is checked whole before the list is touched.
     if (!readPageRightsText(json.toUtf8(), &entries))
         return false;
-    const ComRef<IVPermission> owner = permissionListOwner();
+    const ComRef<IVPermissionEntry> owner = permissionListOwner();
     permissionList->clear();
     for (const PageRight &entry : entries)
-        addEntry(permissionList.get(), entry.id, entry.type, entry.rights, entry.title);
+        addEntry(permissionList.get(), {entry.id, entry.type, entry.rights, entry.title});
     return finishListRewrite(owner.get());
 }
