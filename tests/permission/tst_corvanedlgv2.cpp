@@ -17,6 +17,7 @@
 #include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
 #include "modalanswerer.h"
+#include "textfit.h"
 #include "tlvtesting.h"
 #include "vdocformats.h"
 #include "vdocumentdata.h"
@@ -396,6 +397,9 @@ private slots:
         QTest::mouseClick(child<QWidget>(&dialog, "accountDecrypt"), Qt::LeftButton);
         QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
         QVERIFY(!doc->isProtected() || !activeDocument()->securityDocument()->protectionCount());
+        // The page's texts change to the unprotected ones, which need more lines: none is cut.
+        const QString cut = TextFit::report(&dialog, QTest::currentDataTag());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
         if (convertedExists) {
             QFile f(converted);
             QVERIFY(f.open(QIODevice::ReadOnly));
