@@ -201,7 +201,7 @@ bool ZelScriptHost::signInThroughServices(const QString &services, const QString
     const qint64 companyId = qint64(user.value(QStringLiteral("companyid")).toDouble());
     VHostCore::instance()->signIn(QString::number(userId), user.value(QStringLiteral("nickname")).toString(),
                                   user.value(QStringLiteral("email")).toString(), QString::number(companyId),
-                                  sessionId);
+                                  sessionId, user.value(QStringLiteral("pic")).toString());
     return true;
 }
 

@@ -14,6 +14,7 @@ void installModuleServices()
     accessors.userChanged = [] {
         ensureAccountEncryptionBubbleRecord();
         ensureDocProtectionBubbleRecord();
+        ensureCvtPasswordDocRecord();
     };
     moduleservices::install(accessors);
 }

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 #include <json/value.h>
 
 #include "core/bstrholder.h"
@@ -92,13 +94,25 @@ bool isUsablePrincipal(const Json::Value &element)
     if (!element.isObject())
         return false;
     const Json::Value &id = member(element, "principalid");
-    const Json::Value &type = member(element, "principaltype");
-    if (!(id.isString() || id.isIntegral()) || !type.isIntegral())
+    int type = 0;
+    if (!(id.isString() || id.isIntegral()) || !principalTypeOf(member(element, "principaltype"), &type))
         return false;
     return !textOf(id).isEmpty();
 }
 
 } // namespace
+
+bool principalTypeOf(const Json::Value &value, int *type)
+{
+    if (!type)
+        return false;
+    bool ok = false;
+    const long read = textOf(value).trimmed().toLong(&ok, 10);
+    if (!ok || read < std::numeric_limits<int>::min() || read > std::numeric_limits<int>::max())
+        return false;
+    *type = static_cast<int>(read);
+    return true;
+}
 
 bool hasUsablePrincipal(const Json::Value &principals)
 {
@@ -174,6 +188,14 @@ void currentRightsJson(IVDocumentRights *rights, Json::Value *out)
     if (SUCCEEDED(hr))
         rightsMaskToOperationIds(entry->rightsBits(), out);
     entry->Release();
+}
+
+bool answersForDocument(const Json::Value &answer, const QString &docGuid)
+{
+    if (!answer.isObject())
+        return false;
+    const Json::Value &named = member(answer, "docguid");
+    return named.isNull() || textOf(named) == docGuid;
 }
 
 QStringList currentRightDisplayNames(IVDocument *document)

@@ -11,8 +11,11 @@ class Value;
 struct IVDocument;
 struct IVDocumentRights;
 
+// A "principaltype" as servers and pages send it: any scalar, its text read as a decimal
+// ("2", 2, 2.0). False (and *type untouched) for anything else.
+bool principalTypeOf(const Json::Value &value, int *type);
 // True when principals is an array holding at least one element the host can take: an
-// object with a non-empty "principalid" and an integral "principaltype".
+// object with a non-empty "principalid" and a "principaltype" principalTypeOf reads.
 bool hasUsablePrincipal(const Json::Value &principals);
 // Sets every principal of the array on the rights object. Elements that are not objects
 // are skipped; the host decides what it keeps of the others.
@@ -28,6 +31,9 @@ void applyPrincipalsToDocument(IVDocument *document, const Json::Value &principa
 void rightsToDocRightsJson(IVDocumentRights *rights, Json::Value *out);
 // The signed-in account's permission as an "operationids" array; untouched without one.
 void currentRightsJson(IVDocumentRights *rights, Json::Value *out);
+// True unless the rights answer names another document: an answer without "docguid" (or
+// with a null one) is about the document asked for.
+bool answersForDocument(const Json::Value &answer, const QString &docGuid);
 // Translated names of the account's rights on the document, in the order read, edit,
 // copy, print, save as, auth.
 QStringList currentRightDisplayNames(IVDocument *document);

@@ -168,7 +168,8 @@ bool VxCorvaneInstance::isCurrentDocumentProtected() const
 void VxCorvaneInstance::closeDocProtectionBubble(bool documentClosed)
 {
     auto *bubble = qobject_cast<DocProtectionBubble *>(m_docProtectionBubble.data());
-    if (!bubble || !bubble->isVisible())
+    // A showing hidden by a refresh is still a showing of its document.
+    if (!bubble || (!bubble->isVisible() && !bubble->isRefreshTimerActive()))
         return;
     // An automatic showing, or any showing of a document that goes, ends counted.
     if (documentClosed || bubble->isRefreshTimerActive())

@@ -342,15 +342,24 @@ qint64 documentFileId(IVDocument *document, bool useCache)
     return fileId;
 }
 
-qint64 documentCompanyId(IVDocument *document, bool)
+qint64 documentCompanyId(IVDocument *document, bool useCache)
 {
     IVSecurityDocument *security = securityOf(document);
+    const QString guid = documentGuid(document);
     IVDocSecurityInfo *info = nullptr;
-    if (!security || documentGuid(document).isEmpty() || FAILED(queryInterface(security, &info)) || !info)
+    if (!security || guid.isEmpty() || FAILED(queryInterface(security, &info)) || !info)
         return -1;
     const qint64 id = info->companyId();
     info->Release();
-    return id < 0 ? -1 : id;
+    if (id >= 0)
+        return id;
+    // Not recorded with the document: the host's document service knows it by the guid.
+    qint64 docId = -1;
+    qint64 creatorId = -1;
+    qint64 companyId = -1;
+    QVariant creatorName;
+    documentInfoList(guid, &docId, &creatorId, &companyId, &creatorName, useCache);
+    return companyId < 0 ? -1 : companyId;
 }
 
 QString documentCreatorName(const QString &guid)

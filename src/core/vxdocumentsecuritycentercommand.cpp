@@ -7,25 +7,8 @@
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/protection/vxdocumentsecuritycenterdlg.h"
 #include "ivdocument.h"
-#include "tips/vxcorvanetipdlg.h"
 #include "vxapplication.h"
 #include "vxmainwindow.h"
-
-namespace {
-
-// The center reads a document from its file: a document that never reached the disk is
-// saved first, as an ordinary document, once the user agreed to it.
-bool askToSaveFirst()
-{
-    VxCorvaneTipDlg tip(VxApplication::currentMainWindow());
-    tip.setObjectName(QStringLiteral("SecurityCenterSaveFirstTip"));
-    tip.setTitleText(VxDocumentSecurityCenterCommand::tr("Document security Center"));
-    tip.setContentText(VxDocumentSecurityCenterCommand::tr(
-        "The document has not been saved yet. Save it as an ordinary document to open the security center?"));
-    return tip.exec() == 1;
-}
-
-} // namespace
 
 bool isShowSecurityCenter()
 {
@@ -74,7 +57,10 @@ void VxDocumentSecurityCenterCommand::onTriggered()
             save = saveAsNormalDocVok;
         else if (app == QLatin1String("ux"))
             save = saveAsNormalDocUx;
-        if (!save || !askToSaveFirst() || save(false) < 0)
+        // The center reads a document from its file: one that never reached the disk is saved
+        // first as an ordinary document. The save-as dialog is the question; cancelling it
+        // opens nothing.
+        if (!save || save(false) < 0)
             return;
     }
     VxDocumentSecurityCenterDlg dialog(VxApplication::currentMainWindow());

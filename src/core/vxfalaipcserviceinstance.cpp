@@ -53,6 +53,8 @@ CloudUserInfo *VxFalaipcServiceInstance::userInfo(CloudUserInfo *out) const
     out->userName = info.userName();
     out->companyId = info.companyID();
     out->cloudRootPath = service->cloudRootPath();
+    out->avatarPath = info.avatarPath();
+    out->avatarPath2 = info.avatarPath2();
     return out;
 }
 

@@ -1498,6 +1498,14 @@ Please disable share and try again.</source>
         <source>replicated</source>
         <translation>已复制</translation>
     </message>
+    <message>
+        <source>(not verified)</source>
+        <translation>（未核实）</translation>
+    </message>
+    <message>
+        <source>The evidence service could not confirm this document&apos;s authentication. Check your network, or authenticate the document again.</source>
+        <translation>存证服务未能确认此文档的认证。请检查网络，或重新认证文档。</translation>
+    </message>
 </context>
 <context>
     <name>VxCorvaneDlgV3</name>
@@ -2027,17 +2035,6 @@ Please disable share and try again.</source>
     <message>
         <source>replicated</source>
         <translation>已复制</translation>
-    </message>
-</context>
-<context>
-    <name>VxDocumentSecurityCenterCommand</name>
-    <message>
-        <source>Document security Center</source>
-        <translation>文档安全中心</translation>
-    </message>
-    <message>
-        <source>The document has not been saved yet. Save it as an ordinary document to open the security center?</source>
-        <translation>文档尚未保存。是否将其保存为普通文档并打开安全中心？</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include <json/reader.h>
 
+#include "core/rightsrecords.h"
 #include "service/curleasyhandle.h"
 #include "vsecdocserverhelper.h"
 #include "vsecuritydocumentclient.h"
@@ -99,10 +100,10 @@ bool VxCorvaneOptRunable::requestDocRightsV4()
     Json::Reader reader;
     if (!reader.parse(body.constData(), body.constData() + body.size(), root, false) || !root.isObject())
         return false;
-    // Rights of another document must never be taken for the one asked for.
+    // Rights of another document must never be taken for the one asked for; an answer
+    // that does not name its document is the one asked for.
     const Json::Value &data = root["data"];
-    if (!data.isObject() || !data["docguid"].isString()
-        || QString::fromStdString(data["docguid"].asString()) != m_docGuid)
+    if (!data.isObject() || !answersForDocument(data, m_docGuid))
         return false;
     m_result = data;
     return true;

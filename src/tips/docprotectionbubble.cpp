@@ -248,13 +248,21 @@ void DocProtectionBubble::closeBubble(bool report)
     if (report)
         postCloseTelemetry(0);
     recordDocProtectionBubbleShown(false);
-    reject();
+    endShowing();
 }
 
 void DocProtectionBubble::endCounted(int closingMode)
 {
     postCloseTelemetry(closingMode);
     recordDocProtectionBubbleShown(false);
+    endShowing();
+}
+
+void DocProtectionBubble::endShowing()
+{
+    // A showing hidden by a refresh ends too: no Hide event comes for it.
+    m_refreshTimer.stop();
+    m_hidingByRefresh = false;
     reject();
 }
 
@@ -366,8 +374,15 @@ void DocProtectionBubble::refresh()
     const QRect r = m_anchor->geometry();
     const int least = vxscale::px(2);
     if (r.height() >= least && r.width() >= least && m_anchor->isVisible()) {
-        if (isHidden())
+        if (isHidden()) {
+            // The showing was about another document, closed or left meanwhile: it ends.
+            IVDocument *document = activeDocument();
+            if (!m_filePath.isEmpty() && (document ? documentFullPath(document) : QString()) != m_filePath) {
+                endCounted(0);
+                return;
+            }
             show();
+        }
     } else {
         hideByRefresh();
     }

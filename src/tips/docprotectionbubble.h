@@ -58,6 +58,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Ends the showing, shown or hidden by a refresh: the refresh timer stops.
+    void endShowing();
     void updateContent();
     bool isAnswerForContent() const;
     QString granteeSummary();

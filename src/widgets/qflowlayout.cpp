@@ -121,6 +121,9 @@ int QFlowLayout::placeItems(const QRect &rect, bool testOnly) const
     int lineHeight = 0;
 
     for (QLayoutItem *item : m_items) {
+        // A hidden widget takes neither room nor a gap.
+        if (item->isEmpty())
+            continue;
         const QSize hint = item->sizeHint();
         const int spaceX = resolvedHorizontalSpacing(item);
         const int spaceY = resolvedVerticalSpacing(item);

@@ -30,7 +30,7 @@ OtherSite::~OtherSite()
         d->thread.join();
 }
 
-bool OtherSite::start(const QString &host)
+bool OtherSite::start(const QString &host, int port)
 {
     const QString pages = qEnvironmentVariable("CORVANE_SOURCE_DIR") + QStringLiteral("/host/services/pages");
     d->server.Get(R"(/([a-z_]+)/([A-Za-z0-9_-]+\.(html|js|css)))", [this, pages](const httplib::Request &request,
@@ -58,7 +58,11 @@ bool OtherSite::start(const QString &host)
         response.set_content("{}", "application/json");
     });
     d->host = host;
-    d->port = d->server.bind_to_any_port(host.toStdString());
+    if (port == 0) {
+        d->port = d->server.bind_to_any_port(host.toStdString());
+    } else if (d->server.bind_to_port(host.toStdString(), port)) {
+        d->port = port;
+    }
     if (d->port <= 0)
         return false;
     d->thread = std::thread([this] { d->server.listen_after_bind(); });

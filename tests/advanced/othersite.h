@@ -15,8 +15,8 @@ public:
     OtherSite(const OtherSite &) = delete;
     OtherSite &operator=(const OtherSite &) = delete;
 
-    // Binds host on a free port and serves; false when it cannot.
-    bool start(const QString &host);
+    // Binds host on port (0: a free one) and serves; false when it cannot.
+    bool start(const QString &host, int port = 0);
     QString baseUrl() const;
 
     // "path<TAB>Cookie header" of every request so far, oldest first.

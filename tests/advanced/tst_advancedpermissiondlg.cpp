@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -13,6 +14,7 @@
 #include "core/vxcorvanecommand.h"
 #include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
+#include "dialogs/advanced/showwechatpermissiondlg.h"
 #include "dialogs/advanced/simulatedclicknotify.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
 #include "dialogs/permission/vxzelcorvanedlgv3.h"
@@ -22,6 +24,7 @@
 #include "textfit.h"
 #include "vdocumentdata.h"
 #include "vdocformats.h"
+#include "vrtauth.h"
 #include "vrtdirs.h"
 #include "tlvtesting.h"
 #include "vhostcore.h"
@@ -108,6 +111,33 @@ class TestAdvancedPermissionDlg : public QObject
         data.fileId = fileId;
         core->setActiveDocument(doc);
         return doc;
+    }
+
+    // Alice's protected personal document; the signed-in account created it, or holds
+    // `rights` on it (0: no entry of its own).
+    VHostDocument *openDocumentAs(bool creator, unsigned int rights)
+    {
+        VHostDocument *doc = openDocument(true, 0, 0);
+        VHostDocumentData &data = doc->data();
+        const QString me = VHostCore::instance()->account().userId;
+        if (creator) {
+            data.creatorId = me.toLongLong();
+            data.owner = VPrincipal{me, 2, 0xDF, QString()};
+            data.principals.first() = std::make_shared<VPrincipal>(*data.owner);
+        } else if (rights != 0) {
+            data.principals.append(std::make_shared<VPrincipal>(VPrincipal{me, 2, rights, QString()}));
+        }
+        // The rights server decides what the account may do on the document.
+        if (!m_services.putServerRights(QLatin1String(applyfixture::kPlan), me, creator ? 0 : rights))
+            return nullptr;
+        return doc;
+    }
+
+    // The page of view leaves `rights` and accepts, without asking "saveDocRights" first.
+    static void acceptFromPage(VxPermissionWebView *view, const QString &rights)
+    {
+        view->evaluateJavaScript(QStringLiteral("zelJsObject.setRetData(%1); zelJsObject.accept();")
+                                     .arg(QString::fromUtf8(QJsonDocument(QJsonArray{rights}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)));
     }
 
     // A dialog of the simple form whose personal list page has loaded from the server.
@@ -266,7 +296,7 @@ private slots:
         QFETCH(QString, returned);
         QFETCH(int, code);
         QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
-        openDocument(true, 0, 0);
+        openDocumentAs(true, 0);
         VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
         QVERIFY(waitForPersonalList(dialog));
         QCOMPARE(dialog.currentPage(), Page::PersonalList);
@@ -297,13 +327,141 @@ private slots:
     void acceptWithoutViewReadsCurrentRole()
     {
         QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
-        openDocument(true, 0, 0);
+        openDocumentAs(true, 0);
         VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
         QVERIFY(waitForPersonalList(dialog));
         dialog.personalListView()->personalJsObject()->setRetData(kTwoPersons);
         dialog.accept();
         QCOMPARE(dialog.result(), 1);
         QCOMPARE(dialog.getResult().value(QStringLiteral("docRights")).toString(), kTwoPersons);
+    }
+
+    // A page that accepts without asking "saveDocRights": the result reaches the opener only
+    // for an account that may manage the document's rights.
+    void acceptNeedsTheManageRight_data()
+    {
+        QTest::addColumn<bool>("creator");
+        QTest::addColumn<unsigned int>("rights");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("creator") << true << 0u << true;
+        QTest::newRow("manage right") << false << 0x41u << true;
+        QTest::newRow("full control without manage") << false << 0x9Fu << false;
+        QTest::newRow("reader") << false << 0x01u << false;
+        QTest::newRow("no entry") << false << 0u << false;
+    }
+
+    void acceptNeedsTheManageRight()
+    {
+        QFETCH(bool, creator);
+        QFETCH(unsigned int, rights);
+        QFETCH(bool, accepted);
+        QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
+        QVERIFY(openDocumentAs(creator, rights));
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        dialog.show();
+        QVERIFY(waitForPersonalList(dialog));
+        acceptFromPage(dialog.personalListView(), kTwoPersons);
+        QCOMPARE(dialog.isVisible(), !accepted);
+        QCOMPARE(dialog.getResult().value(QStringLiteral("docRights")).toString(), accepted ? kTwoPersons : QString());
+        if (!accepted)
+            QVERIFY(dialog.getResult().isEmpty());
+        dialog.reject();
+    }
+
+    // Whichever page confirms, the rights come from the list page of the title bar's role:
+    // a hidden page of the other role hands nothing over under this role's id.
+    void acceptReadsTheTitleBarRole_data()
+    {
+        QTest::addColumn<bool>("fromCompany");
+        QTest::newRow("company page after the switch to personal") << true;
+        QTest::newRow("personal page after the switch to a company") << false;
+    }
+
+    void acceptReadsTheTitleBarRole()
+    {
+        QFETCH(bool, fromCompany);
+        QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
+        openDocumentAs(true, 0);
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        dialog.show();
+        QVERIFY(waitForPersonalList(dialog));
+        dialog.titleBar()->requestUpdateControl(5001);
+        QTRY_COMPARE(dialog.currentPage(), Page::CompanyList);
+        QTRY_VERIFY(dialog.enterpriseListView()
+                    && pageState(dialog.enterpriseListView()).value(QStringLiteral("bridge")).toBool());
+        if (fromCompany) {
+            dialog.titleBar()->requestUpdateControl(0);
+            QTRY_COMPARE(dialog.currentPage(), Page::PersonalList);
+        }
+        VxPermissionWebView *hidden =
+            fromCompany ? static_cast<VxPermissionWebView *>(dialog.enterpriseListView()) : dialog.personalListView();
+        QVERIFY(!hidden->isVisible());
+        const QString own = QStringLiteral("{\"docrights\":[{\"principalid\":20003,\"operationids\":[3]}]}");
+        acceptFromPage(hidden, own);
+        QVERIFY2(dialog.getResult().value(QStringLiteral("docRights")).toString() != own,
+                 qPrintable(dialog.getResult().value(QStringLiteral("companyId")).toString()));
+        if (!dialog.getResult().isEmpty())
+            QCOMPARE(dialog.getResult().value(QStringLiteral("companyId")).toLongLong(), fromCompany ? 0 : 5001);
+        dialog.reject();
+    }
+
+    // An edit request whose task id is not decimal could not be answered on its list page:
+    // it is refused at once, and no edit page opens.
+    void editRequestsWithOtherTaskIdsAreRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("taskId");
+        QTest::addColumn<bool>("refused");
+        for (const QString &command : {QStringLiteral("addRemoveUserOrGroup"), QStringLiteral("activeTargetselectorTab")}) {
+            QTest::newRow(qPrintable(command + QStringLiteral(" t-1"))) << command << QStringLiteral("t-1") << true;
+            QTest::newRow(qPrintable(command + QStringLiteral(" quote"))) << command << QStringLiteral("1\");x(\"") << true;
+            QTest::newRow(qPrintable(command + QStringLiteral(" 12"))) << command << QStringLiteral("12") << false;
+        }
+    }
+
+    void editRequestsWithOtherTaskIdsAreRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, taskId);
+        QFETCH(bool, refused);
+        QVERIFY(prepareEditPages());
+        const bool company = command == QLatin1String("activeTargetselectorTab");
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        QVERIFY(waitForPersonalList(dialog));
+        if (company) {
+            dialog.titleBar()->requestUpdateControl(5001);
+            QTRY_COMPARE(dialog.currentPage(), Page::CompanyList);
+        }
+        const QString data = company ? QStringLiteral("{\"Url\":\"/webdlg/rightlist.html\"}") : QStringLiteral("{}");
+        const QString request =
+            QString::fromUtf8(QJsonDocument(QJsonObject{{"data", data}, {"taskid", taskId}}).toJson(QJsonDocument::Compact));
+        const QVariant answer = dialog.execCommand(command, request);
+        const Page edit = company ? Page::CompanyEdit : Page::PersonalEdit;
+        if (refused) {
+            QCOMPARE(answer, QVariant(false));
+            QTest::qWait(50);
+            QVERIFY(dialog.currentPage() != edit);
+        } else {
+            QVERIFY(!answer.isValid());
+            QTRY_COMPARE(dialog.currentPage(), edit);
+        }
+    }
+
+    // The exported WeChat entry sends its record with the type as text, -1 as well.
+    void wechatEntryRecordsItsType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::newRow("-1") << -1;
+        QTest::newRow("0") << 0;
+        QTest::newRow("2") << 2;
+    }
+
+    void wechatEntryRecordsItsType()
+    {
+        QFETCH(int, type);
+        const int before = usageCount();
+        showWechatPermissionDlg(type);
+        QTRY_COMPARE(usageSince(before), QStringList{QStringLiteral("72,%1").arg(type)});
     }
 
     void closeFromTitleBar()
@@ -534,6 +692,57 @@ private slots:
         QCOMPARE(text.value(QStringLiteral("LastPosition")).toString(), QStringLiteral("account"));
         if (text.contains(QStringLiteral("RoleList")))
             QVERIFY2(raw.contains(QStringLiteral("{\"Id\":4294967297,\"Name\":\"Far Company\"}")), qPrintable(raw));
+    }
+
+    // On an intranet the company page names the creator from the rights server's creator
+    // answer; one in another form (its "data" as text, a nickname that is an object) names
+    // nobody, and nothing throws. Each row asks about a creator of its own: names are cached.
+    void enterpriseCreatorInEveryForm_data()
+    {
+        QTest::addColumn<qint64>("creatorId");
+        QTest::addColumn<QJsonArray>("forms");
+        QTest::addColumn<QString>("creator"); // empty: "FileCreator" is left out
+        QTest::newRow("as sent") << qint64(10003) << QJsonArray() << QStringLiteral("Chen Falk");
+        QTest::newRow("data as text") << qint64(10004) << QJsonArray{"text_data"} << QString();
+        QTest::newRow("nickname an object") << qint64(10005) << QJsonArray{"object_nickname"} << QString();
+    }
+
+    void enterpriseCreatorInEveryForm()
+    {
+        QFETCH(qint64, creatorId);
+        QFETCH(QJsonArray, forms);
+        QFETCH(QString, creator);
+        QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
+        QSettings install(vrt::auth::installationFile(), QSettings::IniFormat);
+        install.setValue(QStringLiteral("support/IntranetVersion"), QStringLiteral("true"));
+        install.sync();
+        setOldPersonalPage(1);
+        auto restore = qScopeGuard([] {
+            QSettings install(vrt::auth::installationFile(), QSettings::IniFormat);
+            install.remove(QStringLiteral("support/IntranetVersion"));
+            install.sync();
+            setOldPersonalPage(0);
+        });
+        VHostDocument *doc = openDocument(true, 5001, 77);
+        doc->data().creatorId = creatorId;
+        const QString path = QStringLiteral("/api/v3/users/%1/info").arg(creatorId);
+        if (!forms.isEmpty())
+            QVERIFY(m_services.process().addFault(QJsonObject{{"path", path}, {"forms", forms}}));
+        VxAdvancedPermissionDlg dialog(nullptr, QStringLiteral("/webdlg/index.html"), QString(), 0, false,
+                                       QStringLiteral("account"));
+        QString server;
+        bool offline = false;
+        const QJsonObject text = parseObject(dialog.enterprisePageParamText(&server, &offline));
+        QVERIFY(!offline);
+        QCOMPARE(text.value(QStringLiteral("FileCreatorId")).toString(), QString::number(creatorId));
+        QCOMPARE(text.contains(QStringLiteral("FileCreator")), !creator.isEmpty());
+        QCOMPARE(text.value(QStringLiteral("FileCreator")).toString(), creator);
+        // The answer came from the rights server, in the form asked for.
+        bool asked = false;
+        for (const QJsonValue &entry : m_services.process().requestLog())
+            asked |= entry.toObject().value(QStringLiteral("path")).toString() == path
+                     && entry.toObject().value(QStringLiteral("status")).toInt() == 200;
+        QVERIFY(asked);
     }
 
     // A company chosen while the personal edit page is open: the personal list page's task is

@@ -4,9 +4,14 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPointer>
+
+#include <memory>
 
 #include "applicationfixture.h"
 #include "dialogs/advanced/vxpermissionjsobject.h"
+#include "dialogs/advanced/vxpersonalrightsjsobject.h"
+#include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "modalanswerer.h"
 #include "tips/permissionpromptswitches.h"
 #include "vdocumentdata.h"
@@ -46,6 +51,46 @@ private slots:
     {
         QVERIFY(m_services.start());
         QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
+    }
+
+    // The slots both bridge objects share behave alike in each: results, the window size,
+    // refused message boxes, accept and reject to the owner, no deletion from a page.
+    void sharedSlotsInBothObjects_data()
+    {
+        QTest::addColumn<bool>("personal");
+        QTest::newRow("permission object") << false;
+        QTest::newRow("personal object") << true;
+    }
+
+    void sharedSlotsInBothObjects()
+    {
+        QFETCH(bool, personal);
+        std::unique_ptr<VxPermissionWebView> view(personal ? new VxPersonalRightsWebView : new VxPermissionWebView);
+        RecordingOwner owner;
+        view->setNotify(&owner);
+        auto *bridge = qobject_cast<VxBridgeObject *>(view->bridgeObject());
+        QVERIFY(bridge);
+        QCOMPARE(qobject_cast<VxPersonalRightsJsObject *>(bridge) != nullptr, personal);
+        bridge->setParamData(QStringLiteral("{\"p\":1}"));
+        QCOMPARE(bridge->getParamData().toString(), QStringLiteral("{\"p\":1}"));
+        bridge->setRetData(QStringLiteral("{}"));
+        bridge->setRetData(QString());
+        bridge->setRetEditRightData(QStringLiteral("{\"e\":1}"));
+        bridge->setRetEditRightData(QVariant());
+        QCOMPARE(bridge->retData(), QStringLiteral("{}"));
+        QCOMPARE(bridge->retEditRightData(), QStringLiteral("{\"e\":1}"));
+        QCOMPARE(bridge->setWindowSize(QStringLiteral("640"), QStringLiteral("abc")), QVariant(1));
+        QCOMPARE(owner.sizes, QList<QSize>{QSize(640, 0)});
+        QCOMPARE(bridge->nativeMsgbox(QStringLiteral("t"), QStringLiteral("m"), false, QStringLiteral("OK"), QString()),
+                 QVariant(-1));
+        bridge->accept();
+        bridge->reject();
+        QCOMPARE(owner.accepts, 1);
+        QCOMPARE(owner.rejects, 1);
+        QPointer<VxBridgeObject> alive(bridge);
+        QMetaObject::invokeMethod(bridge, "deleteLater");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(alive);
     }
 
     void resultsKeepTheLastNonEmptyText()

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
 #include <QNetworkDiskCache>
 #include <QPointer>
 #include <QWebInspector>
@@ -16,6 +17,8 @@
 #include "applicationfixture.h"
 #include "core/vxcorvanesettings.h"
 #include "dialogs/advanced/vxpermissionjsobject.h"
+#include "dialogs/advanced/vxpermissionnetworkcookiejar.h"
+#include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "othersite.h"
 #include "vhittestevent.h"
 #include "vhostcore.h"
@@ -39,6 +42,8 @@ class TestPermissionWebView : public QObject
     applyfixture::Services m_services;
     OtherSite m_otherHost;
     OtherSite m_otherPort;
+    // 127.0.0.2 on the rights server's own scheme and port: only the host tells them apart.
+    OtherSite m_otherHostSamePort;
 
     QString server() { return m_services.process().baseUrl(); }
 
@@ -78,6 +83,7 @@ private slots:
         QVERIFY(m_services.start());
         QVERIFY(m_otherHost.start(QStringLiteral("127.0.0.2")));
         QVERIFY(m_otherPort.start(QStringLiteral("127.0.0.1")));
+        QVERIFY(m_otherHostSamePort.start(QStringLiteral("127.0.0.2"), QUrl(server()).port()));
         QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
         QVERIFY(m_services.openDocument(QLatin1String(applyfixture::kPlan), 0xDF));
     }
@@ -119,12 +125,14 @@ private slots:
         QTest::newRow("another port") << 1 << false;
         QTest::newRow("redirected to another host") << 0 << true;
         QTest::newRow("redirected to another port") << 1 << true;
+        QTest::newRow("another host on the server's port") << 2 << false;
+        QTest::newRow("redirected to another host on the server's port") << 2 << true;
     }
     void untrustedPagesGetNoBridgeAndNoCookie()
     {
         QFETCH(int, site);
         QFETCH(bool, redirected);
-        OtherSite &other = site == 0 ? m_otherHost : m_otherPort;
+        OtherSite &other = site == 0 ? m_otherHost : site == 1 ? m_otherPort : m_otherHostSamePort;
         const QString page = QStringLiteral("/webdlg/rightlist.html");
         const int before = other.count(page);
         const QString target = other.baseUrl() + page;
@@ -143,6 +151,36 @@ private slots:
         QVERIFY2(other.cookies().isEmpty(), qPrintable(other.cookies()));
         if (redirected)
             QVERIFY(cookieOf(logged(QStringLiteral("/pagekit/redirect")).last()).contains(QStringLiteral("zel_sid=")));
+    }
+
+    // The personal view, too, puts the session cookie into its jar only for a page of the
+    // rights server, and hands it to that origin alone: never for the module's own pages,
+    // never to another host on the server's port.
+    void personalViewKeepsTheSessionOnTheServer_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("module page") << 0;
+        QTest::newRow("rights server page") << 1;
+        QTest::newRow("another host on the server's port") << 2;
+    }
+    void personalViewKeepsTheSessionOnTheServer()
+    {
+        QFETCH(int, page);
+        const QString serverPage = server() + QStringLiteral("/webdlg/index.html");
+        const QString otherPage = m_otherHostSamePort.baseUrl() + QStringLiteral("/webdlg/index.html");
+        const QString urls[] = {QStringLiteral("qrc:/webdlg2/targetselector.html"), serverPage, otherPage};
+        VxPersonalRightsWebView view;
+        QVERIFY(load(&view, urls[page]));
+        auto *jar = qobject_cast<VxPermissionNetworkCookieJar *>(view.page()->networkAccessManager()->cookieJar());
+        QVERIFY(jar);
+        QStringList names;
+        for (const QNetworkCookie &cookie : jar->allCookies())
+            names << QString::fromUtf8(cookie.name());
+        QCOMPARE(names, page == 1 ? QStringList{QStringLiteral("zel_sid")} : QStringList());
+        QCOMPARE(jar->carriesSession(QUrl(serverPage)), page == 1);
+        QVERIFY(!jar->carriesSession(QUrl(otherPage)));
+        QVERIFY(jar->cookiesForUrl(QUrl(otherPage)).isEmpty());
+        QVERIFY2(m_otherHostSamePort.cookies().isEmpty(), qPrintable(m_otherHostSamePort.cookies()));
     }
 
     void navigationAwayDropsTheBridge()

@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "core/vxcorvanesettings.h"
 #include "dialogs/advanced/pageorigin.h"
 #include "dialogs/advanced/webpagepackage.h"
 #include "vrtdirs.h"
+#include "webpagepackageinstall.h"
 #include "webviewfixture.h"
 #include "widgettestmain.h"
 
@@ -17,8 +17,7 @@ namespace {
 
 void configureDigest(const QString &digest)
 {
-    VxCorvaneSettings settings;
-    settings.setValue(QStringLiteral("webdlg_package_sha256"), digest);
+    setDeployedWebPagePackageDigest(digest);
 }
 
 QByteArray fixtureDigest(const QString &fixture = QStringLiteral(WEBDLG_PACKAGE_FIXTURE))

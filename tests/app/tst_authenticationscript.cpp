@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <QJsonObject>
+
 #include "vdocumentdata.h"
 #include "vdocumentenvelope.h"
 #include "zelhostroad.h"
@@ -121,6 +123,47 @@ private slots:
         QVERIFY(!cancelled.evidence);
         QCOMPARE(cancelled.content, QStringLiteral("first draft, changed"));
         QVERIFY(readFile(m_root + QStringLiteral("/contract.zel")).evidence);
+    }
+
+    // The registration refused with 503 after the save has written the new record: the open
+    // document keeps what its file holds (protected, the record, shown as not verified), and
+    // a new zelhost opening the file shows the same. Runs after the first test, which agreed
+    // to the authentication notice.
+    void failedRegistrationKeepsDocumentAndFileAlike()
+    {
+        QVERIFY(m_road.services().addFault(QJsonObject{{"path", "/bc/zel/file/auth/"}, {"status", 503}}));
+        const Run first = zelhost("unregistered.zs",
+                                  QStringLiteral("timeout 60000\n"
+                                                 "new unregistered.zel\n"
+                                                 "edit \"a draft\"\n"
+                                                 "save\n"
+                                                 "trigger CurUserPermissionInSecurytyTab security_documents_authenticate_flag=true\n"
+                                                 "wait dialog VxZelAuthenticateDlg\n"
+                                                 "answer name pushButton_auth\n"
+                                                 "wait dialog departmentProtectionTip\n"
+                                                 "answer name btnOK\n"
+                                                 "wait shown label_reflashPage\n"
+                                                 "answer name pushButton_close\n"
+                                                 "wait idle\n"
+                                                 "expect protected\n"
+                                                 "expect label StatusAuthenticateLabelCommand \"authentication not verified\"\n"
+                                                 "quit\n"));
+        QVERIFY2(first.exitCode == 0, qPrintable(first.err + first.out));
+        const QStringList registrations = m_road.requestsSince(0, "POST", "/bc/zel/file/auth/");
+        QVERIFY(!registrations.isEmpty());
+        const VHostDocumentData saved = readFile(m_root + QStringLiteral("/unregistered.zel"));
+        QVERIFY(saved.isProtected());
+        QVERIFY(saved.evidence);
+        QCOMPARE(saved.content, QStringLiteral("a draft"));
+
+        const Run reopened = zelhost("reopenunregistered.zs",
+                                     QStringLiteral("timeout 60000\n"
+                                                    "open unregistered.zel\n"
+                                                    "wait idle\n"
+                                                    "expect protected\n"
+                                                    "expect label StatusAuthenticateLabelCommand \"authentication not verified\"\n"
+                                                    "quit\n"));
+        QVERIFY2(reopened.exitCode == 0, qPrintable(reopened.err + reopened.out));
     }
 
     void scriptCommands()

@@ -211,8 +211,8 @@ private slots:
         QVERIFY(!requestWechatPermission(guid, {}));
     }
 
-    // Sent only when the server says so: a refusal, an error page or a broken answer that
-    // arrived in full is no request.
+    // Sent when the server answers with a 2xx, whatever the body; any other status is a
+    // failure.
     void wechatRequestNeedsTheServersYes_data()
     {
         QTest::addColumn<QJsonObject>("fault");
@@ -221,8 +221,10 @@ private slots:
         QTest::newRow("accepted") << QJsonObject() << true << true;
         QTest::newRow("signed out: refused") << QJsonObject() << false << false;
         QTest::newRow("server error") << QJsonObject{{"status", 500}} << true << false;
-        QTest::newRow("not JSON") << QJsonObject{{"body", "malformed"}} << true << false;
-        QTest::newRow("empty body") << QJsonObject{{"body", "empty"}} << true << false;
+        QTest::newRow("not found") << QJsonObject{{"status", 404}, {"body", "empty"}} << true << false;
+        QTest::newRow("2xx, not JSON") << QJsonObject{{"body", "malformed"}} << true << true;
+        QTest::newRow("2xx, empty body") << QJsonObject{{"body", "empty"}} << true << true;
+        QTest::newRow("202, an error code in the body") << QJsonObject{{"status", 202}} << true << true;
     }
 
     void wechatRequestNeedsTheServersYes()

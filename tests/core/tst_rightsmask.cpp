@@ -83,9 +83,9 @@ private slots:
         // Clear bits are signed zeros, set bits unsigned ids.
         for (Json::ArrayIndex i = 0; i < 32; ++i)
             QCOMPARE(out[i].type(), (mask >> i) & 1u ? Json::uintValue : Json::intValue);
-        // And back.
+        // And back; the host's own table reads the 0x80 right's id 8 as no right.
         QCOMPARE(serverToClientRights(out, false), mask & 0xFFu);
-        QCOMPARE(serverToClientRights(out, true), mask & 0xFFu);
+        QCOMPARE(serverToClientRights(out, true), mask & 0x7Fu);
     }
 
     void clientToServerOnlySingleRights()
@@ -105,41 +105,43 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<uint>("mask");
+        QTest::addColumn<uint>("hostMask"); // the host's own table: id 8 is no right there
 
-        QTest::newRow("full control") << QByteArray("[1]") << 0xDFu;
-        QTest::newRow("no access") << QByteArray("[9]") << 0x20u;
-        QTest::newRow("read edit") << QByteArray("[3, 4]") << 0x03u;
-        QTest::newRow("all single") << QByteArray("[2,3,4,5,6,7,8]") << 0xDFu;
-        QTest::newRow("empty") << QByteArray("[]") << 0u;
-        QTest::newRow("null") << QByteArray("null") << 0u;
-        QTest::newRow("duplicate") << QByteArray("[3, 3, 4, 4, 3]") << 0x03u;
-        QTest::newRow("zero and unknown") << QByteArray("[0, 3, 99]") << 0x01u;
-        QTest::newRow("ten") << QByteArray("[10]") << 0u;
-        QTest::newRow("null elements") << QByteArray("[null, 6, null]") << 0x04u;
+        QTest::newRow("full control") << QByteArray("[1]") << 0xDFu << 0xDFu;
+        QTest::newRow("no access") << QByteArray("[9]") << 0x20u << 0x20u;
+        QTest::newRow("read edit") << QByteArray("[3, 4]") << 0x03u << 0x03u;
+        QTest::newRow("all single") << QByteArray("[2,3,4,5,6,7,8]") << 0xDFu << 0x5Fu;
+        QTest::newRow("empty") << QByteArray("[]") << 0u << 0u;
+        QTest::newRow("null") << QByteArray("null") << 0u << 0u;
+        QTest::newRow("duplicate") << QByteArray("[3, 3, 4, 4, 3]") << 0x03u << 0x03u;
+        QTest::newRow("zero and unknown") << QByteArray("[0, 3, 99]") << 0x01u << 0x01u;
+        QTest::newRow("ten") << QByteArray("[10]") << 0u << 0u;
+        QTest::newRow("null elements") << QByteArray("[null, 6, null]") << 0x04u << 0x04u;
         // Values that are not integer ids never become rights.
-        QTest::newRow("true") << QByteArray("[true]") << 0u;
-        QTest::newRow("false") << QByteArray("[false, 3]") << 0x01u;
-        QTest::newRow("real") << QByteArray("[1.0]") << 0u;
-        QTest::newRow("real fraction") << QByteArray("[3.7]") << 0u;
-        QTest::newRow("string") << QByteArray("[\"1\"]") << 0u;
-        QTest::newRow("negative") << QByteArray("[-1, -3]") << 0u;
-        QTest::newRow("wraps to 1") << QByteArray("[4294967297]") << 0u;
-        QTest::newRow("wraps to 3") << QByteArray("[18446744073709551619]") << 0u;
-        QTest::newRow("huge") << QByteArray("[18446744073709551615]") << 0u;
-        QTest::newRow("nested") << QByteArray("[[1], {\"a\": 1}, 4]") << 0x02u;
-        QTest::newRow("object") << QByteArray("{\"0\": 1}") << 0u;
-        QTest::newRow("number") << QByteArray("1") << 0u;
-        QTest::newRow("text") << QByteArray("\"1\"") << 0u;
-        QTest::newRow("bool") << QByteArray("true") << 0u;
+        QTest::newRow("true") << QByteArray("[true]") << 0u << 0u;
+        QTest::newRow("false") << QByteArray("[false, 3]") << 0x01u << 0x01u;
+        QTest::newRow("real") << QByteArray("[1.0]") << 0u << 0u;
+        QTest::newRow("real fraction") << QByteArray("[3.7]") << 0u << 0u;
+        QTest::newRow("string") << QByteArray("[\"1\"]") << 0u << 0u;
+        QTest::newRow("negative") << QByteArray("[-1, -3]") << 0u << 0u;
+        QTest::newRow("wraps to 1") << QByteArray("[4294967297]") << 0u << 0u;
+        QTest::newRow("wraps to 3") << QByteArray("[18446744073709551619]") << 0u << 0u;
+        QTest::newRow("huge") << QByteArray("[18446744073709551615]") << 0u << 0u;
+        QTest::newRow("nested") << QByteArray("[[1], {\"a\": 1}, 4]") << 0x02u << 0x02u;
+        QTest::newRow("object") << QByteArray("{\"0\": 1}") << 0u << 0u;
+        QTest::newRow("number") << QByteArray("1") << 0u << 0u;
+        QTest::newRow("text") << QByteArray("\"1\"") << 0u << 0u;
+        QTest::newRow("bool") << QByteArray("true") << 0u << 0u;
     }
 
     void operationIdsToMask()
     {
         QFETCH(QByteArray, json);
         QFETCH(uint, mask);
+        QFETCH(uint, hostMask);
         const Json::Value ids = parse(json.constData());
         QCOMPARE(serverToClientRights(ids, false), mask);
-        QCOMPARE(serverToClientRights(ids, true), mask);
+        QCOMPARE(serverToClientRights(ids, true), hostMask);
     }
 
     void programmaticValuesOfOtherTypes()

@@ -228,6 +228,27 @@ private slots:
         QCOMPARE(listed(doc).size(), 8);
     }
 
+    // A list is usable when one entry has an id and a type read as a decimal, text included.
+    void usablePrincipals_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("number") << QByteArray(R"([{"principalid": "1", "principaltype": 2}])") << true;
+        QTest::newRow("type as text") << QByteArray(R"([{"principalid": "1", "principaltype": "2"}])") << true;
+        QTest::newRow("id above 2^53") << QByteArray(R"([{"principalid": 9007199254740993, "principaltype": "3"}])") << true;
+        QTest::newRow("type not a number") << QByteArray(R"([{"principalid": "1", "principaltype": "user"}])") << false;
+        QTest::newRow("no type") << QByteArray(R"([{"principalid": "1"}])") << false;
+        QTest::newRow("empty id") << QByteArray(R"([{"principalid": "", "principaltype": 2}])") << false;
+        QTest::newRow("one usable of two") << QByteArray(R"([{"principalid": ""}, {"principalid": 7, "principaltype": " 4"}])") << true;
+        QTest::newRow("not a list") << QByteArray(R"({"principalid": "1", "principaltype": 2})") << false;
+    }
+
+    void usablePrincipals()
+    {
+        QFETCH(QByteArray, json);
+        QTEST(hasUsablePrincipal(parse(json)), "usable");
+    }
+
     void emptyListDisablesAndLeavesJsonAlone()
     {
         VHostDocument *doc = VHostCore::instance()->newDocument(m_dir.filePath("e.zel"));

@@ -220,6 +220,30 @@ private slots:
     }
 
     // The document information and the account's rights as the host's client reads them.
+    // The signed-in account as one of its companies names it; another company of the account
+    // or none gives the account's own name; a company it is not in, or a wrong id, gives nothing.
+    void currentUserInfoPerCompany()
+    {
+        signInAs(kAlice);
+        const QString session = sessionOf(kAlice.name);
+        VSecurityDocumentClient client(false);
+        const auto ask = [&](const QString &userId, const std::string &company, Json::Value *reply) {
+            *reply = Json::Value();
+            return client.GetCurrentUserInfo(userId, session, {{"sign_company_id", company}}, *reply);
+        };
+        Json::Value reply;
+        QVERIFY(ask(kAlice.userId, "5002", &reply));
+        QCOMPARE(QString::fromStdString(reply["nickname"].asString()), QString("Alice M. (Partner Ltd)"));
+        QVERIFY(ask(kAlice.userId, "5001", &reply));
+        QCOMPARE(QString::fromStdString(reply["nickname"].asString()), kAlice.nickname);
+        QVERIFY(ask(kAlice.userId, "0", &reply));
+        QCOMPARE(QString::fromStdString(reply["nickname"].asString()), kAlice.nickname);
+        QVERIFY(!ask(kAlice.userId, "5003", &reply));
+        QVERIFY(reply.isNull());
+        QVERIFY(!ask(kBob.userId, "5001", &reply));
+        QVERIFY(!client.GetCurrentUserInfo(kAlice.userId, QString(), {}, reply));
+    }
+
     void documentInformationFromTheServer()
     {
         VHostDocument *doc = protectAsAlice(QStringLiteral("info.zel"), {VPrincipal{"3001", 3, 0x03, QString()}});

@@ -5,6 +5,10 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include <json/value.h>
+
+#include "dialogs/advanced/personalreplies.h"
+
 #include "pagedriver.h"
 #include "widgettestmain.h"
 
@@ -300,6 +304,45 @@ private slots:
         QVERIFY(page.bridge().retData.last().contains(QLatin1String("\"principaltitle\":\"<img src=x onerror=\\\"window.hit=1\\\">\\\"Q\\\"\"")));
     }
 
+    // The module's answer of the rights fetch gives ids as the server wrote them, also those
+    // a JavaScript number cannot hold; they reach the rows and the saved list digit for digit.
+    void serverIdsBeyondDoublesReachTheRows_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("2^53 + 1") << QStringLiteral("9007199254740993") << QStringLiteral("9007199254740993");
+        QTest::newRow("largest signed") << QStringLiteral("9223372036854775807") << QStringLiteral("9223372036854775807");
+        QTest::newRow("beyond signed") << QStringLiteral("18446744073709551615") << QStringLiteral("18446744073709551615");
+        QTest::newRow("small") << QStringLiteral("10002") << QStringLiteral("10002");
+    }
+
+    void serverIdsBeyondDoublesReachTheRows()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, expected);
+        Json::Value entry(Json::objectValue);
+        entry["principalid"] = written.startsWith(QLatin1String("18"))
+                                   ? Json::Value(Json::UInt64(written.toULongLong()))
+                                   : Json::Value(Json::Int64(written.toLongLong()));
+        entry["principaltype"] = 2;
+        entry["principaltitle"] = "Far";
+        entry["operationids"] = Json::Value(Json::arrayValue);
+        entry["operationids"].append(3);
+        entry["operationids"].append(4);
+        Json::Value rights(Json::objectValue);
+        rights["docrights"].append(entry);
+        PageDriver page;
+        page.bridge().answers.insert(QStringLiteral("asycGetDocRights"), true);
+        page.bridge().answers.insert(QStringLiteral("saveDocRights"), 1);
+        QVERIFY(page.load(kPage, protectedParams()));
+        page.answerTask(QStringLiteral("1"), personalreplies::rightsAnswer(rights));
+        PAGE_TRY_COMPARE(rowIds(page), QStringLiteral("0,") + expected);
+        page.click(QStringLiteral("#btnApply"));
+        PAGE_TRY_COMPARE(page.bridge().accepts, 1);
+        QVERIFY2(page.bridge().retData.last().contains(QStringLiteral("\"principalid\":%1,").arg(expected)),
+                 qPrintable(page.bridge().retData.last()));
+    }
+
     void templateEntriesWarn()
     {
         PageDriver page;
@@ -356,6 +399,73 @@ private slots:
         page.answerTask(QStringLiteral("4"), QJsonObject{{"submit", true}, {"docrights", QJsonArray()}});
         PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("asycGetDocRights")).size(), 1);
         QCOMPARE(page.bridge().sent(QStringLiteral("asycGetDocRights")).first().json().value("taskid").toString(), QStringLiteral("5"));
+    }
+
+    // Rows are shown as the check-box rules leave them: a right of the everyone row brings
+    // read along, another row without read keeps nothing, and the everyone row stays first,
+    // whether the rows come from the document or from the target selector.
+    void rowsAreNormalisedWhenShown_data()
+    {
+        QTest::addColumn<bool>("fromSelector");
+        QTest::addColumn<QJsonArray>("everyone");
+        QTest::addColumn<QJsonArray>("other");
+        QTest::addColumn<QString>("everyoneShown");
+        QTest::addColumn<QString>("otherShown");
+        QTest::addColumn<QString>("saved"); // principal ids of the applied list after the user
+        for (bool fromSelector : {false, true}) {
+            const QString from = fromSelector ? QStringLiteral("selector, ") : QStringLiteral("loaded, ");
+            QTest::newRow(qPrintable(from + "edit without read"))
+                << fromSelector << QJsonArray{4} << QJsonArray{4} << "3,4" << "" << "0";
+            QTest::newRow(qPrintable(from + "read and edit")) << fromSelector << QJsonArray{3} << QJsonArray{3, 4}
+                                                              << "3" << "3,4" << "0,10002";
+            QTest::newRow(qPrintable(from + "copy and print without read"))
+                << fromSelector << QJsonArray{6, 7} << QJsonArray{6, 7} << "3,6,7" << "" << "0";
+            QTest::newRow(qPrintable(from + "nothing")) << fromSelector << QJsonArray{} << QJsonArray{5}
+                                                        << "" << "" << "";
+        }
+    }
+
+    void rowsAreNormalisedWhenShown()
+    {
+        QFETCH(bool, fromSelector);
+        QFETCH(QJsonArray, everyone);
+        QFETCH(QJsonArray, other);
+        QFETCH(QString, everyoneShown);
+        QFETCH(QString, otherShown);
+        QFETCH(QString, saved);
+        PageDriver page;
+        page.bridge().answers.insert(QStringLiteral("asycGetDocRights"), true);
+        page.bridge().answers.insert(QStringLiteral("saveDocRights"), 1);
+        page.bridge().answers.insert(QStringLiteral("addRemoveUserOrGroup"), QVariant());
+        QVERIFY(page.load(kPage, protectedParams()));
+        const QJsonObject bob = entry("10002", 2, "Bob Stone", other);
+        const QJsonObject all = entry("0", 4, "ZEL个人用户", everyone);
+        if (!fromSelector) {
+            page.answerTask(QStringLiteral("1"), QJsonObject{{"docrights", QJsonArray{bob, all}}});
+        } else {
+            page.answerTask(QStringLiteral("1"), QJsonObject{{"docrights", QJsonArray{entry("10002", 2, "Bob Stone", {3})}}});
+            PAGE_TRY_COMPARE(rowIds(page), QStringLiteral("0,10002"));
+            page.click(QStringLiteral("#btnAddRemove"));
+            PAGE_TRY_COMPARE(page.bridge().sent(QStringLiteral("addRemoveUserOrGroup")).size(), 1);
+            // The selector lists the user first, then by type.
+            page.answerTask(QStringLiteral("2"),
+                            QJsonObject{{"submit", true},
+                                        {"docrights", QJsonArray{entry("10001", 2, "Alice Marsh", {2, 3, 4, 5, 6, 7, 0}), all, bob}}});
+            PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#rightTable tbody tr').length")), 3);
+        }
+        PAGE_TRY_COMPARE(rowIds(page).section(QLatin1Char(','), 0, 0), QStringLiteral("0"));
+        const int bobRow = fromSelector ? 2 : 1;
+        QCOMPARE(rowRights(page, 0), everyoneShown);
+        QCOMPARE(rowRights(page, bobRow), otherShown);
+        // Showing the rows is no change of the user's.
+        QCOMPARE(page.evalBool(QStringLiteral("rightsListPage.isChanged()")), fromSelector);
+        page.click(QStringLiteral("#btnApply"));
+        PAGE_TRY_COMPARE(page.bridge().accepts, 1);
+        QStringList ids;
+        const QJsonArray list = lastRetData(page).value("docrights").toArray();
+        for (int i = 1; i < list.size(); ++i)
+            ids << QString::number(list.at(i).toObject().value("principalid").toVariant().toLongLong());
+        QCOMPARE(ids.join(QLatin1Char(',')), saved);
     }
 
     void moduleEvents()

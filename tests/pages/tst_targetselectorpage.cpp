@@ -5,6 +5,9 @@
 #include <QJsonArray>
 #include <QTest>
 
+#include <json/value.h>
+
+#include "dialogs/advanced/personalreplies.h"
 #include "pagedriver.h"
 #include "widgettestmain.h"
 
@@ -120,6 +123,30 @@ private slots:
                  QStringLiteral("13800000000|bob@x.org|carol <b>"));
         QCOMPARE(page.evalText(QStringLiteral("$('#userList .name').eq(2).text()")), QStringLiteral("Carol <b>"));
         QVERIFY2(page.consoleMessages().isEmpty(), qPrintable(page.consoleMessages().join('\n')));
+    }
+
+    // Account records give their "userid" as a number; the module's member answer brings
+    // ids past 2^53 to the list, the chosen keys and the result digit for digit.
+    void memberIdsBeyondDoublesStayWhole()
+    {
+        PageDriver page;
+        QVERIFY(open(page, kStart));
+        Json::Value record(Json::objectValue);
+        record["userid"] = Json::Int64(9007199254740993LL);
+        record["nickname"] = "Far Member";
+        record["pic"] = "";
+        record["phonenumber"] = "";
+        record["email"] = "";
+        record["account"] = "far";
+        Json::Value list(Json::arrayValue);
+        list.append(record);
+        page.answerTask(QStringLiteral("1"), personalreplies::membersAnswer(list));
+        PAGE_TRY_COMPARE(page.evalInt(QStringLiteral("$('#userList .list-item').length")), 1);
+        QCOMPARE(page.evalText(QStringLiteral("$('#userList .list-item').attr('data-key')")), QStringLiteral("2-9007199254740993"));
+        page.click(listBox(QStringLiteral("2-9007199254740993")));
+        PAGE_TRY_COMPARE(panelKeys(page, "#panelAdded"), QStringLiteral("2-9007199254740993"));
+        const QJsonObject result = okResult(page);
+        QCOMPARE(result.value("append").toArray(), QJsonArray{QStringLiteral("2-9007199254740993")});
     }
 
     void okGivesAddedPrincipalsTheUsersRightsLessManageAndSaveAs()

@@ -273,6 +273,26 @@ private slots:
     }
 
     // The keyboard order of the form, and the limits of the password fields.
+    // The title bar keeps the layout it builds for its close button: the form puts no layout
+    // of its own on it, which the toolkit would refuse with a warning.
+    void titleBarKeepsItsOwnLayout()
+    {
+        document("title.docx", false);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                warnings << text;
+        });
+        auto dialog = std::make_unique<VxZelCorvaneDlg>(nullptr, 2, QString());
+        qInstallMessageHandler(previous);
+        for (const QString &warning : warnings)
+            QVERIFY2(!warning.contains(QLatin1String("already has a layout")), qPrintable(warning));
+        QWidget *title = dialog->formRecord()->titleWidget;
+        QVERIFY(title->layout());
+        QVERIFY(title->layout()->indexOf(title->findChild<QPushButton *>(QStringLiteral("closeButton"))) >= 0);
+    }
+
     void formFocusChainAndLimits()
     {
         VxZelCorvaneDlg dialog(nullptr, 2, QString());
@@ -352,6 +372,11 @@ private slots:
         QVERIFY(f->labelAccountEncrypt->font().bold());
         QCOMPARE(f->labelHardwareEncryptTips2->font().pixelSize(), S(12));
         QCOMPARE(f->leftListWidget->item(2)->sizeHint().height(), S(36));
+        // Fractions are dropped, never rounded: 30 at 1.25 is 37, 950 is 1187.
+        if (VZELStyle::dpi() == 1.25) {
+            QCOMPARE(f->lineEditPasswordHint->maximumHeight(), 37);
+            QCOMPARE(dialog.minimumWidth(), 1187);
+        }
     }
 
     // Which account row the list shows and where the dialog starts.
@@ -555,6 +580,41 @@ private slots:
         QVERIFY(grid->memberByUserId("10002").rights == 0x3F);
     }
 
+    // A header box that shows no listed row holding its right (no signed-in user's row yet):
+    // its click grants the right to every row, full control as every module right.
+    void headerBoxFromUnchecked_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("rights");
+        QTest::newRow("print") << "checkBoxPrint" << 0x0B;
+        QTest::newRow("copy") << "checkBoxCopy" << 0x07;
+        QTest::newRow("full control") << "checkBoxFull" << 0x3F;
+    }
+
+    void headerBoxFromUnchecked()
+    {
+        QFETCH(QString, box);
+        QFETCH(int, rights);
+        VxZelCorvaneDlg dialog(nullptr, 1, QString());
+        Ui_DlgDocSecurity *f = dialog.formRecord();
+        auto *list = dialog.findChild<UserListView *>(QStringLiteral("userList"));
+        for (const char *id : {"10002", "10003"}) {
+            list->addMember(member(QLatin1String(id)));
+            list->setMemberRights(member(QLatin1String(id)), 0x03);
+        }
+        dialog.onAddOrRemoveAccountBtnClicked();
+        dialog.onApplyPermissionUserListBtnClicked();
+        UserRightsListView *grid = f->userRightsListView;
+        QCOMPARE(grid->memberCount(), 2);
+        auto *header = dialog.findChild<QCheckBox *>(box);
+        QVERIFY(header);
+        QCOMPARE(header->checkState(), Qt::Unchecked);
+        header->click();
+        QCOMPARE(grid->memberByUserId("10002").rights, rights);
+        QCOMPARE(grid->memberByUserId("10003").rights, rights);
+        QCOMPARE(header->checkState(), Qt::Checked);
+    }
+
     // Apply writes the owner, the signed-in user at 0xDF and every account with its grid
     // rights, keeps department entries, drops accounts without access; the server then holds
     // the same list.
@@ -643,6 +703,8 @@ private slots:
     }
 
     // The page's write-back checks the answer before clearing and keeps the owner.
+    static QStringList untouchedRights() { return {"10001/2/df", "10007/2/1"}; }
+
     void pageWriteBack_data()
     {
         QTest::addColumn<QString>("json");
@@ -657,6 +719,20 @@ private slots:
         QTest::newRow("two entries") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3,4]},)"
                                         R"({"principalid":7,"principaltype":4,"operationids":[3]}]})"
                                      << QStringList{"10001/2/df", "10002/2/3", "7/4/1"};
+        // Types as decimal text, as some pages write them; the titles reach the document.
+        QTest::newRow("text types and titles")
+            << R"({"docrights":[{"principalid":"10002","principaltype":"2","principaltitle":"Bob Lindqvist","operationids":[3,4]},)"
+               R"({"principalid":"7","principaltype":"4","principaltitle":"Sales","operationids":[3]}]})"
+            << QStringList{"10001/2/df", "10002/2/3", "7/4/1"};
+        QTest::newRow("text type not a number")
+            << R"({"docrights":[{"principalid":"10002","principaltype":"user","operationids":[3]}]})" << untouched;
+        // Ids as numbers digit for digit (above 2^53 too); operation ids no client knows give
+        // no right.
+        QTest::newRow("unknown operation ids") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3,12]},)"
+                                                  R"({"principalid":"10003","principaltype":2,"operationids":[12]}]})"
+                                               << QStringList{"10001/2/df", "10002/2/1", "10003/2/0"};
+        QTest::newRow("id above 2^53") << R"({"docrights":[{"principalid":9007199254740993,"principaltype":3,"operationids":[3,6]}]})"
+                                       << QStringList{"10001/2/df", "9007199254740993/3/5"};
     }
 
     void pageWriteBack()
@@ -669,8 +745,52 @@ private slots:
         VxZelCorvaneDlg dialog(nullptr, 0, QString());
         dialog.execCommand(QStringLiteral("SaveRightsToDoc"), json);
         QCOMPARE(documentRights(doc), expected);
+        const QJsonArray sent = QJsonDocument::fromJson(json.toUtf8()).object().value("docrights").toArray();
+        for (const VPrincipalPtr &p : doc->data().principals) {
+            for (const QJsonValue &entry : sent) {
+                if (entry.toObject().value("principalid").toVariant().toString() == p->id && expected != untouchedRights())
+                    QCOMPARE(p->title, entry.toObject().value("principaltitle").toString());
+            }
+        }
         QCOMPARE(doc->data().owner->id, QStringLiteral("10001"));
         QVERIFY(!dialog.execCommand(QStringLiteral("Other"), json).isValid());
+    }
+
+    // The server's list in the forms servers give reaches the grid and, through Apply, the
+    // document: types as text, ids as numbers (the group's above 2^53, kept digit for
+    // digit), operation ids no client knows, no "docguid".
+    void serverListInEveryForm_data()
+    {
+        QTest::addColumn<QString>("docGuid");
+        QTest::addColumn<QJsonArray>("forms");
+        QTest::newRow("fixture document") << QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06") << QJsonArray();
+        QTest::newRow("fixture document, no docguid")
+            << QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06") << QJsonArray{"no_docguid", "text_types"};
+    }
+
+    void serverListInEveryForm()
+    {
+        QFETCH(QString, docGuid);
+        QFETCH(QJsonArray, forms);
+        signInAlice();
+        VHostDocument *doc = document("forms.docx", true);
+        doc->data().docGuid = docGuid;
+        if (!forms.isEmpty())
+            QVERIFY(m_services.addFault(
+                QJsonObject{{"path", "/api/v4/docs/" + docGuid + "/rights"}, {"forms", forms}, {"count", -1}}));
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QTRY_VERIFY_WITH_TIMEOUT(f->userRightsListView->containsMember(member("10002")), 20000);
+        QCOMPARE(f->userRightsListView->memberByUserId("10002").rights & 0x3F, 0x03);
+
+        ModalAnswerer accept;
+        accept.pressText(QStringLiteral("OK"));
+        QTest::mouseClick(f->applyAccountEncryptBtn, Qt::LeftButton);
+        QVERIFY2(accept.answered(), qPrintable(accept.error()));
+        const QStringList rights = documentRights(doc);
+        QVERIFY2(rights.contains(QStringLiteral("9007199254740993/3/5")), qPrintable(rights.join(' ')));
+        QVERIFY2(rights.contains(QStringLiteral("1002/4/1")), qPrintable(rights.join(' ')));
+        QVERIFY2(rights.filter(QRegularExpression("^10002/2/")).size() == 1, qPrintable(rights.join(' ')));
     }
 
     // Failed member and rights requests: a group error shows on the member page once, and a
@@ -748,6 +868,51 @@ private slots:
         if (!protect && !reachable)
             QCOMPARE(params.value("FileCreator").toString(), QString());
         QCOMPARE(dialog.size(), QSize(S(284), S(422)));
+    }
+
+    // Closing from the page, the title bar or the dialog's own reject: the pending history
+    // goes in each case, and only a close the page did not ask for is told to the page.
+    void closingTheWebAccountPage_data()
+    {
+        QTest::addColumn<int>("how"); // 0 the page's reject, 1 the title bar, 2 reject()
+        QTest::addColumn<bool>("notified");
+        QTest::newRow("page's reject") << 0 << false;
+        QTest::newRow("title bar") << 1 << true;
+        QTest::newRow("dialog's reject") << 2 << true;
+    }
+
+    void closingTheWebAccountPage()
+    {
+        QFETCH(int, how);
+        QFETCH(bool, notified);
+        signInAlice(QStringLiteral("5001"));
+        document("close.docx", false);
+        setServerReachable(true);
+        VxZelCorvaneDlg dialog(nullptr, 0, QString());
+        dialog.show();
+        QVERIFY(dialog.webAccountView());
+        VxPermissionWebView *view = dialog.webAccountView();
+        const auto state = [view] {
+            const QString text = view->evaluateJavaScript(QStringLiteral("JSON.stringify(window.fixtureState || {})")).toString();
+            return QJsonDocument::fromJson(text.toUtf8()).object();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(state().value(QStringLiteral("bridge")).toBool(), 15000);
+        VxCorvaneMemberService *service = VxCorvaneInstance::instance()->memberService();
+        service->addPendingHistory(QStringLiteral("10001"), member(QStringLiteral("10002")));
+        QCOMPARE(service->pendingHistory(QStringLiteral("10001")).size(), 1);
+        if (how == 0)
+            view->evaluateJavaScript(QStringLiteral("zelJsObject.reject()"));
+        else if (how == 1)
+            dialog.onTitleButtonClose();
+        else
+            dialog.reject();
+        QVERIFY(!dialog.isVisible());
+        QStringList events;
+        for (const QJsonValue &entry : state().value(QStringLiteral("notifications")).toArray())
+            events << entry.toObject().value(QStringLiteral("event")).toString();
+        QCOMPARE(events, notified ? QStringList{QStringLiteral("ClosePermissionDlg")} : QStringList());
+        if (how != 2)
+            QVERIFY(service->pendingHistory(QStringLiteral("10001")).isEmpty());
     }
 
     // The password page: mismatching confirmations and a compatible-type open password over

@@ -7,12 +7,15 @@
 #include <QtWidgets>
 
 #include "core/vxcorvaneinstance.h"
+#include "deploymentfile.h"
+#include "vrtshell.h"
 #include "core/vxcorvanesettings.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/permission/vxcorvanedlgv2.h"
 #include "dialogs/permission/vxpdfcorvanedlgv2.h"
 #include "dialogs/permission/vxvokcorvanedlgv2.h"
 #include "dialogs/permission/vxzelcorvanedlgv2.h"
+#include "dialogs/protection/vxevidencedocinstance.h"
 #include "ivdocument.h"
 #include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
@@ -83,6 +86,8 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         VxApplication::instance()->initCore();
         VxCorvaneSettings().remove(QStringLiteral("isShowEvidenceTip"));
+        // The evidence service deployed on plain http, as the stand-in services run.
+        QVERIFY(writeDeploymentFile("[web]\nevidence=http://127.0.0.1:9/\n"));
     }
 
     void init()
@@ -413,6 +418,33 @@ private slots:
     // Opened on the authentication page before the notice was ever answered: the dialog
     // opens on the account page, then moves to the authentication page and shows the notice
     // with its box ticked; closing it stores the ticked state.
+    // The guide link opens the evidence service's user guide at its deployed address.
+    void authenticationGuideOpens_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("authenticated card") << "authenticateSecret";
+        QTest::newRow("unauthenticated card") << "unauthenticateSecret";
+    }
+
+    void authenticationGuideOpens()
+    {
+        QFETCH(QString, link);
+        const QString path = m_dir.filePath(QStringLiteral("guide.docx"));
+        VHostDocument *doc = core()->newDocument(path, 12);
+        QVERIFY(SUCCEEDED(core()->saveAs(doc, path, 12)));
+        core()->setActiveDocument(doc);
+        // Opened on the account page: the authentication notice stays out of the way.
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+        auto *label = dialog.findChild<QLabel *>(link);
+        QVERIFY(label);
+        vrt::shell::setScripted(true);
+        vrt::shell::clearOpenedUrls();
+        QMetaObject::invokeMethod(label, "labelClicked");
+        // The suite's account service opens the page for the module, a moment later.
+        QTRY_COMPARE(vrt::shell::openedUrls(), QStringList{QStringLiteral("http://127.0.0.1:9/bc/pc/user-guide")});
+        vrt::shell::setScripted(false);
+    }
+
     void authenticationNoticeOnFirstVisit()
     {
         document("auth.docx", false);
@@ -429,6 +461,53 @@ private slots:
                  QStringLiteral("unAuthorizedPage"));
         QCOMPARE(child<QLabel>(&dialog, "unAuthenticateTpye")->text(), QStringLiteral("(unauthorized)"));
         QCOMPARE(child<QPushButton>(&dialog, "authenticateBnt")->text(), QStringLiteral("Start authenticate"));
+    }
+
+    // The authentication page per evidence state: only a confirmed authentication shows the
+    // authenticated page; evidence the service did not confirm has the unauthenticated page
+    // with its own tag, text and button.
+    void authenticationPagePerState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("none") << int(EvidenceNone) << "unAuthorizedPage" << "(unauthorized)" << "Start authenticate";
+        QTest::newRow("authenticated") << int(EvidenceAuthenticated) << "authorizedPage" << "" << "";
+        QTest::newRow("tampered") << int(EvidenceTampered) << "unAuthorizedPage" << "(Has been tampered with)"
+                                  << "again authenticate";
+        QTest::newRow("not verified") << int(EvidenceNotVerified) << "unAuthorizedPage" << "(not verified)"
+                                      << "again authenticate";
+    }
+
+    void authenticationPagePerState()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, page);
+        QFETCH(QString, tag);
+        QFETCH(QString, button);
+        VxCorvaneSettings().setValue(QStringLiteral("isShowEvidenceTip"), 1);
+        VHostDocument *doc = document("state.docx", true);
+        const QString dna = QStringLiteral("0123456789abcdef").repeated(4);
+        if (state != EvidenceNone) {
+            const QString id = QStringLiteral("ZAv2state%1").arg(state);
+            doc->data().evidence = VEvidence{id, QStringLiteral("2026-12-05T09:07:00Z")};
+            VxEvidenceDocInstance::instance()->setEvidenceInfo(
+                id, VxEvidenceDocInfo{QStringLiteral("2026-12-05 09:07"), dna, QStringLiteral("1001"), state, false});
+        }
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::DocumentAuthenticate, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_COMPARE(child<QTabWidget>(&dialog, "tabWidget")->currentWidget()->objectName(), QStringLiteral("DocAuthenticate"));
+        QTRY_COMPARE(child<QStackedWidget>(&dialog, "stackedWidget")->currentWidget()->objectName(), page);
+        if (page == QLatin1String("authorizedPage")) {
+            QCOMPARE(child<QLabel>(&dialog, "authenticateDNA")->text().remove(QLatin1Char('\n')), dna);
+            return;
+        }
+        QCOMPARE(child<QLabel>(&dialog, "unAuthenticateTpye")->text(), tag);
+        QCOMPARE(child<QPushButton>(&dialog, "authenticateBnt")->text(), button);
+        QVERIFY(!child<QLabel>(&dialog, "authenticateTextLabel")->text().isEmpty());
+        QVERIFY(!child<QWidget>(&dialog, "authorizedPage")->isVisible());
     }
 
     // The password page against the document: the check's messages and focus, the 15-character

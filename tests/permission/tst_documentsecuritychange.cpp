@@ -48,8 +48,14 @@ private slots:
             << 2 << 1 << QStringList{"10002/2/1/Bob", "10003/2/0/", "3003/3/3/"};
         QTest::newRow("unreadable entries skipped")
             << QByteArray(R"([7, {"principalid":"","principaltype":2}, {"principalid":"10002"},
-                              {"principalid":"10002","principaltype":"2"}, {"principalid":"10004","principaltype":2}])")
+                              {"principalid":"10002","principaltype":"user"}, {"principalid":"10004","principaltype":2}])")
             << 1 << 0 << QStringList{"10004/2/0/"};
+        // Types as text read as decimals; ids as numbers kept digit for digit, unknown
+        // operation ids give no right.
+        QTest::newRow("types as text, ids as numbers")
+            << QByteArray(R"([{"principalid":10002,"principaltype":"2","operationids":[3,12]},
+                              {"principalid":9007199254740993,"principaltype":"3","operationids":[3,6]}])")
+            << 1 << 1 << QStringList{"10002/2/1/", "9007199254740993/3/5/"};
         QTest::newRow("a kind past the integers skipped")
             << QByteArray(R"([{"principalid":"10002","principaltype":18446744073709551615},
                               {"principalid":"10003","principaltype":-9223372036854775808},

@@ -19,7 +19,12 @@
 #include "vhostdocument.h"
 #include "vsecdocserverhelper.h"
 #include "vxapplication.h"
+#include "vrtrecords.h"
+#include "vsecuritydocumentclient.h"
 #include "zelservicesprocess.h"
+
+#include <QJsonArray>
+#include <httplib.h>
 
 using Principal = QPair<QString, QPair<int, int>>; // id, (type, rights)
 Q_DECLARE_METATYPE(QList<Principal>)
@@ -229,6 +234,41 @@ private slots:
         QVERIFY(!isDocumentOfUserDepartment(doc->comDocument()));
         core()->signOut();
         QVERIFY(!isDocumentOfUserDepartment(doc->comDocument()));
+    }
+
+    // A document whose security information holds no company id: the rights server's company
+    // decides. A personal account's document (company 0 there) is its department protection.
+    void departmentProtectionOfAPersonalDocument()
+    {
+        const QString session = m_services.signIn("petra.personal");
+        QVERIFY(!session.isEmpty());
+        core()->signIn("20001", "Petra Novak", QString(), "0", session);
+        VHostDocument *doc = protectedDocument("personal.zel", -1, {{"0", {4, 3}}, {"20001", {2, 0xDF}}});
+        QVERIFY(doc);
+        // The rights server knows the document as petra's, without a company.
+        const QJsonObject body{{"docrights", QJsonArray{QJsonObject{{"principalid", "0"}, {"principaltype", 4},
+                                                                    {"principaltitle", ""},
+                                                                    {"operationids", QJsonArray{3, 4}}}}},
+                               {"docName", "personal.zel"}, {"companyid", 0}};
+        httplib::Client client = m_services.client();
+        const httplib::Headers cookie{{"Cookie", ("zel_sid=" + session).toStdString()}};
+        auto put = client.Put(QStringLiteral("/api/v4/docs/%1/rights").arg(doc->docGuid()).toStdString().c_str(),
+                              cookie, QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(),
+                              "application/json");
+        QVERIFY(put && put->status == 200);
+        QVERIFY(isDocumentOfUserDepartment(doc->comDocument()));
+    }
+
+    // The account's department is asked afresh, not from a cache.
+    void departmentIsAskedAfresh()
+    {
+        VHostDocument *doc = protectedDocument("fresh.zel", 5001, {{"1001", {4, 3}}});
+        const int before = vrt::records::read(VSecurityDocumentClient::recordsName()).size();
+        QVERIFY(isDocumentOfUserDepartment(doc->comDocument()));
+        const QList<QJsonObject> calls = vrt::records::read(VSecurityDocumentClient::recordsName()).mid(before);
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.first().value("call").toString(), QString("GetDepartment"));
+        QCOMPARE(calls.first().value("refresh").toBool(), true);
     }
 
     void clearEvidence()

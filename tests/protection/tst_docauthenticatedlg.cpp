@@ -25,6 +25,7 @@
 #include "textfit.h"
 #include "tlvtesting.h"
 #include "vdocumentdata.h"
+#include "vdocumentenvelope.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vsecdocserverhelper.h"
@@ -50,6 +51,25 @@ QStringList principalsOf(VHostDocument *doc)
     for (const VPrincipalPtr &p : doc->data().principals)
         out << QStringLiteral("%1:%2:%3").arg(p->id).arg(p->type).arg(p->rights);
     return out;
+}
+
+QStringList principalsOf(const VHostDocumentData &data)
+{
+    QStringList out;
+    for (const VPrincipalPtr &p : data.principals)
+        out << QStringLiteral("%1:%2:%3").arg(p->id).arg(p->type).arg(p->rights);
+    return out;
+}
+
+// The document as its file on disk holds it.
+VHostDocumentData fileOf(VHostDocument *doc)
+{
+    VHostDocumentData data;
+    QFile file(doc->filePath());
+    QString error;
+    if (file.open(QIODevice::ReadOnly))
+        VDocumentEnvelope::read(file.readAll(), &data, &error);
+    return data;
 }
 
 // The word processor's own preparation of the copy to authenticate.
@@ -236,6 +256,8 @@ private slots:
         const QString idBefore = evidenceIdOfDocument(doc->comDocument());
         const QStringList principalsBefore = principalsOf(doc);
         const int stateBefore = earlier ? int(EvidenceAuthenticated) : int(EvidenceNone);
+        const bool savedUnregistered = path.startsWith(QLatin1String("/bc/zel/file/auth/"))
+                                       || path.startsWith(QLatin1String("/bc/zel/file/search/"));
 
         if (path.isEmpty())
             tlv::testing::forceNextResult("saveWithParams", E_FAIL);
@@ -254,13 +276,25 @@ private slots:
                 run(&dialog);
                 QCOMPARE(currentPage(&dialog)->objectName(), QStringLiteral("authenticateFailedPage"));
             }
-            QCOMPARE(dialog.authenticateState(), stateBefore);
+            QCOMPARE(dialog.authenticateState(), savedUnregistered ? int(EvidenceNotVerified) : stateBefore);
         }
-        QCOMPARE(evidenceIdOfDocument(doc->comDocument()), idBefore);
-        QCOMPARE(sec->hasEvidence() != 0, earlier);
+        // The open document is what its file holds.
+        const VHostDocumentData file = fileOf(doc);
+        QCOMPARE(file.evidence ? file.evidence->id : QString(), evidenceIdOfDocument(doc->comDocument()));
+        QCOMPARE(principalsOf(file), principalsOf(doc));
         QCOMPARE(principalsOf(doc), principalsBefore);
-        if (earlier)
-            QCOMPARE(VxEvidenceDocInstance::instance()->evidenceState(idBefore), int(EvidenceAuthenticated));
+        if (savedUnregistered) {
+            // The registration failed after the save: the saved record is kept, not verified.
+            const QString kept = evidenceIdOfDocument(doc->comDocument());
+            QVERIFY(!kept.isEmpty() && kept != idBefore);
+            QCOMPARE(VxEvidenceDocInstance::instance()->evidenceState(kept), int(EvidenceNotVerified));
+            QVERIFY(!VxEvidenceDocInstance::instance()->evidenceIds().contains(idBefore) || idBefore.isEmpty());
+        } else {
+            QCOMPARE(evidenceIdOfDocument(doc->comDocument()), idBefore);
+            QCOMPARE(sec->hasEvidence() != 0, earlier);
+            if (earlier)
+                QCOMPARE(VxEvidenceDocInstance::instance()->evidenceState(idBefore), int(EvidenceAuthenticated));
+        }
         // Once the dialog is gone, no record is left authenticating.
         for (const QString &id : VxEvidenceDocInstance::instance()->evidenceIds())
             QVERIFY2(VxEvidenceDocInstance::instance()->evidenceState(id) != EvidenceAuthenticating, qPrintable(id));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "core/vxfalaipcserviceinstance.h"
 #include "dialogs/protection/authenticationsupport.h"
 #include "dialogs/protection/evidencerequests.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
@@ -16,12 +17,20 @@
 #include "ivsecuritydocument.h"
 #include "modalanswerer.h"
 #include "tlvtesting.h"
+#include "vdcinfoc.h"
 #include "vdocumentdata.h"
+#include "vdocumentenvelope.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vsecdocserverhelper.h"
 #include "vxapplication.h"
+#include "widgets/clouduserinfo.h"
+#include "widgets/vxaccountinfowidget.h"
 #include "zelservicesprocess.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <httplib.h>
 
 namespace {
 
@@ -53,6 +62,25 @@ QStringList principalsOf(VHostDocument *doc)
         }
     }
     return out;
+}
+
+QStringList principalsOf(const VHostDocumentData &data)
+{
+    QStringList out;
+    for (const VPrincipalPtr &p : data.principals)
+        out << QStringLiteral("%1:%2:%3").arg(p->id).arg(p->type).arg(p->rights);
+    return out;
+}
+
+// The document as its file on disk holds it.
+VHostDocumentData fileOf(VHostDocument *doc)
+{
+    VHostDocumentData data;
+    QFile file(doc->filePath());
+    QString error;
+    if (file.open(QIODevice::ReadOnly))
+        VDocumentEnvelope::read(file.readAll(), &data, &error);
+    return data;
 }
 
 } // namespace
@@ -113,12 +141,76 @@ private slots:
     {
         QVERIFY(m_services.resetControl());
         core()->reset();
+        // The host keeps the account's picture under its root.
+        core()->setRootPath(m_dir.path());
         const QString session = m_services.signIn("alice.owner");
         QVERIFY(!session.isEmpty());
         core()->signIn("10001", "alice.owner", QString(), "5001", session);
         // The authentication notice was agreed to before.
         writeEvidenceTipRecord("10001", 1);
         evidenceTipCache().insert("10001", 1);
+    }
+
+    // The account row shows the account record's round picture and name; signed out, the
+    // signed-out picture and "Unlogined".
+    void accountRowShowsTheAccountPicture()
+    {
+        // Signed in as the host's sign-in does it: with the picture the answer names.
+        httplib::Client client = m_services.client();
+        client.set_read_timeout(10);
+        auto answer = client.Post("/api/signin", R"({"account":"alice.owner"})", "application/json");
+        QVERIFY(answer && answer->status == 200);
+        const QJsonObject signedIn = QJsonDocument::fromJson(QByteArray::fromStdString(answer->body)).object();
+        const QString address = signedIn.value("user").toObject().value("pic").toString();
+        QVERIFY(address.contains(QStringLiteral("/avatars/10001.png?t=")));
+        core()->signIn("10001", "alice.owner", QString(), "5001", signedIn.value("sessionid").toString(), address);
+        CloudUserInfo record;
+        QTRY_VERIFY_WITH_TIMEOUT(!VxFalaipcServiceInstance::instance()->userInfo(&record)->avatarPath.isEmpty(), 10000);
+        const QImage file(record.avatarPath);
+        QVERIFY(!file.isNull());
+        // The title bars' account widget paints the same picture.
+        QCOMPARE(VxAccountInfoWidget(nullptr).avatarPath(), record.avatarPath);
+        VxZelAuthenticateDlg dialog(nullptr);
+        load(&dialog);
+        const QLabel *picture = dialog.findChild<QLabel *>("loginUserPic");
+        const QImage shown = picture->pixmap()->toImage();
+        QCOMPARE(shown.size(), QSize(16, 16));
+        // The corners lie outside the circle; a point at its top, above the initials, has the
+        // picture's colour.
+        QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
+        const QColor expected = file.pixelColor(file.width() / 2, file.height() / 6);
+        const QColor seen = shown.pixelColor(8, 2);
+        QVERIFY2(qAbs(seen.red() - expected.red()) + qAbs(seen.green() - expected.green())
+                         + qAbs(seen.blue() - expected.blue()) < 60,
+                 qPrintable(seen.name() + " " + expected.name()));
+        QCOMPARE(dialog.findChild<QLabel *>("loginUserName")->text(), QString("alice.own..."));
+
+        core()->signOut();
+        QTRY_COMPARE(dialog.findChild<QLabel *>("loginUserName")->text(), QString("Unlogined"));
+        QVERIFY(picture->pixmap()->toImage() != shown);
+    }
+
+    // Telemetry knows the states 0 to 3: a document whose evidence the service did not confirm
+    // is reported as unauthenticated when the dialog opens and closes.
+    void notVerifiedIsReportedAsUnauthenticated()
+    {
+        VHostDocument *doc = protectedDocument("unconfirmed.zel", "text");
+        const QString id = QStringLiteral("ZAunconfirmed");
+        doc->data().evidence = VEvidence{id, QStringLiteral("2026-12-05T09:07:00Z")};
+        VxEvidenceDocInstance::instance()->setEvidenceInfo(
+            id, VxEvidenceDocInfo{QString(), QString(), QStringLiteral("10001"), int(EvidenceNotVerified), false});
+        VDcInfoC::instance()->clear();
+        VxZelAuthenticateDlg dialog(nullptr);
+        load(&dialog);
+        QTRY_COMPARE(dialog.evidenceStateShown(), int(EvidenceNotVerified));
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_close"), Qt::LeftButton);
+        QStringList reported;
+        for (const VDcInfoC::Event &e : VDcInfoC::instance()->events()) {
+            if (e.name.startsWith(QLatin1String("tob_security_authentication_")) && e.params.contains("doc_evidence_state"))
+                reported << e.name + '=' + e.params.value("doc_evidence_state");
+        }
+        QCOMPARE(reported, QStringList({"tob_security_authentication_oppendialog=0",
+                                        "tob_security_authentication_closedialog=0"}));
     }
 
     void authenticateTamperAndCancel()
@@ -308,12 +400,26 @@ private slots:
         QCOMPARE(department.answered(), before == "unprotected");
         // A failed save goes back to the information page without a message.
         QCOMPARE(pages(&dialog)->currentIndex(), path.isEmpty() ? 0 : 2);
-        QCOMPARE(evidenceIdOfDocument(doc->comDocument()), idBefore);
-        QCOMPARE(principalsOf(doc), principalsBefore);
-        // A registration refused after the save leaves the saved file in the protection
-        // format; the rights list is the one from before.
-        if (path != registration || before != "unprotected")
+        // The open document is what its file holds.
+        const VHostDocumentData file = fileOf(doc);
+        QCOMPARE(file.evidence ? file.evidence->id : QString(), evidenceIdOfDocument(doc->comDocument()));
+        QCOMPARE(principalsOf(file), principalsOf(doc));
+        QCOMPARE(file.isProtected(), sec->protectionCount() != 0);
+        const bool savedUnregistered = path == registration;
+        if (savedUnregistered) {
+            // The registration failed after the save: the saved record and protection are
+            // kept, and the record shows as not verified.
+            const QString kept = evidenceIdOfDocument(doc->comDocument());
+            QVERIFY(!kept.isEmpty() && kept != idBefore);
+            QCOMPARE(VxEvidenceDocInstance::instance()->evidenceState(kept), int(EvidenceNotVerified));
+            QVERIFY(sec->protectionCount() != 0);
+            if (before != "unprotected")
+                QCOMPARE(principalsOf(doc), principalsBefore);
+        } else {
+            QCOMPARE(evidenceIdOfDocument(doc->comDocument()), idBefore);
+            QCOMPARE(principalsOf(doc), principalsBefore);
             QCOMPARE(sec->protectionCount(), protectionBefore);
+        }
         // The failed run's number is not kept as a record.
         for (const QString &id : VxEvidenceDocInstance::instance()->evidenceIds())
             QVERIFY2(VxEvidenceDocInstance::instance()->evidenceState(id) != EvidenceAuthenticating, qPrintable(id));
@@ -321,10 +427,12 @@ private slots:
         // The link goes back to the information page; the next run exchanges a fresh number.
         dialog.onReflashLinkClicked();
         QCOMPARE(pages(&dialog)->currentIndex(), 0);
+        if (savedUnregistered)
+            QCOMPARE(dialog.evidenceStateShown(), int(EvidenceNotVerified));
         ModalAnswerer again;
         again.setDialogName("departmentProtectionTip");
         again.pressName("btnOK");
-        runFrom(&dialog, before == "tampered" ? "pushButton_reAuth" : "pushButton_auth");
+        runFrom(&dialog, before == "tampered" || savedUnregistered ? "pushButton_reAuth" : "pushButton_auth");
         QCOMPARE(dialog.evidenceStateShown(), int(EvidenceAuthenticated));
         QVERIFY(evidenceIdOfDocument(doc->comDocument()) != idBefore);
     }

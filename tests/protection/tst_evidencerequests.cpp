@@ -199,6 +199,10 @@ private slots:
         QTest::newRow("quote and backslash escaped")
             << QByteArray("{\"fileType\":\"z\\\"l\\\\\"}") << "fileType=z\"l\\;"
             << QByteArray("{\"fileHash\":\"H\",\"fileType\":\"z\\\"l\\\\\"}");
+        // "%" cannot change the signed text: it is kept as it stands.
+        QTest::newRow("percent sign kept")
+            << QByteArray(R"({"securityFileID":"g%3B","fileType":"50%"})") << "securityFileID=g%3B;fileType=50%;"
+            << QByteArray(R"({"fileHash":"H","securityFileID":"g%3B","fileType":"50%"})");
         QTest::newRow("not JSON") << QByteArray("{securityFileID") << QString()
                                   << QByteArray(R"({"fileHash":"H"})");
         QTest::newRow("an array") << QByteArray(R"(["securityFileID"])") << QString()
@@ -227,7 +231,6 @@ private slots:
         QTest::addColumn<QByteArray>("fields");
         QTest::newRow(";") << QByteArray(R"({"fileType":"zel;exe"})");
         QTest::newRow("=") << QByteArray(R"({"authNo":"A=1"})");
-        QTest::newRow("%") << QByteArray(R"({"securityFileID":"g%3B"})");
     }
 
     void separatorsInValuesAreRefused()
@@ -245,6 +248,22 @@ private slots:
         QVERIFY(!requestAuthEvidence("/bc/zel/file/auth/", &data, QString::fromUtf8(fields), &reply));
         QVERIFY(reply.isNull());
         QCOMPARE(m_services.requestLog().size(), 0);
+    }
+
+    // A value with "%" is sent and signed; the service checks the signature and refuses only
+    // the auth number it never issued.
+    void percentSignIsSentSigned()
+    {
+        const QByteArray data("hello");
+        Json::Value reply;
+        QVERIFY(requestAuthEvidence("/bc/zel/file/auth/", &data,
+                                    R"({"securityFileID":"g%3B","zelUserId":"10001","authNo":"ZA9","fileType":"zel"})",
+                                    &reply));
+        const QJsonObject request = onlyRequest();
+        QCOMPARE(QJsonDocument::fromJson(request.value("body").toString().toUtf8()).object().value("securityFileID").toString(),
+                 QString("g%3B"));
+        QVERIFY2(request.value("status").toInt() != 401, qPrintable(request.value("body").toString()));
+        QVERIFY(reply["code"].asInt() != 4010);
     }
 
     void dateIsUtcWithEnglishNames()

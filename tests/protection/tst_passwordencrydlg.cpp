@@ -334,6 +334,82 @@ private slots:
         QVERIFY(doc->data().openPassword.matches("pw"));
     }
 
+    // A password the fields never show still has to suit the algorithm: a kept password longer
+    // than 15 characters is refused under the compatible type as a typed one is.
+    void keptPasswordsFollowTheLengthRule_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QString>("keptOpen");
+        QTest::addColumn<QString>("keptModify");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("modify");
+        QTest::addColumn<QString>("row1");
+        QTest::addColumn<QString>("row2");
+        const QString p16 = QStringLiteral("abcdefghijklmnop");
+        QTest::newRow("zel kept open 16, new modify") << "zel" << p16 << "" << "" << "mo" << kLengthMessage << "";
+        QTest::newRow("ux kept modify 16, new open") << "ux" << "" << p16 << "op" << "" << "" << kLengthMessage;
+        QTest::newRow("zel kept open 16 replaced") << "zel" << p16 << "" << p16.left(15) << "" << "" << "";
+        QTest::newRow("vok has no rule") << "vok" << p16 << "" << "" << "mo" << "" << "";
+    }
+
+    void keptPasswordsFollowTheLengthRule()
+    {
+        QFETCH(QString, app);
+        QFETCH(QString, keptOpen);
+        QFETCH(QString, keptModify);
+        QFETCH(QString, open);
+        QFETCH(QString, modify);
+        QFETCH(QString, row1);
+        QFETCH(QString, row2);
+        VHostDocument *doc = document(app, keptOpen, keptModify);
+        auto dialog = passwordDialog(app);
+        show(dialog.get());
+        typeInto(dialog.get(), "edPassword", open);
+        typeInto(dialog.get(), "edConfirmPassword", open);
+        typeInto(dialog.get(), "edWritePassword", modify);
+        typeInto(dialog.get(), "edConfirmWritePassword", modify);
+        apply(dialog.get());
+        QCOMPARE(labelText(dialog.get(), "label_12"), row1);
+        QCOMPARE(labelText(dialog.get(), "label_17"), row2);
+        const bool refused = !row1.isEmpty() || !row2.isEmpty();
+        QCOMPARE(dialog->result() == QDialog::Accepted, !refused);
+        if (refused) {
+            QVERIFY(keptOpen.isEmpty() ? !doc->data().openPassword.isSet() : doc->data().openPassword.matches(keptOpen));
+            QVERIFY(keptModify.isEmpty() ? !doc->data().modifyPassword.isSet()
+                                         : doc->data().modifyPassword.matches(keptModify));
+        } else {
+            QVERIFY(doc->data().openPassword.matches(open.isEmpty() ? keptOpen : open));
+        }
+    }
+
+    // The host refusing the encryption type is a failed write: the notice, the dialog stays,
+    // and no password goes on under a type the host did not take.
+    void refusedEncryptionTypeIsAFailedWrite_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::newRow("zel") << "zel";
+        QTest::newRow("ux") << "ux";
+    }
+
+    void refusedEncryptionTypeIsAFailedWrite()
+    {
+        QFETCH(QString, app);
+        VHostDocument *doc = document(app);
+        auto dialog = passwordDialog(app);
+        show(dialog.get());
+        typeInto(dialog.get(), "edPassword", "pw");
+        typeInto(dialog.get(), "edConfirmPassword", "pw");
+        tlv::testing::forceNextResult("setEncryptionOptions", E_ACCESSDENIED);
+        ModalAnswerer notice;
+        notice.setDialogName(QStringLiteral("PasswordWriteFailedTip"));
+        notice.pressName(QStringLiteral("btnOK"));
+        apply(dialog.get());
+        QVERIFY2(notice.answered(), qPrintable(notice.error()));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->result() != QDialog::Accepted);
+        QVERIFY(!doc->data().openPassword.isSet());
+    }
+
     // The host's encryption-type dialog: a confirmed 256-bit type lifts the 15-character
     // rule and is what Apply writes; a cancelled one changes nothing.
     void encryptionTypeDialog_data()

@@ -51,50 +51,52 @@ private slots:
 
     void unsavedDocument_data()
     {
-        QTest::addColumn<bool>("agree");
-        QTest::newRow("agreed") << true;
-        QTest::newRow("declined") << false;
+        QTest::addColumn<bool>("choose");
+        QTest::newRow("file chosen") << true;
+        QTest::newRow("save-as cancelled") << false;
     }
 
-    // Agreed, the host's save runs; here it finds no file to save to (the stand-in window layer
-    // has no save-as dialog), fails, and the center stays closed. Declined, no save is tried.
+    // A document without a file is saved at once as an ordinary document, through the
+    // application's save-as dialog (no question before it); once it is on disk the center
+    // opens. Cancelling the save-as opens nothing.
     void unsavedDocument()
     {
-        QFETCH(bool, agree);
-        const QString path = m_dir.filePath(QStringLiteral("never-saved-%1.docx").arg(agree));
+        QFETCH(bool, choose);
+        const QString path = m_dir.filePath(QStringLiteral("never-saved-%1.docx").arg(choose));
+        const QString chosen = m_dir.filePath(QStringLiteral("chosen-%1.docx").arg(choose));
         VHostDocument *doc = core()->newDocument(path);
         core()->setActiveDocument(doc);
         QVERIFY(isDocumentFileMissing(doc->comDocument()));
+        int asked = 0;
+        core()->setSaveAsChooser([&](VHostDocument *) {
+            ++asked;
+            return choose ? chosen : QString();
+        });
         const int saves = tlv::testing::saveLog().size();
 
-        ModalAnswerer tip;
-        tip.setDialogName(QStringLiteral("SecurityCenterSaveFirstTip"));
-        int savesBeforeAnswer = -1;
-        tip.run([&](QWidget *w) {
-            savesBeforeAnswer = tlv::testing::saveLog().size();
-            auto *dialog = qobject_cast<VxCorvaneTipDlg *>(w);
-            QVERIFY(dialog);
-            if (agree)
-                dialog->okButton()->click();
-            else
-                dialog->cancelButton()->click();
-        });
         ModalAnswerer center;
-        center.setDialogName(QStringLiteral("VxDocumentSecurityCenterDlg"));
-        center.setTimeout(1500);
-        center.closeWindow();
+        center.setTimeout(choose ? 10000 : 1500);
+        QString seen;
+        center.run([&](QWidget *w) {
+            seen = w->objectName();
+            w->close();
+        });
         VxDocumentSecurityCenterCommand command(nullptr, nullptr);
         command.onTriggered();
-        QVERIFY2(tip.answered(), qPrintable(tip.error()));
-        QCOMPARE(savesBeforeAnswer, saves);
+        core()->setSaveAsChooser(nullptr);
+        QCOMPARE(asked, 1);
         const QList<QJsonObject> log = tlv::testing::saveLog().mid(saves);
-        QCOMPARE(log.size(), agree ? 1 : 0);
-        if (agree) {
-            QVERIFY(log.first().value(QStringLiteral("result")).toString() != QLatin1String("0x00000000"));
-            QCOMPARE(log.first().value(QStringLiteral("protected")).toBool(), false);
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().value(QStringLiteral("protected")).toBool(), false);
+        QCOMPARE(center.answered(), choose);
+        if (choose) {
+            QCOMPARE(seen, QString("VxDocumentSecurityCenterDlg"));
+            QCOMPARE(log.first().value(QStringLiteral("result")).toString(), QString("0x00000000"));
+            QVERIFY(QFileInfo::exists(chosen));
+        } else {
+            QCOMPARE(log.first().value(QStringLiteral("result")).toString(), QString("0x80004004"));
+            QVERIFY(!QFileInfo::exists(chosen));
         }
-        QTest::qWait(1600);
-        QVERIFY(!center.answered());
         QVERIFY(!QFileInfo::exists(path));
     }
 

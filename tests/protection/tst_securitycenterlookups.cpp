@@ -2,10 +2,19 @@
 // account's own rights and the apply link, the same when the rights answer fails, and the
 // creator's list of who holds rights.
 
+#include <httplib.h>
+
+#include <thread>
+
+#include <QJsonArray>
+#include <QScopeGuard>
 #include <QtTest>
 #include <QtWidgets>
 
+#include <json/writer.h>
+
 #include "core/vxcorvaneinstance.h"
+#include "dialogs/protection/securitycenterlookups.h"
 #include "dialogs/protection/vxdocumentsecuritycenterdlg.h"
 #include "dialogs/protection/vxdocumentsecuritycenterdlgaccountencryptsetting.h"
 #include "vdocumentdata.h"
@@ -19,6 +28,8 @@
 namespace {
 
 const QString kPlan = QStringLiteral("3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01"); // alice's
+// Alice's, company 5001: bob holds read, edit and the offline right (id 8) on it.
+const QString kMixed = QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06");
 
 } // namespace
 
@@ -37,12 +48,12 @@ private:
         VHostCore::instance()->signIn(userId, account, QString(), QStringLiteral("5001"), session);
     }
 
-    void openPlan(const QString &name)
+    void openPlan(const QString &name, const QString &docGuid = kPlan)
     {
         VHostCore *core = VHostCore::instance();
         VHostDocument *doc = core->newDocument(m_dir.filePath(name));
         QVERIFY(SUCCEEDED(core->saveAs(doc, m_dir.filePath(name), core->protectionFormatCode())));
-        doc->data().docGuid = kPlan;
+        doc->data().docGuid = docGuid;
         doc->data().creatorId = 10001;
         core->setActiveDocument(doc);
     }
@@ -101,6 +112,82 @@ private slots:
         QLabel *creator = account->findChild<QLabel *>(QStringLiteral("creatorName"));
         QTRY_VERIFY_WITH_TIMEOUT(!creator->text().contains(QStringLiteral("checking")), 15000);
         QVERIFY2(creator->text().contains(QStringLiteral("10001")), qPrintable(creator->text()));
+    }
+
+    // Bob's own rights on a company document, in the forms the rights server gives: read by
+    // the module's own table (the host's reads id 8 as no right), with or without "docguid".
+    void otherAccountsRightsInEveryForm_data()
+    {
+        QTest::addColumn<QJsonArray>("forms");
+        QTest::newRow("as kept") << QJsonArray();
+        QTest::newRow("no docguid") << QJsonArray{"no_docguid"};
+        QTest::newRow("unknown operation, no docguid") << QJsonArray{"unknown_operation", "no_docguid"};
+    }
+
+    void otherAccountsRightsInEveryForm()
+    {
+        QFETCH(QJsonArray, forms);
+        signIn(QStringLiteral("10002"), QStringLiteral("bob.reader"));
+        openPlan(QStringLiteral("bob-mixed.zel"), kMixed);
+        if (!forms.isEmpty())
+            QVERIFY(m_services.addFault({{"path", "/api/v3/docs/" + kMixed + "/myright"}, {"forms", forms}, {"count", -1}}));
+        VxDocumentSecurityCenterDlg dialog(nullptr);
+        dialog.show();
+        auto *account = dialog.findChild<VxDocumentSecurityCenterDlgAccountEncryptSetting *>();
+        QLabel *mine = account->findChild<QLabel *>(QStringLiteral("myRights"));
+        QTRY_VERIFY_WITH_TIMEOUT(!mine->text().contains(QStringLiteral("checking")), 15000);
+        QCOMPARE(mine->text(), QStringLiteral("my permissionsread、edit、offline"));
+        // Not every basic right: a member of the company may apply for more.
+        QLabel *link = account->findChild<QLabel *>(QStringLiteral("applyPermission"));
+        QVERIFY(link->isEnabled());
+        QVERIFY(link->isVisible());
+    }
+
+    // An answer that names another document gives no rights, one that names none is taken:
+    // a rights server of the test's own answers every lookup with the body.
+    void rightsAnswerNamingAnotherDocument_data()
+    {
+        QTest::addColumn<QString>("docGuid"); // named by the answer, or empty
+        QTest::addColumn<QString>("text");
+        QTest::newRow("this document") << kMixed << "read、edit";
+        QTest::newRow("no document named") << QString() << "read、edit";
+        QTest::newRow("another document") << kPlan << QString();
+    }
+
+    void rightsAnswerNamingAnotherDocument()
+    {
+        QFETCH(QString, docGuid);
+        QFETCH(QString, text);
+        Json::Value data(Json::objectValue);
+        if (!docGuid.isEmpty())
+            data["docguid"] = docGuid.toStdString();
+        data["rights"] = 3;
+        data["operationids"].append(3);
+        data["operationids"].append(4);
+        Json::Value answer(Json::objectValue);
+        answer["code"] = 0;
+        answer["data"] = data;
+        const std::string body = Json::FastWriter().write(answer);
+        httplib::Server server;
+        server.Get(R"(/api/v3/docs/([^/]+)/myright)", [body](const httplib::Request &, httplib::Response &response) {
+            response.set_content(body, "application/json");
+        });
+        const int port = server.bind_to_any_port("127.0.0.1");
+        std::thread serving([&server] { server.listen_after_bind(); });
+        auto stop = qScopeGuard([&] {
+            server.stop();
+            serving.join();
+            SecDocServerHelper::setDomain(m_services.baseUrl());
+        });
+        SecDocServerHelper::setDomain(QStringLiteral("http://127.0.0.1:%1").arg(port));
+        VHostCore::instance()->signIn(QStringLiteral("10002"), QStringLiteral("bob.reader"), QString(),
+                                      QStringLiteral("5001"), QStringLiteral("session-of-the-test"));
+        GetRightsRun lookup(nullptr, -1, kMixed, nullptr);
+        lookup.setAutoDelete(false);
+        QSignalSpy finished(&lookup, &GetRightsRun::finished);
+        lookup.run();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toString(), text);
     }
 
     // Alice created the plan: the section lists who holds rights on it.

@@ -250,7 +250,9 @@ private slots:
             << QString(R"({"data":{"docguid":"%1","docrights":[]}})").arg(kPlan) << true;
         QTest::newRow("another document") << QString(R"({"data":{"docguid":"%1","docrights":[]}})").arg(kNotes)
                                           << false;
-        QTest::newRow("no guid") << R"({"data":{"docrights":[]}})" << false;
+        // An answer that does not name its document is the one asked for.
+        QTest::newRow("no guid") << R"({"data":{"docrights":[]}})" << true;
+        QTest::newRow("null guid") << R"({"data":{"docguid":null,"docrights":[]}})" << true;
         QTest::newRow("numeric guid") << R"({"data":{"docguid":5,"docrights":[]}})" << false;
         QTest::newRow("data not an object") << R"({"data":[1]})" << false;
     }
@@ -263,6 +265,29 @@ private slots:
         QCOMPARE(deliveries.at(0).docGuid, kPlan);
         QCOMPARE(deliveries.at(0).rights.isObject(), delivered);
         QCOMPARE(deliveries.at(0).rights.isNull(), !delivered);
+    }
+
+    // The stand-in's rights server in the forms servers give: no "docguid", text types,
+    // numeric ids and ids no client knows. The direct road delivers the answer as sent.
+    void answersInOtherFormsAreDelivered_data()
+    {
+        QTest::addColumn<QJsonArray>("forms");
+        QTest::newRow("no docguid") << QJsonArray{"no_docguid"};
+        QTest::newRow("every form") << QJsonArray{"no_docguid", "numeric_ids", "text_types", "unknown_operation"};
+    }
+
+    void answersInOtherFormsAreDelivered()
+    {
+        QFETCH(QJsonArray, forms);
+        QVERIFY(m_services.addFault(QJsonObject{{"path", "/api/v4/docs/" + kPlan + "/rights"}, {"forms", forms}}));
+        VxCorvaneMemberService service;
+        const QList<Delivery> deliveries = fetch(service, kPlan, -1);
+        QCOMPARE(deliveries.at(0).docGuid, kPlan);
+        const Json::Value &rights = deliveries.at(0).rights;
+        QVERIFY(rights.isObject());
+        QVERIFY(!rights.isMember("docguid"));
+        QCOMPARE(rights["docrights"].size(), 3u);
+        QCOMPARE(rightsRequests(m_services).at(0).value("status").toInt(), 200);
     }
 
     void twoFetchesTwoAnswers()

@@ -58,6 +58,8 @@ private slots:
     void redirect_data();
     void redirect();
     void numericIds();
+    void answerForms_data();
+    void answerForms();
     void faultOnlyOnItsPath();
     void resetClearsFaults();
     void badFaultRefused_data();
@@ -191,6 +193,61 @@ void TestZelServicesFaults::numericIds()
     QCOMPARE(again.at(0).toObject().value("principalid").toString(), QStringLiteral("10001"));
 }
 
+// The route's own answer in the other forms servers give; the next answer is as kept.
+void TestZelServicesFaults::answerForms_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QJsonArray>("forms");
+    QTest::addColumn<QString>("expected"); // what the changed answer must hold
+    const QString plan = QStringLiteral("/api/v4/docs/3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01/rights");
+    QTest::newRow("types as text") << plan << QJsonArray{"text_types"} << "text types";
+    QTest::newRow("no docguid") << plan << QJsonArray{"no_docguid"} << "no docguid";
+    QTest::newRow("unknown operation") << plan << QJsonArray{"unknown_operation"} << "operation 12";
+    QTest::newRow("data as text") << plan << QJsonArray{"text_data"} << "text data";
+    QTest::newRow("numeric ids and text types") << plan << QJsonArray{"numeric_ids", "text_types"} << "numbers and text types";
+    QTest::newRow("nickname as object") << "/api/directory/users/10002" << QJsonArray{"object_nickname"} << "object nickname";
+}
+
+void TestZelServicesFaults::answerForms()
+{
+    QFETCH(QString, path);
+    QFETCH(QJsonArray, forms);
+    QFETCH(QString, expected);
+    const std::string cookie = "zel_sid=" + m_services->signIn(QStringLiteral("alice.owner")).toStdString();
+    const Reply kept = fetch(m_services->port(), path.toStdString(), {{"Cookie", cookie}});
+    QCOMPARE(kept.status, 200);
+    QVERIFY(m_services->addFault(fault(path, {{"forms", forms}})));
+    const Reply changed = fetch(m_services->port(), path.toStdString(), {{"Cookie", cookie}});
+    QCOMPARE(changed.status, 200);
+    const QJsonObject answer = QJsonDocument::fromJson(changed.body).object();
+    const QJsonObject keptAnswer = QJsonDocument::fromJson(kept.body).object();
+    const QJsonObject data = answer.value("data").toObject();
+    const QJsonArray rights = data.value("docrights").toArray();
+    const QJsonArray keptRights = keptAnswer.value("data").toObject().value("docrights").toArray();
+    if (expected == "text types" || expected == "numbers and text types") {
+        QCOMPARE(rights.size(), 3);
+        QCOMPARE(rights.at(0).toObject().value("principaltype"), QJsonValue("2"));
+        QCOMPARE(rights.at(1).toObject().value("principaltype"), QJsonValue("4"));
+        const QJsonValue id = rights.at(0).toObject().value("principalid");
+        QCOMPARE(id, expected == "text types" ? QJsonValue("10001") : QJsonValue(10001));
+    } else if (expected == "no docguid") {
+        QVERIFY(!data.contains("docguid"));
+        QCOMPARE(rights, keptRights);
+    } else if (expected == "operation 12") {
+        QCOMPARE(rights.at(1).toObject().value("operationids").toArray(), (QJsonArray{3, 4, 12}));
+        QCOMPARE(rights.at(0).toObject().value("operationids").toArray(), (QJsonArray{1, 12}));
+    } else if (expected == "text data") {
+        QVERIFY(answer.value("data").isString());
+        QCOMPARE(QJsonDocument::fromJson(answer.value("data").toString().toUtf8()).object(),
+                 keptAnswer.value("data").toObject());
+        QCOMPARE(answer.value("code").toInt(-1), 0);
+    } else if (expected == "object nickname") {
+        QCOMPARE(answer.value("nickname").toObject().value("text").toString(), QStringLiteral("Bob Lindqvist"));
+        QCOMPARE(answer.value("userid"), keptAnswer.value("userid"));
+    }
+    QCOMPARE(fetch(m_services->port(), path.toStdString(), {{"Cookie", cookie}}).body, kept.body);
+}
+
 void TestZelServicesFaults::faultOnlyOnItsPath()
 {
     QVERIFY(m_services->addFault(fault("/api/company", {{"status", 500}})));
@@ -223,6 +280,10 @@ void TestZelServicesFaults::badFaultRefused_data()
     QTest::newRow("empty location") << QJsonObject{{"path", "/api/company"}, {"location", ""}};
     QTest::newRow("numeric ids as text") << QJsonObject{{"path", "/api/company"}, {"numeric_ids", "yes"}};
     QTest::newRow("numeric ids with a status") << QJsonObject{{"path", "/api/company"}, {"numeric_ids", true}, {"status", 500}};
+    QTest::newRow("unknown form") << QJsonObject{{"path", "/api/company"}, {"forms", QJsonArray{"text_types", "shouting"}}};
+    QTest::newRow("no forms") << QJsonObject{{"path", "/api/company"}, {"forms", QJsonArray{}}};
+    QTest::newRow("forms as text") << QJsonObject{{"path", "/api/company"}, {"forms", "text_types"}};
+    QTest::newRow("forms with a body") << QJsonObject{{"path", "/api/company"}, {"forms", QJsonArray{"no_docguid"}}, {"body", "empty"}};
 }
 
 void TestZelServicesFaults::badFaultRefused()

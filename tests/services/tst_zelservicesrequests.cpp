@@ -68,6 +68,8 @@ private slots:
     void sessionCookie_data();
     void sessionCookie();
     void signOutEndsSession();
+    void badBodiesGetClientErrors_data();
+    void badBodiesGetClientErrors();
 
     void dateTextOfSignedHeaders_data();
     void dateTextOfSignedHeaders();
@@ -82,6 +84,7 @@ private slots:
     void rightsOfSignedInAccount_data();
     void rightsOfSignedInAccount();
     void rightsReplyIsTheDocumentsList();
+    void mixedFormsServedAsKept();
 
     void wechatPermissionRequest();
     void wechatPermissionRequestRefused_data();
@@ -172,6 +175,59 @@ void TestZelServicesRequests::signIn_data()
     QTest::newRow("account name in other case") << QByteArray(R"({"account":"Alice.Owner"})") << 401;
     QTest::newRow("not JSON") << QByteArray("account=alice.owner") << 400;
     QTest::newRow("account not a string") << QByteArray(R"({"account":10001})") << 400;
+}
+
+// A body the services cannot take is the client's fault: 400 for one nested deeper than the
+// JSON reader goes, 413 for one larger than the services read.
+void TestZelServicesRequests::badBodiesGetClientErrors_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("account"); // signed in for the request, or empty
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("code");
+    const QByteArray nested = QByteArray(3000, '[') + QByteArray(3000, ']');
+    const QByteArray nestedAccount = R"({"account":)" + nested + "}";
+    const int limit = 4 * 1024 * 1024;
+    // A readable body just below the limit: an account name that does not exist.
+    const QByteArray belowLimit = R"({"account":")" + QByteArray(limit - 64, 'a') + R"("})";
+    const QByteArray twentyMegabytes = R"({"account":")" + QByteArray(20 * 1024 * 1024, 'a') + R"("})";
+    const QString rights = QStringLiteral("/api/v4/docs/%1/rights").arg(kPlan);
+    const QString request = QStringLiteral("/wxapi/v1/doc/%1/request").arg(kPlan);
+    QTest::newRow("sign-in nested 3000 deep") << QByteArray("POST") << "/api/signin" << "" << nestedAccount << 400 << 400001;
+    QTest::newRow("sign-in array nested 3000 deep") << QByteArray("POST") << "/api/signin" << "" << nested << 400 << 400001;
+    QTest::newRow("rights nested 3000 deep") << QByteArray("PUT") << rights << "alice.owner" << nested << 400 << 400001;
+    QTest::newRow("permission request nested") << QByteArray("POST") << request << "bob.reader" << nested << 400 << 400001;
+    QTest::newRow("sign-in just below the limit") << QByteArray("POST") << "/api/signin" << "" << belowLimit << 401 << 0;
+    QTest::newRow("sign-in of 20 MB") << QByteArray("POST") << "/api/signin" << "" << twentyMegabytes << 413 << 413;
+    QTest::newRow("rights of 20 MB") << QByteArray("PUT") << rights << "alice.owner" << twentyMegabytes << 413 << 413;
+}
+
+void TestZelServicesRequests::badBodiesGetClientErrors()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QString, target);
+    QFETCH(QString, account);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(int, code);
+    httplib::Headers headers;
+    if (!account.isEmpty())
+        headers.emplace("Cookie", "zel_sid=" + session(account).toStdString());
+    httplib::Client client = m_services->client();
+    client.set_read_timeout(30);
+    client.set_write_timeout(30);
+    const std::string path = target.toStdString();
+    auto result = method == "PUT" ? client.Put(path.c_str(), headers, body.toStdString(), "application/json")
+                                  : client.Post(path.c_str(), headers, body.toStdString(), "application/json");
+    QVERIFY(result);
+    QCOMPARE(result->status, status);
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object();
+    QCOMPARE(json.value(QStringLiteral("result")).toString(), QStringLiteral("error"));
+    QCOMPARE(json.value(QStringLiteral("code")).toInt(), code);
+    // The services still answer.
+    QCOMPARE(get(QStringLiteral("/api/company")).status, 401);
 }
 
 void TestZelServicesRequests::signIn()
@@ -504,6 +560,39 @@ void TestZelServicesRequests::rightsReplyIsTheDocumentsList()
     QCOMPARE(auth.value(QStringLiteral("operationids")).toArray(), padded);
     QCOMPARE(auth.value(QStringLiteral("principalid")).toString(), QStringLiteral("10001"));
     QCOMPARE(auth.value(QStringLiteral("principaltype")).toInt(), 2);
+}
+
+// The fixture document of the other forms servers send: numbers digit for digit, text types,
+// an operation id no client knows; the rights of the account follow them.
+void TestZelServicesRequests::mixedFormsServedAsKept()
+{
+    const QString guid = QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06");
+    const Reply reply = get(QStringLiteral("/api/v4/docs/%1/rights").arg(guid),
+                            {{"Cookie", "zel_sid=" + session("alice.owner").toStdString()}});
+    QCOMPARE(reply.status, 200);
+    // Read as text: a JSON library of doubles would round the id above 2^53.
+    QVERIFY2(reply.body.contains(R"("principalid":9007199254740993,)"), reply.body.constData());
+    QVERIFY(reply.body.contains(R"("principalid":10002,"principaltitle":"Bob Lindqvist","principaltype":"2")"));
+    QVERIFY(reply.body.contains(R"("operationids":[3,4,8,12])"));
+    QVERIFY(reply.body.contains(R"("principalid":"1002","principaltitle":"Engineering","principaltype":"4")"));
+
+    const Reply mine = get(QStringLiteral("/api/v3/docs/%1/myright").arg(guid),
+                           {{"Cookie", "zel_sid=" + session("bob.reader").toStdString()}});
+    QCOMPARE(mine.status, 200);
+    const QJsonObject data = mine.json().value(QStringLiteral("data")).toObject();
+    QCOMPARE(data.value(QStringLiteral("rights")).toInt(), 0x83);
+    QCOMPARE(data.value(QStringLiteral("operationids")).toArray(), (QJsonArray{3, 4, 8}));
+
+    // The pictures of the list read the same entries: both users, the unknown group as gone,
+    // the department.
+    const Reply avatars = get(QStringLiteral("/api/v4/docs/%1/avatars?sign_company_id=5001").arg(guid),
+                              clientInfoHeaders("zel_sid=" + session("alice.owner").toStdString()));
+    QCOMPARE(avatars.status, 200);
+    QVERIFY2(avatars.body.contains(R"("group_id":9007199254740993)"), avatars.body.constData());
+    const QJsonObject pictures = avatars.json().value(QStringLiteral("data")).toObject();
+    QCOMPARE(pictures.value(QStringLiteral("users")).toArray().size(), 2);
+    QCOMPARE(pictures.value(QStringLiteral("groups")).toArray().at(0).toObject().value(QStringLiteral("deleted")), QJsonValue(true));
+    QCOMPARE(pictures.value(QStringLiteral("depts")).toArray().at(0).toObject().value(QStringLiteral("dept_id")).toInt(), 1002);
 }
 
 void TestZelServicesRequests::wechatPermissionRequest()

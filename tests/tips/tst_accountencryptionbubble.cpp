@@ -12,7 +12,12 @@
 #include "core/vxcorvanesettings.h"
 #include "tips/accountencryptionbubble.h"
 #include "tips/bubbleclock.h"
+#include "modalanswerer.h"
+#include "vapplication.h"
+#include "vcommand.h"
+#include "vcommands.h"
 #include "vhostcore.h"
+#include "vhostdocument.h"
 #include "vrbsubtabbar.h"
 #include "vrbtabwidget.h"
 #include "vxmainwindow.h"
@@ -119,6 +124,33 @@ private slots:
         QCOMPARE(m_bubble->pos(), expected + QPoint(40, 0));
         m_anchor->move(m_anchor->pos() + QPoint(30, 0));
         QTRY_COMPARE(m_bubble->pos(), expected + QPoint(30, 0));
+    }
+
+    // "experience" opens the permission dialog through the host's command with the bubble's
+    // entrance flag "KeyWoardBubble".
+    void experienceOpensWithItsEntrance()
+    {
+        VApplication::instance()->setCurrentMainWindow(m_window.get());
+        QTemporaryDir dir;
+        VHostDocument *doc = VHostCore::instance()->newDocument(dir.filePath(QStringLiteral("offer.docx")));
+        QVERIFY(SUCCEEDED(VHostCore::instance()->save(doc)));
+        VHostCore::instance()->setActiveDocument(doc);
+        VCommand *target = m_window->commands()->command(QStringLiteral("AccountEncyption"));
+        QVERIFY(target);
+        // Whatever the command opens is closed; what counts is the flag it runs with.
+        ModalAnswerer permission;
+        permission.setTimeout(3000);
+        permission.closeWindow();
+        QString flag;
+        int runs = 0;
+        connect(target, &VCommand::triggered, this, [&] {
+            ++runs;
+            flag = target->property("security_documents_flag").toString();
+        });
+        QVERIFY(QMetaObject::invokeMethod(m_bubble, "onExperience"));
+        QCOMPARE(runs, 1);
+        QCOMPARE(flag, QStringLiteral("KeyWoardBubble"));
+        QVERIFY(target->property("security_documents_flag").toString() != QLatin1String("KeyWoardBubble"));
     }
 
     void textsFit()

@@ -3,13 +3,17 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QJsonObject>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "applicationfixture.h"
 #include "dialogs/protection/vxapplyformorepermissiondlg.h"
 #include "service/currentdocrightdatahandler.h"
+#include "vdocumentdata.h"
 #include "vhostcore.h"
+#include "vhostdocument.h"
 #include "widgets/applypermissionresultwidget.h"
 #include "widgettestmain.h"
 
@@ -56,7 +60,9 @@ private slots:
     void answersShownInToast();
     void twoFailures();
     void otherTaskIgnored();
+    void answerOfAnotherDialogIgnored();
     void ownerLineNamesTheCreator();
+    void longOwnerNameIsElided();
 
 private:
     applyfixture::Services m_services;
@@ -196,6 +202,44 @@ void TestApplyForMorePermissionDlg::otherTaskIgnored()
     QVERIFY(applyButton(dlg)->isEnabled());
 }
 
+// A dialog closed with its request in flight: the next dialog does not take that answer, and
+// with nothing new ticked its Apply stays off. Its own request's answer is still its own.
+void TestApplyForMorePermissionDlg::answerOfAnotherDialogIgnored()
+{
+    QVERIFY(m_services.process().addFault(
+        QJsonObject{{"path", QStringLiteral("/wxapi/v2/doc/%1/request").arg(QLatin1String(kPlan))},
+                    {"status", 503}, {"delay_ms", 600}}));
+    QString firstTask;
+    {
+        VxApplyForMorePermissionDlg first(0, nullptr);
+        first.setHeldRights(0x01);
+        first.show();
+        box(first, 2)->setChecked(true);
+        QTest::mouseClick(applyButton(first), Qt::LeftButton);
+        firstTask = first.pendingTask();
+        QVERIFY(firstTask.startsWith(VxApplyForMorePermissionDlg::taskId()));
+    }
+    VxApplyForMorePermissionDlg second(0, nullptr);
+    second.setHeldRights(0x01);
+    second.show();
+    QSignalSpy answers(CurrentDocRightDataHandler::instance(),
+                       &CurrentDocRightDataHandler::sig_finishedApplyMorePermission);
+    QTRY_COMPARE_WITH_TIMEOUT(answers.size(), 1, 10000);
+    QCOMPARE(answers.first().at(1).toString(), firstTask);
+    QCOMPARE(toastText(second), QString());
+    QVERIFY(!QTest::qWaitFor([&] { return applyButton(second)->isEnabled() || !toastText(second).isEmpty(); },
+                             VxApplyForMorePermissionDlg::resultDisplayMs() + 300));
+
+    // An answer under the bare task name is nobody's request either.
+    box(second, 1)->setChecked(true);
+    emit CurrentDocRightDataHandler::instance()->sig_finishedApplyMorePermission(
+        1, VxApplyForMorePermissionDlg::taskId());
+    QCOMPARE(toastText(second), QString());
+    QTest::mouseClick(applyButton(second), Qt::LeftButton);
+    QVERIFY(second.pendingTask() != firstTask);
+    QTRY_COMPARE(toastText(second), QStringLiteral("Request sent"));
+}
+
 void TestApplyForMorePermissionDlg::ownerLineNamesTheCreator()
 {
     VxApplyForMorePermissionDlg dlg(0, nullptr);
@@ -204,6 +248,26 @@ void TestApplyForMorePermissionDlg::ownerLineNamesTheCreator()
     // The creator, Alice Marsh (10001), with her login type; the line fits its width.
     QVERIFY2(text.startsWith(QStringLiteral("Apply permissions from owner Alice Marsh")), qPrintable(text));
     QVERIFY(text.contains(QLatin1Char(':')));
+    QVERIFY(label->fontMetrics().horizontalAdvance(text) <= static_cast<int>(VZELStyle::dpiScaled(356)));
+}
+
+// A creator's name too wide for the line is elided at the right; the rest of the line stays
+// whole and the line keeps within its width.
+void TestApplyForMorePermissionDlg::longOwnerNameIsElided()
+{
+    VHostDocument *doc = VHostCore::instance()->activeDocument();
+    QVERIFY(doc);
+    doc->data().creatorId = 20004;
+    VxApplyForMorePermissionDlg dlg(0, nullptr);
+    auto *label = dlg.findChild<QLabel *>(QStringLiteral("label_desc"));
+    const QString text = label->text();
+    const QString prefix = QStringLiteral("Apply permissions from owner ");
+    QVERIFY2(text.startsWith(prefix + QStringLiteral("Leopoldine")), qPrintable(text));
+    QVERIFY2(text.contains(QChar(0x2026)), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("Sigmaringen")));
+    // The login type after the colon is never cut.
+    const QString rest = text.mid(text.indexOf(QLatin1Char(':')) + 1);
+    QVERIFY2(rest.isEmpty() || (rest.startsWith(QLatin1Char('(')) && rest.endsWith(QLatin1Char(')'))), qPrintable(text));
     QVERIFY(label->fontMetrics().horizontalAdvance(text) <= static_cast<int>(VZELStyle::dpiScaled(356)));
 }
 

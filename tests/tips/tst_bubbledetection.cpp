@@ -141,6 +141,23 @@ private slots:
         QVERIFY(record.value(QStringLiteral("10002")).toString().startsWith(QStringLiteral("?-")));
     }
 
+    // Every change of the signed-in user gives the new user the records of the account
+    // encryption offer and of the conversion offer ("notlogin" when signed out).
+    void userChangeCreatesTheOfferRecords()
+    {
+        const auto record = [](const char *key) {
+            return QJsonDocument::fromJson(VxCorvaneSettings().value(QLatin1String(key)).toString().toUtf8()).object();
+        };
+        VxCorvaneSettings().remove(QStringLiteral("account_encryption_cvt_v2"));
+        VxCorvaneSettings().remove(QStringLiteral("account_encryption_bubble_conf_v4"));
+        VHostCore::instance()->signIn(QStringLiteral("10049"), QStringLiteral("Wim"));
+        QTRY_VERIFY(record("account_encryption_cvt_v2").value(QStringLiteral("10049")).toString().startsWith("?-"));
+        QVERIFY(record("account_encryption_bubble_conf_v4").value(QStringLiteral("10049")).toString().startsWith("?-"));
+        VHostCore::instance()->signOut();
+        QTRY_VERIFY(record("account_encryption_cvt_v2").value(QStringLiteral("notlogin")).toString().startsWith("?-"));
+        VHostCore::instance()->signIn(QStringLiteral("10002"), QStringLiteral("Bob"));
+    }
+
     void anotherDocumentWindowEndsAndCountsTheShowing()
     {
         // Another protected document, opened before the showing: only its window becoming
@@ -190,6 +207,25 @@ private slots:
         m_instance->closeDocProtectionBubble(true);
         QVERIFY(!bubble->isVisible());
         QVERIFY(VxCorvaneSettings().contains(QStringLiteral("doc_protection_bubble_conf")));
+    }
+
+    // An automatic showing hidden by a thin anchor is still a showing of its document: closing
+    // the document ends it, counted, and it does not return when the anchor grows.
+    void closingTheDocumentEndsAHiddenShowing()
+    {
+        VxCorvaneSettings().remove(QStringLiteral("doc_protection_bubble_conf"));
+        m_instance->docProtectionDetectPool()->detect(QStringLiteral("/docs/plan.zdoc"), 0);
+        QTRY_VERIFY(visibleBubble(m_window.get()));
+        DocProtectionBubble *bubble = visibleBubble(m_window.get());
+        const QString before = VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString();
+        m_anchor->setFixedSize(140, 1);
+        QTRY_VERIFY(!bubble->isVisible());
+        QVERIFY(bubble->isRefreshTimerActive());
+        m_instance->closeDocProtectionBubble(true);
+        QVERIFY(!bubble->isRefreshTimerActive());
+        QVERIFY(VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString() != before);
+        m_anchor->setFixedSize(140, 20);
+        QVERIFY(!QTest::qWaitFor([&] { return bubble->isVisible(); }, 300));
     }
 
 private:

@@ -3,6 +3,7 @@
 // inside the window, the hide and return with a 1 px anchor, counted and uncounted ends, and
 // rights answers meant for another document.
 
+#include <QCheckBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -17,10 +18,15 @@
 
 #include "applicationfixture.h"
 #include "bubblefixture.h"
+#include "core/documentfunctions.h"
 #include "core/vxcorvanesettings.h"
 #include "service/currentdocrightdatahandler.h"
 #include "tips/bubbleclock.h"
 #include "tips/docprotectionbubble.h"
+#include "modalanswerer.h"
+#include "vapplication.h"
+#include "vcommand.h"
+#include "vcommands.h"
 #include "vdcinfoc.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
@@ -241,6 +247,44 @@ private slots:
         QVERIFY(bubble.isRefreshTimerActive());
     }
 
+    // Hidden by a thin anchor, the showing is about its document: when the anchor grows over
+    // another document (the first closed or left), it does not come back with the old
+    // grantees and titles; it ends, counted once. Ended while hidden, it stays ended.
+    void thinAnchorOverAnotherDocumentEnds_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("other document active") << "switch";
+        QTest::newRow("document closed") << "close";
+        QTest::newRow("ended while hidden") << "closeBubble";
+    }
+
+    void thinAnchorOverAnotherDocumentEnds()
+    {
+        QFETCH(QString, change);
+        QVERIFY(m_services.signIn(QStringLiteral("bob.reader")));
+        VHostDocument *plan = openPlan();
+        const QString before = protectionEntry();
+        DocProtectionBubble bubble(m_window.get(), m_anchor);
+        bubble.setFilePath(documentFullPath(plan->comDocument()));
+        bubble.show();
+        m_anchor->setFixedSize(140, 1);
+        QTRY_VERIFY(!bubble.isVisible());
+        QVERIFY(bubble.isRefreshTimerActive());
+        if (change == "switch") {
+            openDoc(kContract, 10001, {"10001/2/DF"});
+        } else if (change == "close") {
+            VHostCore::instance()->closeDocument(plan);
+        } else {
+            bubble.closeBubble(true);
+            QVERIFY(!bubble.isRefreshTimerActive());
+        }
+        m_anchor->setFixedSize(140, 20);
+        QTRY_VERIFY(!bubble.isRefreshTimerActive());
+        QVERIFY(!QTest::qWaitFor([&] { return bubble.isVisible(); }, 300));
+        QCOMPARE(before, QStringLiteral("0-%1").arg(kNow.toSecsSinceEpoch()));
+        QCOMPARE(protectionEntry(), QStringLiteral("1-%1").arg(kNow.addDays(1).toSecsSinceEpoch()));
+    }
+
     // Which ends of a showing write the user's record.
     void countedAndUncountedEnds_data()
     {
@@ -283,6 +327,75 @@ private slots:
             QVERIFY(bubble->isRefreshTimerActive());
         else
             QVERIFY(!bubble->isRefreshTimerActive());
+        delete bubble;
+    }
+
+    // A link clicked in an automatic showing ends it, counted once, and does its part: the
+    // advanced dialog's command runs with the entrance "DocProtectionBubble"; the apply dialog
+    // opens with the rights the account holds checked and locked.
+    void linksOfAnAutomaticShowing_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QStringList>("principals");
+        QTest::addColumn<QString>("link");
+        const QStringList plan{"10001/2/DF", "1002/4/03", "10002/2/01"};
+        QTest::newRow("grant to others") << "alice.owner" << QStringList{"10001/2/DF"} << "label_grant2Others";
+        QTest::newRow("modify permission") << "alice.owner" << plan << "modifyLink";
+        QTest::newRow("apply for more") << "bob.reader" << plan << "applyLink";
+    }
+
+    void linksOfAnAutomaticShowing()
+    {
+        QFETCH(QString, account);
+        QFETCH(QStringList, principals);
+        QFETCH(QString, link);
+        QVERIFY(m_services.signIn(account));
+        openDoc(kPlan, 10001, principals);
+        const QString before = protectionEntry();
+        VApplication::instance()->setCurrentMainWindow(m_window.get());
+        VCommand *advanced = m_window->commands()->command(QStringLiteral("AccountEncyptionAdvanced"));
+        QVERIFY(advanced);
+        QString entrance;
+        int advancedRuns = 0;
+        connect(advanced, &VCommand::triggered, this, [&] {
+            ++advancedRuns;
+            entrance = advanced->property("security_documents_flag").toString();
+        });
+        QString heldRead, heldEdit;
+        ModalAnswerer opened;
+        opened.setTimeout(10000);
+        QString openedClass;
+        opened.run([&](QWidget *w) {
+            openedClass = w->metaObject()->className();
+            if (auto *read = w->findChild<QCheckBox *>(QStringLiteral("checkBox_read")))
+                heldRead = QStringLiteral("%1%2").arg(read->isChecked()).arg(read->isEnabled());
+            if (auto *edit = w->findChild<QCheckBox *>(QStringLiteral("checkBox_edit")))
+                heldEdit = QStringLiteral("%1%2").arg(edit->isChecked()).arg(edit->isEnabled());
+            w->close();
+        });
+
+        auto *bubble = new DocProtectionBubble(m_window.get(), m_anchor);
+        bubble->show();
+        QVERIFY(bubble->isRefreshTimerActive());
+        QLabel *label = nullptr;
+        QTRY_VERIFY2_WITH_TIMEOUT((label = bubble->findChild<QLabel *>(link)) && label->isVisible(), qPrintable(link),
+                                  10000);
+        QTest::mouseClick(label, Qt::LeftButton);
+        QTRY_VERIFY(!bubble->isVisible());
+        QVERIFY(!bubble->isRefreshTimerActive());
+        QCOMPARE(before, QStringLiteral("0-%1").arg(kNow.toSecsSinceEpoch()));
+        QCOMPARE(protectionEntry(), QStringLiteral("1-%1").arg(kNow.addDays(1).toSecsSinceEpoch()));
+        if (link == QLatin1String("applyLink")) {
+            QTRY_VERIFY_WITH_TIMEOUT(opened.answered(), 10000);
+            QCOMPARE(openedClass, QStringLiteral("VxApplyForMorePermissionDlg"));
+            QCOMPARE(heldRead, QStringLiteral("10")); // held: checked and locked
+            QCOMPARE(heldEdit, QStringLiteral("01")); // not held: free to ask
+            QCOMPARE(advancedRuns, 0);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(advancedRuns, 1, 5000);
+            QCOMPARE(entrance, QStringLiteral("DocProtectionBubble"));
+            QVERIFY(advanced->property("security_documents_flag").toString() != QLatin1String("DocProtectionBubble"));
+        }
         delete bubble;
     }
 

@@ -27,7 +27,7 @@ bool equalConstantTime(const std::string &a, const std::string &b)
 
 bool holdsSeparator(const std::string &value)
 {
-    return value.find_first_of(";=%") != std::string::npos;
+    return value.find_first_of(";=") != std::string::npos;
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "faultscript.h"
 
+#include <json/writer.h>
+
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace zelservices {
@@ -73,7 +76,30 @@ bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string 
             *error = "\"numeric_ids\" must be true or false";
             return false;
         }
-        read.numericIds = numericIds.asBool();
+        if (numericIds.asBool())
+            read.forms |= Fault::NumericIds;
+    }
+    const Json::Value &forms = object["forms"];
+    if (!forms.isNull()) {
+        static const struct {
+            const char *name;
+            unsigned form;
+        } kForms[] = {{"numeric_ids", Fault::NumericIds},     {"text_types", Fault::TextTypes},
+                      {"no_docguid", Fault::NoDocGuid},       {"unknown_operation", Fault::UnknownOperation},
+                      {"text_data", Fault::TextData},         {"object_nickname", Fault::ObjectNickname}};
+        if (!forms.isArray() || forms.empty()) {
+            *error = "\"forms\" must be a list of answer forms";
+            return false;
+        }
+        for (const Json::Value &name : forms) {
+            const auto known = std::find_if(std::begin(kForms), std::end(kForms),
+                                            [&name](const auto &f) { return name.isString() && name == f.name; });
+            if (known == std::end(kForms)) {
+                *error = "unknown answer form in \"forms\"";
+                return false;
+            }
+            read.forms |= known->form;
+        }
     }
     const Json::Value &count = object["count"];
     if (!count.isNull()) {
@@ -83,11 +109,12 @@ bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string 
         }
         read.count = count.asInt();
     }
-    if (read.numericIds && read.replacesAnswer()) {
-        *error = "\"numeric_ids\" changes the route's own answer: no status, body, drop or location with it";
+    if (read.forms != 0 && read.replacesAnswer()) {
+        *error = "\"numeric_ids\" and \"forms\" change the route's own answer: no status, body, drop or location "
+                 "with them";
         return false;
     }
-    if (!read.replacesAnswer() && read.delayMs == 0 && !read.numericIds) {
+    if (!read.replacesAnswer() && read.delayMs == 0 && read.forms == 0) {
         *error = "the fault changes nothing";
         return false;
     }
@@ -151,6 +178,100 @@ void FaultScript::writeIdsAsNumbers(Json::Value *value)
             member = Json::Int64(std::stoll(member.asString()));
         else
             writeIdsAsNumbers(&member);
+    }
+}
+
+namespace {
+
+void writeTypesAsText(Json::Value *value)
+{
+    if (value->isArray()) {
+        for (Json::Value &item : *value)
+            writeTypesAsText(&item);
+        return;
+    }
+    if (!value->isObject())
+        return;
+    for (const std::string &key : value->getMemberNames()) {
+        Json::Value &member = (*value)[key];
+        if (key == "principaltype" && member.isIntegral())
+            member = std::to_string(member.asInt64());
+        else
+            writeTypesAsText(&member);
+    }
+}
+
+void leaveOutDocGuid(Json::Value *value)
+{
+    if (value->isArray()) {
+        for (Json::Value &item : *value)
+            leaveOutDocGuid(&item);
+        return;
+    }
+    if (!value->isObject())
+        return;
+    value->removeMember("docguid");
+    for (const std::string &key : value->getMemberNames())
+        leaveOutDocGuid(&(*value)[key]);
+}
+
+void addUnknownOperation(Json::Value *value)
+{
+    if (value->isArray()) {
+        for (Json::Value &item : *value)
+            addUnknownOperation(&item);
+        return;
+    }
+    if (!value->isObject())
+        return;
+    for (const std::string &key : value->getMemberNames()) {
+        Json::Value &member = (*value)[key];
+        if (key == "operationids" && member.isArray())
+            member.append(Fault::kUnknownOperationId);
+        else
+            addUnknownOperation(&member);
+    }
+}
+
+void writeNicknamesAsObjects(Json::Value *value)
+{
+    if (value->isArray()) {
+        for (Json::Value &item : *value)
+            writeNicknamesAsObjects(&item);
+        return;
+    }
+    if (!value->isObject())
+        return;
+    for (const std::string &key : value->getMemberNames()) {
+        Json::Value &member = (*value)[key];
+        if (key == "nickname" && member.isString()) {
+            Json::Value object(Json::objectValue);
+            object["text"] = member.asString();
+            member = object;
+        } else {
+            writeNicknamesAsObjects(&member);
+        }
+    }
+}
+
+} // namespace
+
+void FaultScript::writeInForms(unsigned forms, Json::Value *value)
+{
+    if (forms & Fault::NumericIds)
+        writeIdsAsNumbers(value);
+    if (forms & Fault::TextTypes)
+        writeTypesAsText(value);
+    if (forms & Fault::NoDocGuid)
+        leaveOutDocGuid(value);
+    if (forms & Fault::UnknownOperation)
+        addUnknownOperation(value);
+    if (forms & Fault::ObjectNickname)
+        writeNicknamesAsObjects(value);
+    if ((forms & Fault::TextData) && value->isObject() && value->isMember("data")) {
+        Json::StreamWriterBuilder builder;
+        builder["indentation"] = "";
+        (*value)["data"] = Json::writeString(builder, (*value)["data"]);
     }
 }
 

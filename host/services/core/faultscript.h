@@ -12,6 +12,17 @@ namespace zelservices {
 struct Fault
 {
     enum class Body { Normal, Empty, Malformed };
+    // Forms of the route's own answer that servers also give (Fault::forms, OR-ed).
+    enum Form : unsigned {
+        NumericIds = 0x01,       // id texts that are decimal integers written as numbers
+        TextTypes = 0x02,        // every integral "principaltype" written as its decimal text
+        NoDocGuid = 0x04,        // every "docguid" member left out
+        UnknownOperation = 0x08, // every "operationids" array with an id no client knows
+        TextData = 0x10,         // the top-level "data" written as the text of its JSON
+        ObjectNickname = 0x20,   // every text "nickname" written as an object {"text"}
+    };
+    // The operation id the form UnknownOperation adds.
+    static constexpr int kUnknownOperationId = 12;
 
     std::string path;
     int status = 0;       // 0: keep the route's own status
@@ -19,7 +30,7 @@ struct Fault
     Body body = Body::Normal;
     bool drop = false;    // close the connection in the middle of the answer
     std::string location; // a redirect there (status 3xx, 302 when not given)
-    bool numericIds = false; // the route's own answer, its numeric id texts written as numbers
+    unsigned forms = 0;   // the route's own answer in these forms (Form)
     int count = 1;        // answers it applies to; -1 until the next reset
 
     // Replaces the route's answer (a delay or numeric ids alone do not).
@@ -32,8 +43,8 @@ struct Fault
 class FaultScript
 {
 public:
-    // Reads {"path", "status", "delay_ms", "body", "drop", "location", "numeric_ids", "count"};
-    // false with a reason when malformed.
+    // Reads {"path", "status", "delay_ms", "body", "drop", "location", "numeric_ids", "forms",
+    // "count"}; false with a reason when malformed.
     static bool fromJson(const Json::Value &object, Fault *fault, std::string *error);
 
     void add(const Fault &fault);
@@ -44,6 +55,8 @@ public:
     // Every string member of value whose key ends in "id" and whose text is a decimal
     // integer becomes that number, at any depth.
     static void writeIdsAsNumbers(Json::Value *value);
+    // The answer in the forms of a fault (Fault::Form).
+    static void writeInForms(unsigned forms, Json::Value *value);
 
 private:
     std::mutex m_mutex;

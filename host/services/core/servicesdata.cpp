@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 
 namespace zelservices {
 
@@ -85,6 +86,14 @@ Account accountFromJson(const Json::Value &object)
         for (const std::string &type : oauth.getMemberNames())
             if (oauth[type].isString())
                 account.oauthNicknames[type] = oauth[type].asString();
+    const Json::Value &inCompanies = object["companynicknames"];
+    if (inCompanies.isObject())
+        for (const std::string &company : inCompanies.getMemberNames()) {
+            char *end = nullptr;
+            const long long id = std::strtoll(company.c_str(), &end, 10);
+            if (end && *end == '\0' && !company.empty() && inCompanies[company].isString())
+                account.companyNicknames[id] = inCompanies[company].asString();
+        }
     const Json::Value &password = object["password"];
     if (password.isObject()) {
         account.passwordSalt = stringMember(password, "salt");
@@ -152,7 +161,14 @@ bool parseJson(const std::string &text, Json::Value *value, std::string *error)
     builder["collectComments"] = false;
     std::istringstream in(text);
     std::string errors;
-    if (!Json::parseFromStream(builder, in, value, &errors)) {
+    bool parsed = false;
+    try {
+        parsed = Json::parseFromStream(builder, in, value, &errors);
+    } catch (const std::exception &e) {
+        // The reader throws on text nested deeper than its stack limit.
+        errors = e.what();
+    }
+    if (!parsed) {
         if (error)
             *error = errors;
         return false;
@@ -182,6 +198,19 @@ std::string compactJson(const Json::Value &value)
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     return Json::writeString(builder, value);
+}
+
+std::string principalIdOf(const Json::Value &entry)
+{
+    return entry.isObject() ? scalarText(entry["principalid"]) : std::string();
+}
+
+std::int64_t principalTypeOf(const Json::Value &entry)
+{
+    if (!entry.isObject())
+        return 0;
+    const Json::Value &type = entry["principaltype"];
+    return type.isIntegral() ? type.asInt64() : std::atoll(scalarText(type).c_str());
 }
 
 bool writeFileAtomically(const std::string &path, const std::string &bytes, std::string *error)
@@ -464,10 +493,8 @@ unsigned ServicesData::rightsOf(const Account &account, const Document &document
     unsigned shared = 0;
     auto groups = m_groupsOfUser.find(account.userId);
     for (const Json::Value &entry : document.docRights) {
-        const std::string id = scalarText(entry["principalid"]);
-        const std::int64_t type = entry["principaltype"].isIntegral()
-                                      ? entry["principaltype"].asInt64()
-                                      : std::atoll(scalarText(entry["principaltype"]).c_str());
+        const std::string id = principalIdOf(entry);
+        const std::int64_t type = principalTypeOf(entry);
         const unsigned rights = operationIdsToRights(entry["operationids"]);
         if (type == PrincipalUser && id == userId) {
             listed = true;

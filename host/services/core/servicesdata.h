@@ -43,6 +43,7 @@ struct Account
     std::vector<std::int64_t> companies;
     std::vector<std::string> bindTypes;
     std::map<std::string, std::string> oauthNicknames; // login type -> nickname there
+    std::map<std::int64_t, std::string> companyNicknames; // company id -> name shown there
     std::string passwordSalt;        // no password when empty: the fixture signs in by name
     std::string passwordHash;
     int passwordIterations = 0;
@@ -186,6 +187,9 @@ private:
 bool parseJson(const std::string &text, Json::Value *value, std::string *error);
 bool readJsonFile(const std::string &path, Json::Value *value, std::string *error);
 std::string compactJson(const Json::Value &value);
+// A rights entry's "principalid" and "principaltype": each kept as text or as a number.
+std::string principalIdOf(const Json::Value &entry);
+std::int64_t principalTypeOf(const Json::Value &entry);
 bool writeFileAtomically(const std::string &path, const std::string &bytes, std::string *error);
 
 } // namespace zelservices

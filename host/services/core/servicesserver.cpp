@@ -73,13 +73,13 @@ Json::Value okReply()
     return body;
 }
 
-// The answer as a fault asks: its id texts as numbers. A body that is not JSON stays.
-void writeIdsAsNumbers(httplib::Response &response)
+// The answer in the forms a fault asks for. A body that is not JSON stays.
+void writeInForms(unsigned forms, httplib::Response &response)
 {
     Json::Value body;
     if (!parseJson(response.body, &body, nullptr))
         return;
-    FaultScript::writeIdsAsNumbers(&body);
+    FaultScript::writeInForms(forms, &body);
     response.set_content(compactJson(body), kJson);
 }
 
@@ -139,6 +139,16 @@ ServicesServer::ServicesServer(ServicesData data, Options options)
             [](const httplib::Request &, httplib::Response &response, std::exception_ptr) {
                 errorReply(response, 500, 500, "internalError");
             });
+        server->set_payload_max_length(kMaxBodyBytes);
+        // The library answers an oversized body itself, before any route; it gets the
+        // services' error form. Other error answers are the routes' own, empty ones included.
+        server->set_error_handler(httplib::Server::HandlerWithResponse(
+            [](const httplib::Request &, httplib::Response &response) {
+                if (response.status != 413 || !response.body.empty())
+                    return httplib::Server::HandlerResponse::Unhandled;
+                errorReply(response, 413, 413, "payloadTooLarge");
+                return httplib::Server::HandlerResponse::Handled;
+            }));
     }
 }
 
@@ -258,8 +268,8 @@ void ServicesServer::addRoute(const char *method, const std::string &pattern, Ha
                 } catch (const std::exception &) {
                     errorReply(response, 500, 500, "internalError");
                 }
-                if (fault.numericIds)
-                    writeIdsAsNumbers(response);
+                if (fault.forms != 0)
+                    writeInForms(fault.forms, response);
             }
         }
         m_log.setStatus(sequence, response.status == -1 ? 200 : response.status);
@@ -424,7 +434,9 @@ void ServicesServer::registerRoutes()
         std::lock_guard<std::mutex> lock(m_dataMutex);
         getMyDocumentRights(m_data, rq, rs);
     });
+    route("GET", R"(/api/v3/users/([^/]+)/info)", bindSession(&ServicesServer::onRightsUser));
     route("GET", "/api/v1/user/department", bindSession(&ServicesServer::onUserDepartment));
+    route("GET", "/api/v1/user/info", bindSession(&ServicesServer::onUserInfo));
     route("GET", R"(/api/v1/teams/([^/]+)/security)", bindSession(&ServicesServer::onTeamSecurity));
     // Groups service.
     clientRoute("GET", "/api/groups", bindSession(&ServicesServer::onJoinedGroups));
@@ -796,6 +808,19 @@ void ServicesServer::onDirectoryUser(const Account &, const httplib::Request &re
     jsonReply(response, 200, reply);
 }
 
+// The rights server's record of an account (the host's creator lookup): its own envelope.
+void ServicesServer::onRightsUser(const Account &, const httplib::Request &request, httplib::Response &response)
+{
+    const Account *account = requireUser(request, response);
+    if (!account)
+        return;
+    Json::Value reply(Json::objectValue);
+    reply["code"] = 0;
+    reply["msg"] = "ok";
+    reply["data"] = ServicesData::memberRecord(*account, publicBaseUrl(), pictureQuery(request));
+    jsonReply(response, 200, reply);
+}
+
 void ServicesServer::onAvatar(const httplib::Request &request, httplib::Response &response)
 {
     {
@@ -904,11 +929,11 @@ void ServicesServer::onDocAvatars(const Account &account, const httplib::Request
     Json::Value users(Json::arrayValue), groups(Json::arrayValue), depts(Json::arrayValue),
         templates(Json::arrayValue);
     for (const Json::Value &entry : document->docRights) {
-        const std::string id = entry["principalid"].isString() ? entry["principalid"].asString() : "";
+        const std::string id = principalIdOf(entry);
         std::int64_t number = 0;
-        if (!entry["principaltype"].isIntegral() || !parseInt64(id, &number))
+        if (!parseInt64(id, &number))
             continue;
-        switch (entry["principaltype"].asInt()) {
+        switch (principalTypeOf(entry)) {
         case PrincipalUser:
             if (const Account *user = m_data.accountById(number)) {
                 users.append(avatarUser(*user, publicBaseUrl(), pictures));
@@ -1038,6 +1063,22 @@ void ServicesServer::onUserDepartment(const Account &account, const httplib::Req
     Json::Value reply(Json::objectValue);
     reply["code"] = 0;
     reply["structre"] = structure;
+    jsonReply(response, 200, reply);
+}
+
+void ServicesServer::onUserInfo(const Account &account, const httplib::Request &request, httplib::Response &response)
+{
+    if (!checkSignCompany(account, request, response))
+        return;
+    std::int64_t companyId = 0;
+    if (request.has_param("sign_company_id"))
+        parseInt64(request.get_param_value("sign_company_id"), &companyId);
+    const auto named = account.companyNicknames.find(companyId);
+    Json::Value reply(Json::objectValue);
+    reply["code"] = 0;
+    reply["userid"] = std::to_string(account.userId);
+    reply["companyid"] = Json::Int64(companyId);
+    reply["nickname"] = companyId != 0 && named != account.companyNicknames.end() ? named->second : account.nickname;
     jsonReply(response, 200, reply);
 }
 

@@ -39,6 +39,9 @@ public:
         std::string tlsCertificatePath;    // its certificate is written here when set
     };
 
+    // The largest request body read: a larger one is answered 413 "payloadTooLarge".
+    static constexpr std::size_t kMaxBodyBytes = 4 * 1024 * 1024;
+
     ServicesServer(ServicesData data, Options options);
     ~ServicesServer();
 
@@ -98,6 +101,7 @@ private:
     void onDirectoryCompanyMembers(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onDirectoryLookup(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onDirectoryUser(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onRightsUser(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onAvatar(const httplib::Request &request, httplib::Response &response);
     void onDocAvatars(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onJoinedGroups(const Account &account, const httplib::Request &request, httplib::Response &response);
@@ -105,6 +109,7 @@ private:
     void onGroupMembersV3(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onWechatBindStatus(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onUserDepartment(const Account &account, const httplib::Request &request, httplib::Response &response);
+    void onUserInfo(const Account &account, const httplib::Request &request, httplib::Response &response);
     void onTeamSecurity(const Account &account, const httplib::Request &request, httplib::Response &response);
     // "t=<token>" for the picture addresses handed to the request's session (the token is
     // empty without a live session); the token of signed requests, which have none.

@@ -17,6 +17,8 @@ constexpr RightsOperation kOperations[] = {
     {0xDF, 1}, {0x40, 2}, {0x01, 3}, {0x02, 4}, {0x10, 5}, {0x04, 6}, {0x08, 7}, {0x80, 8}, {0x20, 9},
 };
 
+constexpr unsigned int kOfflineOperation = 8;
+
 } // namespace
 
 int IsSecurityDocument(IVDocument *document)
@@ -84,6 +86,11 @@ unsigned int Client2ServerRightsOperation(unsigned int right)
 
 unsigned int Server2ClientRightsOperation(unsigned int operationId)
 {
+    // This edition grants no offline use from a server id: 8 reads as no right. (It still
+    // writes the 0x80 right as 8, so a module reading with this table instead of its own
+    // loses that right.)
+    if (operationId == kOfflineOperation)
+        return 0;
     for (const RightsOperation &r : kOperations) {
         if (r.operation == operationId)
             return r.right;

@@ -800,8 +800,9 @@ void VHostCore::markShown(VHostDocument *doc)
 }
 
 void VHostCore::signIn(const QString &userId, const QString &userName, const QString &email,
-                       const QString &companyId, const QString &sessionId)
+                       const QString &companyId, const QString &sessionId, const QString &pictureUrl)
 {
+    d->account.pictureUrl = pictureUrl;
     d->account.loggedIn = !userId.isEmpty();
     d->account.userId = userId;
     d->account.userName = userName;

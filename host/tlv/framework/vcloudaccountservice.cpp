@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
 #include <functional>
 
 #include <QJsonArray>
@@ -17,6 +20,7 @@
 #include <QUrlQuery>
 #include <QWidget>
 
+#include "vclientinfoheader.h"
 #include "vhostcore.h"
 #include "vmemberuser.h"
 #include "vroamingmode.h"
@@ -101,8 +105,10 @@ VCloudAccountService::VCloudAccountService(QObject *parent)
     , m_network(new QNetworkAccessManager(this))
 {
     qRegisterMetaType<VRpcResponse>("VRpcResponse");
-    connect(VHostCore::instance(), &VHostCore::accountChanged, this,
-            [this] { emit userInfoChange(VMemberUser::isLogined() ? 1 : 0); });
+    connect(VHostCore::instance(), &VHostCore::accountChanged, this, [this] {
+        fetchAccountPicture();
+        emit userInfoChange(VMemberUser::isLogined() ? 1 : 0);
+    });
     connect(VHostCore::instance(), &VHostCore::localNetworkChanged, this, [this](bool down) {
         if (down)
             emit disconnected();
@@ -329,6 +335,54 @@ void VCloudAccountService::deliver(const QString &requestId, bool ok, const VRpc
 void VCloudAccountService::userInfo(VZELUserInfo *info) const
 {
     VMemberUser::fillUserInfo(info);
+    if (info && info->logined() && info->userId() == m_pictureUser)
+        info->setAvatarPaths(m_fetchedPicture, m_keptPicture);
+}
+
+QString VCloudAccountService::pictureFile(const QString &userId)
+{
+    const QString root = VHostCore::instance()->rootPath();
+    if (root.isEmpty() || userId.isEmpty())
+        return QString();
+    return QDir::cleanPath(root + QStringLiteral("/avatars/") + pathSegment(userId) + QStringLiteral(".png"));
+}
+
+void VCloudAccountService::fetchAccountPicture()
+{
+    const quint64 round = ++m_pictureRound;
+    const VHostAccount account = VHostCore::instance()->account();
+    m_pictureUser = account.loggedIn ? account.userId : QString();
+    m_fetchedPicture.clear();
+    const QString file = pictureFile(m_pictureUser);
+    m_keptPicture = !file.isEmpty() && QFileInfo::exists(file) ? file : QString();
+    // The picture the sign-in named; a sign-in without services names none.
+    const QUrl address(account.pictureUrl, QUrl::StrictMode);
+    if (file.isEmpty() || !account.serverSession || !address.isValid()
+        || (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https")))
+        return;
+
+    QNetworkRequest download(address);
+    AddClientInfoHeader(&download);
+    download.setTransferTimeout(kDirectoryTimeoutMs);
+    QNetworkReply *picture = m_network->get(download);
+    connect(picture, &QNetworkReply::finished, this, [=] {
+        picture->deleteLater();
+        if (round != m_pictureRound)
+            return; // another account since
+        const QByteArray bytes = picture->readAll();
+        QImage image;
+        const bool ok = picture->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200
+                        && image.loadFromData(bytes) && QDir().mkpath(QFileInfo(file).path());
+        QSaveFile out(file);
+        if (!ok || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+            VxLogger::writeWarning(QStringLiteral("cloudaccount"),
+                                   QStringLiteral("picture of account %1 not kept").arg(m_pictureUser));
+            return;
+        }
+        // The record names it from now on; no userInfoChange: the account itself did not
+        // change, and whoever waits for a sign-in must not take this for one.
+        m_fetchedPicture = file;
+    });
 }
 
 void VCloudAccountService::showSignIn(int, const QString &, const QString &)

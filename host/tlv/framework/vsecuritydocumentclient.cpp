@@ -8,15 +8,16 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <QJsonObject>
+
 #include "vhostcore.h"
+#include "vrtrecords.h"
 #include "vsecdocserverhelper.h"
 #include "vxservicesrequest.h"
 
 namespace {
 std::atomic<bool> s_personalGroupRights{false};
 }
-
-// User information is not served: GetCurrentUserInfo fails and leaves its reply untouched.
 
 VSecurityDocumentClient::VSecurityDocumentClient(bool useCache)
     : m_useCache(useCache)
@@ -60,8 +61,11 @@ bool VSecurityDocumentClient::GetRightList(const std::string &request,
     return true;
 }
 
-bool VSecurityDocumentClient::GetDepartment(const QString &sessionId, Json::Value &result, bool)
+bool VSecurityDocumentClient::GetDepartment(const QString &sessionId, Json::Value &result, bool refresh)
 {
+    // What the caller asked for is kept, so a test sees the module's own arguments.
+    vrt::records::append(recordsName(), QJsonObject{{QStringLiteral("call"), QStringLiteral("GetDepartment")},
+                                                    {QStringLiteral("refresh"), refresh}});
     const QString domain = m_baseUrl.isEmpty() ? SecDocServerHelper::getDomain() : m_baseUrl;
     if (domain.isEmpty() || sessionId.isEmpty())
         return false;
@@ -78,11 +82,35 @@ bool VSecurityDocumentClient::GetDepartment(const QString &sessionId, Json::Valu
     return true;
 }
 
-bool VSecurityDocumentClient::GetCurrentUserInfo(const QString &, const QString &,
-                                                 const std::map<std::string, std::string> &,
-                                                 Json::Value &)
+bool VSecurityDocumentClient::GetCurrentUserInfo(const QString &userId, const QString &sessionId,
+                                                 const std::map<std::string, std::string> &params,
+                                                 Json::Value &reply)
 {
-    return false;
+    const QString domain = m_baseUrl.isEmpty() ? SecDocServerHelper::getDomain() : m_baseUrl;
+    if (domain.isEmpty() || sessionId.isEmpty() || userId.isEmpty())
+        return false;
+    QUrlQuery query;
+    for (const auto &param : params)
+        query.addQueryItem(QString::fromStdString(param.first), QString::fromStdString(param.second));
+    QUrl url(domain + QStringLiteral("/api/v1/user/info"));
+    url.setQuery(query);
+    const VxServicesReply answer = VxServicesRequest::send("GET", url.toString(QUrl::FullyEncoded), QByteArray(), sessionId);
+    if (!answer.answered() || answer.status != 200)
+        return false;
+    Json::Value parsed;
+    Json::Reader reader;
+    const std::string body = answer.body.toStdString();
+    // The answer belongs to the signed-in account the caller names.
+    if (!reader.parse(body, parsed, false) || !parsed.isObject() || !parsed["userid"].isString()
+        || QString::fromStdString(parsed["userid"].asString()) != userId)
+        return false;
+    reply = parsed;
+    return true;
+}
+
+QString VSecurityDocumentClient::recordsName()
+{
+    return QStringLiteral("securitydocumentclient");
 }
 
 void VSecurityDocumentClient::SetEnablePersonalGrpRights(bool enable)

@@ -104,15 +104,14 @@ bool VxDocSecurityClientServices::getDocCreatorInfo(qint64 creatorId, Json::Valu
         VxLogger::writeWarning(kLogCategory, QStringLiteral("creator %1 not read: %2").arg(creatorId).arg(why));
         return false;
     }
-    Json::Value parsed;
+    // The rights server's answer as it came: {"code", "msg", "data"}, "data" in whatever form
+    // the server gave it.
     const VxServicesReply answer =
-        VxServicesRequest::send("GET", QStringLiteral("%1/api/directory/users/%2").arg(domain, id), QByteArray(), sessionId);
-    if (!readObject(answer, &parsed, &why)) {
+        VxServicesRequest::send("GET", QStringLiteral("%1/api/v3/users/%2/info").arg(domain, id), QByteArray(), sessionId);
+    if (!readObject(answer, &reply, &why)) {
         VxLogger::writeWarning(kLogCategory, QStringLiteral("creator %1 not read: %2").arg(creatorId).arg(why));
         return false;
     }
-    reply = Json::Value(Json::objectValue);
-    reply["data"] = parsed;
     return true;
 }
 

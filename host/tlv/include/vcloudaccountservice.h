@@ -37,7 +37,10 @@ public:
     // The records file in which every call is noted ({"method", "args"}).
     static QString recordsName();
 
+    // The signed-in account's record with its picture files (see VZELUserInfo).
     void userInfo(VZELUserInfo *info) const;
+    // Where the account's picture is kept: ROOT/avatars/<user id>.png; empty without a root.
+    static QString pictureFile(const QString &userId);
     // Opens the host sign-in prompt without waiting for it.
     void showSignIn(int kind, const QString &text1, const QString &text2);
     // Opens the sign-in prompt for another account; the current one stays until it is replaced.
@@ -62,8 +65,17 @@ private:
                              const QString &slot);
     void deliver(const QString &requestId, bool ok, const VRpcResponse &response,
                  QObject *receiver, const QString &slot);
+    // After a sign-in with a services session that named the account's picture: the picture
+    // into pictureFile(); the record names it once it is there.
+    void fetchAccountPicture();
 
     QSet<QString> m_pending;
     QNetworkAccessManager *m_network = nullptr;
     quint64 m_nextId = 1;
+    // The account whose pictures are known, the file fetched in its session, and the file
+    // that was on disk when it signed in.
+    QString m_pictureUser;
+    QString m_fetchedPicture;
+    QString m_keptPicture;
+    quint64 m_pictureRound = 0;
 };

@@ -26,6 +26,8 @@ struct VHostAccount
     QString email;
     QString companyId;    // decimal text, empty without a company
     QString sessionId;
+    // The address of the account's picture the sign-in answered with; empty when none.
+    QString pictureUrl;
     // The session came with the sign-in (the services know it); a local sign-in makes up
     // its own id, which no server knows, and the host then works as without services.
     bool serverSession = false;
@@ -97,7 +99,8 @@ public:
 
     // Account.
     void signIn(const QString &userId, const QString &userName, const QString &email = QString(),
-                const QString &companyId = QString(), const QString &sessionId = QString());
+                const QString &companyId = QString(), const QString &sessionId = QString(),
+                const QString &pictureUrl = QString());
     void signOut();
     VHostAccount account() const;
     void setPromptHandler(VHostPromptHandler handler);

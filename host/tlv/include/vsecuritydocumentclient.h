@@ -4,8 +4,9 @@
 //
 // GetRightList reads a document's rights ({"docguid", "companyid", "creatorid", "docrights"})
 // for the request text {"docguid": ...} with the given query parameters; GetDepartment the
-// signed-in account's top department ({"structre": {"id", "name"}}). GetCurrentUserInfo is
-// not served: it fails and leaves the reply untouched.
+// signed-in account's top department ({"structre": {"id", "name"}}); GetCurrentUserInfo the
+// signed-in account as one of its companies shows it ({"userid", "companyid", "nickname"}) for
+// the parameter "sign_company_id". Each GetDepartment is recorded with its refresh flag.
 
 #include <map>
 #include <string>
@@ -27,6 +28,9 @@ public:
     bool GetDepartment(const QString &sessionId, Json::Value &result, bool refresh);
     bool GetCurrentUserInfo(const QString &userId, const QString &sessionId,
                             const std::map<std::string, std::string> &params, Json::Value &reply);
+
+    // Records file of the calls ({"call", "refresh"}).
+    static QString recordsName();
 
     static void SetEnablePersonalGrpRights(bool enable);
     static bool isPersonalGrpRightsEnabled();

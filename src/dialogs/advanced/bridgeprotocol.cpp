@@ -35,6 +35,25 @@ bool parseBridgeTaskId(const QString &args, QString *taskId)
     return true;
 }
 
+bool parseEditRequest(const QString &json, QString *data, QString *taskId)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty())
+        return false;
+    const QJsonObject request = document.object();
+    const QJsonValue dataValue = request.value(QStringLiteral("data"));
+    const QJsonValue taskValue = request.value(QStringLiteral("taskid"));
+    if (!dataValue.isString() || !taskValue.isString())
+        return false;
+    const QString task = taskValue.toString();
+    if (!task.isEmpty() && !isBridgeTaskId(task))
+        return false;
+    *data = dataValue.toString();
+    *taskId = task;
+    return true;
+}
+
 QByteArray encodeBridgePayload(const QString &text)
 {
     return QUrl::toPercentEncoding(text).toBase64();

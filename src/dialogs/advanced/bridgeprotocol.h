@@ -15,6 +15,10 @@ bool isBridgeTaskId(const QString &taskId);
 // string of decimal digits. False, *taskId untouched, for anything else.
 bool parseBridgeTaskId(const QString &args, QString *taskId);
 
+// {"data": text, "taskid": text} of a request for an edit page. False for anything else,
+// and for a task id that is neither empty nor decimal: its answer could not reach the page.
+bool parseEditRequest(const QString &json, QString *data, QString *taskId);
+
 // UTF-8, then every byte except A-Z a-z 0-9 - . _ ~ as %XX (upper-case), then Base64.
 QByteArray encodeBridgePayload(const QString &text);
 // The page's decodeURIComponent(atob(payload)); empty for text that is not such a payload.

@@ -20,6 +20,13 @@ public:
     }
     // The page cancelled.
     virtual void reject() {}
+    // The page in view cancelled; owners whose own reject() does more than end the dialog
+    // tell the two apart.
+    virtual void rejectFromView(QWidget *view)
+    {
+        Q_UNUSED(view);
+        reject();
+    }
     // A page command the bridge object does not handle itself; invalid when not handled.
     virtual QVariant execCommand(const QVariant &cmd, const QVariant &args)
     {

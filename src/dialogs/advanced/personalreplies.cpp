@@ -26,6 +26,25 @@ Json::Value wrapped(const char *key, const Json::Value &list)
     return root;
 }
 
+// The entries of list with their integral `key` written as decimal text: the pages read
+// ids as text, and a number beyond 2^53 would not survive their JSON reader.
+Json::Value withTextIds(const Json::Value &list, const char *key)
+{
+    if (!list.isArray())
+        return list;
+    Json::Value copy = list;
+    for (Json::Value &entry : copy) {
+        if (!entry.isObject() || !entry.isMember(key))
+            continue;
+        Json::Value &id = entry[key];
+        if (id.isUInt64() && !id.isInt64())
+            id = std::to_string(id.asUInt64());
+        else if (id.isInt64())
+            id = std::to_string(id.asInt64());
+    }
+    return copy;
+}
+
 } // namespace
 
 bool readUsableReply(const QByteArray &body, const char *key, Json::Value *root)
@@ -116,7 +135,16 @@ QString groupsAnswer(const Json::Value &list)
 
 QString membersAnswer(const Json::Value &list)
 {
-    return compactText(wrapped("members", list));
+    return compactText(wrapped("members", withTextIds(list, "userid")));
+}
+
+QString rightsAnswer(const Json::Value &rights)
+{
+    if (!rights.isObject() || !rights["docrights"].isArray())
+        return compactText(rights);
+    Json::Value copy = rights;
+    copy["docrights"] = withTextIds(rights["docrights"], "principalid");
+    return compactText(copy);
 }
 
 QString emptyMembersAnswer()

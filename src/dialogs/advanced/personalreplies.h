@@ -26,9 +26,11 @@ bool memberId(const Json::Value &member, qint64 *id);
 Json::Value searchMembers(const Json::Value &cache, const QString &text, bool ownPages);
 // Compact JSON, no line break.
 QString compactText(const Json::Value &value);
-// {"groups": list} and {"members": list}.
+// {"groups": list} and {"members": list}; the members' "userid" as decimal text.
 QString groupsAnswer(const Json::Value &list);
 QString membersAnswer(const Json::Value &list);
+// The document's rights as compact JSON, each entry's "principalid" as decimal text.
+QString rightsAnswer(const Json::Value &rights);
 // The fixed empty member answer of a failed account search.
 QString emptyMembersAnswer();
 // Whether the personal pages in use are the module's own ("old_permissionpage_personal").

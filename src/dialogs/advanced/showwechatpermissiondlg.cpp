@@ -9,7 +9,8 @@
 
 HRESULT showWechatPermissionDlg(int type)
 {
-    sendUsageEventOfGroup6(72, type);
+    // The type is the record's text, -1 included.
+    sendUsageEventArgs(6, 72, QString::number(type), QString());
     VxMainWindow *window = VxApplication::currentMainWindow();
     VCommands *commands = window ? window->commands() : nullptr;
     VCommand *command = commands ? commands->command(QStringLiteral("AccountEncyptionAdvanced")) : nullptr;

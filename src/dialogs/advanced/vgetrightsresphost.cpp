@@ -17,5 +17,5 @@ void VGetRightsRespHost::onRightsArrived(const QString &docGuid, const Json::Val
         return;
     if (rights.isObject() && rights.isMember("docrights"))
         m_rights = rights;
-    answer(personalreplies::compactText(m_rights));
+    answer(personalreplies::rightsAnswer(m_rights));
 }

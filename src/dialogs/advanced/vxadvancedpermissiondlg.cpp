@@ -12,6 +12,7 @@
 #include "core/vxdocumentsecurity.h"
 #include "core/webaddresses.h"
 #include "dialogs/advanced/advancedrightscomparison.h"
+#include "dialogs/advanced/bridgeslots.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "ivdocument.h"
@@ -201,27 +202,25 @@ void VxAdvancedPermissionDlg::reject()
 
 void VxAdvancedPermissionDlg::accept()
 {
-    if (m_titleBar->currentCompanyId() == 0)
-        acceptFromView(m_personalListView);
-    else
-        acceptFromView(m_enterpriseListView);
-}
-
-void VxAdvancedPermissionDlg::acceptFromView(QWidget *view)
-{
-    if (!view)
-        return;
-    if (view == m_personalListView || view == m_personalEditView) {
-        auto *personal = static_cast<VxPersonalRightsWebView *>(view);
-        acceptRights(0, personal->getRetData(), personal->getRetEditRightData());
-    } else if (view == m_enterpriseListView || view == m_enterpriseEditView) {
-        auto *company = static_cast<VxPermissionWebView *>(view);
-        acceptRights(m_titleBar->currentCompanyId(), company->getRetData(), company->getRetEditRightData());
+    // The role in the title bar picks the list view, whichever view's page confirmed: a
+    // hidden company page cannot hand its rights to the personal account. An unknown role
+    // (-1) has no list page to read.
+    const qint64 companyId = m_titleBar->currentCompanyId();
+    if (companyId == 0) {
+        if (m_personalListView)
+            acceptRights(0, m_personalListView->getRetData(), m_personalListView->getRetEditRightData());
+    } else if (companyId > 0) {
+        if (m_enterpriseListView)
+            acceptRights(companyId, m_enterpriseListView->getRetData(), m_enterpriseListView->getRetEditRightData());
     }
 }
 
 void VxAdvancedPermissionDlg::acceptRights(qint64 companyId, const QString &rights, const QString &editRights)
 {
+    // The opener writes the result into the document: only for an account that may manage
+    // its rights, whatever the page asked before.
+    if (!mayManageActiveDocumentRights())
+        return;
     if (areReturnedRightsUnchanged(m_loadedRights, rights))
         return;
     m_result.clear();

@@ -45,10 +45,8 @@ public:
     // "companyId" (qint64), "docRights", "docEditRights"; empty unless changed rights were accepted.
     QMap<QString, QVariant> getResult() const { return m_result; }
 
-    // Reads the list view of the current role.
+    // Reads the list view of the title bar's role, whichever page confirmed.
     void accept() override;
-    // Reads the view whose page confirmed.
-    void acceptFromView(QWidget *view) override;
     void reject() override;
     QVariant execCommand(const QVariant &cmd, const QVariant &args) override;
     void addInspector(QWidget *inspector) override;
@@ -126,6 +124,8 @@ private:
     QString personalListPageUrl(const QString &server) const;
     QString enterpriseListPageUrl(const QString &server) const;
     void acceptRights(qint64 companyId, const QString &rights, const QString &editRights);
+    // Queues slot with an edit-page request; false at once for a request it would refuse.
+    QVariant queueEditPageRequest(const char *slot, const QString &request);
     void rejectThenCallParent(const char *slot, bool withTrue);
     void sendPageUsageRecord(const QString &text);
     void sendPageTelemetry(const QString &text);

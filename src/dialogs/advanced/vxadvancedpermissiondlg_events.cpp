@@ -14,6 +14,7 @@
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
 #include "core/webaddresses.h"
+#include "dialogs/advanced/bridgeprotocol.h"
 #include "dialogs/advanced/bridgeslots.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
@@ -45,13 +46,10 @@ QVariant VxAdvancedPermissionDlg::execCommand(const QVariant &cmd, const QVarian
         applyRightsToDocument(text, isPageVisible(Page::CompanyList));
         return QVariant();
     }
-    const char *ownSlot = nullptr;
     if (command == QLatin1String("addRemoveUserOrGroup"))
-        ownSlot = "showPermissionEditPage";
-    else if (command == QLatin1String("applyPermissionEdit"))
-        ownSlot = "hidePermissionEditPage";
-    if (ownSlot) {
-        QMetaObject::invokeMethod(this, ownSlot, Qt::QueuedConnection, Q_ARG(QString, text));
+        return queueEditPageRequest("showPermissionEditPage", text);
+    if (command == QLatin1String("applyPermissionEdit")) {
+        QMetaObject::invokeMethod(this, "hidePermissionEditPage", Qt::QueuedConnection, Q_ARG(QString, text));
         return QVariant();
     }
     if (command == QLatin1String("notifyLoadedDocRights")) {
@@ -81,12 +79,12 @@ QVariant VxAdvancedPermissionDlg::execCommand(const QVariant &cmd, const QVarian
         rejectThenCallParent("onWechatPermissionClicked", true);
         return QVariant();
     }
-    if (command == QLatin1String("applyTargetselectorEdit") || command == QLatin1String("activeTargetselectorTab")) {
-        const char *slot = command == QLatin1String("applyTargetselectorEdit") ? "hideEntPermissionEditPage"
-                                                                                : "showEntPermissionEditPage";
-        QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection, Q_ARG(QString, text));
+    if (command == QLatin1String("applyTargetselectorEdit")) {
+        QMetaObject::invokeMethod(this, "hideEntPermissionEditPage", Qt::QueuedConnection, Q_ARG(QString, text));
         return QVariant();
     }
+    if (command == QLatin1String("activeTargetselectorTab"))
+        return queueEditPageRequest("showEntPermissionEditPage", text);
     if (command == QLatin1String("triggerOpenDocProtection"))
         return protectFromPage(text);
     if (command == QLatin1String("jumpToUserAccountSecurity")) {
@@ -103,6 +101,18 @@ QVariant VxAdvancedPermissionDlg::execCommand(const QVariant &cmd, const QVarian
     }
     if (command == QLatin1String("closeDialog"))
         reject();
+    return QVariant();
+}
+
+QVariant VxAdvancedPermissionDlg::queueEditPageRequest(const char *slot, const QString &request)
+{
+    QString data;
+    QString taskId;
+    // A request whose answer could not reach the page is refused at once, so the page does
+    // not wait for it.
+    if (!parseEditRequest(request, &data, &taskId))
+        return QVariant(false);
+    QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection, Q_ARG(QString, request));
     return QVariant();
 }
 

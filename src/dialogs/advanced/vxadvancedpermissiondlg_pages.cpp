@@ -10,6 +10,7 @@
 #include "core/vxcorvanesettings.h"
 #include "core/vxdocumentsecurity.h"
 #include "core/documentfunctions.h"
+#include "dialogs/advanced/bridgeprotocol.h"
 #include "dialogs/advanced/simulatedclicknotify.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
@@ -38,21 +39,6 @@ void putIntoPlaceholder(QWidget *view, QWidget *placeholder)
     auto *layout = new QVBoxLayout(placeholder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
-}
-
-// {"data": text, "taskid": text} of an edit request; false for anything else.
-bool parseEditRequest(const QString &json, QString *data, QString *taskId)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject() || document.object().isEmpty())
-        return false;
-    const QJsonObject request = document.object();
-    if (!request.value(QStringLiteral("data")).isString() || !request.value(QStringLiteral("taskid")).isString())
-        return false;
-    *data = request.value(QStringLiteral("data")).toString();
-    *taskId = request.value(QStringLiteral("taskid")).toString();
-    return true;
 }
 
 } // namespace

@@ -90,6 +90,20 @@ Json::Value userInfoJson(const QString &title)
     return user;
 }
 
+// "data"."nickname" of a creator-info answer (empty when "data" has none); false for a "data"
+// that is no object or a nickname that is no text, which the reader would throw on.
+bool creatorNicknameOf(const Json::Value &reply, QString *name)
+{
+    const Json::Value *data = reply.isObject() ? reply.find("data", "data" + 4) : nullptr;
+    if (!data || !data->isObject())
+        return false;
+    const Json::Value *nickname = data->find("nickname", "nickname" + 8);
+    if (nickname && !nickname->isNull() && !nickname->isString())
+        return false;
+    *name = nickname && nickname->isString() ? QString::fromStdString(nickname->asString()) : QString();
+    return true;
+}
+
 QString lastPositionOf(const QString &tabName, const QString &lastPosition)
 {
     return tabName.isEmpty() ? lastPosition : tabName;
@@ -155,8 +169,9 @@ QString VxAdvancedPermissionDlg::companyNickname(qint64 companyId, bool companyR
     Json::Value reply;
     const std::map<std::string, std::string> params = {
         {"sign_company_id", std::to_string(static_cast<qint32>(companyId))}};
+    // A nickname that is not text (an object, a number) is no name.
     if (client.GetCurrentUserInfo(currentUserId(), currentSessionId(), params, reply) && reply.isObject()
-        && reply.isMember("nickname"))
+        && reply["nickname"].isString())
         return QString::fromStdString(reply["nickname"].asString());
     return currentUserName();
 }
@@ -223,10 +238,9 @@ QString VxAdvancedPermissionDlg::enterprisePageParamText(QString *server, bool *
                     name = creatorNameCache().value(creatorId);
                 } else if (vrt::auth::getBoolInfo(QStringLiteral("support/IntranetVersion"))) {
                     Json::Value reply;
-                    if (docSecurityClientServ().getDocCreatorInfo(creatorId, reply) && !reply["data"].isNull()) {
-                        name = QString::fromStdString(reply["data"]["nickname"].asString());
+                    if (docSecurityClientServ().getDocCreatorInfo(creatorId, reply)
+                        && creatorNicknameOf(reply, &name))
                         found = true;
-                    }
                 } else {
                     qint64 first = -1;
                     qint64 creator = -1;

@@ -1,8 +1,5 @@
 #include "dialogs/advanced/vxpermissionjsobject.h"
 
-#include <QApplication>
-#include <QEvent>
-
 #include "core/hostdocumenthelpers.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
@@ -14,61 +11,13 @@
 #include "tips/permissionpromptswitches.h"
 #include "tips/vxpermissionsavemodifiedrightstip.h"
 #include "tips/vxpermissonaccepttip.h"
-#include "vxapplication.h"
-#include "vxmainwindow.h"
 
 VxPermissionJsObject::VxPermissionJsObject(VxPermissionWebView *view)
-    : m_view(view)
+    : VxBridgeObject(view)
 {
 }
 
 VxPermissionJsObject::~VxPermissionJsObject() = default;
-
-QWidget *VxPermissionJsObject::dialogParent()
-{
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    return VxApplication::currentMainWindow();
-}
-
-QVariant VxPermissionJsObject::setWindowSize(QString w, QString h)
-{
-    if (m_view)
-        m_view->setWindowSize(w.toInt(nullptr, 10), h.toInt(nullptr, 10));
-    return QVariant(1);
-}
-
-QVariant VxPermissionJsObject::getParamData()
-{
-    return QVariant(m_paramData);
-}
-
-void VxPermissionJsObject::setRetData(QVariant data)
-{
-    keepNonEmptyBridgeText(&m_retData, data);
-}
-
-void VxPermissionJsObject::setRetEditRightData(QVariant data)
-{
-    keepNonEmptyBridgeText(&m_retEditRightData, data);
-}
-
-QVariant VxPermissionJsObject::nativeMsgbox(QVariant title, QVariant msg, QVariant bOnlyOk, QVariant okText,
-                                            QVariant cancelText, QVariant isDelete)
-{
-    return bridgeNativeMsgbox(title, msg, bOnlyOk, okText, cancelText, isDelete);
-}
-
-QVariant VxPermissionJsObject::nativeMsgbox(QVariant title, QVariant msg, QVariant bOnlyOk, QVariant okText,
-                                            QVariant cancelText)
-{
-    return nativeMsgbox(title, msg, bOnlyOk, okText, cancelText, QVariant(false));
-}
-
-void VxPermissionJsObject::CopyToClipboard(QVariant text)
-{
-    copyToClipboard(text.toString());
-}
 
 QVariant VxPermissionJsObject::execCommand(QVariant cmd, QVariant args)
 {
@@ -94,10 +43,10 @@ QVariant VxPermissionJsObject::execCommand(QVariant cmd, QVariant args)
         return QVariant();
     }
     if (command == QLatin1String("asycIsBindWechat"))
-        return QVariant(m_view && m_view->asycIsBindWechat(args.toString()));
+        return QVariant(bridgeView() && bridgeView()->asycIsBindWechat(args.toString()));
     if (command == QLatin1String("asycGetDocWxappCode"))
-        return QVariant(m_view && m_view->asycGetDocWxappCode(args.toString()));
-    return m_view ? m_view->execCommand(cmd, args) : QVariant();
+        return QVariant(bridgeView() && bridgeView()->asycGetDocWxappCode(args.toString()));
+    return bridgeView() ? bridgeView()->execCommand(cmd, args) : QVariant();
 }
 
 QVariant VxPermissionJsObject::getClientApiVersion()
@@ -110,27 +59,6 @@ QVariant VxPermissionJsObject::openUrlWindow(QVariant url, QVariant showTitleBar
 {
     return VxCorvaneWebviewDlg::openUrlWindow(url.toString(), showTitleBar.toBool(), width.toInt(), height.toInt(),
                                               paramData.toString());
-}
-
-void VxPermissionJsObject::accept()
-{
-    if (m_view)
-        m_view->accept();
-}
-
-void VxPermissionJsObject::reject()
-{
-    if (m_view)
-        m_view->reject();
-}
-
-bool VxPermissionJsObject::event(QEvent *event)
-{
-    // deleteLater() is a public slot, so a page could call it; the view alone deletes the
-    // object, directly.
-    if (event->type() == QEvent::DeferredDelete)
-        return true;
-    return QObject::event(event);
 }
 
 QVariant VxPermissionJsObject::saveDocRights()
@@ -158,8 +86,8 @@ QVariant VxPermissionJsObject::saveModifiedRights()
 
 void VxPermissionJsObject::saveAsNormalDoc()
 {
-    if (m_view)
-        m_view->reject();
+    if (bridgeView())
+        bridgeView()->reject();
     sendUsageEvent(3, 26);
     saveActiveDocumentAsNormal();
 }

@@ -177,7 +177,7 @@ void VxPermissionWebView::accept()
 void VxPermissionWebView::reject()
 {
     if (m_owner)
-        m_owner->reject();
+        m_owner->rejectFromView(this);
 }
 
 QVariant VxPermissionWebView::execCommand(const QVariant &cmd, const QVariant &args)

@@ -4,8 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QResource>
+#include <QSettings>
 
-#include "core/vxcorvanesettings.h"
+#include "core/webaddresses.h"
 #include "dialogs/advanced/pageorigin.h"
 #include "vrtdirs.h"
 
@@ -29,8 +30,9 @@ QString webPagePackagePrefix()
 
 QString configuredWebPagePackageDigest()
 {
-    VxCorvaneSettings settings;
-    return settings.value(QStringLiteral("webdlg_package_sha256")).toString().trimmed().toLower();
+    // The installer writes it beside the package: the deployment file, not the user's settings.
+    QSettings deployment(corvane::deploymentFilePath(), QSettings::IniFormat);
+    return deployment.value(QStringLiteral("webdlg/sha256")).toString().trimmed().toLower();
 }
 
 bool registerWebPagePackage()

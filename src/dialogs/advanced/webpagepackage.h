@@ -9,8 +9,8 @@
 QString webPagePackagePath();
 // The resource prefix the package is registered under ("/webdlgpackage/").
 QString webPagePackagePrefix();
-// Lower-case hexadecimal SHA-256 the package must have: setting "webdlg_package_sha256"
-// of group "corvane"; empty (no package accepted) when not configured.
+// Lower-case hexadecimal SHA-256 the package must have, as the installer wrote it into the
+// deployment file (group [webdlg], key "sha256"); empty (no package accepted) without it.
 QString configuredWebPagePackageDigest();
 
 // Registers the package once per process when the file exists, its digest matches and it

@@ -8,6 +8,7 @@
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/rightsmask.h"
+#include "core/rightsrecords.h"
 #include "dialogs/permission/decryptsavescope.h"
 #include "dialogs/permission/docsecuritystateguard.h"
 #include "ivdocument.h"
@@ -27,12 +28,10 @@ bool onlyAddPermissionMode()
 
 QString stringMember(const Json::Value &element, const char *key)
 {
-    const Json::Value &v = element[key];
-    if (v.isString())
-        return QString::fromStdString(v.asString());
-    if (v.isIntegral())
-        return QString::number(v.asLargestInt());
-    return QString();
+    // Numbers digit for digit; one beyond the 64-bit range has no text.
+    QString text;
+    jsonValueToQString(&text, element[key]);
+    return text;
 }
 
 void showRefusal(QWidget *parent, const QString &title, const QString &message, const QString &okText)
@@ -82,12 +81,12 @@ void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
     if (docrights.isArray() && list) {
         for (Json::ArrayIndex i = 0; i < docrights.size(); ++i) {
             const Json::Value &element = docrights[i];
-            if (!element.isObject() || !element["principaltype"].isInt())
+            int type = 0;
+            if (!element.isObject() || !principalTypeOf(element["principaltype"], &type))
                 continue;
             const QString id = stringMember(element, "principalid");
             if (id.isEmpty())
                 continue;
-            const int type = element["principaltype"].asInt();
             const RightsMask rights = serverToClientRights(element["operationids"], companyFlag);
             int before = 0;
             list->count(&before);

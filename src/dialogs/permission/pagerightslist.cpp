@@ -6,6 +6,7 @@
 #include <json/value.h>
 
 #include "core/rightsmask.h"
+#include "core/rightsrecords.h"
 
 namespace {
 
@@ -24,14 +25,19 @@ bool readEntry(const Json::Value &element, PageRight *entry)
         entry->id = QString::number(id.asUInt64());
     else
         return false;
-    if (entry->id.trimmed().isEmpty() || !type.isInt() || type.asInt() < principal::User
-        || type.asInt() > principal::Department2 || !operations.isArray())
+    // Pages and servers write the type as a number or as its decimal text.
+    int principalType = 0;
+    if (entry->id.trimmed().isEmpty() || !principalTypeOf(type, &principalType) || principalType < principal::User
+        || principalType > principal::Department2 || !operations.isArray())
         return false;
+    // Ids this client does not know give no right; the entry still counts.
     for (const Json::Value &op : operations) {
-        if (!op.isUInt() || op.asUInt() > operation::NoAccess)
+        if (!op.isNull() && !(op.isIntegral() && op.asLargestInt() >= 0))
             return false;
     }
-    entry->type = type.asInt();
+    entry->type = principalType;
+    const Json::Value &title = element["principaltitle"];
+    entry->title = title.isString() ? QString::fromStdString(title.asString()) : QString();
     entry->rights = serverToClientRights(operations, false) & 0xFFu;
     return true;
 }

@@ -15,6 +15,7 @@ struct PageRight
     QString id;
     int type = 0;
     unsigned int rights = 0;
+    QString title;
 };
 
 // The entries of a "docrights" array; false (and *out empty) unless value is an array whose

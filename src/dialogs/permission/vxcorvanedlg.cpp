@@ -105,6 +105,22 @@ void addEntry(IVPrincipalList *list, const QString &id, int type, unsigned int r
     SysFreeString(text);
 }
 
+void addEntry(IVPrincipalList *list, const QString &id, int type, unsigned int rights, const QString &title)
+{
+    if (title.isEmpty()) {
+        addEntry(list, id, type, rights);
+        return;
+    }
+    BSTR text = tlv::allocBstr(id);
+    IVPermission *entry = nullptr;
+    list->addPrincipalEntry(text, type, rights, &entry);
+    SysFreeString(text);
+    if (entry) {
+        entry->setTitle(reinterpret_cast<const OLECHAR *>(title.utf16()));
+        entry->Release();
+    }
+}
+
 } // namespace corvanedlg
 
 VxCorvaneDlg::VxCorvaneDlg(QWidget *parent, int page, const QString &enterpriseWebPageUrl)

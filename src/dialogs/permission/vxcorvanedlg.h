@@ -66,6 +66,9 @@ public:
     void accept() override;
     void acceptFromView(QWidget *view) override;
     void reject() override;
+    // The page's own cancel closes the dialog as its close button does, without telling
+    // the page that asked.
+    void rejectFromView(QWidget *view) override;
     QVariant execCommand(const QVariant &command, const QVariant &args) override;
 
 signals:

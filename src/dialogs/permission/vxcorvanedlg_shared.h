@@ -26,5 +26,7 @@ struct ListEntry
 
 QVector<ListEntry> entriesOf(IVPrincipalList *list);
 void addEntry(IVPrincipalList *list, const QString &id, int type, unsigned int rights);
+// The same with the principal's title, when there is one.
+void addEntry(IVPrincipalList *list, const QString &id, int type, unsigned int rights, const QString &title);
 
 } // namespace corvanedlg

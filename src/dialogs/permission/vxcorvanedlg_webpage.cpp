@@ -18,6 +18,7 @@
 #include "core/rightsmask.h"
 #include "core/rightsrecords.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
+#include "dialogs/advanced/webpagepackage.h"
 #include "dialogs/permission/pagerightslist.h"
 #include "dialogs/permission/vxcorvanedlg_shared.h"
 #include "ivdocument.h"
@@ -148,10 +149,9 @@ void VxCorvaneDlg::showWebAccountPage()
     if (reachable) {
         webView->loadUrl(SecDocServerHelper::getDomain() + path);
     } else {
-        const QString package =
-            QDir::toNativeSeparators(vrt::dirs::office() + QStringLiteral("/addons/corvane/webdlg/webdlg.data"));
-        if (QFileInfo::exists(package) && QResource::registerResource(package, QString()))
-            webView->loadUrl(QStringLiteral("qrc:/webdlg/myright.html"));
+        // Only the installed package whose digest the deployment names, under its own prefix.
+        if (registerWebPagePackage())
+            webView->loadUrl(webPagePackageUrl(QStringLiteral("webdlg/myright.html")));
     }
     webView->show();
     setPageInitialized(form->WebAccountEncrypt);
@@ -161,6 +161,11 @@ void VxCorvaneDlg::acceptFromView(QWidget *)
 {
     if (webView)
         saveRightsFromPage(webView->getRetData());
+    close();
+}
+
+void VxCorvaneDlg::rejectFromView(QWidget *)
+{
     close();
 }
 
@@ -182,6 +187,6 @@ bool VxCorvaneDlg::saveRightsFromPage(const QString &json)
     const ComRef<IVPermission> owner = permissionListOwner();
     permissionList->clear();
     for (const PageRight &entry : entries)
-        addEntry(permissionList.get(), entry.id, entry.type, entry.rights);
+        addEntry(permissionList.get(), entry.id, entry.type, entry.rights, entry.title);
     return finishListRewrite(owner.get());
 }

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QSpacerItem>
 
 #include "core/accounthelpers.h"
@@ -22,6 +24,7 @@
 #include "ui_dlgdocsecurityv2.h"
 #include "vxdocsecurityclientservices.h"
 #include "vzelstyle.h"
+#include "widgets/qflowlayout.h"
 #include "widgets/vlistitemwidgetv2.h"
 
 using namespace corvanedlgv2;
@@ -252,6 +255,7 @@ void VxCorvaneDlgV2::construct(bool hardwareOffered)
 
     scaleLayoutForDpi();
     initPageStyles();
+    arrangeLinkRow();
     initFonts();
     initLeftList();
     initAuthenticatePage();
@@ -268,6 +272,59 @@ void VxCorvaneDlgV2::construct(bool hardwareOffered)
         copyCreatorLine(ui->horizontalLayout_documentcreator, ui->horizontalLayout_encryptor);
     }
     initTitleAndCompactMode();
+}
+
+namespace {
+
+// Shows its group while the link in it is shown, so that a hidden link leaves no gap.
+class LinkGroupVisibility : public QObject
+{
+public:
+    LinkGroupVisibility(QWidget *link, QWidget *group)
+        : QObject(group)
+        , m_group(group)
+    {
+        link->installEventFilter(this);
+        group->setVisible(!link->isHidden());
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            m_group->setVisible(!static_cast<QWidget *>(watched)->isHidden());
+        return false;
+    }
+
+private:
+    QWidget *m_group;
+};
+
+} // namespace
+
+void VxCorvaneDlgV2::arrangeLinkRow()
+{
+    // Each link with its icon stays whole on one line; the row wraps between links when it
+    // has no room for all three (longer texts, larger factors).
+    QBoxLayout *row = ui->horizontalLayout_14;
+    auto *links = new QWidget(ui->accountencryptPage);
+    links->setObjectName(QStringLiteral("linkRow"));
+    links->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *flow = new QFlowLayout(links, 0, row->spacing(), scaled(4));
+    const QList<QPair<QLabel *, QLabel *>> groups{{ui->labelWechatPermission, ui->wechatPermission},
+                                                  {ui->labelAdvancedPermission, ui->advancedPermission},
+                                                  {ui->labelAccountDecrypt, ui->accountDecrypt}};
+    for (const auto &pair : groups) {
+        auto *group = new QWidget(links);
+        auto *box = new QHBoxLayout(group);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(scaled(4));
+        box->addWidget(pair.first);
+        box->addWidget(pair.second);
+        flow->addWidget(group);
+        new LinkGroupVisibility(pair.second, group);
+    }
+    row->insertWidget(row->indexOf(ui->horizontalLayout_34), links, 1);
 }
 
 void VxCorvaneDlgV2::scaleLayoutForDpi()

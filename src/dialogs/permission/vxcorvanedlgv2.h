@@ -137,6 +137,7 @@ private:
     void fitTexts();
     void showPageOfRow(int row);
     void initPageStyles();
+    void arrangeLinkRow();
     void initFonts();
     void initLeftList();
     void initAuthenticatePage();

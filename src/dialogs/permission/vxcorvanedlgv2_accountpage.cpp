@@ -224,7 +224,9 @@ void VxCorvaneDlgV2::fillCreatorLine(QHBoxLayout *line)
     const QString idText = QString::number(creatorId);
     QString key = loginTypeKey(idText, nullptr);
     QString nickname;
-    if (requestOAuthNickname(idText, key, &nickname))
+    // Without a login type the lookup asks nothing and finds no nickname: the server's
+    // creator name stays.
+    if (requestOAuthNickname(idText, key, &nickname) && !nickname.isEmpty())
         creatorName = nickname;
     else
         key.clear();

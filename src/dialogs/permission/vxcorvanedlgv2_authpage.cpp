@@ -89,7 +89,12 @@ void VxCorvaneDlgV2::refreshAuthenticatePage(int state)
 {
     sendUsageEventArgs(7, 2, QString(), QString());
     ui->tabWidget->setCurrentWidget(ui->DocAuthenticate);
-    const QString stateText = state == EvidenceNone ? tr("(unauthorized)") : tr("(Has been tampered with)");
+    // Evidence the service has not confirmed (not verified, or a run under way) is no
+    // authentication: it gets the unauthenticated page with a look of its own.
+    const bool unconfirmed = state == EvidenceNotVerified || state == EvidenceAuthenticating;
+    const QString stateText = state == EvidenceNone ? tr("(unauthorized)")
+                              : unconfirmed         ? tr("(not verified)")
+                                                    : tr("(Has been tampered with)");
     IVDocument *document = activeDocument();
     const QString name = fileNameOf(document);
     if (state == EvidenceAuthenticated) {
@@ -102,7 +107,7 @@ void VxCorvaneDlgV2::refreshAuthenticatePage(int state)
         ui->authenticateDNA->setText(dna);
         return;
     }
-    if (state != EvidenceNone && state != EvidenceTampered)
+    if (state != EvidenceNone && state != EvidenceTampered && !unconfirmed)
         return;
     ui->stackedWidget->setCurrentWidget(ui->unAuthorizedPage);
     const bool author = isCurrentUserEvidenceAuthor();
@@ -113,7 +118,14 @@ void VxCorvaneDlgV2::refreshAuthenticatePage(int state)
                                      tr("Effectively prevent tampering with others, according to time back out of the "
                                         "original author."));
     const QString format = pixmapNamePathFormat();
-    if (state == EvidenceTampered && author) {
+    if (unconfirmed) {
+        ui->authenticateTextLabel->setText(
+            tr("The evidence service could not confirm this document's authentication. Check your network, or "
+               "authenticate the document again."));
+        ui->authenticateBnt->setText(tr("again authenticate"));
+        ui->unAuthdocIcon->setPixmap(
+            scaledTo(format.arg(QStringLiteral("accountencrypt_zel.png")), ui->unAuthdocIcon->size()));
+    } else if (state == EvidenceTampered && author) {
         sendUsageEventArgs(7, 7, QString(), QString());
         ui->authenticateTextLabel->setText(tamperedText);
         ui->authenticateBnt->setText(tr("again authenticate"));
@@ -259,8 +271,9 @@ void VxCorvaneDlgV2::onRecommendationsClicked()
 void VxCorvaneDlgV2::onAuthenticateSecretClicked()
 {
     sendUsageEventArgs(7, 12, QString(), QString());
+    // The evidence service's web host as deployed, http or https like every other address.
     const QString base = corvane::deploymentServiceBase(corvane::kServiceEvidence);
-    if (base.startsWith(QLatin1String("https://")))
+    if (!base.isEmpty())
         openUrlInBrowser(base + QStringLiteral("/bc/pc/user-guide"));
 }
 

@@ -21,13 +21,14 @@ using namespace corvanedlgv2;
 
 namespace {
 
-// Gives a label the room its text needs: body texts wrap onto more lines, titles and short
-// captions grow wider.
+// Gives a label the room its text needs: body texts wrap onto more lines, titles, short
+// captions and links grow wider.
 void fitLabel(QLabel *label)
 {
     if (label->text().isEmpty() || label->pixmap())
         return;
-    const bool title = label->font().pixelSize() >= VZELStyle::dpiScaled(20);
+    // A link reads as one phrase: it stays on one line.
+    const bool title = label->font().pixelSize() >= VZELStyle::dpiScaled(20) || label->inherits("UserLineLinkLabel");
     const int width = label->width() > 0 ? qMin(label->width(), label->maximumWidth()) : label->maximumWidth();
     if (!label->wordWrap()) {
         const QSize hint = label->sizeHint();

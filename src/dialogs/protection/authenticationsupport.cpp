@@ -1,10 +1,12 @@
 #include "dialogs/protection/authenticationsupport.h"
 
+#include <json/value.h>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "core/accounthelpers.h"
 #include "core/comref.h"
-#include "core/companydepartments.h"
 #include "core/documentfunctions.h"
 #include "core/rightsmask.h"
 #include "core/vxcorvaneconstants.h"
@@ -13,6 +15,7 @@
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "vsecuritydocumentclient.h"
 
 namespace {
 
@@ -30,18 +33,25 @@ QString principalText(const OLECHAR *id)
 }
 
 // The id the department principal must carry: "0" for a document without company, else
-// the signed-in account's top department. False when that cannot be learnt.
+// the signed-in account's top department, asked afresh. False when that cannot be learnt.
 bool expectedDepartmentId(IVDocument *doc, QString *id)
 {
-    ComRef<IVDocSecurityInfo> info;
-    IVSecurityDocument *security = doc->securityDocument();
-    const qint64 company =
-        security && SUCCEEDED(queryInterface(security, info.put())) && info ? info->companyId() : -1;
-    if (company == 0) {
+    if (documentCompanyId(doc, true) == 0) {
         *id = QStringLiteral("0");
         return true;
     }
-    return topDepartment(id, nullptr);
+    const QString session = currentSessionId();
+    if (session.isEmpty())
+        return false;
+    Json::Value reply;
+    VSecurityDocumentClient client(false);
+    if (!client.GetDepartment(session, reply, true) || !reply.isObject())
+        return false;
+    const Json::Value &structure = reply["structre"];
+    if (!structure.isObject() || !structure.isMember("id") || structure["id"].isNull())
+        return false;
+    jsonValueToQString(id, structure["id"]);
+    return true;
 }
 
 } // namespace

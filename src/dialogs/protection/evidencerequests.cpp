@@ -130,7 +130,8 @@ bool evidenceRequestFields(const QByteArray &bodyJson, QString *signFields, QStr
             const QString value = QString::fromStdString(member.asString());
             if (value.isEmpty())
                 continue;
-            if (value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('=')) || value.contains(QLatin1Char('%'))) {
+            // ";" and "=" would make the signed text ambiguous; "%" cannot.
+            if (value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('='))) {
                 if (signFields)
                     signFields->clear();
                 if (jsonFields)
@@ -232,7 +233,7 @@ bool requestDocAuthenticateServer(const QByteArray &bodyJson, Json::Value *reply
     QString signFields;
     QString jsonFields;
     if (!bodyJson.isEmpty() && !evidenceRequestFields(bodyJson, &signFields, &jsonFields)) {
-        VxLogger::writeWarning(kLogCategory, QStringLiteral("evidence request refused: a field holds ';', '=' or '%'"));
+        VxLogger::writeWarning(kLogCategory, QStringLiteral("evidence request refused: a field holds ';' or '='"));
         return false;
     }
     const QString fileHash =

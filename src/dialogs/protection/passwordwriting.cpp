@@ -15,9 +15,29 @@ int compatibleLengthFailure(const VxPasswordEncryptOptions &options, const QStri
     return 0;
 }
 
-bool passesCompatibleLength(VxPasswordEncryDlg *dialog, const VxPasswordEncryptOptions &options, const QString &open,
-                            const QString &modify)
+namespace {
+
+QString keptPassword(IVDocumentPasswords *service, bool open)
 {
+    if (!service)
+        return QString();
+    const OLECHAR *text = open ? service->openPassword() : service->modifyPassword();
+    return text ? QString::fromUtf16(reinterpret_cast<const char16_t *>(text)) : QString();
+}
+
+} // namespace
+
+bool passesCompatibleLength(VxPasswordEncryDlg *dialog, const VxPasswordEncryptOptions &options)
+{
+    if (options.keyLength != 0)
+        return true;
+    // A field left alone keeps the document's password, which the algorithm must take too.
+    const VxPasswordChanges c = dialog->changes();
+    IVDocumentPasswords *service = options.passwordService.get();
+    const QString open = c.openPassword ? *c.openPassword
+                         : dialog->documentHasOpenPassword() ? keptPassword(service, true) : QString();
+    const QString modify = c.modifyPassword ? *c.modifyPassword
+                           : dialog->documentHasModifyPassword() ? keptPassword(service, false) : QString();
     const int failure = compatibleLengthFailure(options, open, modify);
     if (failure != 0)
         dialog->showPasswordLengthError(failure == 2);

@@ -15,9 +15,9 @@ constexpr int kCompatiblePasswordLength = 15;
 // The 15-character rule when options->keyLength is 0: 0 passes, 1 the open password is too
 // long, 2 the modify password is.
 int compatibleLengthFailure(const VxPasswordEncryptOptions &options, const QString &open, const QString &modify);
-// The rule on the dialog's fields: false, with the message in the failing row, when refused.
-bool passesCompatibleLength(VxPasswordEncryDlg *dialog, const VxPasswordEncryptOptions &options, const QString &open,
-                            const QString &modify);
+// The rule on what Apply leaves on the document: a typed password, or the document's own where
+// its field is left alone. False, with the message in the failing row, when refused.
+bool passesCompatibleLength(VxPasswordEncryDlg *dialog, const VxPasswordEncryptOptions &options);
 
 // Host dialog 20519 on the document's password service; true when the user confirmed it.
 bool runEncryptionTypeDialog(IVDocumentPasswords *service);
@@ -25,8 +25,8 @@ bool runEncryptionTypeDialog(IVDocumentPasswords *service);
 // yes/no option too when withProperties) and sets optionsChosen.
 void chooseEncryptionType(VxPasswordEncryptOptions *options, bool withProperties);
 
-// The encryption type (its result ignored, an exception logged and dropped), then every
-// changed field; false when one of the field writes failed.
+// The encryption type, then every changed field; false when the host refused the type (no
+// password is written then) or one of the field writes failed. An exception counts as a refusal.
 template<class Document>
 bool writePasswordsTo(Document *document, const VxPasswordEncryptOptions &options, const VxPasswordChanges &changes)
 {
@@ -34,11 +34,13 @@ bool writePasswordsTo(Document *document, const VxPasswordEncryptOptions &option
     VariantInit(&properties);
     properties.vt = VT_BOOL;
     properties.boolVal = options.encryptProperties;
-    // The type is the host's business; the passwords are still written.
-    guarded(S_OK, [&] {
+    const HRESULT typeResult = guarded(E_FAIL, [&] {
         return document->setEncryptionOptions(options.providerName, options.algorithmName, options.keyLength,
                                               &properties);
     });
+    // Passwords under a type the host did not take could be ones it cannot keep.
+    if (FAILED(typeResult))
+        return false;
     bool ok = true;
     auto write = [&ok](HRESULT hr) { ok = ok && SUCCEEDED(hr); };
     if (changes.openPassword)

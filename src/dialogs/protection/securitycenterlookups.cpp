@@ -7,6 +7,7 @@
 
 #include "core/accounthelpers.h"
 #include "core/documentfunctions.h"
+#include "core/rightsrecords.h"
 #include "core/vxdocumentsecurity.h"
 #include "service/accountlookups.h"
 #include "service/accountrequests.h"
@@ -72,10 +73,9 @@ void GetRightsRun::run()
     docSecurityClientServ().getDocInfo(m_docGuid, &m_docId, &creatorId, &companyId, &creatorName);
     Json::Value answer;
     RightsMask mask = 0;
-    // Only an answer about this document counts.
-    if (docSecurityClientServ().getMyRight(m_docGuid, answer) && answer.isObject()
-        && answer["docguid"].isString() && QString::fromStdString(answer["docguid"].asString()) == m_docGuid)
-        mask = serverToClientRights(answer["operationids"], true);
+    // An answer about another document does not count; the module's own table reads it.
+    if (docSecurityClientServ().getMyRight(m_docGuid, answer) && answersForDocument(answer, m_docGuid))
+        mask = serverToClientRights(answer["operationids"], false);
     emit finished(rightsText(mask, companyId, isCurrentUser(creatorId)), (mask & kBasicRights) == kBasicRights,
                   isCurrentUserOfCompany(companyId));
 }

@@ -199,14 +199,21 @@ void VxApplyForMorePermissionDlg::onApplyBtnClicked()
                                       ui->checkBox_print->isChecked(), ui->checkBox_saveas->isChecked(),
                                       ui->checkBox_auth->isChecked());
     postApplyPermissionRequestEvent(5, 1);
-    CurrentDocRightDataHandler::instance()->applyMorePermission(static_cast<int>(operations), taskId(), QString());
+    // Every dialog listens to the same signal: only the answer to its own request counts.
+    static quint64 serial = 0;
+    const QString task = QStringLiteral("%1#%2").arg(taskId()).arg(++serial);
+    m_pendingTask = task;
     ui->pushButton_apply->setEnabled(false);
+    // Nothing was sent (no document id): that is a failed request.
+    if (!CurrentDocRightDataHandler::instance()->applyMorePermission(static_cast<int>(operations), task, QString()))
+        onFinishedApplyMorePermission(0, task);
 }
 
 void VxApplyForMorePermissionDlg::onFinishedApplyMorePermission(int result, const QString &task)
 {
-    if (task != taskId())
+    if (m_pendingTask.isEmpty() || task != m_pendingTask)
         return;
+    m_pendingTask.clear();
     m_requestDone = result == 1 || result == 2;
     if (!m_resultToast) {
         m_resultToast = new ApplyPermissionResultWidget(this);
@@ -241,7 +248,7 @@ void VxApplyForMorePermissionDlg::onFinishedShowTip()
         return;
     }
     if (m_failCount == 0)
-        ui->pushButton_apply->setEnabled(true);
+        ui->pushButton_apply->setEnabled(checkedIndexMask() > m_heldIndexMask);
     ++m_failCount;
 }
 

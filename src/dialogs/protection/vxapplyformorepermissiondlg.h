@@ -24,7 +24,10 @@ public:
 
     // Bits 1 << server operation id of every checked box.
     unsigned int requestedOperations() const;
+    // The task name of the requests; each dialog's request carries it with a mark of its own.
     static QString taskId();
+    // The task of the request this dialog waits for; empty when none is pending.
+    QString pendingTask() const { return m_pendingTask; }
     // How long an answer stays on screen.
     static constexpr int resultDisplayMs() { return 1500; }
 
@@ -48,6 +51,7 @@ private:
     int m_failCount = 0;
     unsigned int m_heldIndexMask = 0;
     bool m_requestDone = false;
+    QString m_pendingTask;
     bool m_updatingHeldRights = false;
     ApplyPermissionResultWidget *m_resultToast = nullptr;
 };

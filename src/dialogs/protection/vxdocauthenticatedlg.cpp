@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include "core/documentfunctions.h"
 #include "core/comref.h"
 #include "core/companydepartments.h"
 #include "core/passworddocumentroad.h"
@@ -232,8 +233,21 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
             m_info = record;
     }
     if (result != EvidenceSucceeded) {
-        // Nothing was registered under the new number: the document keeps what it had.
-        rollBack();
+        if (readOnly) {
+            // The save went to a copy: the document stays as its file is.
+            rollBack();
+        } else {
+            // Nothing was registered, but the saved file holds the new record and the
+            // protection it was saved with: the open document keeps them too, and the record
+            // shows as not verified, as it does when the file is opened again.
+            VxEvidenceDocInfo unconfirmed;
+            unconfirmed.zelUserId = currentUserId();
+            unconfirmed.state = EvidenceNotVerified;
+            client->setEvidenceInfo(m_authNo, unconfirmed);
+            if (!oldId.isEmpty() && oldId != m_authNo)
+                client->removeEvidence(oldId);
+            m_state = EvidenceNotVerified;
+        }
         showFailure();
         endRun();
         return;

@@ -39,6 +39,9 @@
 #include "tips/nativemsgbox.h"
 #include "tips/vxauthenticatenoticedlg.h"
 #include "tips/vxpermissionnewwebtipdlg.h"
+#include "vapplication.h"
+#include "vcloudaccountservice.h"
+#include "vzeluserinfo.h"
 #include "ui_documentauthenticatedlg.h"
 #include "vliteshadowborder.h"
 #include "vzelstyle.h"
@@ -46,6 +49,50 @@
 #include "widgets/vxwidgetscale.h"
 
 namespace {
+
+// Telemetry knows the states 0 to 3: evidence the service did not confirm counts as
+// unauthenticated there.
+int reportedEvidenceState(int state)
+{
+    return state == EvidenceNotVerified ? int(EvidenceNone) : state;
+}
+
+VCloudAccountService *accountService()
+{
+    VApplication *app = VApplication::instance();
+    return app ? app->cloudAccountService() : nullptr;
+}
+
+// The signed-in account's record (signed out without the service).
+VZELUserInfo accountRecord()
+{
+    VZELUserInfo record;
+    if (VCloudAccountService *service = accountService())
+        service->userInfo(&record);
+    return record;
+}
+
+// The account's picture as the row shows it: scaled up four times, cut to the ellipse that
+// fills it, then brought down smoothly to 16 x 16. Null when the file gives no picture.
+QPixmap roundAccountPicture(const QString &path)
+{
+    QImage image(path);
+    if (image.isNull())
+        return QPixmap();
+    image = image.scaled(VZELStyle::dpiScaledSize(image.size()) * 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage round(image.size(), QImage::Format_ARGB32_Premultiplied);
+    round.fill(Qt::transparent);
+    {
+        QPainter painter(&round);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QBrush(image));
+        painter.drawEllipse(round.rect());
+    }
+    return QPixmap::fromImage(
+        round.scaled(VZELStyle::dpiScaledSize(QSize(16, 16)), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
 
 constexpr int kTitleBand = 79;
 constexpr int kRunDelayMs = 100;
@@ -284,19 +331,22 @@ void VxDocumentAuthenticateDlg::fitToTexts()
 
 void VxDocumentAuthenticateDlg::updateAccountRow()
 {
-    const bool signedIn = isUserLogined();
-    // The host's account record carries no avatar path, so the signed-out picture is shown.
-    const QString picture = svgPathFormat(true).arg(QStringLiteral("unloggin"));
+    const VZELUserInfo record = accountRecord();
+    const bool signedIn = record.logined();
+    const QString path = record.avatarPath().isEmpty() ? record.avatarPath2() : record.avatarPath();
     QString name;
     QString loginType;
-    if (!signedIn || !loginTypeDisplayName(currentUserId(), &name, &loginType, false))
+    if (!signedIn || !loginTypeDisplayName(record.userId(), &name, &loginType, false))
         name.clear();
     if (!signedIn || name.isEmpty())
         name = tr("Unlogined");
-    const QString displayName = signedIn ? currentUserName() : QString();
-    if (!displayName.isEmpty())
-        name = displayName;
-    ui->loginUserPic->setPixmap(renderSvgPixmap(picture, ui->loginUserPic->size()));
+    if (signedIn && !record.userName().isEmpty())
+        name = record.userName();
+    const QPixmap picture = signedIn && !path.isEmpty() ? roundAccountPicture(path) : QPixmap();
+    ui->loginUserPic->setPixmap(picture.isNull()
+                                    ? renderSvgPixmap(svgPathFormat(true).arg(QStringLiteral("unloggin")),
+                                                      ui->loginUserPic->size())
+                                    : picture);
     ui->labelUserType->setText(loginType.isEmpty() ? QString() : QStringLiteral("\uFF08%1\uFF09").arg(loginType));
     ui->loginUserName->setText(truncateWithEllipsis(name, 9));
     fitToTexts();
@@ -405,7 +455,7 @@ void VxDocumentAuthenticateDlg::onDelayLoad()
     updateDocumentIcon();
     refreshEvidenceState();
     m_initialState = m_state;
-    postAuthenticationOpenEvent(m_state);
+    postAuthenticationOpenEvent(reportedEvidenceState(m_state));
 }
 
 void VxDocumentAuthenticateDlg::initIsTeamSecurityDoc()
@@ -660,7 +710,25 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
     SysFreeString(data);
 
     if (authenticateAndFetchEvidence() != EvidenceSucceeded) {
-        rollBack();
+        if (readOnly) {
+            // The save went to a copy: the document stays as its file is.
+            rollBack();
+        } else {
+            // The saved file holds the unregistered record and the protection it was saved
+            // with: the open document keeps them too, and the record shows as not verified,
+            // as it does when the file is opened again.
+            postAuthenticationFailEvent(kFailRun);
+            VxEvidenceDocInfo unconfirmed;
+            unconfirmed.zelUserId = currentUserId();
+            unconfirmed.state = EvidenceNotVerified;
+            client->setEvidenceInfo(m_authNo, unconfirmed);
+            if (!oldId.isEmpty() && oldId != m_authNo)
+                client->removeEvidence(oldId);
+            m_evidence = unconfirmed;
+            m_state = EvidenceNotVerified;
+            // "reflash page" comes back to the state the document is in now.
+            updateStatePage(EvidenceNotVerified);
+        }
         ui->stackedWidget->setCurrentIndex(PageFailed);
         return;
     }
@@ -803,6 +871,6 @@ void VxDocumentAuthenticateDlg::onCloseBtn()
         change = 2;
     else if (m_state == EvidenceAuthenticated)
         change = m_initialState != EvidenceNone ? 3 : 1;
-    postAuthenticationCloseEvent(m_state, change);
+    postAuthenticationCloseEvent(reportedEvidenceState(m_state), change);
     close();
 }

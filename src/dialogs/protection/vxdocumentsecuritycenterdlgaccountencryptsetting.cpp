@@ -218,6 +218,8 @@ void VxDocumentSecurityCenterDlgAccountEncryptSetting::updateContent()
             m_linkLabel->setEnabled(false);
             m_linkLabel->setText(securityCenterLinkText(tr("apply permissions")));
             m_linkLabel->setObjectName(QStringLiteral("applyPermission"));
+            if (!m_appliedDocGuid.isEmpty() && m_appliedDocGuid == m_docGuid)
+                showApplied();
             m_layout->addItem(m_detailsBlock);
             m_detailsBlock = nullptr;
         }
@@ -298,9 +300,13 @@ void VxDocumentSecurityCenterDlgAccountEncryptSetting::onRightsStringBack(const 
                                                                           bool inCompany)
 {
     m_detailLabels.value(QStringLiteral("myRights"))->setText(tr("my permissions") + rightsText);
-    m_linkLabel->setEnabled(true);
     m_linkLabel->setVisible(inCompany && !hasBasicRights);
     m_linkLabel->setToolTip(tr("need to open doc again after apply permission"));
+    // An answer arriving after the request was sent does not offer it again.
+    if (!m_appliedDocGuid.isEmpty() && m_appliedDocGuid == m_docGuid)
+        showApplied();
+    else
+        m_linkLabel->setEnabled(true);
 }
 
 void VxDocumentSecurityCenterDlgAccountEncryptSetting::onCreatorNameBack(const QString &loginType, const QString &name,
@@ -341,12 +347,10 @@ void VxDocumentSecurityCenterDlgAccountEncryptSetting::doSwitch()
         updateContent();
     } else if (name == QLatin1String("applyPermission")) {
         sendUsageEventList(10, 10, QString());
-        if (requestWechatPermission(documentGuid(doc), {3, 4, 6, 7})) {
-            m_linkLabel->setEnabled(false);
-            m_linkLabel->setText(securityCenterLinkText(tr("already apply")));
-            m_linkLabel->setStyleSheet(
-                QStringLiteral("QLabel {color: #AAAAAA; font-size:%1px; font-family:微软雅黑;;font-weight:bold;}")
-                    .arg(VZELStyle::dpiScaled(12)));
+        const QString guid = documentGuid(doc);
+        if (requestWechatPermission(guid, {3, 4, 6, 7})) {
+            m_appliedDocGuid = guid;
+            showApplied();
         }
     } else if (name == QLatin1String("accountEncryt")) {
         if (!securityCenterCommand(QStringLiteral("DocumentEncryption")))
@@ -356,6 +360,14 @@ void VxDocumentSecurityCenterDlgAccountEncryptSetting::doSwitch()
         updateContent();
     }
     emit doneSwitch();
+}
+
+void VxDocumentSecurityCenterDlgAccountEncryptSetting::showApplied()
+{
+    m_linkLabel->setEnabled(false);
+    m_linkLabel->setText(securityCenterLinkText(tr("already apply")));
+    m_linkLabel->setStyleSheet(QStringLiteral("QLabel {color: #AAAAAA; font-size:%1px; font-family:微软雅黑;;font-weight:bold;}")
+                                   .arg(VZELStyle::dpiScaled(12)));
 }
 
 bool VxDocumentSecurityCenterDlgAccountEncryptSetting::eventFilter(QObject *watched, QEvent *event)

@@ -51,4 +51,8 @@ private:
     QVBoxLayout *m_layout = nullptr;
     // The document the shown answers must be about.
     QString m_docGuid;
+    // The document whose owner was asked for rights from here: its link stays "already apply".
+    QString m_appliedDocGuid;
+
+    void showApplied();
 };

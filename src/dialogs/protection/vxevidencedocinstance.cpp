@@ -1,5 +1,10 @@
 #include "dialogs/protection/vxevidencedocinstance.h"
 
+#include "vcommand.h"
+#include "vcommands.h"
+#include "vxapplication.h"
+#include "vxmainwindow.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
@@ -156,6 +161,11 @@ void VxEvidenceDocInstance::updateEvidenceOfDocument(IVDocument *document)
 void VxEvidenceDocInstance::searchEvidenceDocResult()
 {
     updateEvidenceOfDocument(activeDocument());
+    // The status bar's authentication label shows the state just read.
+    VxMainWindow *window = VxApplication::currentMainWindow();
+    VCommands *commands = window ? window->commands() : nullptr;
+    if (VCommand *label = commands ? commands->command(QStringLiteral("StatusAuthenticateLabelCommand")) : nullptr)
+        label->update();
 }
 
 bool isSupportDocAuthenticate()

@@ -45,7 +45,7 @@ VxUxPasswordEncryDlg::~VxUxPasswordEncryDlg() = default;
 
 bool VxUxPasswordEncryDlg::checkInput()
 {
-    return passesCompatibleLength(this, m_options, form()->edPassword->text(), form()->edWritePassword->text())
+    return passesCompatibleLength(this, m_options)
            && VxPasswordEncryDlg::checkInput();
 }
 

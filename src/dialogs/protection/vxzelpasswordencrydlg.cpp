@@ -44,7 +44,7 @@ VxZelPasswordEncryDlg::~VxZelPasswordEncryDlg() = default;
 
 bool VxZelPasswordEncryDlg::checkInput()
 {
-    return passesCompatibleLength(this, m_options, form()->edPassword->text(), form()->edWritePassword->text())
+    return passesCompatibleLength(this, m_options)
            && VxPasswordEncryDlg::checkInput();
 }
 

@@ -144,6 +144,7 @@
         });
         $('.table-area').html(html);
         $table().fixTableHeader();
+        normaliseRows();
         // The header boxes and the select-all boxes follow the rows.
         updateDerived();
         bindTips();
@@ -200,6 +201,23 @@
         });
         setState($table().find('thead input[data-right="0"]'),
             $rows.length > 0 && allChecked === $rows.length, allChecked > 0 || allSome > 0);
+    }
+
+    // The rows as the boxes' change events leave them, first the first row's boxes, then
+    // every read box: a right of the first row (the everyone row) brings read along, a row
+    // of another principal without read keeps no right.
+    function normaliseRows() {
+        var $rows = $table().find('tbody tr');
+        var $first = $rows.first();
+        if (rowBoxes($first).filter(':checked').length > 0) {
+            $first.find('input[data-right="3"]').prop('checked', true);
+        }
+        $rows.each(function () {
+            var $row = $(this);
+            if (!$row.find('input[data-right="3"]').prop('checked')) {
+                rowBoxes($row).prop('checked', false);
+            }
+        });
     }
 
     function onBodyChange($input) {
@@ -320,7 +338,8 @@
                 return;
             }
             doc.appendRights = _.isArray(answer.append) ? answer.append : [];
-            doc.docrights = _.isArray(answer.docrights) ? answer.docrights : [];
+            // The everyone row stays first, so that its rights are kept as the first row's.
+            doc.docrights = _.isArray(answer.docrights) && answer.docrights.length ? everyoneFirst(answer.docrights) : [];
             doc.removed = _.isArray(answer.removed) ? answer.removed : [];
             render();
             changed = true;
