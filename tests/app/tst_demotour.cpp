@@ -19,9 +19,6 @@ const QStringList kLeftOut = {
     // The first-generation account page's apply leaves the document unprotected: the dialog
     // hands its list over with setPrincipalList, which protects nothing on this host.
     QStringLiteral("first-generation"),
-    // The authentication notice the second-generation dialog shows before its page cuts its
-    // last line, its agreement link and its check box in English (460 px wide).
-    QStringLiteral("second-generation"),
 };
 
 // The road's name without the number in front of it.

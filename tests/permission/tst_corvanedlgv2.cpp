@@ -450,11 +450,19 @@ private slots:
         document("auth.docx", false);
         ModalAnswerer answerer;
         answerer.setTimeout(10000);
-        answerer.pressText("i know");
+        // Every text of the notice whole, its agreement line and check box row included.
+        QString noticeCut;
+        bool pressed = false;
+        answerer.run([&](QWidget *notice) {
+            noticeCut = TextFit::report(notice, QStringLiteral("notice"));
+            pressed = ModalAnswerer::pressNow(QStringLiteral("i know"));
+        });
         VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::DocumentAuthenticate, QString());
         QCOMPARE(dialog.pageIndex(), TabPageIndex::Account);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(answerer.answered(), 10000);
+        QVERIFY(pressed);
+        QVERIFY2(noticeCut.isEmpty(), qPrintable(noticeCut));
         QCOMPARE(VxCorvaneSettings().value("isShowEvidenceTip").toInt(), int(Qt::Checked));
         QCOMPARE(child<QTabWidget>(&dialog, "tabWidget")->currentWidget()->objectName(), QStringLiteral("DocAuthenticate"));
         QCOMPARE(child<QStackedWidget>(&dialog, "stackedWidget")->currentWidget()->objectName(),
