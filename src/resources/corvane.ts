@@ -2460,18 +2460,28 @@ Password protection and document permissions will become invalid.</source>
 <context>
     <name>VxPermissionSpecifyRightsWidget</name>
     <message>
-        <source>persons</source>
-        <extracomment>Follows a number directly, e.g. &quot;5persons&quot;.</extracomment>
-        <translation>人</translation>
+        <source>%1 person</source>
+        <translation>%1人</translation>
     </message>
     <message>
-        <source>groups</source>
-        <translation>个群组</translation>
+        <source>%1 persons</source>
+        <translation>%1人</translation>
     </message>
     <message>
-        <source>users</source>
-        <extracomment>Follows a number directly, e.g. &quot;5users&quot;.</extracomment>
-        <translation>位用户</translation>
+        <source>%1 group</source>
+        <translation>%1个群组</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1个群组</translation>
+    </message>
+    <message>
+        <source>%1 user</source>
+        <translation>%1位用户</translation>
+    </message>
+    <message>
+        <source>%1 users</source>
+        <translation>%1位用户</translation>
     </message>
 </context>
 <context>

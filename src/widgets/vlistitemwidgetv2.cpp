@@ -14,6 +14,8 @@ VListItemWidgetV2::VListItemWidgetV2(QWidget *parent, const QString &text, QList
 {
     textLabel()->setStyleSheet(
         QStringLiteral("color: #333333; font-family: \"微软雅黑\"; font-size: %1;").arg(vxscale::css(14)));
+    // A page name longer than the column goes on to a second line of the row.
+    textLabel()->setWordWrap(true);
     auto *icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("rowIcon"));
     const QPixmap picture(iconPath);

@@ -1,6 +1,7 @@
 #include "widgets/vxbubbletipslabel.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QTimer>
 
 #include "widgets/bubbletipwidget.h"
@@ -60,6 +61,11 @@ void VxBubbleTipsLabel::onHideTips()
 
 bool VxBubbleTipsLabel::event(QEvent *event)
 {
+    // The balloon shows the whole text; the tool tip carries it for the rest.
+    if (m_tipsEnabled && event->type() == QEvent::ToolTip) {
+        event->accept();
+        return true;
+    }
     if (m_tipsEnabled) {
         vxhover::handle(event, this, m_tips, &m_hovered, &m_hidePending,
                         [this] { onShowTips(); }, [this] { onHideTips(); });

@@ -59,12 +59,15 @@ void VxPermissionSpecifyRightsWidget::setPersonsMode(bool persons)
 
 void VxPermissionSpecifyRightsWidget::setCounts(int count)
 {
-    const QString number = QString::number(count);
-    //: Follows a number directly, e.g. "5persons".
-    const QString countText = number + (m_personsMode ? tr("persons") : tr("groups"));
+    // The number and its word as one text each, so that a language puts the space it needs.
+    const bool one = count == 1;
+    QString countText;
+    if (m_personsMode)
+        countText = (one ? tr("%1 person") : tr("%1 persons")).arg(count);
+    else
+        countText = (one ? tr("%1 group") : tr("%1 groups")).arg(count);
     m_countLabel->setText(countText);
-    //: Follows a number directly, e.g. "5users".
-    m_tips->headerLabel()->setText(m_personsMode ? number + tr("users") : countText);
+    m_tips->headerLabel()->setText(m_personsMode ? (one ? tr("%1 user") : tr("%1 users")).arg(count) : countText);
 }
 
 void VxPermissionSpecifyRightsWidget::setAvatars(const QVector<AvatarItem> &items)

@@ -14,18 +14,11 @@ namespace {
 // Roads left out of this run until the fault they show is mended elsewhere (named without the
 // number that orders the tour).
 const QStringList kLeftOut = {
-    // The host's PDF save with the decryption flag (field 10 = 1) keeps the protection; once it
-    // takes it off, the dialog's open page cuts label_encryptbyaccount2 in English.
+    // The host's PDF save with the decryption flag (field 10 = 1) keeps the protection.
     QStringLiteral("protect-pdf"),
-    // The compact dialog's specified-persons counts ("1persons", "1groups") are cut.
-    QStringLiteral("specify"),
-    // The compact dialog of a reader cuts "have opened document protection" and the counts.
-    QStringLiteral("more-rights"),
     // The first-generation account page's apply leaves the document unprotected: the dialog
     // hands its list over with setPrincipalList, which protects nothing on this host.
     QStringLiteral("first-generation"),
-    // The second-generation dialog's page tabs ("ZEL account encryption", ...) are cut in English.
-    QStringLiteral("second-generation"),
 };
 
 // The road's name without the number in front of it.

@@ -22,6 +22,7 @@
 #include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
 #include "modalanswerer.h"
+#include "textfit.h"
 #include "tlvtesting.h"
 #include "vdocformats.h"
 #include "vdocumentdata.h"
@@ -405,6 +406,9 @@ private slots:
         QTest::mouseClick(child<QWidget>(&dialog, "accountDecrypt"), Qt::LeftButton);
         QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
         QVERIFY(!doc->isProtected() || !activeDocument()->securityDocument()->protectionCount());
+        // The page's texts change to the unprotected ones, which need more lines: none is cut.
+        const QString cut = TextFit::report(&dialog, QTest::currentDataTag());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
         if (convertedExists) {
             QFile f(converted);
             QVERIFY(f.open(QIODevice::ReadOnly));
@@ -498,11 +502,19 @@ private slots:
         document("auth.docx", false);
         ModalAnswerer answerer;
         answerer.setTimeout(10000);
-        answerer.pressText("i know");
+        // Every text of the notice whole, its agreement line and check box row included.
+        QString noticeCut;
+        bool pressed = false;
+        answerer.run([&](QWidget *notice) {
+            noticeCut = TextFit::report(notice, QStringLiteral("notice"));
+            pressed = ModalAnswerer::pressNow(QStringLiteral("i know"));
+        });
         VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::DocumentAuthenticate, QString());
         QCOMPARE(dialog.pageIndex(), TabPageIndex::Account);
         dialog.show();
         QTRY_VERIFY_WITH_TIMEOUT(answerer.answered(), 10000);
+        QVERIFY(pressed);
+        QVERIFY2(noticeCut.isEmpty(), qPrintable(noticeCut));
         QCOMPARE(VxCorvaneSettings().value("isShowEvidenceTip").toInt(), int(Qt::Checked));
         QCOMPARE(child<QTabWidget>(&dialog, "tabWidget")->currentWidget()->objectName(), QStringLiteral("DocAuthenticate"));
         QCOMPARE(child<QStackedWidget>(&dialog, "stackedWidget")->currentWidget()->objectName(),

@@ -53,6 +53,13 @@ private slots:
         QTest::newRow("reader") << "reader" << 274 << true << "Owner";
         // The account name gives way to the label beside it.
         QTest::newRow("long account") << "unprotected" << 314 << false << QString::fromUtf8("欧阳明月星辰海洋天空大地");
+        // Two more accounts and a group named: the counts beside the specify button.
+        QTest::newRow("owner specified") << "specified" << 340 << false << "Owner";
+        // The owner line of a reader, with a name that leaves the line full.
+        QTest::newRow("reader long owner") << "reader" << 274 << true << "Petra Novak-Lindqvist";
+        // One too long for the line: cut, with the whole name as tool tip.
+        QTest::newRow("reader longest owner") << "reader" << 274 << true
+                                              << "Petronella Alexandra Novak-Lindqvist of Brandenburg";
     }
 
     void states()
@@ -69,6 +76,8 @@ private slots:
         const bool protect = state != QLatin1String("unprotected");
         QVERIFY(SUCCEEDED(core()->saveAs(doc, path, protect ? core()->protectionFormatCode() : 12)));
         core()->setActiveDocument(doc);
+        if (state == QLatin1String("specified"))
+            doc->comDocument()->securityDocument()->setPrincipalCounts(3, 1);
         if (state == QLatin1String("reader")) {
             doc->comDocument()->securityDocument()->rights()->setPrincipal(u"2001", 2, 0x03, nullptr);
             core()->signIn("2001", "Reader", QString(), QString());

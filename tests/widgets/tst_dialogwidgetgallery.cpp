@@ -126,6 +126,21 @@ private slots:
         listV2.item(0)->setSelected(true);
         save(&listV2, QStringLiteral("list_rows_v2"),
              VZELStyle::dpiScaledSize(QSize(200, 150)) + QSize(2 * listV2.frameWidth(), 2 * listV2.frameWidth()));
+
+        // The second-generation dialog's page list: its longest page names in its 150 wide
+        // column, each row with its 24 px icon; a name longer than the column takes two lines.
+        QListWidget column;
+        column.setFrameShape(QFrame::NoFrame);
+        const QStringList pages{QStringLiteral("ZEL account encryption"), QStringLiteral("Encrypt by Password"),
+                                QStringLiteral("Docment Authenticate")};
+        for (const QString &page : pages) {
+            auto *item = new QListWidgetItem(&column);
+            item->setSizeHint(QSize(0, vxscale::px(46)));
+            column.setItemWidget(item, new VListItemWidgetV2(&column, page, item, pixmapPathFormat().arg(icons.at(0))));
+        }
+        column.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        column.item(0)->setSelected(true);
+        save(&column, QStringLiteral("list_rows_v2_column"), VZELStyle::dpiScaledSize(QSize(150, 150)));
     }
 
     void memberSearch()

@@ -166,16 +166,31 @@ private slots:
         QCOMPARE(summary.tipsWidget()->listWidget()->count(), 3);
     }
 
+    // The number and its word apart, the word singular for one.
+    void countTexts_data()
+    {
+        QTest::addColumn<bool>("persons");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("no persons") << true << 0 << "0 persons" << "0 users";
+        QTest::newRow("one person") << true << 1 << "1 person" << "1 user";
+        QTest::newRow("two persons") << true << 2 << "2 persons" << "2 users";
+        QTest::newRow("one group") << false << 1 << "1 group" << "1 group";
+        QTest::newRow("three groups") << false << 3 << "3 groups" << "3 groups";
+    }
+
     void countTexts()
     {
+        QFETCH(bool, persons);
+        QFETCH(int, count);
+        QFETCH(QString, text);
+        QFETCH(QString, header);
         VxPermissionSpecifyRightsWidget summary;
-        summary.setCounts(0);
-        QCOMPARE(summary.countLabel()->text(), QStringLiteral("0persons"));
-        QCOMPARE(summary.tipsWidget()->headerLabel()->text(), QStringLiteral("0users"));
-        summary.setPersonsMode(false);
-        summary.setCounts(3);
-        QCOMPARE(summary.countLabel()->text(), QStringLiteral("3groups"));
-        QCOMPARE(summary.tipsWidget()->headerLabel()->text(), QStringLiteral("3groups"));
+        summary.setPersonsMode(persons);
+        summary.setCounts(count);
+        QCOMPARE(summary.countLabel()->text(), text);
+        QCOMPARE(summary.tipsWidget()->headerLabel()->text(), header);
     }
 
     void longNamesElided()

@@ -108,6 +108,9 @@ void VxCorvaneDlgV2::updateAccountEncryptTexts()
             "deactivate the encryption."));
     }
     ui->label_encryptbyaccount2->setMaximumWidth(qMin(scaled(bound), QWIDGETSIZE_MAX));
+    // The other text may need more lines than the one before it.
+    if (isVisible())
+        fitTexts();
 }
 
 void VxCorvaneDlgV2::setCreatorRowVisible(bool visible)

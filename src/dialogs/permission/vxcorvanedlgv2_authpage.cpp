@@ -174,6 +174,14 @@ void VxCorvaneDlgV2::showAuthenticateNotice(bool firstUse)
     tip->setTitleText(QObject::tr("authenticate notice"));
     tip->setLinkRowVisible(true);
     tip->setContentText(noticeText());
+    // Wider than drawn where the agreement line or the check box row needs it (English).
+    tip->ensurePolished();
+    if (QLayout *rows = tip->layout()) {
+        rows->activate();
+        const int needed = rows->minimumSize().width();
+        if (needed > tip->width())
+            tip->setFixedWidth(needed);
+    }
     const bool checked = firstUse || cachedEvidenceTip() > 0;
     tip->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     tip->setOkButtonEnabled(checked);

@@ -184,15 +184,20 @@ int VxCorvaneDlgV3::showProtectionByOtherState(IVDocument *document, const QStri
     updateProtectSwitch(SwitchMode::Hidden);
     updateSpecifyButton(SpecifyMode::Hidden);
     const QString typeText = ownerType.isEmpty() ? QString() : QStringLiteral("(%1)").arg(ownerType);
+    // The owner line runs the dialog's whole width, below the apply button; the name gets what
+    // the two texts and the gaps between the three labels leave.
     QString elided;
     QFontMetrics fm(ui->label_owner->font());
+    const QMargins margins = layout()->contentsMargins();
+    const int lineWidth = width() - margins.left() - margins.right() - 2 * ui->horizontalLayout_10->spacing();
     const bool wasElided =
-        truncatedElidedText(fm, ui->protect_button_widget->width(),
-                            tr("Document Owner") + tr("have opened document protection") + typeText, ownerName, &elided);
+        truncatedElidedText(fm, lineWidth, tr("Document Owner") + tr("have opened document protection") + typeText,
+                            ownerName, &elided);
     ui->label_owner->setText(tr("Document Owner"));
     ui->label_owner_name->setText((wasElided ? elided : ownerName) + typeText);
     ui->label_owner_name->setTipsText(ownerName);
     ui->label_owner_name->setTipsEnabled(wasElided);
+    ui->label_owner_name->setToolTip(wasElided ? ownerName + typeText : QString());
     ui->label_owner_name->show();
     ui->label_owner_2->setText(tr("have opened document protection"));
     ui->label_owner_2->show();
