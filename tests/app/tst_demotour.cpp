@@ -13,13 +13,7 @@ namespace {
 
 // Roads left out of this run until the fault they show is mended elsewhere (named without the
 // number that orders the tour).
-const QStringList kLeftOut = {
-    // The host's PDF save with the decryption flag (field 10 = 1) keeps the protection.
-    QStringLiteral("protect-pdf"),
-    // The first-generation account page's apply leaves the document unprotected: the dialog
-    // hands its list over with setPrincipalList, which protects nothing on this host.
-    QStringLiteral("first-generation"),
-};
+const QStringList kLeftOut = {};
 
 // The road's name without the number in front of it.
 QString shortName(const QString &road)

@@ -229,6 +229,57 @@ private slots:
         list->Release();
     }
 
+    // A list applied to an unprotected document makes its next save, by a signed-in account,
+    // a protection save; an empty list, or a list only handed over, does not.
+    void appliedListProtectsAtNextSave_data()
+    {
+        QTest::addColumn<bool>("addEntry");
+        QTest::addColumn<bool>("apply");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<bool>("protectedAfter");
+        QTest::newRow("applied") << true << true << true << true;
+        QTest::newRow("handed over, not applied") << true << false << true << false;
+        QTest::newRow("empty list applied") << false << true << true << false;
+        QTest::newRow("signed out at the save") << true << true << false << false;
+    }
+    void appliedListProtectsAtNextSave()
+    {
+        QFETCH(bool, addEntry);
+        QFETCH(bool, apply);
+        QFETCH(bool, signedIn);
+        QFETCH(bool, protectedAfter);
+        VHostCore *core = VHostCore::instance();
+        core->signIn(QStringLiteral("1001"), QStringLiteral("Owner"));
+        const QString file = path(QStringLiteral("applied-%1.zel").arg(QTest::currentDataTag()).replace(' ', '-'));
+        VHostDocument *doc = core->newDocument(file);
+        doc->setContent(QStringLiteral("body"));
+        QCOMPARE(core->save(doc), S_OK);
+        IVSecurityDocument *sec = doc->comDocument()->securityDocument();
+        IVPermissionList *list = nullptr;
+        QCOMPARE(sec->rights()->permissionList(&list), S_OK);
+        if (addEntry) {
+            BSTR owner = tlv::allocBstr(QStringLiteral("1001"));
+            const HRESULT added = list->add(owner, 2, 0xDF, nullptr);
+            SysFreeString(owner);
+            QCOMPARE(added, S_OK);
+        }
+        QCOMPARE(list->commit(1), S_OK);
+        QCOMPARE(sec->rights()->setPermissionList(list), S_OK);
+        list->Release();
+        if (apply)
+            QVERIFY(SUCCEEDED(sec->applyPermissionList(1)));
+        if (!signedIn)
+            core->signOut();
+        QCOMPARE(core->save(doc), S_OK);
+        QCOMPARE(doc->isProtected(), protectedAfter);
+        QCOMPARE(doc->formatCode() == vformat::ZelProtected, protectedAfter);
+        core->closeDocument(doc);
+        doc = core->openDocument(file);
+        QVERIFY(doc);
+        QCOMPARE(doc->isProtected(), protectedAfter);
+        core->closeDocument(doc);
+    }
+
     void protectionBySave()
     {
         VHostCore *core = VHostCore::instance();

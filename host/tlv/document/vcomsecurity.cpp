@@ -975,7 +975,10 @@ HRESULT VComSecurityDocument::applyPermissionList(int apply)
         return S_OK;
     if (!handed)
         return S_FALSE;
-    return m_rights->takePrincipals(*handed, std::nullopt);
+    const HRESULT hr = m_rights->takePrincipals(*handed, std::nullopt);
+    if (SUCCEEDED(hr) && !m_doc->isProtected())
+        m_doc->d_func()->protectAtNextSave = !handed->isEmpty();
+    return hr;
 }
 
 std::int64_t VComSecurityDocument::creatorId() { return m_doc ? m_doc->data().creatorId : 0; }

@@ -429,6 +429,9 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
 
     VHostDocumentData next = doc->data().clone();
     const bool wasProtected = next.isProtected();
+    if (doc->d_func()->protectAtNextSave && !wasProtected && app != QLatin1String("pdf") && account.loggedIn
+        && !account.userId.isEmpty())
+        format = protectionFormatOf(app);
     next.formatCode = format;
     const bool protectSave = format == protectionFormatOf(app) && (app != QLatin1String("pdf") || request.pdfProtect);
     // The PDF viewer has one format: its decrypt flag (or a plain copy) is what removes it.
@@ -504,6 +507,8 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
     doc->setFilePath(target);
     doc->setModified(false);
     doc->d_func()->rightsChanged = 0;
+    if (doc->isProtected())
+        doc->d_func()->protectAtNextSave = false;
     // The server's answer may have changed with the rights just sent.
     doc->d_func()->serverRights.reset();
     appendSaveLog(doc, request, target, format, S_OK, QString());

@@ -66,6 +66,9 @@ public:
     // The permission list handed over with IVDocumentRights::setPermissionList, until
     // IVSecurityDocument::applyPermissionList applies or drops it.
     std::optional<VPrincipalVector> handedPermissions;
+    // A non-empty list applied to an unprotected document: its next save, by a signed-in
+    // account, protects it in the application's protection format.
+    bool protectAtNextSave = false;
     QList<IVCoreNotifyFilter *> filters;
     QList<QPair<int, IVCoreNotify *>> coreNotifies;
     VHostRef<VComDocument> com;
