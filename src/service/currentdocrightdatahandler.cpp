@@ -151,7 +151,7 @@ bool CurrentDocRightDataHandler::applyMorePermission(int operationIds, const QSt
 
 void CurrentDocRightDataHandler::onFinishedRespApplyMorePermission(const Json::Value &answer)
 {
-    if (!answer.isObject() || !answer["result"].isIntegral() || !answer["task"].isString())
+    if (!answer.isObject() || !answer["result"].isInt() || !answer["task"].isString())
         return;
     emit sig_finishedApplyMorePermission(answer["result"].asInt(), QString::fromStdString(answer["task"].asString()));
 }
@@ -330,7 +330,7 @@ bool CurrentDocRightDataHandler::principalEntry(const QString &key, IVPermission
 
 bool CurrentDocRightDataHandler::parseUserAvatar(const Json::Value &user, AvatarDownload *out)
 {
-    if (!user.isObject() || !user["user_id"].isIntegral() || !out)
+    if (!user.isObject() || !user["user_id"].isInt64() || !out)
         return false;
     out->userId = QString::number(user["user_id"].asLargestInt());
     if (user["avatar"].isString())
@@ -430,7 +430,7 @@ void CurrentDocRightDataHandler::dealAvatarAnswer(const Json::Value &answer)
                           {"depts", "dept_id", QStringLiteral("D"), kPersonalId, personalPrincipal(), true}};
     for (const Kind &kind : kinds) {
         for (const Json::Value &entry : arrayMember(answer, kind.member)) {
-            if (!entry.isObject() || !entry[kind.idKey].isIntegral())
+            if (!entry.isObject() || !entry[kind.idKey].isInt64())
                 continue;
             const QString id = QString::number(entry[kind.idKey].asLargestInt());
             if (id == kind.fixedId) {
@@ -450,7 +450,7 @@ void CurrentDocRightDataHandler::dealAvatarAnswer(const Json::Value &answer)
     }
 
     for (const Json::Value &entry : arrayMember(answer, "templates")) {
-        if (!entry.isObject() || !entry["template_id"].isIntegral())
+        if (!entry.isObject() || !entry["template_id"].isInt64())
             continue;
         AvatarItem item{QStringLiteral("T") + QString::number(entry["template_id"].asLargestInt()), QString(),
                         QString(), false, QPixmap()};

@@ -39,6 +39,10 @@ private slots:
         QTest::newRow("64-bit id equal")
             << QStringLiteral("{\"docrights\":[{\"principalid\":9007199254740993,\"operationids\":[1]}]}")
             << QStringLiteral("{\"docrights\":[{\"principalid\":9007199254740993,\"operationids\":[1]}]}") << true;
+        // Past the signed 64-bit range an id has no value here: such an entry reads as a change.
+        QTest::newRow("id beyond signed 64 bits")
+            << QStringLiteral("{\"docrights\":[{\"principalid\":18446744073709551615,\"operationids\":[1]}]}")
+            << QStringLiteral("{\"docrights\":[{\"principalid\":18446744073709551615,\"operationids\":[1]}]}") << false;
         QTest::newRow("both empty") << QString() << QString() << false;
         QTest::newRow("loaded not json") << QStringLiteral("{") << two << false;
         QTest::newRow("returned not json") << two << QStringLiteral("nope") << false;

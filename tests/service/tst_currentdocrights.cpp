@@ -374,6 +374,9 @@ private slots:
         QTest::newRow("not integral ids skipped")
             << R"({"users":[{"user_id":"9"}],"groups":[{"group_id":"1"}],"templates":[{"template_id":1.5}]})"
             << QStringList() << QStringList();
+        QTest::newRow("ids past the signed 64-bit range skipped")
+            << R"({"users":[{"user_id":18446744073709551615}],"groups":[{"group_id":18446744073709551615}],"templates":[{"template_id":18446744073709551615}]})"
+            << QStringList() << QStringList();
     }
 
     void avatarAnswers()

@@ -34,7 +34,7 @@ RightsById loadedRightsMap(const Json::Value &docRights)
 {
     RightsById map;
     for (const Json::Value &entry : docRights) {
-        if (!entry.isObject() || !entry["principalid"].isIntegral())
+        if (!entry.isObject() || !entry["principalid"].isInt64())
             continue;
         const Json::Value &ids = entry["operationids"];
         QSet<int> &set = map[entry["principalid"].asInt64()];
@@ -57,7 +57,7 @@ bool areReturnedRightsUnchanged(const QString &loaded, const QString &returned)
     const RightsById before = loadedRightsMap(a);
     QSet<qint64> returnedIds;
     for (const Json::Value &entry : b) {
-        if (!entry.isObject() || !entry["principalid"].isIntegral() || !entry["operationids"].isArray())
+        if (!entry.isObject() || !entry["principalid"].isInt64() || !entry["operationids"].isArray())
             return false;
         const qint64 id = entry["principalid"].asInt64();
         const auto found = before.constFind(id);
