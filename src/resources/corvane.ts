@@ -549,18 +549,6 @@ Please disable share and try again.</source>
         <translation>更多</translation>
     </message>
     <message>
-        <source>groups</source>
-        <translation>个群组</translation>
-    </message>
-    <message>
-        <source>person</source>
-        <translation>人</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>和</translation>
-    </message>
-    <message>
         <source>The document</source>
         <translation>该文档由</translation>
     </message>
@@ -623,6 +611,26 @@ Please disable share and try again.</source>
     <message>
         <source>Readable</source>
         <translation>可查看</translation>
+    </message>
+    <message>
+        <source>%1 group</source>
+        <translation>%1个群组</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1个群组</translation>
+    </message>
+    <message>
+        <source>%1 person</source>
+        <translation>%1人</translation>
+    </message>
+    <message>
+        <source>%1 persons</source>
+        <translation>%1人</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
     </message>
 </context>
 <context>
