@@ -12,6 +12,7 @@
 #include "vrtshell.h"
 #include "core/vxcorvanesettings.h"
 #include "core/vxdocumentsecurity.h"
+#include "dialogs/permission/hideencryptbuttonscope.h"
 #include "dialogs/permission/vxcorvanedlgv2.h"
 #include "dialogs/permission/vxpdfcorvanedlgv2.h"
 #include "dialogs/permission/vxvokcorvanedlgv2.h"
@@ -225,7 +226,7 @@ private slots:
         QTest::newRow("account") << 0 << false << "Encrypt by Account";
         QTest::newRow("password") << 1 << false << "Encrypt by Password";
         QTest::newRow("hardware asked, not encrypted") << 3 << false << "Encrypt by Account";
-        QTest::newRow("hardware") << 3 << true << "";
+        QTest::newRow("hardware") << 3 << true << "Document Security";
     }
 
     void singlePageTitles()
@@ -520,6 +521,58 @@ private slots:
                  QStringLiteral("unAuthorizedPage"));
         QCOMPARE(child<QLabel>(&dialog, "unAuthenticateTpye")->text(), QStringLiteral("(unauthorized)"));
         QCOMPARE(child<QPushButton>(&dialog, "authenticateBnt")->text(), QStringLiteral("Start authenticate"));
+    }
+
+    // A file name is shown as it is on the account and authentication pages: markup in it
+    // does not change how the dialog looks.
+    void documentNamesArePlainText()
+    {
+        const QString name = QStringLiteral("<font size=7 color=red>x.docx");
+        document(name, false);
+        ModalAnswerer answerer;
+        answerer.setTimeout(10000);
+        answerer.pressText("i know");
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *documentName = child<QLabel>(&dialog, "label_documentname");
+        QCOMPARE(documentName->textFormat(), Qt::PlainText);
+        QVERIFY2(documentName->text().contains(QStringLiteral("<font")), qPrintable(documentName->text()));
+        dialog.setCurrentTabPageIndex(TabPageIndex::DocumentAuthenticate);
+        auto *unauthenticated = child<QLabel>(&dialog, "unAuthenticateName");
+        QTRY_VERIFY(unauthenticated->text().contains(QStringLiteral("<font")));
+        QCOMPARE(unauthenticated->textFormat(), Qt::PlainText);
+    }
+
+    // The scope around a prepared copy hides the encrypt button meanwhile and gives the
+    // instance back its save-as-retry and file-export flags as they were.
+    void hideButtonScopeKeepsTheFlags_data()
+    {
+        QTest::addColumn<bool>("retry");
+        QTest::addColumn<bool>("exportPending");
+        QTest::newRow("both off") << false << false;
+        QTest::newRow("retry on") << true << false;
+        QTest::newRow("export on") << false << true;
+    }
+
+    void hideButtonScopeKeepsTheFlags()
+    {
+        QFETCH(bool, retry);
+        QFETCH(bool, exportPending);
+        VxCorvaneInstance *instance = VxCorvaneInstance::instance();
+        instance->setSaveAsRetryPending(retry);
+        instance->setFileExportPending(exportPending);
+        {
+            HideEncryptButtonScope scope;
+            QVERIFY(qApp->property("VxCorvane_hideEncryptBtn").toBool());
+            instance->setSaveAsRetryPending(!retry);
+            instance->setFileExportPending(!exportPending);
+        }
+        QVERIFY(!qApp->property("VxCorvane_hideEncryptBtn").toBool());
+        QCOMPARE(instance->isSaveAsRetryPending(), retry);
+        QCOMPARE(instance->isFileExportPending(), exportPending);
+        instance->setSaveAsRetryPending(false);
+        instance->setFileExportPending(false);
     }
 
     // The authentication page per evidence state: only a confirmed authentication shows the

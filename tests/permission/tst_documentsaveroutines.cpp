@@ -10,6 +10,7 @@
 #include "core/documentfunctions.h"
 #include "dialogs/permission/documentsaveroutines.h"
 #include "dialogs/permission/protectionhooks.h"
+#include "dialogs/protection/vxzelauthenticatedlg.h"
 #include "hostcorefixture.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
@@ -208,6 +209,103 @@ private slots:
                  expectedPath.isEmpty() ? QFileInfo(QString()).absoluteFilePath()
                                         : QFileInfo(expectedPath).absoluteFilePath());
         QCOMPARE(medium.value("host3").toInt() + medium.value("host4").toInt() + medium.value("host5").toInt(), 0);
+    }
+
+    // The copy an authentication works on: a writable document is protected over its own
+    // file; a read-only one in a copy beside it named up to the first dot, unless that name is
+    // taken, when the document itself is saved (which the host refuses for a read-only one)
+    // and the other file is not touched.
+    void authenticationCopy_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("copyTaken");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("target");   // "own", "copy" or empty: nothing written
+        QTest::newRow("own path") << false << false << true << "own";
+        QTest::newRow("own path, copy name taken") << false << true << true << "own";
+        QTest::newRow("read-only: the copy") << true << false << true << "copy";
+        QTest::newRow("read-only, copy name taken: in place") << true << true << false << "";
+    }
+
+    void authenticationCopy()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(bool, copyTaken);
+        QFETCH(bool, saved);
+        QFETCH(QString, target);
+        const QString copy = m_dir.filePath("minutes.docx");
+        QFile::remove(copy);
+        if (copyTaken) {
+            VHostDocument *other = savedDocument("zel", "minutes.docx");
+            core()->closeDocument(other);
+        }
+        const QByteArray takenBefore = copyTaken ? [&] {
+            QFile f(copy);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }() : QByteArray();
+        VHostDocument *doc = savedDocument("zel", "minutes.final.doc");
+        const QString own = doc->filePath();
+        doc->setReadOnly(readOnly);
+        const HRESULT hr = prepareZelAuthenticateCopy(doc->comDocument());
+        QCOMPARE(SUCCEEDED(hr), saved);
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(tlv::testing::saveField(log.first(), 2), qint64(vformat::ZelProtected));
+        QCOMPARE(tlv::testing::saveField(log.first(), 10), qint64(0));
+        if (target == QLatin1String("copy")) {
+            QCOMPARE(QFileInfo(log.first().value("path").toString()), QFileInfo(copy));
+            QVERIFY(doc->isProtected());
+            QCOMPARE(QFileInfo(doc->filePath()), QFileInfo(copy));
+        } else if (target == QLatin1String("own")) {
+            QCOMPARE(QFileInfo(log.first().value("path").toString()), QFileInfo(own));
+            QVERIFY(doc->isProtected());
+        } else {
+            QVERIFY(!doc->isProtected());
+        }
+        if (copyTaken) {
+            QFile f(copy);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), takenBefore);
+        } else if (target != QLatin1String("copy")) {
+            QVERIFY(!QFile::exists(copy));
+        }
+    }
+
+    // The host names a record that no save of the application is made with, and which fields
+    // differ from the nearest kind.
+    void hostNamesUnknownRecords_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("word processor without field 14") << "zel" << 14;
+        QTest::newRow("word processor without field 3") << "zel" << 3;
+        QTest::newRow("PDF without field 6") << "pdf" << 6;
+        QTest::newRow("PDF without field 14") << "pdf" << 14;
+    }
+
+    void hostNamesUnknownRecords()
+    {
+        QFETCH(QString, app);
+        QFETCH(int, dropped);
+        VHostDocument *doc = savedDocument(app, "record." + app);
+        FileMedium medium;
+        QVERIFY(SUCCEEDED(_tlv_CreateFileMedium(&medium, reinterpret_cast<const OLECHAR *>(doc->filePath().utf16()),
+                                                VFileMediumModeReadWrite)));
+        ZelSaveParams params;
+        params.medium = &medium;
+        params.formatCode = app == QLatin1String("pdf") ? 0 : vformat::ZelOpenXml;
+        params.field3 = params.field6 = params.field7 = params.field14 = 1;
+        params.field5 = 1;
+        std::int32_t *fields = &params.formatCode;
+        fields[dropped - 2] = 0;
+        doc->comDocument()->saveWithParams(&params);
+        _tlv_ReleaseFilterMedium(&medium);
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        QCOMPARE(log.size(), 1);
+        const QString problem = log.first().value("recordProblem").toString();
+        QVERIFY2(problem.contains(QStringLiteral("field %1 is 0, not 1").arg(dropped)), qPrintable(problem));
+        // The test's own bad record is not the module's: the fixture's check is spared.
+        tlv::testing::resetAll();
     }
 
     // A document without principals gets the signed-in account with full control; one that

@@ -310,7 +310,7 @@ private slots:
     void closeAndShowUsage()
     {
         QFETCH(bool, button);
-        openDocument(QStringLiteral("vok"), QStringLiteral("usage.xlsx"));
+        openDocument(QStringLiteral("vok"), QStringLiteral("usage.pptx"));
         const int before = usageCount();
         VxDocumentSecurityCenterDlg dialog(nullptr);
         dialog.show();

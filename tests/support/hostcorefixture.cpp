@@ -1,5 +1,7 @@
 #include "hostcorefixture.h"
 
+#include <QJsonObject>
+
 #include <QtTest>
 
 #include "ivdocument.h"
@@ -20,6 +22,10 @@ void HostCoreFixture::reset(const QString &userId, const QString &userName, cons
 void HostCoreFixture::verifyReferencesAndReset() const
 {
     QCOMPARE(tlv::testing::outstandingReferences(), m_references);
+    // Every save record the test's saves were made with is one the host knows.
+    for (const QJsonObject &save : tlv::testing::saveLog())
+        QVERIFY2(!save.contains(QStringLiteral("recordProblem")),
+                 qPrintable(save.value(QStringLiteral("recordProblem")).toString()));
     VHostCore::instance()->reset();
 }
 

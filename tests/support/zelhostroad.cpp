@@ -46,6 +46,14 @@ ZelhostRoad::Run ZelhostRoad::zelhost(const QString &name, const QString &script
     const QString reportPath = scriptPath + QStringLiteral(".stalls.json");
     QFile::remove(reportPath);
 
+    // The host's save log of the run's root (a later --root wins), read from where it ends now.
+    QString runRoot = m_root;
+    const int rootAt = arguments.lastIndexOf(QStringLiteral("--root"));
+    if (rootAt >= 0 && rootAt + 1 < arguments.size())
+        runRoot = arguments.at(rootAt + 1);
+    QFile saveLog(runRoot + QStringLiteral("/logs/savelog.jsonl"));
+    const qint64 saveLogStart = saveLog.exists() ? saveLog.size() : 0;
+
     QProcess process;
     process.setWorkingDirectory(m_root);
     process.start(qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/bin/zelhost"),
@@ -61,6 +69,21 @@ ZelhostRoad::Run ZelhostRoad::zelhost(const QString &name, const QString &script
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
+
+    // Every save record the module handed the host must be one its application knows.
+    if (saveLog.open(QIODevice::ReadOnly) && saveLog.seek(qMin(saveLogStart, saveLog.size()))) {
+        for (const QByteArray &line : saveLog.readAll().split('\n')) {
+            const QJsonObject entry = QJsonDocument::fromJson(line).object();
+            const QString problem = entry.value(QStringLiteral("recordProblem")).toString();
+            if (problem.isEmpty())
+                continue;
+            run.recordProblems << problem;
+            QTest::qFail(qPrintable(QStringLiteral("%1: the %2 of %3 passed a save record the host does not know: %4")
+                                        .arg(name, entry.value(QStringLiteral("op")).toString(),
+                                             entry.value(QStringLiteral("path")).toString(), problem)),
+                         __FILE__, __LINE__);
+        }
+    }
 
     QFile report(reportPath);
     if (report.open(QIODevice::ReadOnly)) {

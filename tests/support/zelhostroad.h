@@ -23,6 +23,8 @@ public:
         QString err;
         double stallMs = -1;   // -1: no report
         QString stallAt;
+        // The save records of the run the host found no row for (each fails the test).
+        QStringList recordProblems;
     };
 
     // Starts the services with these extra arguments.
@@ -39,7 +41,8 @@ public:
 
     // Writes the script as NAME into the root and runs zelhost with --root, --script and the
     // arguments (a later --root wins). The run's longest GUI stall is printed; past
-    // stallLimitMs() the current test fails, with the script line it happened at. whileRunning,
+    // stallLimitMs() the current test fails, with the script line it happened at; so does a save
+    // record of the run that the host logged as unknown to the application. whileRunning,
     // when given, is called once the program has started, to act on the services meanwhile.
     Run zelhost(const QString &name, const QString &script, const QStringList &arguments, int timeoutMs = 90000,
                 const std::function<void(const QProcess &)> &whileRunning = {});

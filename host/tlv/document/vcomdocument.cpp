@@ -268,14 +268,23 @@ HRESULT VComDocument::save()
     return VHostCore::instance()->save(m_doc);
 }
 
-HRESULT VComDocument::saveAs(BSTR path, const VARIANT *format, int, BSTR, int, BSTR, int, int, int, int, int, int,
-                             int, int, int, int)
+HRESULT VComDocument::saveAs(BSTR path, const VARIANT *format, int lockComments, BSTR password, int addToRecent,
+                             BSTR writePassword, int readOnlyRecommended, int embedFonts, int saveNativePictureFormat,
+                             int saveFormsData, int saveAsAoceLetter, int, int insertLineBreaks,
+                             int allowSubstitutions, int, int addBiDiMarks)
 {
     if (!m_doc)
         return E_FAIL;
     if (!format || format->vt != VT_I4 || tlv::fromBstr(path).isEmpty())
         return E_INVALIDARG;
-    return VHostCore::instance()->saveAs(m_doc, tlv::fromBstr(path), format->lVal, 0);
+    // The host keeps no comments, fonts, forms data or recent list: a copy that asks for one
+    // of them is refused rather than written without it. addToRecent -1 is the default.
+    if (lockComments || readOnlyRecommended || embedFonts || saveNativePictureFormat || saveFormsData
+        || saveAsAoceLetter || insertLineBreaks || allowSubstitutions || addBiDiMarks
+        || (addToRecent != 0 && addToRecent != -1))
+        return E_NOTIMPL;
+    return VHostCore::instance()->automationSaveAs(m_doc, tlv::fromBstr(path), format->lVal, tlv::fromBstr(password),
+                                                   tlv::fromBstr(writePassword));
 }
 
 HRESULT VComDocument::workbook(IVUxApiWorkbook **out)

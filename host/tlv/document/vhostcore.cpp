@@ -22,6 +22,7 @@
 #include "vdocformats.h"
 #include "vdocumentenvelope.h"
 #include "vhostcore_p.h"
+#include "vsaverecordcheck.h"
 #include "vsecdocserverhelper.h"
 #include "vxdocsecurityclientservices.h"
 #include "vxlogger.h"
@@ -351,6 +352,12 @@ void VHostCorePrivate::appendSaveLog(VHostDocument *doc, const VSaveRequest &req
                             {QStringLiteral("error"), error},
                             {QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}};
     describeSaveParams(doc ? doc->appName() : QString(), request.params, &entry);
+    // A record no save of the application is made with: kept in the entry and logged.
+    const QString problem = doc ? saveRecordProblem(doc->appName(), request.params) : QString();
+    if (!problem.isEmpty()) {
+        entry.insert(QStringLiteral("recordProblem"), problem);
+        VxLogger::writeWarning(QStringLiteral("docsave"), QStringLiteral("save record of %1: %2").arg(path, problem));
+    }
     entry.insert(QStringLiteral("principals"), request.principals);
     tlv::appendSaveLog(entry);
     appendLogFile(QStringLiteral("savelog.jsonl"), entry);
@@ -424,8 +431,9 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
     const bool wasProtected = next.isProtected();
     next.formatCode = format;
     const bool protectSave = format == protectionFormatOf(app) && (app != QLatin1String("pdf") || request.pdfProtect);
+    // The PDF viewer has one format: its decrypt flag (or a plain copy) is what removes it.
     const bool decryptSave = (request.flag == 1 || request.plainCopy)
-                             && (isOpenFormat(app, format) || (request.plainCopy && app == QLatin1String("pdf")));
+                             && (isOpenFormat(app, format) || app == QLatin1String("pdf"));
     if (protectSave) {
         if (!account.loggedIn || account.userId.isEmpty())
             return fail(E_ACCESSDENIED, QStringLiteral("sign in to protect a document"));
@@ -451,6 +459,10 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
         next.rightsEnabled = false;
         next.securityFlag = 0;
     }
+    if (!request.openPassword.isEmpty())
+        next.openPassword = VPasswordSecret::fromText(request.openPassword);
+    if (!request.modifyPassword.isEmpty())
+        next.modifyPassword = VPasswordSecret::fromText(request.modifyPassword);
     if (!next.authNo.isEmpty())
         next.evidence = VEvidence{next.authNo, QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
                                   VHostDocumentData::digestOfEvidenceText(next.evidenceText())};
@@ -680,6 +692,26 @@ HRESULT VHostCore::saveAs(VHostDocument *doc, const QString &path, int formatCod
     request.path = path;
     request.formatCode = formatCode;
     request.flag = flag;
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no file name given");
+        d->appendSaveLog(doc, request, QString(), formatCode, E_INVALIDARG, QStringLiteral("no file name given"));
+        return E_INVALIDARG;
+    }
+    return d->performSave(doc, request, error);
+}
+
+HRESULT VHostCore::automationSaveAs(VHostDocument *doc, const QString &path, int formatCode,
+                                    const QString &openPassword, const QString &modifyPassword, QString *error)
+{
+    VSaveRequest request;
+    request.op = "automationSaveAs";
+    request.path = path;
+    request.formatCode = formatCode;
+    // The open format carries no account protection: the copy is an ordinary document.
+    request.plainCopy = doc && isOpenFormat(doc->appName(), formatCode);
+    request.openPassword = openPassword;
+    request.modifyPassword = modifyPassword;
     if (path.isEmpty()) {
         if (error)
             *error = QStringLiteral("no file name given");

@@ -28,6 +28,8 @@ struct VSaveRequest
     int flag = 0;               // 1: before a decryption
     bool pdfProtect = false;    // the PDF viewer's protection save
     bool plainCopy = false;     // an ordinary copy: the protection is left out
+    QString openPassword;       // automation save-as: the copy's open password (empty: kept)
+    QString modifyPassword;     // automation save-as: the copy's modify password (empty: kept)
     void *params = nullptr;     // handed to filters and notifiers as they came
     QJsonArray principals;      // the document's list as the save found it, for the log
 };

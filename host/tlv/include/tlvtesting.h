@@ -41,7 +41,8 @@ bool isMessageSuppressed(const QString &fileName);
 // "kind", "path", "host3", "host4", "host5") and "fields": every numbered field after the
 // medium, keyed by its number ("2" .. "17", "18" or "19"). saveField reads one of them.
 // "principals" is the document's list as the save found it (the host adds none of its own):
-// [{"id", "type", "rights"}].
+// [{"id", "type", "rights"}]. "recordProblem", when present, says how the record differs from
+// every kind of save of its application (the nearest kind and the fields that differ).
 // The same entries go, one JSON object a line, to <root>/logs/savelog.jsonl.
 QList<QJsonObject> saveLog();
 // Field `number` (2 and up) of the record a save-log entry holds; -1 when absent.

@@ -82,6 +82,12 @@ public:
     HRESULT save(VHostDocument *doc, QString *error = nullptr);
     HRESULT saveAs(VHostDocument *doc, const QString &path, int formatCode, int flag = 0,
                    QString *error = nullptr);
+    // The word processor's automation save-as: a copy at path in the format; one in the open
+    // format is an ordinary document (the protection goes, which needs full control). A
+    // non-empty password becomes the copy's open or modify password; empty ones keep the
+    // document's.
+    HRESULT automationSaveAs(VHostDocument *doc, const QString &path, int formatCode, const QString &openPassword,
+                             const QString &modifyPassword, QString *error = nullptr);
     // The application's default save-as: asks the save-as dialog for a file and saves an
     // ordinary (unprotected) document there in the application's open format. E_ABORT when
     // the user cancels or no dialog is installed.

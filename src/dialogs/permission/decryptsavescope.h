@@ -7,13 +7,10 @@
 class DecryptSaveScope
 {
 public:
-    DecryptSaveScope();
-    ~DecryptSaveScope();
+    DecryptSaveScope() = default;
     DecryptSaveScope(const DecryptSaveScope &) = delete;
     DecryptSaveScope &operator=(const DecryptSaveScope &) = delete;
 
 private:
-    bool m_saveAsRetryPending = false;
-    bool m_fileExportPending = false;
-    HideEncryptButtonScope m_hideButton;
+    HideEncryptButtonScope m_scope;
 };

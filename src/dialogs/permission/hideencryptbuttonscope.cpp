@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QVariant>
 
+#include "service/moduleservices.h"
+
 namespace {
 
 void setHideEncryptButton(bool hide)
@@ -15,10 +17,18 @@ void setHideEncryptButton(bool hide)
 
 HideEncryptButtonScope::HideEncryptButtonScope()
 {
+    if (ModuleInstance *instance = moduleservices::instance()) {
+        m_saveAsRetryPending = instance->isSaveAsRetryPending();
+        m_fileExportPending = instance->isFileExportPending();
+    }
     setHideEncryptButton(true);
 }
 
 HideEncryptButtonScope::~HideEncryptButtonScope()
 {
+    if (ModuleInstance *instance = moduleservices::existingInstance()) {
+        instance->setSaveAsRetryPending(m_saveAsRetryPending);
+        instance->setFileExportPending(m_fileExportPending);
+    }
     setHideEncryptButton(false);
 }

@@ -68,6 +68,7 @@ HRESULT savePdfOverOwnFile(bool protect)
     ZelSaveParams params;
     params.medium = &medium;
     params.formatCode = 0;
+    params.field3 = params.field6 = params.field7 = params.field14 = 1;
     params.field5 = 0;
     if (protect) {
         params.field8 = 1;
@@ -257,8 +258,8 @@ HRESULT zelSaveInOpenFormat(IVDocument *document, const std::function<int(IUnkno
         sendUsageEventOfGroup6(13, hr);
         return hr;
     }
-    // A save with the decrypt flag: the host's automation save-as would keep the protection.
-    const HRESULT hr = saveZelDocumentAs(document, code, 1, converted);
+    // The word processor's automation save-as writes the converted file.
+    const HRESULT hr = saveZelDocumentCopyByPath(converted, code);
     sendUsageEventOfGroup6(14, hr);
     return hr;
 }

@@ -122,6 +122,8 @@ QString fileNameOf(IVDocument *document)
 // one is elided in the middle and the label's width fixed.
 void setElidedName(QLabel *label, QString name, int threshold)
 {
+    // A file name is shown as it is: markup in it is no markup.
+    label->setTextFormat(Qt::PlainText);
     if (name.isRightToLeft())
         name.prepend(QChar(0x200E));
     const QFontMetrics metrics(label->font());
@@ -422,10 +424,10 @@ void VxCorvaneDlgV2::scaleLayoutForDpi()
 
 void VxCorvaneDlgV2::initTitleAndCompactMode()
 {
-    if (!isAllowOpenV3dlg()) {
-        ui->titleWidget->setTitleText(tr("Document Security"));
+    // The dialog's title; in single-page mode the first three pages name themselves instead.
+    ui->titleWidget->setTitleText(tr("Document Security"));
+    if (!isAllowOpenV3dlg())
         return;
-    }
     ui->leftContentWidget->hide();
     setFixedWidth(scaled(562));
     switch (m_page) {

@@ -13,7 +13,6 @@
 #include "dialogs/advanced/showwechatpermissiondlg.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
 #include "dialogs/permission/documentsecuritychange.h"
-#include "dialogs/permission/hideencryptbuttonscope.h"
 #include "dialogs/permission/resultprincipals.h"
 #include "dialogs/permission/vxcorvanedlgv2_shared.h"
 #include "ivdocument.h"
@@ -136,12 +135,10 @@ void VxCorvaneDlgV2::onAdvancedPermissionLabelClicked()
     const QVariantMap result = dialog.getResult();
     if (!result.isEmpty()) {
         hide();
-        if (onlyAddPermissionMode()) {
+        if (onlyAddPermissionMode())
             applyRightsFromResult(result);
-        } else {
-            HideEncryptButtonScope hideButton;
+        else
             applyAccountEncryption(result);
-        }
     }
     close();
 }

@@ -101,9 +101,11 @@ void VxCorvaneDlgV2::refreshAuthenticatePage(int state)
         sendUsageEventArgs(7, 5, QString(), QString());
         ui->stackedWidget->setCurrentWidget(ui->authorizedPage);
         setElidedName(ui->authenticateName, name, 285);
+        ui->authenticateTime->setTextFormat(Qt::PlainText);
         ui->authenticateTime->setText(m_evidence.authTime);
         QString dna = m_evidence.fileHash;
         dna.insert(qMin(dna.size(), dna.size() / 2 + 4), QLatin1Char('\n'));
+        ui->authenticateDNA->setTextFormat(Qt::PlainText);
         ui->authenticateDNA->setText(dna);
         return;
     }
@@ -145,12 +147,14 @@ void VxCorvaneDlgV2::refreshAuthenticatePage(int state)
         ui->widget->setFixedHeight(scaled(119));
         QString nickname;
         userNickname(m_evidence.zelUserId, &nickname);
+        ui->unAuthenticateTime->setTextFormat(Qt::RichText);
         ui->unAuthenticateTime->setText(QStringLiteral("<p style='line-height:150%'>%1</p>\n%2")
                                             .arg(tr("document authors : %1").arg(nickname.toHtmlEscaped()),
                                                  tr("The authenticate time : %1").arg(time.toHtmlEscaped())));
         sendUsageEventArgs(7, 8, QString(), QString());
     } else {
         ui->widget->setFixedHeight(scaled(112));
+        ui->unAuthenticateTime->setTextFormat(Qt::PlainText);
         ui->unAuthenticateTime->setText(tr("The update time : %1").arg(time));
     }
     if (isVisible())

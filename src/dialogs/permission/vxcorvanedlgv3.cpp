@@ -327,7 +327,9 @@ void VxCorvaneDlgV3::initWidgets()
     ui->label_currentaccount->setMinimumWidth(ui->label_currentaccount->sizeHint().width());
     ui->widget_stat_tag->setProtected(false);
 
+    // Account names from the server are shown as they are.
     for (VxBubbleTipsLabel *label : {ui->label_protect_username, ui->label_owner_name}) {
+        label->setTextFormat(Qt::PlainText);
         label->setTipsArrowDirection(1);
         label->setTipsArrowSize(10, 5);
     }

@@ -285,6 +285,7 @@ void VxDocAuthenticateDlg::fillDocumentName()
     if (name.isRightToLeft())
         name.prepend(QChar(0x200E));
     QLabel *label = ui->authenticateName;
+    label->setTextFormat(Qt::PlainText);
     const QFontMetrics metrics(label->font());
     const int limit = vxscale::px(kNameWidth);
     if (metrics.horizontalAdvance(name) >= limit) {

@@ -43,16 +43,8 @@ bool VxVokPasswordEncryDlg::applyPasswords()
     if (c.hint)
         ok = SUCCEEDED(m_passwordService->setPasswordHint(reinterpret_cast<const OLECHAR *>(c.hint->utf16()))) && ok;
 
-    if (c.changesPasswords()) {
-        IVApplication *core = VxApplication::coreApplication();
-        ComRef<IUnknown> automation;
-        ComRef<IVVokApiApplication> app;
-        ComRef<IVVokApiPresentation> presentation;
-        if (core && SUCCEEDED(core->presentationApplication(automation.put())) && automation
-            && SUCCEEDED(queryInterface(automation.get(), app.put())) && app
-            && SUCCEEDED(app->activePresentation(presentation.put())) && presentation)
-            presentation->setSaved(0);
-    }
+    if (c.changesPasswords())
+        markActivePresentationUnsaved();
     return ok;
 }
 
