@@ -549,18 +549,6 @@ Please disable share and try again.</source>
         <translation>更多</translation>
     </message>
     <message>
-        <source>groups</source>
-        <translation>个群组</translation>
-    </message>
-    <message>
-        <source>person</source>
-        <translation>人</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>和</translation>
-    </message>
-    <message>
         <source>The document</source>
         <translation>该文档由</translation>
     </message>
@@ -623,6 +611,26 @@ Please disable share and try again.</source>
     <message>
         <source>Readable</source>
         <translation>可查看</translation>
+    </message>
+    <message>
+        <source>%1 group</source>
+        <translation>%1个群组</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1个群组</translation>
+    </message>
+    <message>
+        <source>%1 person</source>
+        <translation>%1人</translation>
+    </message>
+    <message>
+        <source>%1 persons</source>
+        <translation>%1人</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1和%2</translation>
     </message>
 </context>
 <context>
@@ -1590,14 +1598,6 @@ Please disable share and try again.</source>
         <translation>已开启文档保护</translation>
     </message>
     <message>
-        <source>have</source>
-        <translation>拥有</translation>
-    </message>
-    <message>
-        <source>permission</source>
-        <translation>权限</translation>
-    </message>
-    <message>
         <source>you can</source>
         <translation>您可以</translation>
     </message>
@@ -1640,6 +1640,18 @@ Please disable share and try again.</source>
     <message>
         <source>Current document format does not support protection,We will save it as a protected document for you.</source>
         <translation>当前文档格式不支持保护，我们将为您另存为受保护的文档。</translation>
+    </message>
+    <message>
+        <source>If you have many accounts, please remember the current protected account, documents cannot be opened by other accounts</source>
+        <translation>如果您有多个账号，请记住当前保护文档的账号，其他账号无法打开文档</translation>
+    </message>
+    <message>
+        <source>If you have many accounts, please remember the current protected account %1, documents cannot be opened by other accounts</source>
+        <translation>如果您有多个账号，请记住当前保护文档的账号%1，其他账号无法打开文档</translation>
+    </message>
+    <message>
+        <source>have %1 permission</source>
+        <translation>拥有%1权限</translation>
     </message>
 </context>
 <context>

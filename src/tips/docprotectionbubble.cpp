@@ -569,13 +569,14 @@ QString DocProtectionBubble::granteeSummary()
     if (!documentPrincipalCounts(&m_userCount, &m_groupCount) || (m_groupCount == 0 && m_userCount < 2))
         return QString();
     const int persons = m_userCount - 1;
-    const QString groups = QStringLiteral("%1%2").arg(m_groupCount).arg(tr("groups"));
-    const QString people = QStringLiteral("%1%2").arg(persons).arg(tr("person"));
+    // The number and its word as one text each, so that a language puts the space it needs.
+    const QString groups = (m_groupCount == 1 ? tr("%1 group") : tr("%1 groups")).arg(m_groupCount);
+    const QString people = (persons == 1 ? tr("%1 person") : tr("%1 persons")).arg(persons);
     if (persons <= 0)
         return groups;
     if (m_groupCount == 0)
         return people;
-    return groups + tr("and") + people;
+    return tr("%1 and %2").arg(groups, people);
 }
 
 void DocProtectionBubble::setTitles(const QString &name)

@@ -24,8 +24,10 @@
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vrtregistry.h"
 #include "vshadowborder.h"
 #include "vxapplication.h"
+#include "vxpluginssettings.h"
 #include "vzelstyle.h"
 #include "widgets/vxpermissionspecifyrightswidget.h"
 
@@ -217,6 +219,54 @@ private slots:
         QCOMPARE(dialog.findChild<QWidget *>("specfiy_widget")->isVisible(), height != 274);
         if (protect && owner && users <= 1 && groups <= 0)
             QVERIFY(dialog.findChild<QLabel *>("label_owner")->text().contains("Only"));
+    }
+
+    // The creator's note and a reader's rights line each read as one sentence, with the
+    // spaces between its words and the account name or the rights it holds.
+    void protectLineReadsAsASentence_data()
+    {
+        QTest::addColumn<QString>("creator"); // signed-in creator's id
+        QTest::addColumn<int>("rights");      // 0: the creator's own dialog, else a reader's rights
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("creator with login type")
+            << "1005" << 0
+            << "If you have many accounts, please remember the current protected account Petra Novak(qq), "
+               "documents cannot be opened by other accounts";
+        QTest::newRow("creator without login type")
+            << "1001" << 0
+            << "If you have many accounts, please remember the current protected account, documents cannot be "
+               "opened by other accounts";
+        QTest::newRow("reader") << "1001" << 0x01 << "My account have read permission";
+        QTest::newRow("reader who may edit") << "1001" << 0x03 << QString::fromUtf8("My account have read、edit permission");
+    }
+
+    void protectLineReadsAsASentence()
+    {
+        QFETCH(QString, creator);
+        QFETCH(int, rights);
+        QFETCH(QString, shown);
+        // The signed-in creator's name and login type as the cloud client recorded them.
+        VxPluginsSettings login;
+        const auto cloud = vrt::registry::userSettings(QStringLiteral("Lumivard"), QStringLiteral("zelcloud"));
+        QVERIFY(cloud);
+        const auto restore = qScopeGuard([&] {
+            login.remove(QStringLiteral("officespace/loginwin/new"));
+            cloud->remove(QStringLiteral("usercenter/1005"));
+        });
+        login.setValue(QStringLiteral("officespace/loginwin/new/last_login_userid"), QStringLiteral("1005"));
+        login.setValue(QStringLiteral("officespace/loginwin/new/last_login_user_name"), QStringLiteral("Petra Novak"));
+        cloud->setValue(QStringLiteral("usercenter/1005/loginMode"), QStringLiteral("qq:556677"));
+        core()->signIn(creator, QStringLiteral("Owner"), QString(), QString());
+
+        VHostDocument *doc = document("sentence.docx", true);
+        if (rights) {
+            doc->comDocument()->securityDocument()->rights()->setPrincipal(u"2001", 2, rights, nullptr);
+            core()->signIn("2001", "Reader", QString(), QString());
+        }
+        VxZelCorvaneDlgV3 dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(shownText(dialog.findChild<QLabel *>("label_protect_1")), shown);
     }
 
     // Only a click on the switch itself counts as the dialog's switch click; the same action

@@ -117,10 +117,14 @@ private slots:
                                      << "page" << " My account " << QStringList{} << 0 << false << 147;
         QTest::newRow("owner with a group and a person")
             << "alice.owner" << QByteArray(kPlan) << qint64(10001) << plan << "page_2" << " My account "
-            << QStringList{"Granted for 1groupsand1person,can", "modify permission"} << 2 << false << 155;
+            << QStringList{"Granted for 1 group and 1 person,can", "modify permission"} << 2 << false << 155;
+        QTest::newRow("owner with two groups")
+            << "alice.owner" << QByteArray(kPlan) << qint64(10001) << QStringList{"10001/2/DF", "3001/3/07", "3002/3/01"}
+            << "page_2" << " My account " << QStringList{"Granted for 2 groups,can", "modify permission"} << 2 << false
+            << 155;
         QTest::newRow("owner with six") << "alice.owner" << QByteArray(kPlan) << qint64(10001) << six
                                         << "page_2" << " My account "
-                                        << QStringList{"Granted for 6person,can", "modify permission"} << 3 << true
+                                        << QStringList{"Granted for 6 persons,can", "modify permission"} << 3 << true
                                         << 207;
         QTest::newRow("reader") << "bob.reader" << QByteArray(kPlan) << qint64(10001) << plan << "page_3"
                                 << " Alice M "

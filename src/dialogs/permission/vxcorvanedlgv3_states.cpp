@@ -157,8 +157,6 @@ int VxCorvaneDlgV3::showOwnProtectionState(const QString &ownerName, const QStri
     ui->label_owner_2->hide();
     // The note is one wrapping text: the account name sits in the sentence, cut only
     // when longer than a whole line, with the whole name as tool tip.
-    const QString note = tr("If you have many accounts, please remember the current protected account");
-    const QString tail = tr(",") + tr("documents cannot be opened by other accounts");
     QString name;
     ui->label_protect_1->setToolTip(QString());
     if (!ownerType.isEmpty()) {
@@ -171,7 +169,13 @@ int VxCorvaneDlgV3::showOwnProtectionState(const QString &ownerName, const QStri
             ui->label_protect_1->setToolTip(ownerName);
     }
     ui->label_protect_1->setTextFormat(Qt::PlainText);
-    ui->label_protect_1->setText(note + name + tail);
+    ui->label_protect_1->setText(
+        name.isEmpty()
+            ? tr("If you have many accounts, please remember the current protected account, documents cannot be "
+                 "opened by other accounts")
+            : tr("If you have many accounts, please remember the current protected account %1, documents cannot be "
+                 "opened by other accounts")
+                  .arg(name));
     ui->label_protect_username->hide();
     ui->label_protect_2->hide();
     ui->specfiy_widget->setVisible(true);
@@ -202,8 +206,9 @@ int VxCorvaneDlgV3::showProtectionByOtherState(IVDocument *document, const QStri
     ui->label_owner_2->setText(tr("have opened document protection"));
     ui->label_owner_2->show();
 
+    // One sentence around the rights list, so that a language puts the spaces it needs.
     const QString rightsText =
-        tr("have") + currentRightDisplayNames(document).join(QStringLiteral("、")) + tr("permission");
+        tr("have %1 permission").arg(currentRightDisplayNames(document).join(QStringLiteral("、")));
     ui->label_protect_1->setTextFormat(Qt::AutoText);
     ui->label_protect_1->setToolTip(QString());
     ui->label_protect_1->setText(
