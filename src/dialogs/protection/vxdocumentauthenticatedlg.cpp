@@ -1,4 +1,5 @@
 #include "dialogs/protection/vxdocumentauthenticatedlg.h"
+#include "dialogs/protection/vxdocumentauthenticatedlg_shared.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -50,13 +51,6 @@
 
 namespace {
 
-// Telemetry knows the states 0 to 3: evidence the service did not confirm counts as
-// unauthenticated there.
-int reportedEvidenceState(int state)
-{
-    return state == EvidenceNotVerified ? int(EvidenceNone) : state;
-}
-
 VCloudAccountService *accountService()
 {
     VApplication *app = VApplication::instance();
@@ -95,22 +89,6 @@ QPixmap roundAccountPicture(const QString &path)
 }
 
 constexpr int kTitleBand = 79;
-constexpr int kRunDelayMs = 100;
-
-// Telemetry values of the dialog.
-constexpr int kActionStart = 0;
-constexpr int kActionCancel = 1;
-constexpr int kActionAgain = 2;
-constexpr int kActionCopy = 3;
-constexpr int kActionHelp = 4;
-constexpr int kActionNotice = 5;
-constexpr int kActionSecret = 6;
-constexpr int kFailRun = 1;
-constexpr int kFailNotCreator = 2;
-constexpr int kPromptClose = 0;
-constexpr int kPromptNotCreator = 1;
-constexpr int kPromptNotAuthor = 2;
-constexpr int kPromptTeam = 3;
 
 QString cssNumber(double length)
 {
@@ -153,6 +131,23 @@ void setPixelFont(QWidget *widget, int designPixels)
     widget->setFont(font);
 }
 
+bool onlyAddPermissionMode()
+{
+    ModuleInstance *instance = moduleservices::instance();
+    return instance && instance->moduleObject()->property("VxCorvaneInstance_OnlyAddPermission").toBool();
+}
+
+} // namespace
+
+namespace documentauthenticatedlg {
+
+// Telemetry knows the states 0 to 3: evidence the service did not confirm counts as
+// unauthenticated there.
+int reportedEvidenceState(int state)
+{
+    return state == EvidenceNotVerified ? int(EvidenceNone) : state;
+}
+
 bool isReadOnlyDocument(IVDocument *doc)
 {
     IVDocReadOnlyInfo *info = nullptr;
@@ -171,12 +166,6 @@ ComRef<IVDocSecurityInfo> securityInfoOf(IVSecurityDocument *sec)
     return info;
 }
 
-bool onlyAddPermissionMode()
-{
-    ModuleInstance *instance = moduleservices::instance();
-    return instance && instance->moduleObject()->property("VxCorvaneInstance_OnlyAddPermission").toBool();
-}
-
 // A web tip with "i know" only.
 void showKnownTip(QWidget *parent, const QString &text)
 {
@@ -189,7 +178,9 @@ void showKnownTip(QWidget *parent, const QString &text)
     tip.exec();
 }
 
-} // namespace
+} // namespace documentauthenticatedlg
+
+using namespace documentauthenticatedlg;
 
 VxDocumentAuthenticateDlg::VxDocumentAuthenticateDlg(QWidget *parent)
     : VxPermissionTitleBaseDlg(parent)
@@ -566,311 +557,4 @@ bool VxDocumentAuthenticateDlg::canCancelAuthentication()
         return isCurrentUserDocumentCreator();
     return isCurrentUserDocumentCreator() && documentHasRight(doc, rights::Edit)
            && documentHasRight(doc, rights::SaveAs);
-}
-
-// --- the authentication run
-
-void VxDocumentAuthenticateDlg::onAuthBtn()
-{
-    if (sender() == ui->pushButton_auth) {
-        postAuthenticationClickEvent(kActionStart);
-    } else {
-        postAuthenticationClickEvent(kActionAgain);
-        m_reauthenticateClicked = true;
-    }
-    if (!checkAccountOrPromptSignIn()) {
-        m_startAfterSignIn = true;
-        return;
-    }
-    if (evidenceTipAgreement(currentUserId()) <= 0 && showAuthenticateNotice() == 0)
-        return;
-    IVDocument *doc = activeDocument();
-    IVSecurityDocument *sec = doc ? doc->securityDocument() : nullptr;
-    if (!sec)
-        return;
-    if (sec->hasEvidence() && !isCurrentUserEvidenceAuthor()) {
-        postAuthenticationPromptEvent(kPromptNotAuthor);
-        showAuthorMismatchTip();
-        return;
-    }
-    if (sec->protectionCount() != 0 && !isCurrentUserDocumentCreator()) {
-        postAuthenticationFailEvent(kFailNotCreator);
-        postAuthenticationPromptEvent(kPromptNotCreator);
-        showNotFounderTip();
-        return;
-    }
-    if (sec->protectionCount() == 0 && !confirmDepartmentProtection())
-        return;
-    ui->stackedWidget->setCurrentIndex(PageAuthenticating);
-    QTimer::singleShot(kRunDelayMs, this, &VxDocumentAuthenticateDlg::onCheckDocAuthenticate);
-}
-
-bool VxDocumentAuthenticateDlg::confirmDepartmentProtection()
-{
-    VxPermissionNewWebTipDlg tip(this);
-    tip.setObjectName(QStringLiteral("departmentProtectionTip"));
-    tip.setTitleText(tr("Protect for your department"));
-    tip.setContentText(tr("Only protected documents can be authenticated. Authenticating this document also "
-                          "protects it: the members of your department may read and edit it. Continue?"));
-    centerOnMainWindow(&tip, this);
-    return tip.exec() == 1;
-}
-
-HRESULT VxDocumentAuthenticateDlg::prepareAuthenticateCopyQuietly(IVDocument *doc)
-{
-    HideEncryptButtonScope hideButton;
-    return prepareAuthenticateCopy(doc);
-}
-
-int VxDocumentAuthenticateDlg::authenticateAndFetchEvidence()
-{
-    VxEvidenceDocInstance *client = VxEvidenceDocInstance::instance();
-    const int registered = client->authEvidenceDoc(m_authNo, m_evidenceData);
-    if (registered != EvidenceSucceeded)
-        return registered;
-    VxEvidenceDocInfo record;
-    const int found = client->searchEvidenceDoc(m_authNo, &record);
-    if (found != EvidenceSucceeded)
-        return found;
-    m_evidence = record;
-    return EvidenceSucceeded;
-}
-
-void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
-{
-    IVDocument *doc = activeDocument();
-    IVSecurityDocument *sec = doc ? doc->securityDocument() : nullptr;
-    if (!sec) {
-        ui->stackedWidget->setCurrentIndex(PageInfo);
-        return;
-    }
-    VxEvidenceDocInstance *client = VxEvidenceDocInstance::instance();
-
-    QString oldId;
-    if (sec->hasEvidence()) {
-        oldId = evidenceIdOfDocument(doc);
-        m_state = client->evidenceState(oldId);
-    }
-    // A number of an earlier run must never be sent again.
-    m_authNo.clear();
-    client->exchangeAuthNo(&m_authNo);
-    if (m_authNo.isEmpty()) {
-        postAuthenticationFailEvent(kFailRun);
-        ui->stackedWidget->setCurrentIndex(PageFailed);
-        return;
-    }
-    client->setEvidenceState(m_authNo, EvidenceAuthenticating);
-
-    IVDocumentRights *rights = sec->rights();
-    if (!rights) {
-        client->removeEvidence(m_authNo);
-        ui->stackedWidget->setCurrentIndex(PageInfo);
-        return;
-    }
-    ComRef<IUnknown> snapshot;
-    rights->snapshot(snapshot.put());
-    // The record an earlier authentication left; put back when this run fails.
-    ComRef<IUnknown> earlierRecord;
-    if (sec->hasEvidence())
-        sec->evidence(earlierRecord.put());
-
-    BSTR number = tlv::allocBstr(m_authNo);
-    sec->setAuthNo(number);
-    SysFreeString(number);
-
-    const bool readOnly = isReadOnlyDocument(doc);
-    const qint64 companyId = documentCompanyId(doc, true);
-    protectForCompanyDepartment(doc);
-    const HRESULT hr = prepareAuthenticateCopyQuietly(doc);
-    sec->setAuthNo(nullptr);
-
-    const auto rollBack = [&] {
-        postAuthenticationFailEvent(kFailRun);
-        if (!readOnly)
-            sec->setEvidence(earlierRecord.get());
-        rights->restore(snapshot.get());
-        if (ComRef<IVDocSecurityInfo> info = securityInfoOf(sec))
-            info->setCompanyId(companyId);
-        client->removeEvidence(m_authNo);
-    };
-
-    if (!sec->hasEvidence() || evidenceIdOfDocument(doc) != m_authNo) {
-        rollBack();
-        if (hr != 0)
-            refreshEvidenceState();
-        else
-            ui->stackedWidget->setCurrentIndex(PageFailed);
-        return;
-    }
-
-    BSTR data = nullptr;
-    m_evidenceData.clear();
-    if (SUCCEEDED(sec->evidenceData(&data)))
-        m_evidenceData = tlv::fromBstr(data).toUtf8();
-    SysFreeString(data);
-
-    if (authenticateAndFetchEvidence() != EvidenceSucceeded) {
-        if (readOnly) {
-            // The save went to a copy: the document stays as its file is.
-            rollBack();
-        } else {
-            // The saved file holds the unregistered record and the protection it was saved
-            // with: the open document keeps them too, and the record shows as not verified,
-            // as it does when the file is opened again.
-            postAuthenticationFailEvent(kFailRun);
-            VxEvidenceDocInfo unconfirmed;
-            unconfirmed.zelUserId = currentUserId();
-            unconfirmed.state = EvidenceNotVerified;
-            client->setEvidenceInfo(m_authNo, unconfirmed);
-            if (!oldId.isEmpty() && oldId != m_authNo)
-                client->removeEvidence(oldId);
-            m_evidence = unconfirmed;
-            m_state = EvidenceNotVerified;
-            // "reflash page" comes back to the state the document is in now.
-            updateStatePage(EvidenceNotVerified);
-        }
-        ui->stackedWidget->setCurrentIndex(PageFailed);
-        return;
-    }
-    m_state = EvidenceAuthenticated;
-    m_evidence.state = EvidenceAuthenticated;
-    client->setEvidenceInfo(m_authNo, m_evidence);
-    if (!oldId.isEmpty() && oldId != m_authNo)
-        client->removeEvidence(oldId);
-    updateStatePage(EvidenceAuthenticated);
-    updateDocumentIcon();
-}
-
-// --- cancel, copy, help and close
-
-void VxDocumentAuthenticateDlg::onCancelAuthBtn()
-{
-    postAuthenticationClickEvent(kActionCancel);
-    IVDocument *doc = activeDocument();
-    if (!doc)
-        return;
-    if (isTeamSecuritySupported() && (m_teamDocument || isSecurityTeamDocument(doc))) {
-        postAuthenticationPromptEvent(kPromptTeam);
-        NativeMsgBoxParam param;
-        param.title = tr("Can not cancel authentication");
-        param.msg = tr("The document is a document of security team, can not be caneled authentication.");
-        param.onlyOk = true;
-        param.okText = tr("OK");
-        showNativeMsgBox(this, param);
-        return;
-    }
-    if (!confirmCloseAuthentication())
-        return;
-    IVSecurityDocument *sec = doc->securityDocument();
-    if (!sec)
-        return;
-    ComRef<IUnknown> saved;
-    sec->evidence(saved.put());
-    clearDocumentEvidence(doc);
-    if (saveBeforeAuthenticate(doc) != 0) {
-        sec->setEvidence(saved.get());
-        return;
-    }
-    refreshEvidenceState();
-    updateDocumentIcon();
-}
-
-bool VxDocumentAuthenticateDlg::confirmCloseAuthentication()
-{
-    postAuthenticationPromptEvent(kPromptClose);
-    VxPermissionNewWebTipDlg tip(this);
-    tip.setObjectName(QStringLiteral("closeAuthenticationTip"));
-    tip.setTitleText(tr("Close Authenticate"));
-    tip.setContentText(tr("After the authentication is closed, the document tampered by others will no longer be "
-                          "prompted. Confirm to close?"));
-    centerOnMainWindow(&tip, this);
-    return tip.exec() == 1;
-}
-
-void VxDocumentAuthenticateDlg::showAuthorMismatchTip()
-{
-    showKnownTip(this, tr("The current account does not match the identity of the document author and cannot be "
-                          "re-certified"));
-}
-
-void VxDocumentAuthenticateDlg::showNotFounderTip()
-{
-    showKnownTip(this,
-                 tr("I'm sorry, but you are not the founder of the current document, unable to authenticate"));
-}
-
-int VxDocumentAuthenticateDlg::showAuthenticateNotice()
-{
-    VxAuthenticateNoticeDlg notice(this);
-    centerOnMainWindow(&notice, this);
-    const QString uid = currentUserId();
-    const bool agreed = evidenceTipAgreement(uid) > 0;
-    notice.checkBox()->setChecked(agreed);
-    notice.setOkButtonEnabled(agreed);
-    const int result = notice.exec();
-    const int checked = notice.checkBox()->isChecked() ? 1 : 0;
-    QHash<QString, int> &cache = evidenceTipCache();
-    int &entry = cache[uid];
-    if (entry != checked) {
-        writeEvidenceTipRecord(uid, checked);
-        entry = checked;
-    }
-    return result;
-}
-
-void VxDocumentAuthenticateDlg::onCopyDNABtn()
-{
-    postAuthenticationClickEvent(kActionCopy);
-    copyToClipboard(m_evidence.fileHash);
-    QToolTip::showText(QCursor::pos(), tr("replicated"), this);
-}
-
-void VxDocumentAuthenticateDlg::onAuthNoticeBtn()
-{
-    postAuthenticationClickEvent(kActionNotice);
-    showAuthenticateNotice();
-}
-
-void VxDocumentAuthenticateDlg::onAuthSecretBtn()
-{
-    postAuthenticationClickEvent(kActionSecret);
-    const QString base = corvane::deploymentServiceBase(corvane::kServiceEvidence);
-    if (base.startsWith(QLatin1String("https://")))
-        openUrlInBrowser(base + QStringLiteral("/bc/pc/user-guide"));
-}
-
-void VxDocumentAuthenticateDlg::onHelpWidgetClicked()
-{
-    postAuthenticationClickEvent(kActionHelp);
-}
-
-void VxDocumentAuthenticateDlg::onReflashLinkClicked()
-{
-    ui->stackedWidget->setCurrentIndex(PageInfo);
-}
-
-void VxDocumentAuthenticateDlg::onUserLoginFinished(bool logined)
-{
-    updateDocumentIcon();
-    updateAccountRow();
-    refreshEvidenceState();
-    if (!logined)
-        return;
-    const bool pending = m_startAfterSignIn;
-    m_startAfterSignIn = false;
-    if (pending)
-        onAuthBtn();
-}
-
-void VxDocumentAuthenticateDlg::onCloseBtn()
-{
-    int change = 0;
-    if (m_state == m_initialState)
-        change = m_state == EvidenceAuthenticated && m_reauthenticateClicked ? 3 : 0;
-    else if (m_state == EvidenceNone)
-        change = 2;
-    else if (m_state == EvidenceAuthenticated)
-        change = m_initialState != EvidenceNone ? 3 : 1;
-    postAuthenticationCloseEvent(reportedEvidenceState(m_state), change);
-    close();
 }
