@@ -611,16 +611,16 @@ private slots:
     {
         VHostCore *core = VHostCore::instance();
         const char *property = "__VxCorvane_Instance__securityTeamDocList";
-        QVERIFY(!qApp->property(property).isValid());
+        QVERIFY(!QCoreApplication::instance()->property(property).isValid());
         core->addSecurityTeamDocument(42);
         core->addSecurityTeamDocument(42);
         core->addSecurityTeamDocument(0);
         core->addSecurityTeamDocument(7);
-        QCOMPARE(qApp->property(property).toStringList(), (QStringList{"42", "7"}));
+        QCOMPARE(QCoreApplication::instance()->property(property).toStringList(), (QStringList{"42", "7"}));
         core->removeSecurityTeamDocument(42);
         QCOMPARE(core->securityTeamDocuments(), QStringList{"7"});
         core->reset();
-        QVERIFY(!qApp->property(property).isValid());
+        QVERIFY(!QCoreApplication::instance()->property(property).isValid());
     }
 
     void networkSwitch()
