@@ -52,6 +52,8 @@ VxCenterLabel::VxCenterLabel(QWidget *parent)
 
 void VxCenterLabel::setText(const QString &text, int maxWidth)
 {
+    // Measured in the font the style sheet gives, not the one before it applies.
+    m_label->ensurePolished();
     const QFontMetrics metrics(m_label->font());
     int width = metrics.boundingRect(text).width();
     QString shown = text;

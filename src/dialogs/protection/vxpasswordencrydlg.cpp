@@ -209,6 +209,11 @@ void VxPasswordEncryDlg::initFonts()
                                  ui->label_convert2privatedoc, ui->pushButton_apply};
     for (QWidget *w : small)
         setPixelFont(w, vxscale::px(12));
+    // The fields take the labels' size, so that the hint and the bullets fit the field.
+    for (QWidget *w : {static_cast<QWidget *>(ui->edPassword), static_cast<QWidget *>(ui->edConfirmPassword),
+                       static_cast<QWidget *>(ui->edPasswordHint), static_cast<QWidget *>(ui->edWritePassword),
+                       static_cast<QWidget *>(ui->edConfirmWritePassword)})
+        setPixelFont(w, vxscale::px(12));
 }
 
 // --- error rows
