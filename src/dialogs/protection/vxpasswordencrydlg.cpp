@@ -50,10 +50,12 @@ QSize scaledBound(const QSize &size)
 
 const QString kFont = QStringLiteral("*{font-family:\"微软雅黑\";}");
 
+// Bullets of the size of the text (U+2022), so that a long password stays inside its field.
 QString openEditStyle(const QString &type)
 {
     return kFont
-           + QStringLiteral("%1{background:white;border:%2px solid rgba(0,0,0,51);border-radius:%3px;}"
+           + QStringLiteral("%1{background:white;border:%2px solid rgba(0,0,0,51);border-radius:%3px;"
+                            "lineedit-password-character:8226;}"
                             "%1:disabled{color:#CCCCCC;border:%2px solid rgba(229,229,229,255);"
                             "background:rgba(229,229,229,255);}")
                  .arg(type, cssNumber(1), cssNumber(3));
@@ -62,7 +64,9 @@ QString openEditStyle(const QString &type)
 QString writeEditStyle()
 {
     return kFont
-           + QStringLiteral("VxPwdLineEditReveal{border:%1px solid rgba(0,0,0,51);border-radius:%2px;}").arg(cssNumber(1), cssNumber(3));
+           + QStringLiteral("VxPwdLineEditReveal{border:%1px solid rgba(0,0,0,51);border-radius:%2px;"
+                            "lineedit-password-character:8226;}")
+                 .arg(cssNumber(1), cssNumber(3));
 }
 
 void setPixelFont(QWidget *widget, int pixels)
