@@ -10,7 +10,7 @@
 # exits non-zero when a road failed: a line of its script failed or a text is cut in its pictures.
 #
 # Usage: host/app/demo.sh BUILD_DIR [--tour] [--lang en_US|zh_CN] [--road NAME]... [--jobs N]
-#                         [--skip NAME]... [zelhost options]
+#                         [--skip NAME]... [--user ACCOUNT] [zelhost options]
 # A road's NAME is its script's file name without .zs, with or without the number in front
 # that orders the tour (01-protect.zs: 01-protect or protect).
 # DEMO_ROOT names the folder it works in (default BUILD_DIR/demo-root). A run empties only the
@@ -50,6 +50,8 @@ skips=()
 jobs=$(nproc)
 ((jobs > 8)) && jobs=8
 host_options=()
+# The account the display mode signs in.
+user=alice.owner
 while (($#)); do
     case $1 in
         --tour) tour=1 ;;
@@ -57,6 +59,7 @@ while (($#)); do
         --road) roads+=("$2"); shift ;;
         --skip) skips+=("$2"); shift ;;
         --jobs) jobs=$2; shift ;;
+        --user) user=$2; shift ;;
         *) host_options+=("$1") ;;
     esac
     shift
@@ -306,8 +309,8 @@ show_host() {
     trap 'stop_services $SERVICES_PID' EXIT
     echo "Stand-in web services at $SERVICES_URL"
     (cd "$ROOT" && make_samples)
-    echo "Opening the word processor as alice.owner with $ROOT/sample.zdoc and $ROOT/sample-protected.zdoc"
-    (cd "$ROOT" && "$ZELHOST" --app zel --root "$ROOT" --services "$SERVICES_URL" --user alice.owner \
+    echo "Opening the word processor as $user with $ROOT/sample.zdoc and $ROOT/sample-protected.zdoc"
+    (cd "$ROOT" && "$ZELHOST" --app zel --root "$ROOT" --services "$SERVICES_URL" --user "$user" \
         "${host_options[@]}" sample.zdoc sample-protected.zdoc)
 }
 
