@@ -48,8 +48,23 @@ bool deliberatelyElided(const QWidget *widget, const QString &shown)
     return elided && !widget->toolTip().isEmpty() && widget->toolTip() != shown;
 }
 
-// Keeps at least the whole's first word, or six characters of a longer one.
+// Keeps at least the whole's first word, or six letters of a longer one (a wide character
+// counts as two).
 constexpr int StumpLength = 6;
+
+// Columns a text takes: a wide (CJK) character counts as two letters.
+int columns(const QString &text)
+{
+    int n = 0;
+    for (const QChar c : text) {
+        const QChar::Script script = c.script();
+        n += script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+                     || script == QChar::Script_Hangul
+                 ? 2
+                 : 1;
+    }
+    return n;
+}
 
 // What an elided text keeps of its whole: the part before the ellipsis, or after it when the
 // text is cut at its front.
@@ -71,12 +86,19 @@ bool elidedToStump(const QWidget *widget, const QFont &font, const QString &show
     if (!shown.contains(QChar(0x2026)) && !shown.endsWith(QLatin1String("...")))
         return false;
     const QString firstWord = whole.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), 0, 0);
-    const QString least = firstWord.left(StumpLength);
+    QString least;
+    for (const QChar c : firstWord) {
+        if (columns(least + c) > StumpLength)
+            break;
+        least += c;
+    }
     const QString kept = keptOfElided(shown);
-    if (kept.size() >= least.size())
+    if (columns(kept) >= columns(least))
         return false;
-    const QWidget *window = widget->window();
-    if (QFontMetrics(font).horizontalAdvance(least + QChar(0x2026)) > window->width())
+    // Neither its window nor the room its design fixes (a widget says so) is too narrow.
+    const int needs = QFontMetrics(font).horizontalAdvance(least + QChar(0x2026));
+    const int designed = widget->property("designTextWidth").toInt();
+    if (needs > widget->window()->width() || (designed > 0 && needs > designed))
         return false;
     const QString name = widget->objectName().isEmpty() ? QStringLiteral("(no object name)") : widget->objectName();
     out->append(QStringLiteral("%1 (%2): \"%3\" is elided to a stump of \"%4\"")

@@ -323,6 +323,12 @@ void TestTextFitCheck::reportsNamesElidedToAStump_data()
     QTest::newRow("label, six letters of a long word") << "label" << "Konstantinopoulou" << "Konsta" + e << false;
     QTest::newRow("label, three letters of a long word") << "label" << "Konstantinopoulou" << "Kon" + e << true;
     QTest::newRow("label, a Chinese name cut") << "label" << QString::fromUtf8("张三丰") << QString::fromUtf8("张") + e << true;
+    QTest::newRow("label, three characters of a long Chinese name")
+        << "label" << QString::fromUtf8("欧阳明月星辰海洋") << QString::fromUtf8("欧阳明") + e << false;
+    QTest::newRow("label, two characters of a long Chinese name")
+        << "label" << QString::fromUtf8("欧阳明月星辰海洋") << QString::fromUtf8("欧阳") + e << true;
+    QTest::newRow("label, a stump where its design leaves no room") << "fixed" << "Bartholomew Marsh" << "Barth" + e << false;
+    QTest::newRow("label, a stump where its design leaves room") << "roomy" << "Alice Marsh" << "Alic" + e << true;
     QTest::newRow("label, front cut, end kept") << "label" << "report-2026-final.zdoc" << e + "-final.zdoc" << false;
     QTest::newRow("button, a stump") << "button" << "Alice Marsh" << "A" + e << true;
     QTest::newRow("painted, a stump") << "paint" << "Alice Marsh" << "Al" + e << true;
@@ -364,6 +370,10 @@ void TestTextFitCheck::reportsNamesElidedToAStump()
         probe = painting;
     } else {
         probe = new QLabel(shown, &top);
+        if (kind == QLatin1String("fixed"))
+            probe->setProperty("designTextWidth", probe->fontMetrics().horizontalAdvance(shown) + 2);
+        else if (kind == QLatin1String("roomy"))
+            probe->setProperty("designTextWidth", 200);
     }
     probe->setObjectName(QStringLiteral("probe"));
     probe->setToolTip(whole);
