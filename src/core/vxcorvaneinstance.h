@@ -73,6 +73,7 @@ public:
     void setOnlyAddPermissionPending(bool pending) { m_onlyAddPermissionPending = pending; }
     bool isOnlyAddPermissionPending() const { return m_onlyAddPermissionPending; }
     void setEncryptionApplied(bool applied) override { m_encryptionApplied = applied; }
+    bool isEncryptionApplied() const { return m_encryptionApplied; }
     void setSecurityCenterEntry(int entry) override { m_securityCenterEntry = entry; }
     int securityCenterEntry() const override { return m_securityCenterEntry; }
     void setSecurityTabAnchor(QWidget *anchor);

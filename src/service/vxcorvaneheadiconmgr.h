@@ -40,6 +40,8 @@ public:
 
     void loadCacheIndex();
     void saveCacheIndex() const;
+    // How often the marks are forgotten, in milliseconds; -1 when they never are.
+    int refreshIntervalMs() const { return m_refreshTimer.isActive() ? m_refreshTimer.interval() : -1; }
 
 public slots:
     void onTimeout();

@@ -18,6 +18,8 @@
 #include "vhostdocument.h"
 #include "vxapplication.h"
 
+Q_DECLARE_METATYPE(HostPrincipal)
+
 class TstDocumentSecurity : public QObject
 {
     Q_OBJECT
@@ -148,6 +150,31 @@ private slots:
 
         core()->setActiveDocument(nullptr);
         QVERIFY(!documentProtectionTelemetryState(&p, &n, &s, &c, &users, &groups));
+    }
+
+    // A protected document counts as shared once anyone besides its creator is listed: another
+    // account, a group or a department.
+    void telemetrySharing_data()
+    {
+        QTest::addColumn<QList<HostPrincipal>>("principals");
+        QTest::addColumn<QList<int>>("sharedUsersGroups");
+        QTest::newRow("creator only") << QList<HostPrincipal>{} << QList<int>{0, 1, 0};
+        QTest::newRow("another account") << QList<HostPrincipal>{{"2001", 2, 0x01}} << QList<int>{1, 2, 0};
+        QTest::newRow("a group only") << QList<HostPrincipal>{{"55", 3, 0x01}} << QList<int>{1, 1, 1};
+        QTest::newRow("a department only") << QList<HostPrincipal>{{"7", 4, 0x01}} << QList<int>{1, 1, 1};
+    }
+
+    void telemetrySharing()
+    {
+        QFETCH(QList<HostPrincipal>, principals);
+        QFETCH(QList<int>, sharedUsersGroups);
+        VHostDocument *doc = HostCoreFixture::protectedDocument(m_dir.filePath("shared.zel"), principals);
+        QVERIFY(doc);
+        core()->setActiveDocument(doc);
+        int p = 0, n = 0, s = -1, c = 0, users = -1, groups = -1;
+        QVERIFY(documentProtectionTelemetryState(&p, &n, &s, &c, &users, &groups));
+        QCOMPARE(p, 1);
+        QCOMPARE(QList<int>({s, users, groups}), sharedUsersGroups);
     }
 
     void rightsAnswers_data()

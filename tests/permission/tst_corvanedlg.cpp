@@ -12,6 +12,7 @@
 
 #include <httplib.h>
 
+#include "core/vfileusingsetter.h"
 #include "core/vxcorvaneinstance.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/permission/pagerightslist.h"
@@ -41,6 +42,7 @@
 #include "widgets/userrightslistview.h"
 #include "zelservicesprocess.h"
 
+#include "../core/corvanetestrecords.h"
 #include "../host/loopbackaddress.h"
 
 namespace {
@@ -685,6 +687,11 @@ private slots:
         f->userRightsListView->setMemberRights(member("10008"), 0x07);
         f->userRightsListView->setMemberRights(member("10030"), 0x20);
 
+        // The status bar's count of protected documents is counted again on Apply.
+        VFileUsingSetter *usage = VxCorvaneInstance::instance()->fileUsingSetter();
+        QVERIFY(usage);
+        usage->setFileCount(0);
+
         ModalAnswerer accept;
         accept.pressText(QStringLiteral("OK"));
         QSignalSpy finished(dialog.get(), &QDialog::finished);
@@ -692,6 +699,7 @@ private slots:
         QVERIFY2(accept.answered(), qPrintable(accept.error()));
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->isVisible());
+        QCOMPARE(usage->readCounts().value(usage->entryName()), 1);
 
         const QStringList expected{"0/4/3", "10001/2/df", "10007/2/2f", "10008/2/7"};
         QCOMPARE(documentRights(doc), expected);
@@ -701,6 +709,50 @@ private slots:
 
         QVERIFY(SUCCEEDED(core()->save(doc)));
         QCOMPARE(serverRights(guid), expected);
+    }
+
+    // The list's owner entry goes back into the rewritten list, also when the owner is not on
+    // the dialog's user list.
+    void applyKeepsTheListOwner()
+    {
+        signInAlice();
+        VHostDocument *doc = document("owned.docx", true);
+        setOwnerRecord(doc, QStringLiteral("10003"));
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QTRY_COMPARE_WITH_TIMEOUT(f->userRightsListView->memberCount(), 1, 20000);
+        QVERIFY(f->userRightsListView->memberByUserId("10003").userid.isEmpty());
+        ModalAnswerer accept;
+        accept.pressText(QStringLiteral("OK"));
+        QTest::mouseClick(f->applyAccountEncryptBtn, Qt::LeftButton);
+        QVERIFY2(accept.answered(), qPrintable(accept.error()));
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(documentRights(doc), (QStringList{"10001/2/df", "10003/2/df"}));
+    }
+
+    // Declining the acceptance tip is recorded as declined and leaves the document and the
+    // dialog as they were.
+    void declinedAcceptanceTipChangesNothing()
+    {
+        signInAlice();
+        VHostDocument *doc = document("declined.docx", true);
+        QVERIFY(SUCCEEDED(doc->comDocument()->securityDocument()->rights()->setPrincipal(u"10007", 2, 0x03, nullptr)));
+        const QStringList before = documentRights(doc);
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QTRY_COMPARE_WITH_TIMEOUT(f->userRightsListView->memberCount(), 2, 20000);
+        f->userRightsListView->setMemberRights(member("10007"), 0x07);
+        const int recordsBefore = testrecords::usageRecords().size();
+        ModalAnswerer decline;
+        decline.setDialogName(QStringLiteral("VxPermissonAcceptTip"));
+        decline.pressText(QStringLiteral("Cancel"));
+        QTest::mouseClick(f->applyAccountEncryptBtn, Qt::LeftButton);
+        QVERIFY2(decline.answered(), qPrintable(decline.error()));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->result() != int(QDialog::Accepted));
+        QCOMPARE(documentRights(doc), before);
+        QCOMPARE(testrecords::usageRecords().mid(recordsBefore),
+                 (QList<QStringList>{{"3", "3"}, {"3", "9"}, {"3", "11"}}));
     }
 
     // Titles survive the read from the rights server, the rewrite and Apply: departments and

@@ -398,6 +398,7 @@ private slots:
                 f.write("other");
             }
         }
+        VxCorvaneInstance::instance()->setEncryptionApplied(false);
         VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -406,6 +407,8 @@ private slots:
         QTest::mouseClick(child<QWidget>(&dialog, "accountDecrypt"), Qt::LeftButton);
         QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
         QVERIFY(!doc->isProtected() || !activeDocument()->securityDocument()->protectionCount());
+        // The instance hears that the protection changed: no encryption offer follows.
+        QVERIFY(VxCorvaneInstance::instance()->isEncryptionApplied());
         // The page's texts change to the unprotected ones, which need more lines: none is cut.
         const QString cut = TextFit::report(&dialog, QTest::currentDataTag());
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
@@ -439,6 +442,7 @@ private slots:
         core()->signIn("2001", "Other", QString(), companyId);
         QCOMPARE(doc->currentRights(), rights);
         const int savesBefore = tlv::testing::saveLog().size();
+        VxCorvaneInstance::instance()->setEncryptionApplied(false);
         VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -465,6 +469,7 @@ private slots:
                  qPrintable(shown.join('|')));
         QCOMPARE(tlv::testing::saveLog().size(), savesBefore);
         QVERIFY(doc->isProtected());
+        QVERIFY(!VxCorvaneInstance::instance()->isEncryptionApplied());
     }
 
     // Opened on the authentication page before the notice was ever answered: the dialog

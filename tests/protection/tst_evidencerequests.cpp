@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "dialogs/protection/evidencerequests.h"
+#include "installationfile.h"
 #include "service/curleasyhandle.h"
 #include "service/requestsigning.h"
 #include "vrtauth.h"
@@ -93,7 +94,11 @@ private slots:
         // of the service (its pages) plays no part in the requests.
         deployment.setValue("web/evidence", "http://127.0.0.1:9");
         deployment.sync();
-        QCOMPARE(vrt::auth::getStringInfo("Server/DocAuthenticateServer"), m_services.baseUrl());
+        // Only its scheme, host and port make the base: a path and a closing slash written
+        // into the installation are dropped, so every request goes to the service's own routes.
+        const QString installed = m_services.baseUrl() + "/gateway/v2/";
+        QVERIFY(setInstallationString("Server/DocAuthenticateServer", installed));
+        QCOMPARE(vrt::auth::getStringInfo("Server/DocAuthenticateServer"), installed);
         QCOMPARE(evidenceServiceBase(), m_services.baseUrl());
         QCOMPARE(evidenceSigningSettings().key, m_deployed.key);
     }

@@ -30,6 +30,7 @@ namespace {
 
 const QString kPlan = QStringLiteral("3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01"); // alice's
 const QString kBudget = QStringLiteral("8b7c6d5e-4f3a-4b2c-8d1e-0f9a8b7c6d02");
+const QString kContract = QStringLiteral("9a8b7c6d-5e4f-4a3b-9c2d-1e0f9a8b7c05"); // alice's, company 5002
 
 QStringList keys(const QVector<AvatarItem> &items)
 {
@@ -428,6 +429,21 @@ private slots:
         QCOMPARE(avatars.count(), 0);
         QCOMPARE(keys(shown()), before);
         QCOMPARE(before, (QStringList{"G-1", "D0"}));
+    }
+
+    // The file id the requests are signed with: a lookup that failed is asked again the next
+    // time, one that succeeded is kept for the document and asked no more.
+    void fileIdLookupRetriedAfterAFailure()
+    {
+        VHostDocument *doc = openProtected("contract.zel", kContract);
+        IVDocument *d = doc->comDocument();
+        const QString myRight = "/api/v3/docs/" + kContract + "/myright";
+        QVERIFY(m_services.addFault({{"path", myRight}, {"status", 500}, {"count", 1}}));
+        QCOMPARE(documentFileId(d, true), qint64(-1));
+        QCOMPARE(documentFileId(d, true), qint64(5002));
+        QVERIFY(m_services.addFault({{"path", myRight}, {"status", 500}, {"count", -1}}));
+        QCOMPARE(documentFileId(d, true), qint64(5002));
+        QCOMPARE(documentFileId(d, false), qint64(-1));
     }
 
     void principalKeys()

@@ -110,6 +110,8 @@ private slots:
         QTRY_COMPARE(manager->pendingSaveCount(), 0);
         QCOMPARE(QImage(VxCorvaneHeadIconMgr::iconFilePath("42")).size(), QSize(8, 8));
 
+        // Every three hours the marks are forgotten; the files stay.
+        QCOMPARE(manager->refreshIntervalMs(), 3 * 60 * 60 * 1000);
         manager->onTimeout();
         QVERIFY(QFile::exists(VxCorvaneHeadIconMgr::iconFilePath("42")));
         QVERIFY(!manager->hasCachedIcon("42"));

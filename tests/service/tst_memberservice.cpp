@@ -293,6 +293,30 @@ private slots:
         QCOMPARE(items.size(), 1);
     }
 
+    // A group's members are taken only from the answer to a request the service sent: any
+    // other answer leaves the stored lists as they are.
+    void groupAnswerOfNoPendingRequestIgnored()
+    {
+        VxCorvaneMemberService service;
+        QSignalSpy items(&service, &VxCorvaneMemberService::groupItemsBack);
+        const VRpcResponse stray{{"groupMemberInfoList", QStringLiteral("group-9|N;;p;;;;209;;a;e@x.cn;1")}};
+        service.onGroupMemberInfoListReponse(true, QStringLiteral("rpc-unknown"), stray);
+        QCOMPARE(items.size(), 0);
+        QVERIFY(service.groupMembers().isEmpty());
+
+        const QString id = nextCallId([&] { service.requestGroupMembers(QStringLiteral("3002:3002")); });
+        QVERIFY(!id.isEmpty());
+        const VRpcResponse asked{{"groupMemberInfoList", QStringLiteral("group-3002|N;;p;;;;201;;a;e@x.cn;1")}};
+        service.onGroupMemberInfoListReponse(true, id, asked);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(service.groupMembers().keys(), QStringList{"group-3002"});
+        QCOMPARE(ids(service.groupMembers().value("group-3002")), QStringList{"201"});
+
+        service.onGroupMemberInfoListReponse(true, QStringLiteral("rpc-unknown"), stray);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(service.groupMembers().keys(), QStringList{"group-3002"});
+    }
+
     void groupLayout()
     {
         QCOMPARE(ids(parseMemberList("g|N;;p;;;;201;;a;e@x.cn;1|N;;p;;;;202;;a;e", MemberRecordLayout::Group, nullptr)),
