@@ -437,11 +437,11 @@ private slots:
     {
         VHostDocument *doc = openProtected("contract.zel", kContract);
         IVDocument *d = doc->comDocument();
-        const QString myRight = "/api/v3/docs/" + kContract + "/myright";
-        QVERIFY(m_services.addFault({{"path", myRight}, {"status", 500}, {"count", 1}}));
+        const QString info = "/api/v3/docs/" + kContract + "/info";
+        QVERIFY(m_services.addFault({{"path", info}, {"status", 500}, {"count", 1}}));
         QCOMPARE(documentFileId(d, true), qint64(-1));
         QCOMPARE(documentFileId(d, true), qint64(5002));
-        QVERIFY(m_services.addFault({{"path", myRight}, {"status", 500}, {"count", -1}}));
+        QVERIFY(m_services.addFault({{"path", info}, {"status", 500}, {"count", -1}}));
         QCOMPARE(documentFileId(d, true), qint64(5002));
         QCOMPARE(documentFileId(d, false), qint64(-1));
     }
