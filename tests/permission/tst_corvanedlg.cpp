@@ -13,6 +13,7 @@
 #include <httplib.h>
 
 #include "core/vxcorvaneinstance.h"
+#include "dialogs/advanced/vxpermissionjsobject.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/permission/pagerightslist.h"
 #include "dialogs/permission/vxvokcorvanedlg.h"
@@ -450,7 +451,10 @@ private slots:
                                               << "";
         QTest::newRow("password page stays") << true << "" << true << 2 << "zel" << native << "PasswordEncrypt"
                                              << "";
-        QTest::newRow("password page, unreachable") << true << "" << false << 2 << "zel" << web << "PasswordEncrypt"
+        // Without the server every start page becomes the local web page.
+        QTest::newRow("password page, unreachable") << true << "" << false << 2 << "zel" << web << "WebAccountEncrypt"
+                                                    << "";
+        QTest::newRow("hardware page, unreachable") << true << "" << false << 3 << "zel" << web << "WebAccountEncrypt"
                                                     << "";
         QTest::newRow("presentation: no hardware row") << true << "" << true << 3 << "vok" << QList<int>{1, 2}
                                                        << "HardwareEncrypty" << "";
@@ -883,6 +887,39 @@ private slots:
         QVERIFY(!dialog.execCommand(QStringLiteral("Other"), json).isValid());
     }
 
+    // The page's write-back needs an account that may manage the document's rights: its
+    // creator or one holding the right to authorise; a reader's page changes nothing.
+    void pageWriteBackNeedsTheRight_data()
+    {
+        QTest::addColumn<unsigned int>("readerRights");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("reads only") << 0x01u << false;
+        QTest::newRow("edits") << 0x03u << false;
+        QTest::newRow("may authorise") << 0x41u << true;
+    }
+
+    void pageWriteBackNeedsTheRight()
+    {
+        QFETCH(unsigned int, readerRights);
+        QFETCH(bool, written);
+        signInAlice();
+        VHostDocument *doc = document("shared.docx", true);
+        QVERIFY(SUCCEEDED(
+            doc->comDocument()->securityDocument()->rights()->setPrincipal(u"10002", 2, readerRights, nullptr)));
+        core()->signIn(QStringLiteral("10002"), QStringLiteral("bob.reader"));
+        QCOMPARE(doc->currentRights(), readerRights);
+        const QStringList before = documentRights(doc);
+        VxZelCorvaneDlg dialog(nullptr, 0, QString());
+        const QVariant answer = dialog.execCommand(
+            QStringLiteral("SaveRightsToDoc"),
+            QStringLiteral(R"({"docrights":[{"principalid":"10003","principaltype":2,"operationids":[3]}]})"));
+        QCOMPARE(answer, written ? QVariant() : QVariant(false));
+        if (written)
+            QVERIFY(documentRights(doc).contains(QStringLiteral("10003/2/1")));
+        else
+            QCOMPARE(documentRights(doc), before);
+    }
+
     // The server's list in the forms servers give reaches the grid and, through Apply, the
     // document: types as text, ids as numbers (the group's above 2^53, kept digit for
     // digit), operation ids no client knows, no "docguid".
@@ -985,7 +1022,7 @@ private slots:
         VxZelCorvaneDlg dialog(nullptr, 0, QStringLiteral("/webdlg/myright.html"));
         dialog.show();
         QVERIFY(dialog.webAccountView());
-        const QJsonObject params = QJsonDocument::fromJson(dialog.webPageParameters().toUtf8()).object();
+        const QJsonObject params = QJsonDocument::fromJson(dialog.webAccountView()->jsObject()->getParamData().toString().toUtf8()).object();
         for (const QString &key : present)
             QVERIFY2(params.contains(key), qPrintable(key));
         for (const QString &key : absent)
@@ -1020,7 +1057,7 @@ private slots:
         signInAlice();
         document("offline.docx", false);
         VxZelCorvaneDlg dialog(nullptr, 0, QString());
-        const QJsonObject params = QJsonDocument::fromJson(dialog.webPageParameters().toUtf8()).object();
+        const QJsonObject params = QJsonDocument::fromJson(dialog.webPageParameters(true).toUtf8()).object();
         QVERIFY(params.value("OfflineEnabled").isBool());
         QCOMPARE(params.value("OfflineEnabled").toBool(), enabled);
     }
@@ -1137,6 +1174,8 @@ private slots:
         core()->setAppName(QStringLiteral("vok"));
         auto restore = qScopeGuard([] { QCoreApplication::setApplicationName(QStringLiteral("zel")); });
         signInAlice();
+        // Without the server the dialog would open on the web account page.
+        setServerReachable(true);
         const QString path = m_dir.filePath(QStringLiteral("slides.pptx"));
         VHostDocument *doc = core()->newDocument(path, vformat::VokOpenXml);
         doc->data().openPassword = VPasswordSecret::fromText(QStringLiteral("old"));
