@@ -116,6 +116,14 @@ class TstApplicationRoads : public QObject
         return !envelope(file).value("protection").toObject().value("docguid").toString().isEmpty();
     }
     static int formatOf(const QString &file) { return envelope(file).value("format").toInt(-1); }
+    // The file's open password is the text.
+    static bool openPasswordIs(const QString &file, const QString &text)
+    {
+        QFile in(file);
+        VHostDocumentData data;
+        return in.open(QIODevice::ReadOnly) && VDocumentEnvelope::read(in.readAll(), &data, nullptr)
+               && data.openPassword.matches(text);
+    }
 
     // A document file written as the host writes one; with a modify password it opens
     // read-only unless the password is given.
@@ -367,7 +375,7 @@ private slots:
                                                      "wait idle\n"
                                                      "save\n")
                                           .arg(quoted(plan))));
-        QVERIFY(!envelope(plan).value("passwords").toObject().value("open").isNull());
+        QVERIFY(openPasswordIs(plan, QStringLiteral("opensesame")));
         QVERIFY(!isProtected(plan));
 
         const QString other = path("private." + a.open);
@@ -445,7 +453,7 @@ private slots:
                                                      "wait idle\n"
                                                      "save\n")
                                           .arg(quoted(plan))));
-        QVERIFY(!envelope(plan).value("passwords").toObject().value("open").isNull());
+        QVERIFY(openPasswordIs(plan, QStringLiteral("opensesame")));
         QVERIFY(!isProtected(plan));
     }
 
