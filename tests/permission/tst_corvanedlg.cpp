@@ -1034,6 +1034,34 @@ private slots:
         QCOMPARE(dialog.size(), QSize(S(284), S(422)));
     }
 
+    // The web account page's parameters and its source come from one reachability answer:
+    // the offline fields go with the local package, none with the server's page, even when
+    // the answer changes from one question to the next.
+    void webPageAsksReachabilityOnce_data()
+    {
+        QTest::addColumn<bool>("firstAnswer");
+        QTest::newRow("unreachable first") << false;
+        QTest::newRow("reachable first") << true;
+    }
+
+    void webPageAsksReachabilityOnce()
+    {
+        QFETCH(bool, firstAnswer);
+        signInAlice(QStringLiteral("5001"));
+        document("once.docx", false);
+        setServerReachable(true);
+        VxZelCorvaneDlg dialog(nullptr, 0, QStringLiteral("/webdlg/myright.html"));
+        for (int i = 0; i < 8; ++i)
+            tlv::testing::forceNextResult(QStringLiteral("reachable"), (i % 2 == 0) == firstAnswer ? S_OK : E_FAIL);
+        dialog.show();
+        QVERIFY(dialog.webAccountView());
+        const QJsonObject params =
+            QJsonDocument::fromJson(dialog.webAccountView()->jsObject()->getParamData().toString().toUtf8()).object();
+        const bool fromServer = dialog.webAccountView()->url().startsWith(SecDocServerHelper::getDomain());
+        QCOMPARE(params.contains("operationIds"), !fromServer);
+        QCOMPARE(fromServer, firstAnswer);
+    }
+
     // "OfflineEnabled" of the web page's parameters is the host's answer, by its installation
     // and its offline policy.
     void webPageOfflineEnabled_data()
