@@ -27,6 +27,8 @@
 #include "tlvtesting.h"
 #include "ui_corvanedlg.h"
 #include "vdocformats.h"
+#include "vxhardwareencryptionservice.h"
+#include "vxhardwareencryptionwidget.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
@@ -497,6 +499,68 @@ private slots:
             QVERIFY(dialog->webAccountView());
         if (!signedIn && accountPage == QLatin1String("notLoginPage"))
             QVERIFY(!f->loginBtn->isHidden());
+    }
+
+    // The USB-key page: the apply button shows only with a key, is enabled only with a chosen
+    // key and names the next step; turning the hardware encryption on is confirmed (a refused
+    // confirmation changes nothing), turning it off is not asked; a chosen key that went away
+    // changes nothing either.
+    void hardwarePage()
+    {
+        signInAlice();
+        setServerReachable(true);
+        VxHardwareEncryptionService *keys = VxHardwareEncryptionService::instance();
+        keys->pullOutAll();
+        auto unplug = qScopeGuard([keys] { keys->pullOutAll(); });
+        VHostDocument *doc = document("usb.docx", false);
+        IVDocument *d = doc->comDocument();
+        VxZelCorvaneDlg dialog(nullptr, 3, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Ui_DlgDocSecurity *f = dialog.formRecord();
+        QCOMPARE(f->tabWidget->currentWidget(), f->HardwareEncrypty);
+        VxHardwareEncryptionWidget *widget = f->hardware_security_widget;
+        widget->refresh(true, false);
+        QTRY_VERIFY(!f->startCheckBtn->isHidden());
+        QVERIFY(f->applyKeyBtn->isHidden());
+
+        keys->plugIn({QStringLiteral("K-7"), QStringLiteral("Alice Marsh"), QDate::currentDate().addDays(30)});
+        widget->refresh(true, false);
+        QTRY_VERIFY(!f->applyKeyBtn->isHidden());
+        QVERIFY(f->startCheckBtn->isHidden());
+        QVERIFY(!f->applyKeyBtn->isEnabled());
+        QCOMPARE(f->applyKeyBtn->text(), QStringLiteral("Apply"));
+        auto *check = widget->findChild<QCheckBox *>(QStringLiteral("checkKey"));
+        QVERIFY(check);
+        check->click();
+        QVERIFY(f->applyKeyBtn->isEnabled());
+
+        // Clicks apply; whether a confirmation came up (and got the answer).
+        auto press = [&](const QString &answer) -> bool {
+            ModalAnswerer tip;
+            tip.setDialogName(QStringLiteral("VxPermissonHardwareEncryptTip"));
+            tip.setTimeout(answer.isEmpty() ? 1000 : 5000);
+            tip.pressText(answer.isEmpty() ? QStringLiteral("Cancel") : answer);
+            QMetaObject::invokeMethod(f->applyKeyBtn, "click", Qt::QueuedConnection);
+            static_cast<void>(QTest::qWaitFor([&] { return tip.answered() || !tip.error().isEmpty(); }, 8000));
+            return tip.answered();
+        };
+        QVERIFY(press(QStringLiteral("Cancel")));
+        QCOMPARE(d->hardwareEncryptCount(), 0);
+        QVERIFY(press(QStringLiteral("Confirm Encryption")));
+        QCOMPARE(d->hardwareEncryptCount(), 1);
+        QCOMPARE(f->applyKeyBtn->text(), QStringLiteral("unApply"));
+        // Removing it asks nothing.
+        QVERIFY(f->applyKeyBtn->isEnabled());
+        QVERIFY(!press(QString()));
+        QCOMPARE(d->hardwareEncryptCount(), 0);
+        QCOMPARE(f->applyKeyBtn->text(), QStringLiteral("Apply"));
+
+        // The chosen key went away: the page looks again and nothing is turned on.
+        keys->pullOut(QStringLiteral("K-7"));
+        QVERIFY(!press(QString()));
+        QCOMPARE(d->hardwareEncryptCount(), 0);
+        QTRY_VERIFY(f->applyKeyBtn->isHidden());
     }
 
     // "OK" takes 400 chosen accounts to the rights grid and refuses 401 with the limit tip.
