@@ -1199,6 +1199,35 @@ private slots:
             QVERIFY(service->pendingHistory(QStringLiteral("10001")).isEmpty());
     }
 
+    // Leaving the web account page for another page tells the page, once; moving between the
+    // other pages tells it nothing.
+    void leavingTheWebPageIsToldToIt()
+    {
+        signInAlice(QStringLiteral("5001"));
+        document("tabs.docx", false);
+        setServerReachable(true);
+        VxZelCorvaneDlg dialog(nullptr, 0, QString());
+        dialog.show();
+        QVERIFY(dialog.webAccountView());
+        VxPermissionWebView *view = dialog.webAccountView();
+        const auto events = [view] {
+            const QString text = view->evaluateJavaScript(QStringLiteral("JSON.stringify(window.fixtureState || {})")).toString();
+            QStringList out;
+            for (const QJsonValue &entry : QJsonDocument::fromJson(text.toUtf8()).object().value("notifications").toArray())
+                out << entry.toObject().value(QStringLiteral("event")).toString();
+            return out;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(view->evaluateJavaScript(QStringLiteral("!!(window.fixtureState && fixtureState.bridge)")).toBool(),
+                                 15000);
+        QCOMPARE(events(), QStringList());
+        Ui_DlgDocSecurity *f = dialog.formRecord();
+        f->leftListWidget->setCurrentRow(2);
+        QCOMPARE(f->tabWidget->currentWidget(), f->PasswordEncrypt);
+        QCOMPARE(events(), QStringList{QStringLiteral("CurrentTabChange")});
+        f->leftListWidget->setCurrentRow(3);
+        QCOMPARE(events(), QStringList{QStringLiteral("CurrentTabChange")});
+    }
+
     // The password page: mismatching confirmations and a compatible-type open password over
     // 15 characters are refused with the field selected; accepted fields reach the document.
     void passwordPage_data()
