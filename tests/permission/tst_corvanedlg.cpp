@@ -563,6 +563,55 @@ private slots:
         QTRY_VERIFY(f->applyKeyBtn->isHidden());
     }
 
+    // "Clear List" asks on its strip: cancel keeps the chosen accounts, clear leaves only the
+    // signed-in account; the records of the document's accounts that arrive after the clear
+    // (their rights answer was slow) do not bring them back.
+    void clearListStaysCleared()
+    {
+        signInAlice();
+        setServerReachable(true);
+        VHostDocument *doc = document("clear.docx", true);
+        QVERIFY(SUCCEEDED(doc->comDocument()->securityDocument()->rights()->setPrincipal(u"10002", 2, 0x03, nullptr)));
+        for (const char *version : {"v3", "v4"})
+            QVERIFY(m_services.addFault(
+                QJsonObject{{"path", QStringLiteral("/api/%1/docs/%2/rights").arg(QLatin1String(version), doc->data().docGuid)},
+                            {"delay_ms", 1500}, {"count", 1}}));
+        VxCorvaneMemberService *service = VxCorvaneInstance::instance()->memberService();
+        QSignalSpy records(service, &VxCorvaneMemberService::userInfoArrived);
+        VxZelCorvaneDlg dialog(nullptr, 1, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Ui_DlgDocSecurity *f = dialog.formRecord();
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        QCOMPARE(f->mainContentStackedWidget->currentWidget(), f->changePermissionAccountPage);
+        auto *list = dialog.findChild<UserListView *>(QStringLiteral("userList"));
+        list->mergeMembers({member(QStringLiteral("10003"))});
+        QCOMPARE(list->memberCount(), 1);
+
+        QTest::mouseClick(f->clearListLnk, Qt::LeftButton);
+        auto *strip = dialog.findChild<QWidget *>(QStringLiteral("clearStrip"));
+        QVERIFY(strip && strip->isVisible());
+        QTest::mouseClick(strip->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        QVERIFY(!strip->isVisible());
+        QCOMPARE(list->memberCount(), 1);
+        QTest::mouseClick(f->clearListLnk, Qt::LeftButton);
+        QTest::mouseClick(strip->findChild<QPushButton *>(QStringLiteral("clearButton")), Qt::LeftButton);
+        QVERIFY(!strip->isVisible());
+        QCOMPARE(list->memberCount(), 0);
+
+        // The slow rights answer, then the records it asks for.
+        const auto recordOf = [&records](const QString &id) {
+            for (const QList<QVariant> &args : records)
+                if (args.first().value<MemberItem>().userid == id)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(recordOf(QStringLiteral("10002")) && recordOf(QStringLiteral("10001")), 20000);
+        QCoreApplication::processEvents();
+        QVERIFY(!list->containsMember(member(QStringLiteral("10002"))));
+        QVERIFY(!f->userRightsListView->containsMember(member(QStringLiteral("10002"))));
+    }
+
     // "OK" takes 400 chosen accounts to the rights grid and refuses 401 with the limit tip.
     void memberLimit_data()
     {
