@@ -612,6 +612,41 @@ private slots:
         QVERIFY(!f->userRightsListView->containsMember(member(QStringLiteral("10002"))));
     }
 
+    // Clearing the permissions asks first: cancelled, the grid keeps its accounts; confirmed,
+    // only the signed-in account stays, in both lists.
+    void clearPermissionAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("cancelled") << "Cancel" << QStringList{"10001", "10007"};
+        QTest::newRow("confirmed") << "Confirm Clear" << QStringList{"10001"};
+    }
+
+    void clearPermissionAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, left);
+        signInAlice();
+        VHostDocument *doc = document("clearall.docx", true);
+        QVERIFY(SUCCEEDED(doc->comDocument()->securityDocument()->rights()->setPrincipal(u"10007", 2, 0x03, nullptr)));
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QTRY_COMPARE_WITH_TIMEOUT(f->userRightsListView->memberCount(), 2, 20000);
+        ModalAnswerer confirm;
+        confirm.setDialogName(QStringLiteral("ClearPermissionConfirm"));
+        confirm.pressText(answer);
+        dialog->onClearPermissionBtnClicked();
+        QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
+        auto *list = dialog->findChild<UserListView *>(QStringLiteral("userList"));
+        for (MemberListView *view : {static_cast<MemberListView *>(list), static_cast<MemberListView *>(f->userRightsListView)}) {
+            QStringList ids;
+            for (const MemberItem &m : view->members())
+                ids << m.userid;
+            ids.sort();
+            QCOMPARE(ids, left);
+        }
+    }
+
     // "OK" takes 400 chosen accounts to the rights grid and refuses 401 with the limit tip.
     void memberLimit_data()
     {
