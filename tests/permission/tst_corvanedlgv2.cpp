@@ -631,7 +631,8 @@ private slots:
         QTRY_COMPARE(child<QTabWidget>(&dialog, "tabWidget")->currentWidget()->objectName(), QStringLiteral("DocAuthenticate"));
         QTRY_COMPARE(child<QStackedWidget>(&dialog, "stackedWidget")->currentWidget()->objectName(), page);
         if (page == QLatin1String("authorizedPage")) {
-            QCOMPARE(child<QLabel>(&dialog, "authenticateDNA")->text().remove(QLatin1Char('\n')), dna);
+            // 64 characters: 36 on the first line, 28 on the second.
+            QCOMPARE(child<QLabel>(&dialog, "authenticateDNA")->text(), dna.left(36) + QLatin1Char('\n') + dna.mid(36));
             return;
         }
         QCOMPARE(child<QLabel>(&dialog, "unAuthenticateTpye")->text(), tag);
