@@ -362,6 +362,33 @@ private slots:
         QCOMPARE(reopened->currentRights(), vformat::FullControlRights);
     }
 
+    // The advanced page's answer with everybody removed: the saved file lists only its owner.
+    void emptiedPageListIsSaved()
+    {
+        VHostDocument *doc = document("emptied.docx", true);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        QVERIFY(SUCCEEDED(rights->setPrincipal(u"2001", 2, 0x03, nullptr)));
+        IVPrincipalList *list = nullptr;
+        QVERIFY(SUCCEEDED(rights->principalList(&list)) && list);
+        QVERIFY(SUCCEEDED(list->setOwner(u"1001", 2, 0xDF, 0)));
+        QVERIFY(SUCCEEDED(rights->setPrincipalList(list)));
+        list->Release();
+        const QString path = doc->filePath();
+        {
+            VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+            dialog.applyAccountEncryption({{"companyId", qint64(0)}, {"docRights", R"({"docrights":[]})"}});
+        }
+        core()->closeDocument(doc);
+        VHostDocument *reopened = core()->openDocument(path);
+        QVERIFY(reopened && reopened->isProtected());
+        QStringList ids;
+        for (const VPrincipalPtr &p : reopened->data().principals)
+            ids << p->id;
+        QVERIFY2(!ids.contains(QStringLiteral("2001")), qPrintable(ids.join(' ')));
+        QVERIFY(reopened->data().owner.has_value());
+        QCOMPARE(reopened->data().owner->id, QStringLiteral("1001"));
+    }
+
     // A failed save rolls the principal list, the modified flag and the company value back.
     void failedProtectRollsBack()
     {
