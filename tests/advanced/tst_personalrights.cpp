@@ -87,7 +87,13 @@ class TestPersonalRights : public QObject
     // A personal view on the fixture page, every callback counted per task.
     bool loadCounted(VxPersonalRightsWebView *view)
     {
-        if (!load(view, server() + QStringLiteral("/newdlg/index.html")) || !hasBridge(view))
+        return load(view, server() + QStringLiteral("/newdlg/index.html")) && countAnswers(view);
+    }
+
+    // The page now shown, its callbacks counted.
+    bool countAnswers(VxPersonalRightsWebView *view)
+    {
+        if (!hasBridge(view))
             return false;
         // Wrapped once, and only the fixture's own callback.
         return view->evaluateJavaScript(QStringLiteral(
@@ -282,6 +288,33 @@ private slots:
         QVERIFY(clock.elapsed() < 8000);
         QVERIFY(answeredOnce(&view, QStringLiteral("4")));
         QTRY_VERIFY(view.findChildren<VSearchGroupsRespHost *>().isEmpty());
+    }
+
+    // The page reloaded while its group search runs: the new page's task ids start again, and
+    // the old page's answer must not reach the new page's task of the same number.
+    void answerOfAReloadedPageIsDropped()
+    {
+        QVERIFY(m_services.process().addFault(QJsonObject{{"path", "/api/groups/search"}, {"delay_ms", 800}}));
+        VxPersonalRightsWebView view;
+        QVERIFY(loadCounted(&view));
+        QCOMPARE(send(&view, QStringLiteral("asycGetJoinGroups"),
+                      compact({{"taskid", "1"}, {"search", "book"}, {"limit", 10}, {"offset", 0}})),
+                 QVariant(true));
+        QPointer<VSearchGroupsRespHost> pending = view.findChild<VSearchGroupsRespHost *>();
+        QVERIFY(pending);
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.reloadPage();
+        QVERIFY(loaded.wait(15000));
+        QVERIFY(view.evaluateJavaScript(QStringLiteral("window.answerCounts === undefined")).toBool());
+        QVERIFY(countAnswers(&view));
+        // The new page's own task 1: a search in the member cache, answered at once.
+        QCOMPARE(send(&view, QStringLiteral("asycGetUsers"),
+                      compact({{"taskid", "1"}, {"search", "sam"}, {"fromserver", false}})),
+                 QVariant(true));
+        QTRY_VERIFY_WITH_TIMEOUT(pending.isNull(), 15000);
+        const QString answer = answerOf(&view, QStringLiteral("1"));
+        QVERIFY2(parsed(answer).toObject().contains(QStringLiteral("members")), qPrintable(answer));
+        QVERIFY(answeredOnce(&view, QStringLiteral("1")));
     }
 
     // All users of the personal groups, the account itself left out, for both page kinds;

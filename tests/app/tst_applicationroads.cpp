@@ -116,6 +116,14 @@ class TstApplicationRoads : public QObject
         return !envelope(file).value("protection").toObject().value("docguid").toString().isEmpty();
     }
     static int formatOf(const QString &file) { return envelope(file).value("format").toInt(-1); }
+    // The file's open password is the text.
+    static bool openPasswordIs(const QString &file, const QString &text)
+    {
+        QFile in(file);
+        VHostDocumentData data;
+        return in.open(QIODevice::ReadOnly) && VDocumentEnvelope::read(in.readAll(), &data, nullptr)
+               && data.openPassword.matches(text);
+    }
 
     // A document file written as the host writes one; with a modify password it opens
     // read-only unless the password is given.
@@ -367,7 +375,7 @@ private slots:
                                                      "wait idle\n"
                                                      "save\n")
                                           .arg(quoted(plan))));
-        QVERIFY(!envelope(plan).value("passwords").toObject().value("open").isNull());
+        QVERIFY(openPasswordIs(plan, QStringLiteral("opensesame")));
         QVERIFY(!isProtected(plan));
 
         const QString other = path("private." + a.open);
@@ -384,6 +392,69 @@ private slots:
                                          .arg(quoted(other))));
         QVERIFY(isProtected(other));
         expectProtectionSave(lastModuleSave(), other);
+    }
+
+    // The presentation program's and the spreadsheet's second-generation dialog (the compact
+    // and the new password dialogs turned off): protected over its own file, unprotected with
+    // the link, then a password set on its page and saved.
+    void secondGenerationRoads_data()
+    {
+        QTest::addColumn<QString>("app");
+        for (const char *app : {"vok", "ux"})
+            QTest::newRow(app) << QString::fromLatin1(app);
+    }
+
+    void secondGenerationRoads()
+    {
+        QFETCH(QString, app);
+        startRow(app, QStringLiteral("second-generation"));
+        const Application a = application(app);
+        expectRun(zelhost("warm", QStringLiteral("new %1\nquit\n").arg(quoted(path("warm." + a.open)))));
+        QVERIFY(ZelhostRoad::setModuleSwitches(path("root"), {"isAllowOpenV3dlg", "isAllowOpenNewPwDlg"}, false));
+
+        const QString plan = path("plan." + a.open);
+        expectRun(zelhost("protect", QStringLiteral("new %1\n"
+                                                    "trigger AccountEncyption\n"
+                                                    "wait dialog DlgDocSecurityV2\n"
+                                                    "answer name applyAccountEncryptBtn\n"
+                                                    "expect protected\n"
+                                                    "answer name closeButton\n"
+                                                    "wait idle\n")
+                                         .arg(quoted(plan))));
+        QVERIFY(isProtected(plan));
+        QCOMPARE(formatOf(plan), a.protectionFormat);
+        expectProtectionSave(lastModuleSave(), plan);
+
+        expectRun(zelhost("unprotect", QStringLiteral("open %1\n"
+                                                      "trigger AccountEncyption\n"
+                                                      "wait dialog DlgDocSecurityV2\n"
+                                                      "answer link accountDecrypt\n"
+                                                      "answer text Ok\n"
+                                                      "wait button applyAccountEncryptBtn\n"
+                                                      "answer name closeButton\n"
+                                                      "wait idle\n"
+                                                      "expect unprotected\n")
+                                           .arg(quoted(plan))));
+        QVERIFY(!isProtected(plan));
+        QCOMPARE(formatOf(plan), a.openFormat);
+        const QJsonObject save = lastModuleSave();
+        QCOMPARE(save.value("op").toString(), QStringLiteral("saveWithParams"));
+        QCOMPARE(save.value("record").toString(), a.record);
+        QCOMPARE(QFileInfo(save.value("medium").toObject().value("path").toString()), QFileInfo(plan));
+        QCOMPARE(field(save, 10), qint64(1));
+        QCOMPARE(field(save, app == QLatin1String("vok") ? 12 : 2), qint64(a.openFormat));
+
+        expectRun(zelhost("password", QStringLiteral("open %1\n"
+                                                     "trigger PasswordEncryption\n"
+                                                     "wait dialog DlgDocSecurityV2\n"
+                                                     "type lineEditOpenFilePassword opensesame\n"
+                                                     "type lineEditOpenFilePasswordAgain opensesame\n"
+                                                     "answer name applyPasswordEncryptionBtn\n"
+                                                     "wait idle\n"
+                                                     "save\n")
+                                          .arg(quoted(plan))));
+        QVERIFY(openPasswordIs(plan, QStringLiteral("opensesame")));
+        QVERIFY(!isProtected(plan));
     }
 
     // The PDF viewer: protected and unprotected over its own file in the second-generation

@@ -14,6 +14,7 @@
 
 #include "core/vfileusingsetter.h"
 #include "core/vxcorvaneinstance.h"
+#include "dialogs/advanced/vxpermissionjsobject.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/permission/pagerightslist.h"
 #include "dialogs/permission/vxvokcorvanedlg.h"
@@ -27,6 +28,8 @@
 #include "tlvtesting.h"
 #include "ui_corvanedlg.h"
 #include "vdocformats.h"
+#include "vxhardwareencryptionservice.h"
+#include "vxhardwareencryptionwidget.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
@@ -452,7 +455,10 @@ private slots:
                                               << "";
         QTest::newRow("password page stays") << true << "" << true << 2 << "zel" << native << "PasswordEncrypt"
                                              << "";
-        QTest::newRow("password page, unreachable") << true << "" << false << 2 << "zel" << web << "PasswordEncrypt"
+        // Without the server every start page becomes the local web page.
+        QTest::newRow("password page, unreachable") << true << "" << false << 2 << "zel" << web << "WebAccountEncrypt"
+                                                    << "";
+        QTest::newRow("hardware page, unreachable") << true << "" << false << 3 << "zel" << web << "WebAccountEncrypt"
                                                     << "";
         QTest::newRow("presentation: no hardware row") << true << "" << true << 3 << "vok" << QList<int>{1, 2}
                                                        << "HardwareEncrypty" << "";
@@ -495,6 +501,152 @@ private slots:
             QVERIFY(dialog->webAccountView());
         if (!signedIn && accountPage == QLatin1String("notLoginPage"))
             QVERIFY(!f->loginBtn->isHidden());
+    }
+
+    // The USB-key page: the apply button shows only with a key, is enabled only with a chosen
+    // key and names the next step; turning the hardware encryption on is confirmed (a refused
+    // confirmation changes nothing), turning it off is not asked; a chosen key that went away
+    // changes nothing either.
+    void hardwarePage()
+    {
+        signInAlice();
+        setServerReachable(true);
+        VxHardwareEncryptionService *keys = VxHardwareEncryptionService::instance();
+        keys->pullOutAll();
+        auto unplug = qScopeGuard([keys] { keys->pullOutAll(); });
+        VHostDocument *doc = document("usb.docx", false);
+        IVDocument *d = doc->comDocument();
+        VxZelCorvaneDlg dialog(nullptr, 3, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Ui_DlgDocSecurity *f = dialog.formRecord();
+        QCOMPARE(f->tabWidget->currentWidget(), f->HardwareEncrypty);
+        VxHardwareEncryptionWidget *widget = f->hardware_security_widget;
+        widget->refresh(true, false);
+        QTRY_VERIFY(!f->startCheckBtn->isHidden());
+        QVERIFY(f->applyKeyBtn->isHidden());
+
+        keys->plugIn({QStringLiteral("K-7"), QStringLiteral("Alice Marsh"), QDate::currentDate().addDays(30)});
+        widget->refresh(true, false);
+        QTRY_VERIFY(!f->applyKeyBtn->isHidden());
+        QVERIFY(f->startCheckBtn->isHidden());
+        QVERIFY(!f->applyKeyBtn->isEnabled());
+        QCOMPARE(f->applyKeyBtn->text(), QStringLiteral("Apply"));
+        auto *check = widget->findChild<QCheckBox *>(QStringLiteral("checkKey"));
+        QVERIFY(check);
+        check->click();
+        QVERIFY(f->applyKeyBtn->isEnabled());
+
+        // Clicks apply; whether a confirmation came up (and got the answer).
+        auto press = [&](const QString &answer) -> bool {
+            ModalAnswerer tip;
+            tip.setDialogName(QStringLiteral("VxPermissonHardwareEncryptTip"));
+            tip.setTimeout(answer.isEmpty() ? 1000 : 5000);
+            tip.pressText(answer.isEmpty() ? QStringLiteral("Cancel") : answer);
+            QMetaObject::invokeMethod(f->applyKeyBtn, "click", Qt::QueuedConnection);
+            static_cast<void>(QTest::qWaitFor([&] { return tip.answered() || !tip.error().isEmpty(); }, 8000));
+            return tip.answered();
+        };
+        QVERIFY(press(QStringLiteral("Cancel")));
+        QCOMPARE(d->hardwareEncryptCount(), 0);
+        QVERIFY(press(QStringLiteral("Confirm Encryption")));
+        QCOMPARE(d->hardwareEncryptCount(), 1);
+        QCOMPARE(f->applyKeyBtn->text(), QStringLiteral("unApply"));
+        // Removing it asks nothing.
+        QVERIFY(f->applyKeyBtn->isEnabled());
+        QVERIFY(!press(QString()));
+        QCOMPARE(d->hardwareEncryptCount(), 0);
+        QCOMPARE(f->applyKeyBtn->text(), QStringLiteral("Apply"));
+
+        // The chosen key went away: the page looks again and nothing is turned on.
+        keys->pullOut(QStringLiteral("K-7"));
+        QVERIFY(!press(QString()));
+        QCOMPARE(d->hardwareEncryptCount(), 0);
+        QTRY_VERIFY(f->applyKeyBtn->isHidden());
+    }
+
+    // "Clear List" asks on its strip: cancel keeps the chosen accounts, clear leaves only the
+    // signed-in account; the records of the document's accounts that arrive after the clear
+    // (their rights answer was slow) do not bring them back.
+    void clearListStaysCleared()
+    {
+        signInAlice();
+        setServerReachable(true);
+        VHostDocument *doc = document("clear.docx", true);
+        QVERIFY(SUCCEEDED(doc->comDocument()->securityDocument()->rights()->setPrincipal(u"10002", 2, 0x03, nullptr)));
+        for (const char *version : {"v3", "v4"})
+            QVERIFY(m_services.addFault(
+                QJsonObject{{"path", QStringLiteral("/api/%1/docs/%2/rights").arg(QLatin1String(version), doc->data().docGuid)},
+                            {"delay_ms", 1500}, {"count", 1}}));
+        VxCorvaneMemberService *service = VxCorvaneInstance::instance()->memberService();
+        QSignalSpy records(service, &VxCorvaneMemberService::userInfoArrived);
+        VxZelCorvaneDlg dialog(nullptr, 1, QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Ui_DlgDocSecurity *f = dialog.formRecord();
+        QTest::mouseClick(f->addOrRemoveAccountBtn, Qt::LeftButton);
+        QCOMPARE(f->mainContentStackedWidget->currentWidget(), f->changePermissionAccountPage);
+        auto *list = dialog.findChild<UserListView *>(QStringLiteral("userList"));
+        list->mergeMembers({member(QStringLiteral("10003"))});
+        QCOMPARE(list->memberCount(), 1);
+
+        QTest::mouseClick(f->clearListLnk, Qt::LeftButton);
+        auto *strip = dialog.findChild<QWidget *>(QStringLiteral("clearStrip"));
+        QVERIFY(strip && strip->isVisible());
+        QTest::mouseClick(strip->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+        QVERIFY(!strip->isVisible());
+        QCOMPARE(list->memberCount(), 1);
+        QTest::mouseClick(f->clearListLnk, Qt::LeftButton);
+        QTest::mouseClick(strip->findChild<QPushButton *>(QStringLiteral("clearButton")), Qt::LeftButton);
+        QVERIFY(!strip->isVisible());
+        QCOMPARE(list->memberCount(), 0);
+
+        // The slow rights answer, then the records it asks for.
+        const auto recordOf = [&records](const QString &id) {
+            for (const QList<QVariant> &args : records)
+                if (args.first().value<MemberItem>().userid == id)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(recordOf(QStringLiteral("10002")) && recordOf(QStringLiteral("10001")), 20000);
+        QCoreApplication::processEvents();
+        QVERIFY(!list->containsMember(member(QStringLiteral("10002"))));
+        QVERIFY(!f->userRightsListView->containsMember(member(QStringLiteral("10002"))));
+    }
+
+    // Clearing the permissions asks first: cancelled, the grid keeps its accounts; confirmed,
+    // only the signed-in account stays, in both lists.
+    void clearPermissionAsksFirst_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("cancelled") << "Cancel" << QStringList{"10001", "10007"};
+        QTest::newRow("confirmed") << "Confirm Clear" << QStringList{"10001"};
+    }
+
+    void clearPermissionAsksFirst()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, left);
+        signInAlice();
+        VHostDocument *doc = document("clearall.docx", true);
+        QVERIFY(SUCCEEDED(doc->comDocument()->securityDocument()->rights()->setPrincipal(u"10007", 2, 0x03, nullptr)));
+        auto dialog = openAccountPage();
+        Ui_DlgDocSecurity *f = dialog->formRecord();
+        QTRY_COMPARE_WITH_TIMEOUT(f->userRightsListView->memberCount(), 2, 20000);
+        ModalAnswerer confirm;
+        confirm.setDialogName(QStringLiteral("ClearPermissionConfirm"));
+        confirm.pressText(answer);
+        dialog->onClearPermissionBtnClicked();
+        QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
+        auto *list = dialog->findChild<UserListView *>(QStringLiteral("userList"));
+        for (MemberListView *view : {static_cast<MemberListView *>(list), static_cast<MemberListView *>(f->userRightsListView)}) {
+            QStringList ids;
+            for (const MemberItem &m : view->members())
+                ids << m.userid;
+            ids.sort();
+            QCOMPARE(ids, left);
+        }
     }
 
     // "OK" takes 400 chosen accounts to the rights grid and refuses 401 with the limit tip.
@@ -935,6 +1087,39 @@ private slots:
         QVERIFY(!dialog.execCommand(QStringLiteral("Other"), json).isValid());
     }
 
+    // The page's write-back needs an account that may manage the document's rights: its
+    // creator or one holding the right to authorise; a reader's page changes nothing.
+    void pageWriteBackNeedsTheRight_data()
+    {
+        QTest::addColumn<unsigned int>("readerRights");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("reads only") << 0x01u << false;
+        QTest::newRow("edits") << 0x03u << false;
+        QTest::newRow("may authorise") << 0x41u << true;
+    }
+
+    void pageWriteBackNeedsTheRight()
+    {
+        QFETCH(unsigned int, readerRights);
+        QFETCH(bool, written);
+        signInAlice();
+        VHostDocument *doc = document("shared.docx", true);
+        QVERIFY(SUCCEEDED(
+            doc->comDocument()->securityDocument()->rights()->setPrincipal(u"10002", 2, readerRights, nullptr)));
+        core()->signIn(QStringLiteral("10002"), QStringLiteral("bob.reader"));
+        QCOMPARE(doc->currentRights(), readerRights);
+        const QStringList before = documentRights(doc);
+        VxZelCorvaneDlg dialog(nullptr, 0, QString());
+        const QVariant answer = dialog.execCommand(
+            QStringLiteral("SaveRightsToDoc"),
+            QStringLiteral(R"({"docrights":[{"principalid":"10003","principaltype":2,"operationids":[3]}]})"));
+        QCOMPARE(answer, written ? QVariant() : QVariant(false));
+        if (written)
+            QVERIFY(documentRights(doc).contains(QStringLiteral("10003/2/1")));
+        else
+            QCOMPARE(documentRights(doc), before);
+    }
+
     // The server's list in the forms servers give reaches the grid and, through Apply, the
     // document: types as text, ids as numbers (the group's above 2^53, kept digit for
     // digit), operation ids no client knows, no "docguid".
@@ -1037,7 +1222,7 @@ private slots:
         VxZelCorvaneDlg dialog(nullptr, 0, QStringLiteral("/webdlg/myright.html"));
         dialog.show();
         QVERIFY(dialog.webAccountView());
-        const QJsonObject params = QJsonDocument::fromJson(dialog.webPageParameters().toUtf8()).object();
+        const QJsonObject params = QJsonDocument::fromJson(dialog.webAccountView()->jsObject()->getParamData().toString().toUtf8()).object();
         for (const QString &key : present)
             QVERIFY2(params.contains(key), qPrintable(key));
         for (const QString &key : absent)
@@ -1047,6 +1232,34 @@ private slots:
         if (!protect && !reachable)
             QCOMPARE(params.value("FileCreator").toString(), QString());
         QCOMPARE(dialog.size(), QSize(S(284), S(422)));
+    }
+
+    // The web account page's parameters and its source come from one reachability answer:
+    // the offline fields go with the local package, none with the server's page, even when
+    // the answer changes from one question to the next.
+    void webPageAsksReachabilityOnce_data()
+    {
+        QTest::addColumn<bool>("firstAnswer");
+        QTest::newRow("unreachable first") << false;
+        QTest::newRow("reachable first") << true;
+    }
+
+    void webPageAsksReachabilityOnce()
+    {
+        QFETCH(bool, firstAnswer);
+        signInAlice(QStringLiteral("5001"));
+        document("once.docx", false);
+        setServerReachable(true);
+        VxZelCorvaneDlg dialog(nullptr, 0, QStringLiteral("/webdlg/myright.html"));
+        for (int i = 0; i < 8; ++i)
+            tlv::testing::forceNextResult(QStringLiteral("reachable"), (i % 2 == 0) == firstAnswer ? S_OK : E_FAIL);
+        dialog.show();
+        QVERIFY(dialog.webAccountView());
+        const QJsonObject params =
+            QJsonDocument::fromJson(dialog.webAccountView()->jsObject()->getParamData().toString().toUtf8()).object();
+        const bool fromServer = dialog.webAccountView()->url().startsWith(SecDocServerHelper::getDomain());
+        QCOMPARE(params.contains("operationIds"), !fromServer);
+        QCOMPARE(fromServer, firstAnswer);
     }
 
     // "OfflineEnabled" of the web page's parameters is the host's answer, by its installation
@@ -1072,7 +1285,7 @@ private slots:
         signInAlice();
         document("offline.docx", false);
         VxZelCorvaneDlg dialog(nullptr, 0, QString());
-        const QJsonObject params = QJsonDocument::fromJson(dialog.webPageParameters().toUtf8()).object();
+        const QJsonObject params = QJsonDocument::fromJson(dialog.webPageParameters(true).toUtf8()).object();
         QVERIFY(params.value("OfflineEnabled").isBool());
         QCOMPARE(params.value("OfflineEnabled").toBool(), enabled);
     }
@@ -1120,6 +1333,35 @@ private slots:
         QCOMPARE(events, notified ? QStringList{QStringLiteral("ClosePermissionDlg")} : QStringList());
         if (how != 2)
             QVERIFY(service->pendingHistory(QStringLiteral("10001")).isEmpty());
+    }
+
+    // Leaving the web account page for another page tells the page, once; moving between the
+    // other pages tells it nothing.
+    void leavingTheWebPageIsToldToIt()
+    {
+        signInAlice(QStringLiteral("5001"));
+        document("tabs.docx", false);
+        setServerReachable(true);
+        VxZelCorvaneDlg dialog(nullptr, 0, QString());
+        dialog.show();
+        QVERIFY(dialog.webAccountView());
+        VxPermissionWebView *view = dialog.webAccountView();
+        const auto events = [view] {
+            const QString text = view->evaluateJavaScript(QStringLiteral("JSON.stringify(window.fixtureState || {})")).toString();
+            QStringList out;
+            for (const QJsonValue &entry : QJsonDocument::fromJson(text.toUtf8()).object().value("notifications").toArray())
+                out << entry.toObject().value(QStringLiteral("event")).toString();
+            return out;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(view->evaluateJavaScript(QStringLiteral("!!(window.fixtureState && fixtureState.bridge)")).toBool(),
+                                 15000);
+        QCOMPARE(events(), QStringList());
+        Ui_DlgDocSecurity *f = dialog.formRecord();
+        f->leftListWidget->setCurrentRow(2);
+        QCOMPARE(f->tabWidget->currentWidget(), f->PasswordEncrypt);
+        QCOMPARE(events(), QStringList{QStringLiteral("CurrentTabChange")});
+        f->leftListWidget->setCurrentRow(3);
+        QCOMPARE(events(), QStringList{QStringLiteral("CurrentTabChange")});
     }
 
     // The password page: mismatching confirmations and a compatible-type open password over
@@ -1189,6 +1431,8 @@ private slots:
         core()->setAppName(QStringLiteral("vok"));
         auto restore = qScopeGuard([] { QCoreApplication::setApplicationName(QStringLiteral("zel")); });
         signInAlice();
+        // Without the server the dialog would open on the web account page.
+        setServerReachable(true);
         const QString path = m_dir.filePath(QStringLiteral("slides.pptx"));
         VHostDocument *doc = core()->newDocument(path, vformat::VokOpenXml);
         doc->data().openPassword = VPasswordSecret::fromText(QStringLiteral("old"));

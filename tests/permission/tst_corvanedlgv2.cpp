@@ -28,6 +28,7 @@
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vrtrecords.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
 #include "widgets/vtabwidgetwithbar.h"
@@ -47,6 +48,23 @@ T *child(QObject *dialog, const char *name)
     if (!found)
         qWarning("missing %s", name);
     return found;
+}
+
+// The caller's fields of the usage records sent since record `from`, each as "a,b,...".
+QStringList usageSince(int from)
+{
+    const QList<QJsonObject> records = vrt::records::read(QStringLiteral("pelmstat"));
+    QStringList sent;
+    for (int i = from; i < records.size(); ++i) {
+        if (records.at(i).value(QStringLiteral("key")).toString() == QLatin1String("D1S1E2"))
+            sent << records.at(i).value(QStringLiteral("fields")).toString().split(QStringLiteral("#@+#")).mid(4).join(',');
+    }
+    return sent;
+}
+
+int usageCount()
+{
+    return vrt::records::read(QStringLiteral("pelmstat")).size();
 }
 
 QString titleOf(QDialog *dialog)
@@ -344,6 +362,33 @@ private slots:
         QCOMPARE(reopened->currentRights(), vformat::FullControlRights);
     }
 
+    // The advanced page's answer with everybody removed: the saved file lists only its owner.
+    void emptiedPageListIsSaved()
+    {
+        VHostDocument *doc = document("emptied.docx", true);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        QVERIFY(SUCCEEDED(rights->setPrincipal(u"2001", 2, 0x03, nullptr)));
+        IVPrincipalList *list = nullptr;
+        QVERIFY(SUCCEEDED(rights->principalList(&list)) && list);
+        QVERIFY(SUCCEEDED(list->setOwner(u"1001", 2, 0xDF, 0)));
+        QVERIFY(SUCCEEDED(rights->setPrincipalList(list)));
+        list->Release();
+        const QString path = doc->filePath();
+        {
+            VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
+            dialog.applyAccountEncryption({{"companyId", qint64(0)}, {"docRights", R"({"docrights":[]})"}});
+        }
+        core()->closeDocument(doc);
+        VHostDocument *reopened = core()->openDocument(path);
+        QVERIFY(reopened && reopened->isProtected());
+        QStringList ids;
+        for (const VPrincipalPtr &p : reopened->data().principals)
+            ids << p->id;
+        QVERIFY2(!ids.contains(QStringLiteral("2001")), qPrintable(ids.join(' ')));
+        QVERIFY(reopened->data().owner.has_value());
+        QCOMPARE(reopened->data().owner->id, QStringLiteral("1001"));
+    }
+
     // A failed save rolls the principal list, the modified flag and the company value back.
     void failedProtectRollsBack()
     {
@@ -618,7 +663,8 @@ private slots:
         QTRY_COMPARE(child<QTabWidget>(&dialog, "tabWidget")->currentWidget()->objectName(), QStringLiteral("DocAuthenticate"));
         QTRY_COMPARE(child<QStackedWidget>(&dialog, "stackedWidget")->currentWidget()->objectName(), page);
         if (page == QLatin1String("authorizedPage")) {
-            QCOMPARE(child<QLabel>(&dialog, "authenticateDNA")->text().remove(QLatin1Char('\n')), dna);
+            // 64 characters: 36 on the first line, 28 on the second.
+            QCOMPARE(child<QLabel>(&dialog, "authenticateDNA")->text(), dna.left(36) + QLatin1Char('\n') + dna.mid(36));
             return;
         }
         QCOMPARE(child<QLabel>(&dialog, "unAuthenticateTpye")->text(), tag);
@@ -696,18 +742,22 @@ private slots:
     }
 
     // A presentation whose passwords changed is marked changed by the dialog itself (the host's
-    // setters leave the modified state alone); unchanged passwords mark nothing.
+    // setters leave the modified state alone); unchanged passwords mark nothing. Without the
+    // document's password service the page writes and marks nothing.
     void presentationPasswordsMarkItChanged_data()
     {
         QTest::addColumn<QString>("open");
+        QTest::addColumn<bool>("service");
         QTest::addColumn<bool>("modified");
-        QTest::newRow("set") << "s3cret" << true;
-        QTest::newRow("unchanged") << "old" << false;
+        QTest::newRow("set") << "s3cret" << true << true;
+        QTest::newRow("unchanged") << "old" << true << false;
+        QTest::newRow("no password service") << "s3cret" << false << false;
     }
 
     void presentationPasswordsMarkItChanged()
     {
         QFETCH(QString, open);
+        QFETCH(bool, service);
         QFETCH(bool, modified);
         QCoreApplication::setApplicationName(QStringLiteral("vok"));
         core()->setAppName(QStringLiteral("vok"));
@@ -720,16 +770,63 @@ private slots:
         SysFreeString(text);
         passwords->Release();
         doc->setModified(false);
+        if (!service)
+            tlv::testing::forceNextResult("queryService", E_NOINTERFACE);
         VxVokCorvaneDlgV2 dialog(nullptr, TabPageIndex::Password, QString());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The page shows the document's password only when it could read it.
+        QCOMPARE(child<QLineEdit>(&dialog, "lineEditOpenFilePassword")->text(), service ? QStringLiteral("old") : QString());
         child<QLineEdit>(&dialog, "lineEditOpenFilePassword")->setText(open);
         child<QLineEdit>(&dialog, "lineEditOpenFilePasswordAgain")->setText(open);
         QSignalSpy accepted(&dialog, &QDialog::accepted);
         QTest::mouseClick(child<QPushButton>(&dialog, "applyPasswordEncryptionBtn"), Qt::LeftButton);
         QCOMPARE(accepted.count(), 1);
-        QVERIFY(doc->data().openPassword.matches(open));
+        QVERIFY(doc->data().openPassword.matches(service ? open : QStringLiteral("old")));
         QCOMPARE(doc->isModified(), modified);
+    }
+
+    // The usage records of the pages: what showing the start page sends, then what the row
+    // a user picks sends (the page's own record bare, then the tab's), and the password
+    // page's apply and encryption-type link.
+    void pageRecords_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("sent");
+        const int account = int(TabPageIndex::Account);
+        const int password = int(TabPageIndex::Password);
+        QTest::newRow("password row") << account << "row 1" << QStringList{"6,90,1"} << QStringList{"6,2", "6,94"};
+        QTest::newRow("account row") << password << "row 0" << QStringList{"6,91"} << QStringList{"6,1", "6,93"};
+        // The hardware row is listed for a hardware-encrypted document only.
+        QTest::newRow("hardware row") << account << "row 3" << QStringList{"6,90,1"} << QStringList{"6,3"};
+        QTest::newRow("apply password") << password << "apply" << QStringList{"6,91"} << QStringList{"6,99"};
+    }
+
+    void pageRecords()
+    {
+        QFETCH(int, start);
+        QFETCH(QString, action);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, sent);
+        VHostDocument *doc = document("records.docx", false);
+        if (action == QLatin1String("row 3"))
+            doc->comDocument()->setHardwareEncrypted(1);
+        int from = usageCount();
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex(start), QString());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(usageSince(from), shown);
+        from = usageCount();
+        if (action.startsWith(QLatin1String("row "))) {
+            child<QListWidget>(&dialog, "leftListWidget")->setCurrentRow(action.mid(4).toInt());
+        } else {
+            child<QLineEdit>(&dialog, "lineEditOpenFilePassword")->setText(QStringLiteral("s3cret"));
+            child<QLineEdit>(&dialog, "lineEditOpenFilePasswordAgain")->setText(QStringLiteral("s3cret"));
+            QTest::mouseClick(child<QPushButton>(&dialog, "applyPasswordEncryptionBtn"), Qt::LeftButton);
+        }
+        QCOMPARE(usageSince(from), sent);
     }
 
     // The presentation lists no hardware row, even for a hardware-encrypted document; the

@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSettings>
 #include <QtTest>
 
 #include "zelhostroad.h"
@@ -37,21 +36,7 @@ class TstCorvaneDlgV2Road : public QObject
     }
 
     // The module's settings live under the host's plug-in key; the first run writes one.
-    bool turnSinglePageModeOff()
-    {
-        QSettings registry(m_root + QStringLiteral("/registry/HKEY_CURRENT_USER.ini"), QSettings::IniFormat);
-        QString group;
-        for (const QString &key : registry.allKeys()) {
-            const int at = key.indexOf(QLatin1String("/plugins/corvane/"));
-            if (at >= 0)
-                group = key.left(at + int(qstrlen("/plugins/corvane/")));
-        }
-        if (group.isEmpty())
-            return false;
-        registry.setValue(group + QStringLiteral("isAllowOpenV3dlg"), QStringLiteral("false"));
-        registry.sync();
-        return registry.status() == QSettings::NoError;
-    }
+    bool turnSinglePageModeOff() { return ZelhostRoad::setModuleSwitches(m_root, {"isAllowOpenV3dlg"}, false); }
 
     // The rights writes the services received after the request numbered AFTER.
     QStringList rightsWritesSince(qint64 after) const { return m_road.requestsSince(after, "PUT", "/api/v4/docs/"); }

@@ -19,6 +19,7 @@
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vrtrecords.h"
 #include "vxapplication.h"
 
 namespace {
@@ -358,6 +359,47 @@ private slots:
                                            : QJsonArray{QJsonObject{{"id", "1001"}, {"type", 2}, {"rights", 0xDF}}};
         QCOMPARE(log.first().value("principals").toArray(), expected);
         QCOMPARE(doc->data().principals.size(), 1);
+        core()->setAppName(QStringLiteral("zel"));
+    }
+
+    // The copy road of each application: a copy whose medium the host cannot make is neither
+    // saved nor recorded; a made copy is saved and gets its usage record (6, 10, result).
+    void copyWithoutMediumIsNotRecorded_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<bool>("mediumFails");
+        for (const char *app : {"zel", "vok", "ux"}) {
+            QTest::addRow("%s, no medium", app) << QString::fromLatin1(app) << true;
+            QTest::addRow("%s, copy made", app) << QString::fromLatin1(app) << false;
+        }
+    }
+
+    void copyWithoutMediumIsNotRecorded()
+    {
+        QFETCH(QString, app);
+        QFETCH(bool, mediumFails);
+        const QString name = "copyroad." + app + (mediumFails ? "1" : "2");
+        QFile::remove(m_dir.filePath(QStringLiteral("copyroad.") + (app == "zel" ? "docx" : app == "vok" ? "pptx" : "xlsx")));
+        savedDocument(app, name);
+        ProtectHookContext context;
+        // Read-only: the protection goes into the open-format copy beside the document.
+        context.isReadOnly = [](IUnknown *) { return 1; };
+        int notices = 0;
+        context.showCopyNotice = [&notices](bool) { ++notices; };
+        const int recordsBefore = vrt::records::read(QStringLiteral("pelmstat")).size();
+        if (mediumFails)
+            tlv::testing::forceNextResult("CreateFileMedium", E_OUTOFMEMORY);
+        const HRESULT hr = app == "zel"   ? zelPrepareEncryptCopy(context)
+                           : app == "vok" ? vokPrepareEncryptCopy(context)
+                                          : uxPrepareEncryptCopy(context);
+        QCOMPARE(notices, 1);
+        QCOMPARE(hr, mediumFails ? E_FAIL : S_OK);
+        QCOMPARE(tlv::testing::saveLog().size(), mediumFails ? 0 : 1);
+        QStringList records;
+        const QList<QJsonObject> sent = vrt::records::read(QStringLiteral("pelmstat"));
+        for (int i = recordsBefore; i < sent.size(); ++i)
+            records << sent.at(i).value("fields").toString().split(QStringLiteral("#@+#")).mid(4).join(',');
+        QCOMPARE(records.filter(QRegularExpression("^6,")), mediumFails ? QStringList() : QStringList{"6,10,0"});
         core()->setAppName(QStringLiteral("zel"));
     }
 

@@ -371,6 +371,53 @@ private slots:
         QVERIFY(log.last().value("hr").toDouble() < 0);
     }
 
+    // The page's list replaces the document's, an emptied one too: the owner stays alone and
+    // the edit-rights text is not read. Only an answer that is no list leaves the document as
+    // it was (or falls back to the edit-rights text).
+    void pageListReplacesTheDocumentList_data()
+    {
+        const QString editRights = R"({"docguid":"g1","docrights":[{"principalid":"2009","principaltype":2,"operationids":[3]}]})";
+        QTest::addColumn<QString>("docRights");
+        QTest::addColumn<QString>("docEditRights");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("everyone removed") << R"({"docrights":[]})" << editRights << QStringList();
+        QTest::newRow("no usable entry") << R"({"docrights":[{"principalid":""}]})" << editRights << QStringList();
+        QTest::newRow("one named") << R"({"docrights":[{"principalid":"2003","principaltype":2,"operationids":[3]}]})"
+                                   << editRights << QStringList{"2003"};
+        QTest::newRow("not JSON, edit rights read") << "{docrights" << editRights << QStringList{"2009"};
+        QTest::newRow("not JSON, nothing else") << "{docrights" << QString() << QStringList{"2001", "2002"};
+        QTest::newRow("no array") << R"({"docrights":"2003"})" << QString() << QStringList{"2001", "2002"};
+    }
+
+    void pageListReplacesTheDocumentList()
+    {
+        QFETCH(QString, docRights);
+        QFETCH(QString, docEditRights);
+        QFETCH(QStringList, expected);
+        VHostDocument *doc = document("named.docx", true);
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        IVPrincipalList *list = nullptr;
+        QVERIFY(SUCCEEDED(rights->principalList(&list)) && list);
+        for (const QString id : {QStringLiteral("2001"), QStringLiteral("2002")})
+            QVERIFY(SUCCEEDED(list->addPrincipal(reinterpret_cast<const OLECHAR *>(id.utf16()), 2, 1, 0)));
+        const QString owner = QStringLiteral("1001");
+        QVERIFY(SUCCEEDED(list->setOwner(reinterpret_cast<const OLECHAR *>(owner.utf16()), 2, 0xDF, 0)));
+        QVERIFY(SUCCEEDED(rights->setPrincipalList(list)));
+        list->Release();
+
+        VxZelCorvaneDlgV3 dialog;
+        dialog.applyRightsFromResult(
+            {{"companyId", qint64(0)}, {"docRights", docRights}, {"docEditRights", docEditRights}});
+        QStringList named;
+        for (const VPrincipalPtr &principal : doc->data().principals)
+            if (principal->id != owner)
+                named << principal->id;
+        named.sort();
+        QCOMPARE(named, expected);
+        QVERIFY(doc->data().owner.has_value());
+        QCOMPARE(doc->data().owner->id, owner);
+    }
+
     // A successful protect keeps the protection bubble away until tomorrow; a failed one
     // leaves it due.
     void protectPostponesTheBubble_data()

@@ -11,9 +11,12 @@
 #include "core/vxcorvanesettings.h"
 #include "dialogs/protection/authenticationsupport.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
+#include "dialogs/protection/vxzelauthenticatedlg.h"
 #include "hostcorefixture.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "tlvtesting.h"
+#include "vdocformats.h"
 #include "vhostcore.h"
 #include "vdocumentdata.h"
 #include "vhostdocument.h"
@@ -221,6 +224,36 @@ private slots:
         VHostDocument *doc = protectedDocument("department.zel", company, principals);
         QVERIFY(doc);
         QCOMPARE(isDocumentOfUserDepartment(doc->comDocument()), departmentOnly);
+    }
+
+    // Before its authentication is removed, a document protected for the account's department
+    // is saved in the open format; any other is written over its own file in the protection
+    // format.
+    void saveBeforeAuthenticate_data()
+    {
+        QTest::addColumn<QList<Principal>>("principals");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("protectedAfter");
+        QTest::newRow("department document") << QList<Principal>{{"0", {4, 3}}} << vformat::ZelOpenXml << false;
+        QTest::newRow("account document") << QList<Principal>{{"10001", {2, 0xDF}}} << vformat::ZelProtected << true;
+    }
+
+    void saveBeforeAuthenticate()
+    {
+        QFETCH(QList<Principal>, principals);
+        QFETCH(int, format);
+        QFETCH(bool, protectedAfter);
+        VHostDocument *doc = protectedDocument("before.docx", 0, principals);
+        QVERIFY(doc);
+        const QString path = doc->filePath();
+        tlv::testing::resetAll();
+        VxZelAuthenticateDlg dialog(nullptr);
+        QCOMPARE(dialog.saveBeforeAuthenticate(doc->comDocument()), S_OK);
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        QVERIFY(!log.isEmpty());
+        QCOMPARE(log.last().value("format").toInt(), format);
+        QCOMPARE(QFileInfo(log.last().value("path").toString()), QFileInfo(path));
+        QCOMPARE(log.last().value("protected").toBool(), protectedAfter);
     }
 
     void departmentProtectionRefusals()

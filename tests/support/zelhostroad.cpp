@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSettings>
 #include <QtTest>
 
 #include <httplib.h>
@@ -105,6 +106,23 @@ ZelhostRoad::Run ZelhostRoad::zelhost(const QString &name, const QString &script
                      __FILE__, __LINE__);
     }
     return run;
+}
+
+bool ZelhostRoad::setModuleSwitches(const QString &hostRoot, const QStringList &keys, bool on)
+{
+    QSettings registry(hostRoot + QStringLiteral("/registry/HKEY_CURRENT_USER.ini"), QSettings::IniFormat);
+    QString group;
+    for (const QString &key : registry.allKeys()) {
+        const int at = key.indexOf(QLatin1String("/plugins/corvane/"));
+        if (at >= 0)
+            group = key.left(at + int(qstrlen("/plugins/corvane/")));
+    }
+    if (group.isEmpty())
+        return false;
+    for (const QString &key : keys)
+        registry.setValue(group + key, on ? QStringLiteral("true") : QStringLiteral("false"));
+    registry.sync();
+    return registry.status() == QSettings::NoError;
 }
 
 QJsonObject ZelhostRoad::readEnvelope(const QString &path)

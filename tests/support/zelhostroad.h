@@ -53,6 +53,10 @@ public:
     // The JSON envelope of a saved document; empty when unreadable.
     static QJsonObject readEnvelope(const QString &path);
 
+    // Sets the module's text switches (such as "isAllowOpenV3dlg") in the registry of a host
+    // root that a first run has given the module's settings group; false without that group.
+    static bool setModuleSwitches(const QString &hostRoot, const QStringList &keys, bool on);
+
     // The number of the last request the services received; 0 before the first.
     qint64 lastRequest() const;
     // The paths of the requests received after the one numbered AFTER whose path starts with

@@ -85,6 +85,7 @@ HRESULT VComDocument::queryService(REFIID riid, void **out)
     *out = nullptr;
     if (!m_doc)
         return E_FAIL;
+    TLV_FORCED_RESULT("queryService");
     if (riid == IVDocumentPasswords::iid() || riid == IVDocReadOnlyInfo::iid())
         return m_passwords->QueryInterface(riid, out);
     return E_NOINTERFACE;

@@ -1,5 +1,6 @@
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "vcomobject.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vrtauth.h"
@@ -111,6 +112,7 @@ HRESULT _tlv_CreateFileMedium(FileMedium *out, const OLECHAR *path, int)
     if (!out)
         return E_POINTER;
     *out = FileMedium{};
+    TLV_FORCED_RESULT("CreateFileMedium");
     if (!path || !*path)
         return E_INVALIDARG;
     out->kind = VFileMediumKindFile;

@@ -9,6 +9,7 @@
 #include <json/reader.h>
 #include <json/value.h>
 
+#include "vcomobject.h"
 #include "vhostcore.h"
 #include "vsecdocserverhelper.h"
 #include "vxlogger.h"
@@ -69,6 +70,10 @@ qint64 int64Member(const Json::Value &object, const char *name)
 // Unreachable, the module uses its local pages and offline tips.
 bool VxDocSecurityClientServices::isDocSecurityServerReachable() const
 {
+    // A forced "reachable" result answers one call: success as reachable, failure as not.
+    HRESULT forced = S_OK;
+    if (tlv::takeForcedResult("reachable", &forced))
+        return SUCCEEDED(forced);
     return VxServerReachability::instance().isReachable();
 }
 

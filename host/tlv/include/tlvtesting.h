@@ -21,7 +21,8 @@ long overReleases();
 // The next call of the named operation returns hr without doing anything. Names are the
 // operation names ("save", "saveWithParams", "principalList", "guid", "sessionId", ...);
 // "save" covers every document save, "write" fails a save after the temporary file was
-// written (the old file stays), "open" fails the next openDocument.
+// written (the old file stays), "open" fails the next openDocument, "reachable" answers the
+// next rights-server reachability question (success: reachable).
 void forceNextResult(const QString &operation, HRESULT hr);
 
 // Switches an interface off: QueryInterface and the getters that hand it out answer

@@ -16,6 +16,7 @@ VGetDocWxappCodeRespHostForEnt::VGetDocWxappCodeRespHostForEnt(VxPermissionWebVi
     : QObject(view)
     , m_taskId(taskId)
     , m_view(view)
+    , m_pageLoad(view ? view->pageLoad() : 0)
 {
 }
 
@@ -67,6 +68,6 @@ void VGetDocWxappCodeRespHostForEnt::finishResponse(QString payload)
     if (!m_cacheKey.isEmpty())
         payload = storeWechatCode(m_cacheKey, payload);
     if (m_view)
-        m_view->callbackToPage(m_taskId, payload);
+        m_view->callbackToPage(m_taskId, payload, m_pageLoad);
     deleteLater();
 }

@@ -30,6 +30,8 @@ public slots:
 private:
     QString m_taskId;
     VxPermissionWebView *m_view;
+    // The page that asked; its answer reaches no later page.
+    int m_pageLoad = 0;
     QList<QNetworkReply *> m_pendingReplies;
     QNetworkAccessManager m_manager;
     // The account and document the request was made for.

@@ -23,6 +23,7 @@ VIsBindWechatRespHostForEnt::VIsBindWechatRespHostForEnt(VxPermissionWebView *vi
     : QObject(view)
     , m_taskId(taskId)
     , m_view(view)
+    , m_pageLoad(view ? view->pageLoad() : 0)
 {
 }
 
@@ -38,7 +39,7 @@ void VIsBindWechatRespHostForEnt::answer(const QString &text)
         return;
     m_answered = true;
     if (m_view)
-        m_view->callbackToPage(m_taskId, text);
+        m_view->callbackToPage(m_taskId, text, m_pageLoad);
     deleteLater();
 }
 

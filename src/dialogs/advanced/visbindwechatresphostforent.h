@@ -31,6 +31,8 @@ private:
 
     QString m_taskId;
     VxPermissionWebView *m_view;
+    // The page that asked; its answer reaches no later page.
+    int m_pageLoad = 0;
     QList<QNetworkReply *> m_pendingReplies;
     bool m_answered = false;
 };

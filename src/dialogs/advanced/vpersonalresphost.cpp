@@ -11,6 +11,7 @@ VPersonalRespHost::VPersonalRespHost(VxPersonalRightsWebView *view, const QStrin
     : QObject(view)
     , m_taskId(taskId)
     , m_view(view)
+    , m_pageLoad(view ? view->pageLoad() : 0)
 {
 }
 
@@ -22,7 +23,7 @@ void VPersonalRespHost::answer(const QString &text)
     if (m_answerTimer)
         m_answerTimer->stop();
     if (m_view)
-        m_view->callbackToPage(m_taskId, text);
+        m_view->callbackToPage(m_taskId, text, m_pageLoad);
     for (QNetworkReply *reply : qAsConst(m_pendingReplies)) {
         reply->disconnect(this);
         reply->abort();

@@ -40,6 +40,8 @@ protected:
 private:
     QString m_taskId;
     VxPersonalRightsWebView *m_view;
+    // The page that asked; its answer reaches no later page.
+    int m_pageLoad = 0;
     QList<QNetworkReply *> m_pendingReplies;
     QTimer *m_answerTimer = nullptr;
     bool m_answered = false;

@@ -132,7 +132,7 @@ private:
     QVariant protectFromPage(const QString &position);
     void changeRoleFromPage(const QByteArray &json);
     bool leaveEditPage(Page editPage, Page listPage, VxPermissionWebView *listView, const QString &taskId,
-                       const QString &json);
+                       int pageLoad, const QString &json);
 
     std::unique_ptr<Ui::DlgAdvancedPermission> m_ui;
     VShadowBorder *m_shadow = nullptr;
@@ -152,5 +152,8 @@ private:
     QString m_pendingPersonalTask;
     QString m_loadedRights;
     QString m_pendingEnterpriseTask;
+    // The list pages that asked for the edit pages.
+    int m_pendingPersonalLoad = 0;
+    int m_pendingEnterpriseLoad = 0;
     bool m_simpleForm = false;
 };

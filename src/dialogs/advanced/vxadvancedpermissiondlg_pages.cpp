@@ -261,6 +261,7 @@ void VxAdvancedPermissionDlg::showPermissionEditPage(QString json)
     }
     showPage(Page::PersonalEdit);
     m_pendingPersonalTask = taskId;
+    m_pendingPersonalLoad = m_personalListView ? m_personalListView->pageLoad() : 0;
     if (!m_personalEditView) {
         m_personalEditView = new VxPersonalRightsWebView(m_ui->widget_2);
         m_personalEditView->setObjectName(QStringLiteral("personalEditView"));
@@ -276,7 +277,7 @@ void VxAdvancedPermissionDlg::showPermissionEditPage(QString json)
 }
 
 bool VxAdvancedPermissionDlg::leaveEditPage(Page editPage, Page listPage, VxPermissionWebView *listView,
-                                            const QString &taskId, const QString &json)
+                                            const QString &taskId, int pageLoad, const QString &json)
 {
     if (!isPageVisible(editPage) || taskId.isEmpty()) {
         showEditPageError();
@@ -284,13 +285,14 @@ bool VxAdvancedPermissionDlg::leaveEditPage(Page editPage, Page listPage, VxPerm
     }
     showPage(listPage);
     if (listView)
-        listView->callbackToPage(taskId, json);
+        listView->callbackToPage(taskId, json, pageLoad);
     return true;
 }
 
 void VxAdvancedPermissionDlg::hidePermissionEditPage(QString json)
 {
-    leaveEditPage(Page::PersonalEdit, Page::PersonalList, m_personalListView, m_pendingPersonalTask, json);
+    leaveEditPage(Page::PersonalEdit, Page::PersonalList, m_personalListView, m_pendingPersonalTask, m_pendingPersonalLoad,
+                  json);
 }
 
 void VxAdvancedPermissionDlg::showEntPermissionEditPage(QString json)
@@ -315,6 +317,7 @@ void VxAdvancedPermissionDlg::showEntPermissionEditPage(QString json)
         return;
     showPage(Page::CompanyEdit);
     m_pendingEnterpriseTask = taskId;
+    m_pendingEnterpriseLoad = m_enterpriseListView ? m_enterpriseListView->pageLoad() : 0;
     if (!m_enterpriseEditView) {
         m_enterpriseEditView = new VxPermissionWebView(m_ui->widget_4);
         m_enterpriseEditView->setObjectName(QStringLiteral("enterpriseEditView"));
@@ -330,7 +333,8 @@ void VxAdvancedPermissionDlg::showEntPermissionEditPage(QString json)
 
 void VxAdvancedPermissionDlg::hideEntPermissionEditPage(QString json)
 {
-    leaveEditPage(Page::CompanyEdit, Page::CompanyList, m_enterpriseListView, m_pendingEnterpriseTask, json);
+    leaveEditPage(Page::CompanyEdit, Page::CompanyList, m_enterpriseListView, m_pendingEnterpriseTask,
+                  m_pendingEnterpriseLoad, json);
 }
 
 void VxAdvancedPermissionDlg::promptShownNewPermissionDlg()

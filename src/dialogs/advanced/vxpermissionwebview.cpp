@@ -76,6 +76,8 @@ VxPermissionWebView::VxPermissionWebView(QWidget *parent)
     m_loadErrWidget = new VxCorvaneLoadErrWidget(m_loadingWidget);
     m_loadErrWidget->setObjectName(QStringLiteral("loadErrWidget"));
     m_loadErrWidget->hide();
+    // A new document clears the window object before any of its scripts run.
+    connect(page->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this, [this] { ++m_pageLoad; });
     m_delegate = new VxPermissionWebViewDelegate(this);
 }
 
@@ -156,6 +158,12 @@ void VxPermissionWebView::callbackToPage(const QString &taskId, const QString &j
     const QString script = bridgeCallbackScript(taskId, json);
     if (!script.isEmpty())
         evaluateJavaScript(script);
+}
+
+void VxPermissionWebView::callbackToPage(const QString &taskId, const QString &json, int pageLoad)
+{
+    if (pageLoad == m_pageLoad)
+        callbackToPage(taskId, json);
 }
 
 QString VxPermissionWebView::getRetData() const

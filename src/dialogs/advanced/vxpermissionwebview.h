@@ -42,6 +42,11 @@ public:
     void nativeNotify(const QString &event, const QString &data);
     // Calls the page's callback(taskId, payload); nothing for a task id that is not decimal.
     void callbackToPage(const QString &taskId, const QString &json);
+    // The same for a task of the page shown at pageLoad(): nothing once another page (or the
+    // same one reloaded, whose task ids start again) has replaced it.
+    void callbackToPage(const QString &taskId, const QString &json, int pageLoad);
+    // Counts the pages shown: each new document in the view gets the next number.
+    int pageLoad() const { return m_pageLoad; }
 
     QString getRetData() const;
     QString getRetEditRightData() const;
@@ -86,4 +91,5 @@ private:
     VxPermissionWebViewDelegate *m_delegate = nullptr;
     QString m_url;
     IPermissionWebViewNotify *m_owner = nullptr;
+    int m_pageLoad = 0;
 };

@@ -73,13 +73,17 @@ HRESULT saveZelDocumentAs(IVDocument *document, int formatCode, int flag, const 
     return document->saveWithParams(&params);
 }
 
-HRESULT saveVokDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path)
+HRESULT saveVokDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path, bool *mediumMade)
 {
+    if (mediumMade)
+        *mediumMade = false;
     if (!document)
         return E_FAIL;
     FileMedium medium;
     if (!makeMedium(path, &medium))
         return E_FAIL;
+    if (mediumMade)
+        *mediumMade = true;
     FilterMediumHandle handle(&medium);
     VokSaveParams params;
     params.medium = &medium;
@@ -90,13 +94,17 @@ HRESULT saveVokDocumentAs(IVDocument *document, int formatCode, int flag, const 
     return document->saveWithParams(&params);
 }
 
-HRESULT saveUxDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path)
+HRESULT saveUxDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path, bool *mediumMade)
 {
+    if (mediumMade)
+        *mediumMade = false;
     if (!document)
         return E_FAIL;
     FileMedium medium;
     if (!makeMedium(path, &medium))
         return E_FAIL;
+    if (mediumMade)
+        *mediumMade = true;
     FilterMediumHandle handle(&medium);
     UxSaveParams params;
     params.medium = path.isEmpty() ? nullptr : &medium;

@@ -12,12 +12,14 @@ class Value;
 struct IVDocument;
 struct IVPrincipalList;
 
-// Format code over the document's own file (empty path) or into a file at path. The word
-// processor's also tells, in *mediumMade, whether the host gave a medium for path.
+// Format code over the document's own file (empty path) or into a file at path; *mediumMade
+// tells whether the host gave a medium for path.
 HRESULT saveZelDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path,
                           bool *mediumMade = nullptr);
-HRESULT saveVokDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path);
-HRESULT saveUxDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path);
+HRESULT saveVokDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path,
+                          bool *mediumMade = nullptr);
+HRESULT saveUxDocumentAs(IVDocument *document, int formatCode, int flag, const QString &path,
+                         bool *mediumMade = nullptr);
 HRESULT saveZelDocumentOverOwnFile(IVDocument *document, int formatCode, int flag);
 
 // A document without principals gets the signed-in account with full control.

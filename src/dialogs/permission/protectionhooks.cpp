@@ -182,7 +182,10 @@ HRESULT vokPrepareEncryptCopy(const ProtectHookContext &context)
         return okOrFail(hr);
     }
     context.showCopyNotice(readOnly);
-    const HRESULT hr = saveVokDocumentAs(document, vformat::VokProtected, 0, copyPath);
+    bool mediumMade = false;
+    const HRESULT hr = saveVokDocumentAs(document, vformat::VokProtected, 0, copyPath, &mediumMade);
+    if (!mediumMade)
+        return E_FAIL;
     sendUsageEventOfGroup6(10, hr);
     return okOrFail(hr);
 }
@@ -217,7 +220,10 @@ HRESULT uxPrepareEncryptCopy(const ProtectHookContext &context)
         return okOrFail(hr);
     }
     context.showCopyNotice(readOnly);
-    const HRESULT hr = saveUxDocumentAs(document, vformat::UxProtected, 0, copyPath);
+    bool mediumMade = false;
+    const HRESULT hr = saveUxDocumentAs(document, vformat::UxProtected, 0, copyPath, &mediumMade);
+    if (!mediumMade)
+        return E_FAIL;
     sendUsageEventOfGroup6(10, hr);
     return okOrFail(hr);
 }

@@ -4,28 +4,27 @@
 #include <json/value.h>
 
 #include "core/comref.h"
-#include "core/rightsrecords.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "service/currentdocrightdatahandler.h"
 
-bool writeDocRightsFromResult(const QVariantMap &result, int *users, int *groups)
+ResultRightsWrite writeDocRightsFromResult(const QVariantMap &result, int *users, int *groups)
 {
     if (result.isEmpty())
-        return false;
+        return ResultRightsWrite::Unreadable;
     const qint64 companyId = result.value(QStringLiteral("companyId")).toLongLong();
     Json::Value parsed;
     Json::Reader reader;
     const std::string docRights = result.value(QStringLiteral("docRights")).toString().toStdString();
-    // Anything else would leave the owner alone on an enabled list.
-    if (!reader.parse(docRights, parsed, true) || !parsed.isObject() || !hasUsablePrincipal(parsed["docrights"]))
-        return false;
+    // An answer of another shape must not clear the list.
+    if (!reader.parse(docRights, parsed, true) || !parsed.isObject() || !parsed["docrights"].isArray())
+        return ResultRightsWrite::Unreadable;
     IVDocumentRights *rights = activeDocumentRights();
     ComRef<IVPrincipalList> list;
     if (!rights || FAILED(rights->principalList(list.put())) || !list)
-        return false;
+        return ResultRightsWrite::NotWritten;
     ComRef<IVPermission> owner;
     list->owner(owner.put());
     QString ownerId;
@@ -44,7 +43,7 @@ bool writeDocRightsFromResult(const QVariantMap &result, int *users, int *groups
     IVDocument *document = activeDocument();
     IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
     if (!security || !security->rights())
-        return false;
+        return ResultRightsWrite::NotWritten;
     security->rights()->setPrincipalList(list.get());
     security->setPrincipalCounts(*users, *groups);
     ComRef<IVDocSecurityInfo> info;
@@ -52,5 +51,5 @@ bool writeDocRightsFromResult(const QVariantMap &result, int *users, int *groups
         info->setCompanyValue(companyId);
     security->setModified(1);
     CurrentDocRightDataHandler::instance()->dealDocRights();
-    return true;
+    return ResultRightsWrite::Written;
 }

@@ -3,7 +3,13 @@
 
 #include <QVariantMap>
 
-// result: {"companyId", "docRights" (JSON text with "docrights")}. Only a list with an entry
-// the host can take replaces the document's list; the owner entry is kept. False when
-// nothing was written; *users and *groups get the new counts otherwise.
-bool writeDocRightsFromResult(const QVariantMap &result, int *users, int *groups);
+enum class ResultRightsWrite {
+    Unreadable, // "docRights" is no object with a "docrights" array
+    NotWritten, // the document has no list to take it
+    Written,
+};
+
+// result: {"companyId", "docRights" (JSON text with "docrights")}. The array replaces the
+// document's list, an empty one too: the owner entry is kept, so a list without anyone
+// else is the document with only its owner. *users and *groups get the new counts.
+ResultRightsWrite writeDocRightsFromResult(const QVariantMap &result, int *users, int *groups);

@@ -156,10 +156,8 @@ VxCorvaneDlg::VxCorvaneDlg(QWidget *parent, int page, const QString &enterpriseW
     if (!docSecurityClientServ().isDocSecurityServerReachable()) {
         form->leftListWidget->item(kRowWebAccount)->setHidden(false);
         hideTabItem(kRowAccount);
-        // The password and USB-key pages need no server: only an account page becomes the
-        // web page with its local package.
-        if (m_page == kRowAccount)
-            m_page = kRowWebAccount;
+        // Whatever page was asked for, the dialog opens on the local web page.
+        m_page = kRowWebAccount;
     }
 }
 

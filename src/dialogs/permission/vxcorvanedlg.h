@@ -59,8 +59,9 @@ public:
 
     Ui_DlgDocSecurity *formRecord() const { return form.get(); }
     VxPermissionWebView *webAccountView() const { return webView; }
-    // The parameter document (compact JSON) the web account page reads for the active document.
-    QString webPageParameters();
+    // The parameter document (compact JSON) the web account page reads for the active document;
+    // without the rights server it carries the offline fields.
+    QString webPageParameters(bool serverReachable);
 
     // Page commands of the web account page.
     void accept() override;

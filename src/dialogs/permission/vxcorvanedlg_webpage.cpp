@@ -17,6 +17,7 @@
 #include "core/documentfunctions.h"
 #include "core/rightsmask.h"
 #include "core/rightsrecords.h"
+#include "dialogs/advanced/bridgeslots.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/advanced/webpagepackage.h"
 #include "dialogs/permission/pagerightslist.h"
@@ -59,7 +60,7 @@ QHash<qint64, QString> &creatorNames()
 
 } // namespace
 
-QString VxCorvaneDlg::webPageParameters()
+QString VxCorvaneDlg::webPageParameters(bool serverReachable)
 {
     IVDocument *doc = coreActiveDocument();
     IVSecurityDocument *security = securityOf(doc);
@@ -115,7 +116,7 @@ QString VxCorvaneDlg::webPageParameters()
     params["OfflineEnabled"] = IsSupportOfflineSecDoc() != 0;
     BSTR name = nullptr;
     params["FileName"] = doc && SUCCEEDED(doc->fileName(&name)) ? takeBstr(name).toStdString() : std::string();
-    if (!docSecurityClientServ().isDocSecurityServerReachable()) {
+    if (!serverReachable) {
         if (IVDocumentRights *rights = security ? security->rights() : nullptr) {
             Json::Value ids;
             currentRightsJson(rights, &ids);
@@ -140,8 +141,9 @@ void VxCorvaneDlg::showWebAccountPage()
     webView = new VxPermissionWebView();
     webView->setObjectName(QStringLiteral("webAccountView"));
     webView->setNotify(this);
+    // Asked once: the parameters and the page's source must agree.
     const bool reachable = docSecurityClientServ().isDocSecurityServerReachable();
-    webView->setParamData(webPageParameters());
+    webView->setParamData(webPageParameters(reachable));
     auto *layout = new QVBoxLayout(form->WebAccountEncrypt);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(webView);
@@ -171,8 +173,12 @@ void VxCorvaneDlg::rejectFromView(QWidget *)
 
 QVariant VxCorvaneDlg::execCommand(const QVariant &command, const QVariant &args)
 {
-    if (command.toString() == QLatin1String("SaveRightsToDoc"))
+    if (command.toString() == QLatin1String("SaveRightsToDoc")) {
+        // Only an account that may manage the document's rights changes them.
+        if (!mayManageActiveDocumentRights())
+            return QVariant(false);
         saveRightsFromPage(args.toString());
+    }
     return QVariant();
 }
 

@@ -23,7 +23,7 @@ using namespace corvanedlgv2;
 void VxCorvaneDlgV2::onBtnEncryptByPasswordClicked()
 {
     if (!m_showing)
-        sendUsageEventOfGroup6(2, 0);
+        sendUsageEventOfGroup6(2, -1);
     ui->tabWidget->setCurrentWidget(ui->PasswordEncrypt);
     showPasswordPage();
     ui->labelPasswordErrorHint->clear();
@@ -180,7 +180,7 @@ void VxCorvaneDlgV2::onPwdForbiddenTipsLabelClicked()
 void VxCorvaneDlgV2::onBtnEncryptByHardwareClicked()
 {
     if (!m_showing)
-        sendUsageEventOfGroup6(3, 0);
+        sendUsageEventOfGroup6(3, -1);
     if (m_hardwareHidden)
         return;
     ui->tabWidget->setCurrentWidget(ui->HardwareEncrypty);

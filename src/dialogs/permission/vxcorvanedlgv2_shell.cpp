@@ -91,7 +91,7 @@ void VxCorvaneDlgV2::showPageOfRow(int row)
     switch (pageOfRow(row)) {
     case TabPageIndex::Account:
         if (!m_showing)
-            sendUsageEventOfGroup6(1, 0);
+            sendUsageEventOfGroup6(1, -1);
         ui->tabWidget->setCurrentWidget(ui->AccountEncrypt);
         showAccountPage();
         if (!m_showing)
@@ -213,7 +213,7 @@ void VxCorvaneDlgV2::onUserLoginFinished(bool)
 void VxCorvaneDlgV2::onBtnEncryptByAccountClicked()
 {
     if (!m_showing)
-        sendUsageEventOfGroup6(1, 0);
+        sendUsageEventOfGroup6(1, -1);
     ui->tabWidget->setCurrentWidget(ui->AccountEncrypt);
     showAccountPage();
 }

@@ -129,7 +129,7 @@ void VxCorvaneDlgV3::writeRightsFromResult(const QVariantMap &result)
     const qint64 companyId = result.value(QStringLiteral("companyId")).toLongLong();
     const bool companyFlag = companyId != 0;
 
-    if (writeDocRightsFromResult(result, &usersCount, &groupsCount))
+    if (writeDocRightsFromResult(result, &usersCount, &groupsCount) != ResultRightsWrite::Unreadable)
         return;
 
     Json::Reader reader;

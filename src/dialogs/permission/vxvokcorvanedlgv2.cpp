@@ -28,6 +28,9 @@ void VxVokCorvaneDlgV2::onAdvance()
 
 void VxVokCorvaneDlgV2::applyPasswords()
 {
+    // Without the document's password service there is nothing to write or compare with.
+    if (!m_passwordService)
+        return;
     const VxPasswordChanges changes = pagePasswordChanges(this, m_passwordService.get());
     writePasswordsToService(m_passwordService.get(), changes);
     // The host leaves the modified state to the caller.
