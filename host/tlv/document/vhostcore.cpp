@@ -429,8 +429,10 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
 
     VHostDocumentData next = doc->data().clone();
     const bool wasProtected = next.isProtected();
-    if (doc->d_func()->protectAtNextSave && !wasProtected && app != QLatin1String("pdf") && account.loggedIn
-        && !account.userId.isEmpty())
+    // Only an ordinary save: neither one before a decryption (flag 1) nor a plain copy.
+    const bool ordinarySave = request.flag == 0 && !request.plainCopy;
+    if (doc->d_func()->protectAtNextSave && ordinarySave && !wasProtected && app != QLatin1String("pdf")
+        && account.loggedIn && !account.userId.isEmpty())
         format = protectionFormatOf(app);
     next.formatCode = format;
     const bool protectSave = format == protectionFormatOf(app) && (app != QLatin1String("pdf") || request.pdfProtect);
@@ -461,6 +463,16 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
         next.principals.clear();
         next.rightsEnabled = false;
         next.securityFlag = 0;
+    }
+    // An account that may not change the rights keeps the file's list, whatever it wrote
+    // into the document's rights object.
+    if (wasProtected && next.isProtected() && !mayEditRights(doc)) {
+        QFile file(doc->filePath());
+        VHostDocumentData stored;
+        if (!file.open(QIODevice::ReadOnly) || !VDocumentEnvelope::read(file.readAll(), &stored, nullptr))
+            return fail(VHostNoAuthoriseRight, QStringLiteral("the document's list cannot be kept"));
+        next.principals = stored.principals;
+        next.owner = stored.owner;
     }
     if (!request.openPassword.isEmpty())
         next.openPassword = VPasswordSecret::fromText(request.openPassword);
@@ -825,6 +837,8 @@ void VHostCore::closeAll()
         closeDocument(d->documents.last());
 }
 
+void VHostCore::setCommandsBlocked(bool blocked) { d->commandsBlocked = blocked; }
+
 void VHostCore::markShown(VHostDocument *doc)
 {
     if (!doc || !d->documents.contains(doc) || doc->isShown())
@@ -1001,6 +1015,7 @@ void VHostCore::reset()
     d->appMode = 0;
     d->productVersion = 0;
     d->networkDown = false;
+    d->commandsBlocked = false;
     setTeamDocumentList(QStringList());
     d->rootPath.clear();
     d->rootPathSet = false;
