@@ -159,6 +159,18 @@ QString normalPath(const QString &path)
     return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// The same entries, in the same order, with the same rights.
+bool samePrincipals(const VPrincipalVector &a, const VPrincipalVector &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.at(i)->id != b.at(i)->id || a.at(i)->type != b.at(i)->type || a.at(i)->rights != b.at(i)->rights)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // --- VHostCorePrivate
@@ -464,15 +476,21 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
         next.rightsEnabled = false;
         next.securityFlag = 0;
     }
-    // An account that may not change the rights keeps the file's list, whatever it wrote
-    // into the document's rights object.
-    if (wasProtected && next.isProtected() && !mayEditRights(doc)) {
-        QFile file(doc->filePath());
-        VHostDocumentData stored;
-        if (!file.open(QIODevice::ReadOnly) || !VDocumentEnvelope::read(file.readAll(), &stored, nullptr))
-            return fail(VHostNoAuthoriseRight, QStringLiteral("the document's list cannot be kept"));
-        next.principals = stored.principals;
-        next.owner = stored.owner;
+    // The list the file holds: an account that may not change the rights keeps it, whatever
+    // it wrote into the document's rights object; a list that differs from it is sent.
+    bool listDiffers = false;
+    if (wasProtected && next.isProtected()) {
+        QFile stored(doc->filePath());
+        VHostDocumentData kept;
+        const bool read = stored.open(QIODevice::ReadOnly) && VDocumentEnvelope::read(stored.readAll(), &kept, nullptr);
+        if (!mayEditRights(doc)) {
+            if (!read)
+                return fail(VHostNoAuthoriseRight, QStringLiteral("the document's list cannot be kept"));
+            next.principals = kept.principals;
+            next.owner = kept.owner;
+        } else {
+            listDiffers = !read || !samePrincipals(kept.principals, next.principals);
+        }
     }
     if (!request.openPassword.isEmpty())
         next.openPassword = VPasswordSecret::fromText(request.openPassword);
@@ -498,7 +516,7 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
     // whose rights changed: a refusal fails the save and leaves the old file. A server that
     // cannot be reached does not undo the save; the module's next rights fetch finds the
     // document unknown.
-    if (next.isProtected() && (!wasProtected || doc->d_func()->rightsChanged != 0)) {
+    if (next.isProtected() && (!wasProtected || doc->d_func()->rightsChanged != 0 || listDiffers)) {
         const QByteArray registration = rightsRegistration(next, QFileInfo(target).fileName());
         bool refused = false;
         if (!docSecurityClientServ().updateDocRights(next.docGuid, QString::fromUtf8(registration), &refused)) {
