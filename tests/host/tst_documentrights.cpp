@@ -198,6 +198,15 @@ private slots:
         QCOMPARE(principals->setModified(1), S_OK);
         QCOMPARE(rights->setPrincipalList(principals), S_OK);
         principals->Release();
+        // Clearing a list takes its owner entry too.
+        QCOMPARE(rights->principalList(&principals), S_OK);
+        IVPermission *listOwner = nullptr;
+        QCOMPARE(principals->owner(&listOwner), S_OK);
+        listOwner->Release();
+        QCOMPARE(principals->clear(), S_OK);
+        QCOMPARE(principals->owner(&listOwner), S_FALSE);
+        QVERIFY(!listOwner);
+        principals->Release();
 
         IVPermissionList *list = nullptr;
         QCOMPARE(rights->permissionList(&list), S_OK);
