@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QTimer>
 
+#include "core/comref.h"
 #include "core/hostdocumenthelpers.h"
 #include "core/vxcorvanedialogdispatcher.h"
 #include "core/vxcorvaneinstance.h"
@@ -53,7 +54,11 @@ bool VxCorvaneCommand::isEnterpriseFeatureOn()
 
 bool VxCorvaneCommand::isEnterpriseCommandEnabled()
 {
-    if (!isEnterpriseFeatureOn() || !VxApplication::coreApplication())
+    IVApplication *app = isEnterpriseFeatureOn() ? VxApplication::coreApplication() : nullptr;
+    if (!app || app->commandsBlocked() != 0)
+        return false;
+    ComRef<IUnknown> window;
+    if (FAILED(app->currentWindow(window.put())) || !window)
         return false;
     IVDocument *doc = activeDocument();
     IVSecurityDocument *security = doc ? doc->securityDocument() : nullptr;

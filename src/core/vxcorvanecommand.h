@@ -67,8 +67,9 @@ public:
     QWidget *createPocketWidget(QWidget *parent) override;
     void onTriggered() override;
 
-    // The enable rule of the protection commands: feature 0x1000073 on, a core application,
-    // an active document whose security information does not block protection.
+    // The enable rule of the protection commands: feature 0x1000073 on, a core application
+    // whose commands are not blocked and which has a current window, an active document whose
+    // security information does not block protection.
     static bool isEnterpriseCommandEnabled();
     // Visible while feature 0x1000073 is on.
     static bool isEnterpriseFeatureOn();

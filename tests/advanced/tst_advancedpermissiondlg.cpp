@@ -727,6 +727,34 @@ private slots:
         QCOMPARE(text.value(QStringLiteral("OfflineEnabled")).toBool(), enabled);
     }
 
+    // The company page names the signed-in account by its nickname in the document's company,
+    // from /api/v1/user/info; a nickname in another form (an object) gives the account's own name.
+    void companyNicknameInEveryForm_data()
+    {
+        QTest::addColumn<QJsonArray>("forms");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("as sent") << QJsonArray() << QStringLiteral("Alice M. (Partner Ltd)");
+        QTest::newRow("nickname an object") << QJsonArray{"object_nickname"} << QStringLiteral("Alice Marsh");
+    }
+
+    void companyNicknameInEveryForm()
+    {
+        QFETCH(QJsonArray, forms);
+        QFETCH(QString, title);
+        QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
+        openDocument(true, 5002, 77);
+        if (!forms.isEmpty())
+            QVERIFY(m_services.process().addFault(QJsonObject{{"path", "/api/v1/user/info"}, {"forms", forms}}));
+        VxAdvancedPermissionDlg dialog(nullptr, QStringLiteral("/webdlg/index.html"), QString(), 0, false,
+                                       QStringLiteral("account"));
+        QTRY_COMPARE(dialog.titleBar()->currentCompanyId(), qint64(5002));
+        QString server;
+        bool offline = false;
+        const QJsonObject text = parseObject(dialog.enterprisePageParamText(&server, &offline));
+        QCOMPARE(text.value(QStringLiteral("userinfo")).toObject().value(QStringLiteral("principaltitle")).toString(),
+                 title);
+    }
+
     // On an intranet the company page names the creator from the rights server's creator
     // answer; one in another form (its "data" as text, a nickname that is an object) names
     // nobody, and nothing throws. Each row asks about a creator of its own: names are cached.

@@ -243,24 +243,56 @@ class TstProtectRoadChecks : public QObject
         QCOMPARE(serverRights(doc->docGuid(), kAlice), 0xDF);
     }
 
-    // A reader's module writing rights: the host refuses every change and the server keeps
-    // its rights; the module reports the upload as failed.
+    // A reader's module writing rights: they reach only its rights object; the server keeps
+    // its rights (the module reports the upload as failed) and the file its list.
     void readerWritesRights()
     {
-        VHostDocument *doc = aliceDocument(QStringLiteral("reader.docx"), 0x01);
+        VHostDocument *doc = aliceDocument(QStringLiteral("reader.docx"), 0x03);
         QVERIFY(doc);
         doc = reopenAs(kBob, doc->filePath());
         QVERIFY(doc);
         const QString guid = doc->docGuid();
-        const int before = doc->data().principals.size();
-        writeDocRightsToActiveDocument(docRights(QStringLiteral("[1]")), true);
-        QCOMPARE(doc->data().principals.size(), before);
+        QVERIFY(writeDocRightsToActiveDocument(docRights(QStringLiteral("[1]")), true));
+        QCOMPARE(doc->data().principals.size(), 2);
+        QCOMPARE(doc->data().principals.at(1)->rights, 0xDFu);
         QCOMPARE(doc->comDocument()->securityDocument()->rightsChanged(), 0);
         QVERIFY(uploadDocumentRights(doc->comDocument()) < 0);
-        QCOMPARE(serverRights(guid, kBob), 0x01);
+        QCOMPARE(serverRights(guid, kBob), 0x03);
         doc->setContent(QStringLiteral("bob was here"));
-        QCOMPARE(core()->save(doc), kNoPermission);
-        QVERIFY(!readAll(doc->filePath()).contains("bob was here"));
+        QCOMPARE(core()->save(doc), S_OK);
+        QVERIFY(readAll(doc->filePath()).contains("bob was here"));
+        core()->closeAll();
+        VHostDocument *reopened = core()->openDocument(m_dir.filePath(QStringLiteral("reader.docx")));
+        QVERIFY(reopened);
+        QCOMPARE(reopened->data().principals.at(1)->rights, 0x03u);
+    }
+
+    // A reader's refresh: the rights object holds the server's list afterwards, the counts
+    // agree with it, and the reader's own permission is kept.
+    void readerRefreshHoldsTheServersList()
+    {
+        VHostDocument *doc = aliceDocument(QStringLiteral("refresh-reader.docx"), 0x01);
+        QVERIFY(doc);
+        const QString guid = doc->docGuid();
+        QCOMPARE(putRights(guid, {entry("10001", {1}), entry("10002", {3}), entry("10003", {3, 4}),
+                                  QJsonObject{{"principalid", "3001"}, {"principaltype", 3}, {"principaltitle", ""},
+                                              {"operationids", QJsonArray{3}}}}),
+                 200);
+        doc = reopenAs(kBob, doc->filePath());
+        QVERIFY(doc);
+        QCOMPARE(doc->data().principals.size(), 2);
+        QVERIFY(refreshRights());
+        QStringList listed;
+        for (const VPrincipalPtr &p : doc->data().principals)
+            listed << QStringLiteral("%1/%2").arg(p->id).arg(p->type);
+        QCOMPARE(listed, (QStringList{"10001/2", "10002/2", "10003/2", "3001/3"}));
+        int users = -1;
+        int groups = -1;
+        QCOMPARE(doc->comDocument()->securityDocument()->principalCounts(&users, &groups), S_OK);
+        QCOMPARE(users, 3);
+        QCOMPARE(groups, 1);
+        QCOMPARE(tlv::testing::recordedCurrentPermission(doc).value("id").toString(), kBob.userId);
+        QVERIFY(doc->comDocument()->securityDocument()->rights()->isEnabled());
     }
 
     // The server refuses the protecting save's rights (a company that is not the account's):
@@ -349,6 +381,7 @@ private slots:
         QTest::newRow("protect in place: the owner entry") << "inplace";
         QTest::newRow("owner's rights written and uploaded") << "grant";
         QTest::newRow("rights written without the authorise right") << "reader";
+        QTest::newRow("a reader's refresh holds the server's list") << "reader refresh";
         QTest::newRow("refused upload") << "refused";
         QTest::newRow("revoked and granted after a refresh") << "refresh";
     }
@@ -364,6 +397,8 @@ private slots:
             ownerGrantsRights();
         else if (step == QLatin1String("reader"))
             readerWritesRights();
+        else if (step == QLatin1String("reader refresh"))
+            readerRefreshHoldsTheServersList();
         else if (step == QLatin1String("refused"))
             refusedUploadOnProtect();
         else

@@ -3,6 +3,7 @@
 // layer's requests with the tip chooser (quiet mode, the one bounded sign-in wait, each
 // kind's answer), the refused-open road through the export, and the watermark record.
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "core/passworddocumentroad.h"
@@ -494,6 +495,36 @@ private slots:
         QCOMPARE(fileName, QStringLiteral("合同.zel"));
         QVERIFY(!splitTeamDocumentPath(service->cloudRootPath() + QStringLiteral("/团队文档/sales"), teamName,
                                        fileName));
+    }
+
+    // The cloud client's shorter records: three fields of a team document end the road as
+    // sixteen do; two fields of another cloud file let it go on.
+    void sensitiveFileNameByShortCloudRecords_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("team document, three fields") << QStringLiteral("/团队文档/sales") << false;
+        QTest::newRow("cloud file, two fields") << QStringLiteral("/notes") << true;
+    }
+    void sensitiveFileNameByShortCloudRecords()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, marked);
+        VHostCore::instance()->signIn(QStringLiteral("5"), QStringLiteral("reader"));
+        VCloudAccountService *service = VxApplication::instance()->cloudAccountService();
+        service->setShortTeamFileState(true);
+        auto longForm = qScopeGuard([service] { service->setShortTeamFileState(false); });
+        const QString dir = service->cloudRootPath() + folder;
+        QVERIFY(QDir().mkpath(dir));
+        VHostDocument *doc = VHostCore::instance()->newDocument(dir + QStringLiteral("/合同-short.zel"));
+        QTRY_COMPARE(testrecords::cloudCalls("getFileState").size(), 2);
+        if (marked) {
+            QTRY_VERIFY(instance()->isPermissionNotOpenStatusShown(doc->comDocument()));
+        } else {
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QVERIFY(!instance()->isPermissionNotOpenStatusShown(doc->comDocument()));
+        }
     }
 
     void protectedOrPasswordDocumentsAreNotMarked()

@@ -264,6 +264,7 @@ private slots:
         QCOMPARE(doc->data().principals.size(), 10);
 
         d->securityDocument()->setRightsChanged(0);
+        doc->data().rightsEnabled = false;
         int max = 10;
         QVERIFY(!addPrincipalToDocument(d, 0x01, 3, "team-new", &max));
         QCOMPARE(max, 11);
@@ -290,6 +291,32 @@ private slots:
         QCOMPARE(doc->data().principals.size(), 11);
         QVERIFY(!addPrincipalToDocument(d, 0x01, 2, "x", nullptr));
         QVERIFY(!addPrincipalToDocument(nullptr, 0x01, 2, "x", &max));
+    }
+
+    // Rights the host has not loaded yet: a document with an id takes no principal, one
+    // never saved does.
+    void principalWaitsForLoadedRights_data()
+    {
+        QTest::addColumn<bool>("withGuid");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("protected document") << true << false;
+        QTest::newRow("document without an id") << false << true;
+    }
+    void principalWaitsForLoadedRights()
+    {
+        QFETCH(bool, withGuid);
+        QFETCH(bool, added);
+        VHostDocument *doc = protectedDocument("loading.zel");
+        if (!withGuid)
+            doc->data().docGuid.clear();
+        doc->setRightsLoaded(false);
+        IVDocument *d = doc->comDocument();
+        QVERIFY(!areDocumentRightsLoaded(d));
+        const int before = doc->data().principals.size();
+        int max = 100;
+        QCOMPARE(addPrincipalToDocument(d, 0x01, 3, "77", &max), added);
+        QCOMPARE(doc->data().principals.size(), before + (added ? 1 : 0));
+        QCOMPARE(max, 100);
     }
 
     void missingInterfacesGiveNeutralValues()

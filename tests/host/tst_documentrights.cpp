@@ -72,12 +72,17 @@ private slots:
         QCOMPARE(n, 1);
         second->Release();
 
+        // An edited list its editor did not mark is refused; a marked one is taken, and the
+        // marks of the document are its caller's to set.
         QVERIFY(!doc->isModified());
+        QCOMPARE(rights->setPrincipalList(list), VHostListNotMarked);
+        QCOMPARE(countOf(rights), 1);
+        QCOMPARE(list->setModified(1), S_OK);
         QCOMPARE(rights->setPrincipalList(list), S_OK);
         list->Release();
         QCOMPARE(countOf(rights), 2);
-        QVERIFY(doc->isModified());
-        QCOMPARE(doc->comDocument()->securityDocument()->rightsChanged(), 1);
+        QVERIFY(!doc->isModified());
+        QCOMPARE(doc->comDocument()->securityDocument()->rightsChanged(), 0);
 
         // Changing the list afterwards does not reach the document either.
         QCOMPARE(rights->principalList(&list), S_OK);
@@ -190,7 +195,17 @@ private slots:
         QCOMPARE(rights->principalList(&principals), S_OK);
         QCOMPARE(principals->setOwner(u"1001", 2, 0xDF, 0), S_OK);
         QCOMPARE(addUser(principals, QStringLiteral("2002"), 0x01), S_OK);
+        QCOMPARE(principals->setModified(1), S_OK);
         QCOMPARE(rights->setPrincipalList(principals), S_OK);
+        principals->Release();
+        // Clearing a list takes its owner entry too.
+        QCOMPARE(rights->principalList(&principals), S_OK);
+        IVPermission *listOwner = nullptr;
+        QCOMPARE(principals->owner(&listOwner), S_OK);
+        listOwner->Release();
+        QCOMPARE(principals->clear(), S_OK);
+        QCOMPARE(principals->owner(&listOwner), S_FALSE);
+        QVERIFY(!listOwner);
         principals->Release();
 
         IVPermissionList *list = nullptr;
@@ -278,6 +293,53 @@ private slots:
         QVERIFY(doc);
         QCOMPARE(doc->isProtected(), protectedAfter);
         core->closeDocument(doc);
+    }
+
+    // Only an ordinary save protects: a save before a decryption (flag 1) and a plain copy
+    // leave the document and the copy unprotected, and the next ordinary save still protects.
+    void appliedListWaitsForAnOrdinarySave_data()
+    {
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<bool>("copy");
+        QTest::newRow("save with flag 1") << 1 << false;
+        QTest::newRow("plain copy") << 0 << true;
+    }
+    void appliedListWaitsForAnOrdinarySave()
+    {
+        QFETCH(int, flag);
+        QFETCH(bool, copy);
+        VHostCore *core = VHostCore::instance();
+        core->signIn(QStringLiteral("1001"), QStringLiteral("Owner"));
+        const QString file = path(QStringLiteral("waits-%1.zel").arg(flag));
+        const QString copyFile = path(QStringLiteral("waits-copy-%1.zel").arg(flag));
+        VHostDocument *doc = core->newDocument(file);
+        doc->setContent(QStringLiteral("body"));
+        QCOMPARE(core->save(doc), S_OK);
+        IVSecurityDocument *sec = doc->comDocument()->securityDocument();
+        IVPermissionList *list = nullptr;
+        QCOMPARE(sec->rights()->permissionList(&list), S_OK);
+        BSTR owner = tlv::allocBstr(QStringLiteral("1001"));
+        QCOMPARE(list->add(owner, 2, 0xDF, nullptr), S_OK);
+        SysFreeString(owner);
+        QCOMPARE(list->commit(1), S_OK);
+        QCOMPARE(sec->rights()->setPermissionList(list), S_OK);
+        list->Release();
+        QCOMPARE(sec->applyPermissionList(1), S_OK);
+
+        if (copy) {
+            core->setSaveAsChooser([&copyFile](VHostDocument *) { return copyFile; });
+            QCOMPARE(core->saveAsDefault(doc), S_OK);
+        } else {
+            QCOMPARE(core->saveAs(doc, file, vformat::ZelOpenXml, flag), S_OK);
+        }
+        QVERIFY(!doc->isProtected());
+        QVERIFY(!tlv::testing::saveLog().last().value("protected").toBool());
+        QVERIFY(tlv::testing::saveLog().last().value("format").toInt() != vformat::ZelProtected);
+
+        QCOMPARE(core->save(doc), S_OK);
+        QVERIFY(doc->isProtected());
+        QCOMPARE(doc->formatCode(), vformat::ZelProtected);
+        core->setSaveAsChooser(nullptr);
     }
 
     void protectionBySave()
@@ -489,6 +551,42 @@ private slots:
         QCOMPARE(sec->principalCounts(&users, &groups), S_OK);
         QCOMPARE(users, 4);
         QCOMPARE(groups, 2);
+    }
+
+    // Without counts set by the module the users are counted with the owner: the owner
+    // record, else the creator of a protected document, once even when the list names it.
+    void principalCountsIncludeTheOwner_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("ownerRecord");
+        QTest::addColumn<int>("users");
+        QTest::addColumn<int>("groups");
+        QTest::newRow("creator on the list") << QStringList{"1001:2", "55:3"} << QString() << 1 << 1;
+        QTest::newRow("creator not on the list") << QStringList{"55:3"} << QString() << 1 << 1;
+        QTest::newRow("owner record not on the list") << QStringList{"2002:2"} << "3003" << 2 << 0;
+        QTest::newRow("owner record on the list") << QStringList{"3003:2", "2002:2"} << "3003" << 2 << 0;
+    }
+    void principalCountsIncludeTheOwner()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QString, ownerRecord);
+        QFETCH(int, users);
+        QFETCH(int, groups);
+        VHostDocument *doc = protectedDocument(QStringLiteral("counts.zel"));
+        QVERIFY(doc);
+        VPrincipalVector principals;
+        for (const QString &entry : listed) {
+            const QStringList parts = entry.split(QLatin1Char(':'));
+            principals.append(std::make_shared<VPrincipal>(VPrincipal{parts.at(0), parts.at(1).toInt(), 0x01, QString()}));
+        }
+        doc->data().principals = principals;
+        if (!ownerRecord.isEmpty())
+            doc->data().owner = VPrincipal{ownerRecord, 2, 0xDF, QString()};
+        int u = -1;
+        int g = -1;
+        QCOMPARE(doc->comDocument()->securityDocument()->principalCounts(&u, &g), S_OK);
+        QCOMPARE(u, users);
+        QCOMPARE(g, groups);
     }
 
     void snapshotAndRestore()

@@ -352,8 +352,11 @@ private slots:
         QVERIFY(readAll(doc->filePath()).contains("after the refresh"));
     }
 
-    // Rights edits on a protected document need creatorship or the authorise right; entries
-    // out of range are refused for everyone. Nothing refused reaches the list.
+    // The list roads of a protected document (a principal list handed back, another rights
+    // object assigned, a snapshot restored) need creatorship or the authorise right; entries
+    // out of range are refused for everyone. Nothing refused reaches the list. Writing single
+    // entries and clearing is open to every account (how a list from the server is written
+    // in); what an account without the right wrote that way never reaches the file.
     void rightsEditsAreGated_data()
     {
         QTest::addColumn<QString>("account");
@@ -401,11 +404,22 @@ private slots:
         QCOMPARE(r->principalList(&list), S_OK);
         const HRESULT onList = list->addPrincipal(u"20001", type, rights, 0);
         QCOMPARE(onList, expected == E_INVALIDARG ? E_INVALIDARG : S_OK);
+        list->setModified(1);
         IUnknown *snapshot = nullptr;
         QCOMPARE(r->snapshot(&snapshot), S_OK);
 
-        QCOMPARE(r->setPrincipal(u"20001", type, rights, nullptr), expected);
-        if (expected == S_OK) {
+        QCOMPARE(r->setPrincipal(u"20001", type, rights, nullptr), expected == E_INVALIDARG ? E_INVALIDARG : S_OK);
+        if (expected == VHostNoAuthoriseRight) {
+            // Written in memory; the list roads stay shut.
+            QCOMPARE(doc->data().principals.size(), before.size() + 1);
+            QCOMPARE(r->restore(snapshot), expected);
+            QCOMPARE(r->setPrincipalList(list), expected);
+            QCOMPARE(r->assign(copy), expected);
+            QCOMPARE(doc->data().principals.size(), before.size() + 1);
+            QCOMPARE(r->clearPrincipals(), S_OK);
+            QCOMPARE(r->addPrincipal(u"20002", 2, 0xDF, nullptr), S_OK);
+            QCOMPARE(doc->comDocument()->securityDocument()->rightsChanged(), 0);
+        } else if (expected == S_OK) {
             QCOMPARE(r->restore(snapshot), S_OK);
             QVERIFY(unchanged());
             QCOMPARE(r->setPrincipalList(list), S_OK);
@@ -413,15 +427,6 @@ private slots:
             QCOMPARE(r->assign(copy), S_OK);
             QCOMPARE(doc->data().principals.size(), before.size() + 1);
         } else {
-            QVERIFY(unchanged());
-            if (expected == VHostNoAuthoriseRight) {
-                QCOMPARE(r->clearPrincipals(), expected);
-                QCOMPARE(r->clear(), expected);
-                QCOMPARE(r->setPrincipalList(list), expected);
-                QCOMPARE(r->assign(copy), expected);
-                QCOMPARE(r->restore(snapshot), expected);
-                QCOMPARE(r->addPrincipal(u"20001", 2, 0x01, nullptr), expected);
-            }
             QVERIFY(unchanged());
             QCOMPARE(doc->comDocument()->securityDocument()->rightsChanged(), 0);
         }
@@ -466,6 +471,7 @@ private slots:
                 doc->comDocument()->securityDocument()->setRightsChanged(1);
             } else {
                 QCOMPARE(doc->comDocument()->securityDocument()->rights()->setPrincipal(u"10002", 2, 0x01, nullptr), S_OK);
+                doc->comDocument()->securityDocument()->setRightsChanged(1);
             }
         }
         const QByteArray before = readAll(file);

@@ -154,6 +154,7 @@ private:
         IVPrincipalList *list = nullptr;
         QVERIFY(SUCCEEDED(rights->principalList(&list)) && list);
         QVERIFY(SUCCEEDED(list->setOwner(reinterpret_cast<const OLECHAR *>(id.utf16()), 2, 0xDF, 0)));
+        QVERIFY(SUCCEEDED(list->setModified(1)));
         QVERIFY(SUCCEEDED(rights->setPrincipalList(list)));
         list->Release();
     }
@@ -925,6 +926,7 @@ private slots:
         }
         // The rights server holds the titles; the document's own are gone before the dialog
         // reads the list, so what it writes back comes from the server's answer.
+        doc->comDocument()->securityDocument()->setRightsChanged(1);
         QVERIFY(SUCCEEDED(core()->save(doc)));
         for (const VPrincipalPtr &p : doc->data().principals)
             p->title.clear();

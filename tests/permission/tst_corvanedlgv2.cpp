@@ -262,6 +262,37 @@ private slots:
         QCOMPARE(dialog.isHardwarePageHidden(), !hardwareDocument);
     }
 
+    // The hardware page's key button switches the encryption and marks the document changed:
+    // off at once, on only once the tip is confirmed.
+    void applyKeySwitchesHardwareEncryption_data()
+    {
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<QString>("tipAnswer");
+        QTest::addColumn<bool>("encryptedAfter");
+        QTest::newRow("encrypted: off at once") << true << QString() << false;
+        QTest::newRow("plain, tip confirmed") << false << "Confirm Encryption" << true;
+        QTest::newRow("plain, tip cancelled") << false << "Cancel" << false;
+    }
+    void applyKeySwitchesHardwareEncryption()
+    {
+        QFETCH(bool, encrypted);
+        QFETCH(QString, tipAnswer);
+        QFETCH(bool, encryptedAfter);
+        VHostDocument *doc = document("key.docx", false);
+        IVDocument *com = doc->comDocument();
+        com->setHardwareEncrypt(encrypted ? 1 : 0);
+        doc->setModified(false);
+        VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Hardware, QString());
+        ModalAnswerer answerer;
+        if (!tipAnswer.isEmpty())
+            answerer.pressText(tipAnswer);
+        child<QPushButton>(&dialog, "applyKeyBtn")->click();
+        if (!tipAnswer.isEmpty())
+            QVERIFY2(answerer.answered(), qPrintable(answerer.error()));
+        QCOMPARE(com->hardwareEncryptCount() > 0, encryptedAfter);
+        QCOMPARE(doc->isModified(), encrypted != encryptedAfter);
+    }
+
     // Which account sub-page and which button an encrypted document gets, by security state
     // and only-add mode.
     void encryptedDocumentTable_data()

@@ -134,6 +134,7 @@ private slots:
         ComRef<IVPrincipalList> list;
         QVERIFY(SUCCEEDED(document->securityDocument()->rights()->principalList(list.put())) && list);
         list->clear();
+        list->setModified(1);
         QVERIFY(SUCCEEDED(document->securityDocument()->rights()->setPrincipalList(list.get())));
         doc->setModified(modified);
 

@@ -113,6 +113,7 @@ private slots:
         QCOMPARE(listed.at(0).first, principal);
         QCOMPARE(listed.at(0).second, 0x03u);
         QCOMPARE(security->rightsChanged(), 1);
+        QCOMPARE(security->rights()->isEnabled(), 1);
         ComRef<IVDocSecurityInfo> info;
         QVERIFY(SUCCEEDED(queryInterface(security, info.put())) && info);
         QCOMPARE(qint64(info->companyId()), company);

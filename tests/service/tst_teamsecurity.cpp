@@ -3,6 +3,8 @@
 // icons (an icon file is its own icon; nothing is written to the temporary folder).
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QImage>
 #include <QtTest>
 
@@ -78,6 +80,27 @@ private slots:
             QVERIFY(reply.isNull());
         }
         QCOMPARE(isTeamSecuritySwitchOn(groupId), state == 1);
+    }
+
+    // Other forms of an "on" answer: only the boolean "success" with the integer 1 switches on.
+    void teamSwitchAnswerForms_data()
+    {
+        QTest::addColumn<QJsonArray>("forms");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("its own form") << QJsonArray() << true;
+        QTest::newRow("as texts \"true\" and \"1\"") << QJsonArray{"text_switch"} << false;
+        QTest::newRow("without \"success\"") << QJsonArray{"no_success"} << false;
+    }
+    void teamSwitchAnswerForms()
+    {
+        QFETCH(QJsonArray, forms);
+        QFETCH(bool, on);
+        VHostCore::instance()->signIn("0", "chen.falk", QString(), "5001", m_sessions.value("chen.falk"));
+        QVERIFY(m_services.resetControl());
+        if (!forms.isEmpty())
+            QVERIFY(m_services.addFault(QJsonObject{{"path", "/api/v1/teams/3001/security"}, {"forms", forms}}));
+        QCOMPARE(isTeamSecuritySwitchOn(QStringLiteral("3001")), on);
+        QCOMPARE(m_services.requestLog().size(), 1);
     }
 
     void teamIdStaysOneSegment()

@@ -201,6 +201,22 @@ private slots:
         QCOMPARE(stored.at(2).toObject().value("principalid").toString(), QStringLiteral("10006"));
     }
 
+    // A client's upload with null where it could not read an entry, and null operation ids for
+    // a principal without rights: kept, the null elements skipped.
+    void uploadWithNullEntriesIsKept()
+    {
+        const QString guid = newGuid();
+        const QJsonArray rights{entry("10001", 2, {1}), QJsonValue(),
+                                QJsonObject{{"principalid", "10002"}, {"principaltype", 2}, {"operationids", QJsonValue()}}};
+        const Reply put = send(m_services, "PUT", rightsPath(guid), session("alice.owner"), rightsBody(rights));
+        QCOMPARE(put.status, 200);
+        const QJsonArray stored =
+            send(m_services, "GET", rightsPath(guid), session("alice.owner")).json.value("data").toObject().value("docrights").toArray();
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored.at(1).toObject().value("principalid").toString(), QStringLiteral("10002"));
+        QCOMPARE(stored.at(1).toObject().value("operationids").toArray(), QJsonArray());
+    }
+
     void registeredDocumentSurvivesRestart()
     {
         const QString guid = newGuid();

@@ -2,6 +2,9 @@
 
 #include "zelservicesprocess.h"
 
+#include "faultscript.h"
+#include <json/value.h>
+
 #include <httplib.h>
 
 #include <QElapsedTimer>
@@ -58,6 +61,8 @@ private slots:
     void redirect_data();
     void redirect();
     void numericIds();
+    void numericIdsOfEveryLength_data();
+    void numericIdsOfEveryLength();
     void answerForms_data();
     void answerForms();
     void faultOnlyOnItsPath();
@@ -191,6 +196,35 @@ void TestZelServicesFaults::numericIds()
     const Reply strings = fetch(m_services->port(), path, {{"Cookie", cookie}});
     const QJsonArray again = QJsonDocument::fromJson(strings.body).object().value("data").toObject().value("docrights").toArray();
     QCOMPARE(again.at(0).toObject().value("principalid").toString(), QStringLiteral("10001"));
+}
+
+// Every decimal id text becomes a number, as wide as it is: 19 digits and ids past the
+// 64-bit range are written as their digits; texts that are no plain integer stay texts.
+void TestZelServicesFaults::numericIdsOfEveryLength_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("short") << "10001" << "10001";
+    QTest::newRow("18 digits") << "123456789012345678" << "123456789012345678";
+    QTest::newRow("19 digits, signed range") << "9223372036854775807" << "9223372036854775807";
+    QTest::newRow("19 digits, unsigned range") << "9223372036854775808" << "9223372036854775808";
+    QTest::newRow("past the 64-bit range") << "123456789012345678901234" << "123456789012345678901234";
+    QTest::newRow("negative past the range") << "-9223372036854775809" << "-9223372036854775809";
+    QTest::newRow("leading zero") << "0042" << "\"0042\"";
+    QTest::newRow("not a number") << "12a" << "\"12a\"";
+}
+
+void TestZelServicesFaults::numericIdsOfEveryLength()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, written);
+    Json::Value answer(Json::objectValue);
+    answer["data"]["docrights"][0]["principalid"] = id.toStdString();
+    answer["data"]["docrights"][0]["principaltitle"] = "12";
+    zelservices::FaultScript::writeInForms(zelservices::Fault::NumericIds, &answer);
+    const QString text = QString::fromStdString(zelservices::FaultScript::answerText(answer));
+    QCOMPARE(text, QStringLiteral("{\"data\":{\"docrights\":[{\"principalid\":%1,\"principaltitle\":\"12\"}]}}")
+                       .arg(written));
 }
 
 // The route's own answer in the other forms servers give; the next answer is as kept.

@@ -44,6 +44,9 @@ bool readDocRights(const Json::Value &docrights, Json::Value *out, std::string *
     }
     *out = Json::Value(Json::arrayValue);
     for (const Json::Value &entry : docrights) {
+        // A client leaves null where it could not read an entry.
+        if (entry.isNull())
+            continue;
         const Json::Value &id = entry.isObject() ? entry["principalid"] : Json::Value();
         if (!(id.isString() && !id.asString().empty()) && !id.isIntegral()) {
             *what = "principalid";
@@ -53,8 +56,9 @@ bool readDocRights(const Json::Value &docrights, Json::Value *out, std::string *
             *what = "principaltype";
             return false;
         }
+        // null: a principal without rights.
         const Json::Value &ids = entry["operationids"];
-        if (!ids.isArray()) {
+        if (!ids.isArray() && !ids.isNull()) {
             *what = "operationids";
             return false;
         }

@@ -3,6 +3,8 @@
 #include <json/writer.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -86,7 +88,8 @@ bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string 
             unsigned form;
         } kForms[] = {{"numeric_ids", Fault::NumericIds},     {"text_types", Fault::TextTypes},
                       {"no_docguid", Fault::NoDocGuid},       {"unknown_operation", Fault::UnknownOperation},
-                      {"text_data", Fault::TextData},         {"object_nickname", Fault::ObjectNickname}};
+                      {"text_data", Fault::TextData},         {"object_nickname", Fault::ObjectNickname},
+                      {"text_switch", Fault::TextSwitch},     {"no_success", Fault::NoSuccess}};
         if (!forms.isArray() || forms.empty()) {
             *error = "\"forms\" must be a list of answer forms";
             return false;
@@ -150,9 +153,30 @@ namespace {
 bool isDecimalInteger(const std::string &text)
 {
     const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
-    if (text.size() == start || text.size() - start > 18)
+    if (text.size() == start || (text.size() - start > 1 && text[start] == '0'))
         return false;
     return std::all_of(text.begin() + long(start), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Marks a number the JSON library cannot hold; the answer's text gets its digits back.
+const char kBigNumberMark[] = "\x01number:";
+
+// The integer the text spells, as the widest JSON value that holds it exactly; a marked
+// text past the 64-bit range.
+Json::Value integerValue(const std::string &text)
+{
+    errno = 0;
+    char *end = nullptr;
+    if (text[0] == '-') {
+        const long long n = std::strtoll(text.c_str(), &end, 10);
+        if (errno != ERANGE)
+            return Json::Int64(n);
+    } else {
+        const unsigned long long n = std::strtoull(text.c_str(), &end, 10);
+        if (errno != ERANGE)
+            return n <= 0x7fffffffffffffffull ? Json::Value(Json::Int64(n)) : Json::Value(Json::UInt64(n));
+    }
+    return std::string(kBigNumberMark) + text;
 }
 
 bool endsWithId(const std::string &key)
@@ -175,7 +199,7 @@ void FaultScript::writeIdsAsNumbers(Json::Value *value)
     for (const std::string &key : value->getMemberNames()) {
         Json::Value &member = (*value)[key];
         if (member.isString() && endsWithId(key) && isDecimalInteger(member.asString()))
-            member = Json::Int64(std::stoll(member.asString()));
+            member = integerValue(member.asString());
         else
             writeIdsAsNumbers(&member);
     }
@@ -254,6 +278,23 @@ void writeNicknamesAsObjects(Json::Value *value)
     }
 }
 
+// "success": true as "true", "switch_state": 1 as "1".
+void writeSwitchAsText(Json::Value *value)
+{
+    if (!value->isObject())
+        return;
+    Json::Value &success = (*value)["success"];
+    if (success.isBool())
+        success = success.asBool() ? "true" : "false";
+    else if (success.isNull())
+        value->removeMember("success");
+    Json::Value &state = (*value)["switch_state"];
+    if (state.isIntegral())
+        state = std::to_string(state.asInt64());
+    else if (state.isNull())
+        value->removeMember("switch_state");
+}
+
 } // namespace
 
 void FaultScript::writeInForms(unsigned forms, Json::Value *value)
@@ -268,11 +309,29 @@ void FaultScript::writeInForms(unsigned forms, Json::Value *value)
         addUnknownOperation(value);
     if (forms & Fault::ObjectNickname)
         writeNicknamesAsObjects(value);
-    if ((forms & Fault::TextData) && value->isObject() && value->isMember("data")) {
-        Json::StreamWriterBuilder builder;
-        builder["indentation"] = "";
-        (*value)["data"] = Json::writeString(builder, (*value)["data"]);
+    if (forms & Fault::TextSwitch)
+        writeSwitchAsText(value);
+    if ((forms & Fault::NoSuccess) && value->isObject())
+        value->removeMember("success");
+    if ((forms & Fault::TextData) && value->isObject() && value->isMember("data"))
+        (*value)["data"] = answerText((*value)["data"]);
+}
+
+std::string FaultScript::answerText(const Json::Value &value)
+{
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "";
+    std::string text = Json::writeString(builder, value);
+    // The writer escapes the mark's control character.
+    const std::string mark = "\"\\u0001number:";
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+        const std::size_t digits = at + mark.size();
+        const std::size_t close = text.find('"', digits);
+        if (close == std::string::npos)
+            break;
+        text = text.substr(0, at) + text.substr(digits, close - digits) + text.substr(close + 1);
     }
+    return text;
 }
 
 void FaultScript::clear()

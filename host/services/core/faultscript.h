@@ -20,6 +20,8 @@ struct Fault
         UnknownOperation = 0x08, // every "operationids" array with an id no client knows
         TextData = 0x10,         // the top-level "data" written as the text of its JSON
         ObjectNickname = 0x20,   // every text "nickname" written as an object {"text"}
+        TextSwitch = 0x40,       // the top-level "success" and "switch_state" as their texts
+        NoSuccess = 0x80,        // the top-level "success" left out
     };
     // The operation id the form UnknownOperation adds.
     static constexpr int kUnknownOperationId = 12;
@@ -53,10 +55,13 @@ public:
     void clear();
 
     // Every string member of value whose key ends in "id" and whose text is a decimal
-    // integer becomes that number, at any depth.
+    // integer becomes that number, at any depth (also past the 64-bit range).
     static void writeIdsAsNumbers(Json::Value *value);
     // The answer in the forms of a fault (Fault::Form).
     static void writeInForms(unsigned forms, Json::Value *value);
+    // The compact text of an answer written in forms; ids past the 64-bit range appear as
+    // their digits.
+    static std::string answerText(const Json::Value &value);
 
 private:
     std::mutex m_mutex;

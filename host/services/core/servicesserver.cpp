@@ -80,7 +80,7 @@ void writeInForms(unsigned forms, httplib::Response &response)
     if (!parseJson(response.body, &body, nullptr))
         return;
     FaultScript::writeInForms(forms, &body);
-    response.set_content(compactJson(body), kJson);
+    response.set_content(FaultScript::answerText(body), kJson);
 }
 
 } // namespace

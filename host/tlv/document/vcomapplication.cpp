@@ -70,6 +70,22 @@ HRESULT VComApplication::application(IUnknown **out)
                                               reinterpret_cast<void **>(out));
 }
 
+int VComApplication::commandsBlocked() { return core()->commandsBlocked ? 1 : 0; }
+
+HRESULT VComApplication::currentWindow(IUnknown **out)
+{
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    VHostDocument *doc = VHostCore::instance()->activeDocument();
+    if (!doc || !doc->isShown())
+        return S_FALSE;
+    IVDocument *window = nullptr;
+    const HRESULT hr = tlv::handOut<IVDocument>(doc->comDocument(), &window);
+    *out = window;
+    return hr;
+}
+
 HRESULT VComApplication::presentationApplication(IUnknown **out)
 {
     TLV_FORCED_RESULT("presentationApplication");

@@ -19,6 +19,8 @@ public:
     HRESULT presentationApplication(IUnknown **out) override;
     HRESULT appFrame(IVAppFrame **out) override;
     HRESULT formatService(IVSaveFormatService **out) override;
+    int commandsBlocked() override;
+    HRESULT currentWindow(IUnknown **out) override;
     HRESULT adviseEventNotify(IEventNotify *sink) override;
     HRESULT unadviseEventNotify(IEventNotify *sink) override;
     HRESULT close() override;

@@ -139,11 +139,17 @@ HRESULT VComDocument::setHardwareEncrypt(int on)
     if (!m_doc)
         return E_FAIL;
     m_doc->d_func()->hardwareEncrypt = on ? 1 : 0;
-    m_doc->setModified(true);
     return S_OK;
 }
 
-HRESULT VComDocument::setHardwareEncrypted(int on) { return setHardwareEncrypt(on); }
+// The first-generation road: its caller marks nothing, the switch itself counts as a change.
+HRESULT VComDocument::setHardwareEncrypted(int on)
+{
+    const HRESULT hr = setHardwareEncrypt(on);
+    if (SUCCEEDED(hr))
+        m_doc->setModified(true);
+    return hr;
+}
 
 HRESULT VComDocument::updateState(int)
 {

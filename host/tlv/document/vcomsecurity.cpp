@@ -327,14 +327,15 @@ HRESULT VComPrincipalList::addPrincipalEntry(const OLECHAR *id, int type, unsign
         p = std::make_shared<VPrincipal>(VPrincipal{pid, type, rights, QString()});
         m_principals.append(p);
     }
-    m_modified = 1;
+    m_edited = true;
     return entry ? VComPermission::handOut(p, entry) : S_OK;
 }
 
 HRESULT VComPrincipalList::clear()
 {
     m_principals.clear();
-    m_modified = 1;
+    m_owner.reset();
+    m_edited = true;
     return S_OK;
 }
 
@@ -349,7 +350,7 @@ HRESULT VComPrincipalList::setOwner(const OLECHAR *id, int type, unsigned int ri
     if (pid.isEmpty() || !isValidPrincipal(type, rights))
         return E_INVALIDARG;
     m_owner = std::make_shared<VPrincipal>(VPrincipal{pid, type, rights, QString()});
-    m_modified = 1;
+    m_edited = true;
     return S_OK;
 }
 
@@ -412,12 +413,22 @@ HRESULT VComDocumentRights::checkEditable() const
     return VHostCorePrivate::get()->mayEditRights(m_doc) ? S_OK : VHostNoAuthoriseRight;
 }
 
+// Tells the document's watchers; the changed and modified marks are the caller's to make.
+HRESULT VComDocumentRights::checkEntriesWritable() const
+{
+    if (!m_attached || !m_doc)
+        return S_OK;
+    // While the rights server decides, the list in memory grants nothing: any account may
+    // write the server's list in (its rights refresh). What one without the authorise right
+    // writes never reaches the file. Offline the list decides, and the wall stays.
+    VHostCorePrivate *core = VHostCorePrivate::get();
+    return core->mayEditRights(m_doc) || core->serverRightsOf(m_doc) ? S_OK : VHostNoAuthoriseRight;
+}
+
 void VComDocumentRights::changed()
 {
     if (!m_attached || !m_doc)
         return;
-    m_doc->d_func()->rightsChanged = 1;
-    m_doc->setModified(true);
     emit m_doc->protectionChanged();
 }
 
@@ -446,16 +457,21 @@ HRESULT VComDocumentRights::setPrincipalList(IVPrincipalList *principalList)
     VPrincipalVector *l = list();
     if (!l)
         return E_FAIL;
+    // An edited host list is taken only when its editor marked it: changed, or given its
+    // owner entry. One handed back as it was handed out puts that list back.
+    if (auto *own = dynamic_cast<VComPrincipalList *>(principalList); own && own->isEdited() && !own->isMarked())
+        return VHostListNotMarked;
     VPrincipalVector principals;
     std::optional<VPrincipal> owner;
     if (!readList(principalList, &principals, &owner))
         return E_FAIL;
     if (!allValid(principals) || (owner && !isValidPrincipal(owner->type, owner->rights)))
         return E_INVALIDARG;
-    return takePrincipals(principals, owner);
+    return takePrincipals(principals, owner, true);
 }
 
-HRESULT VComDocumentRights::takePrincipals(const VPrincipalVector &principals, const std::optional<VPrincipal> &owner)
+HRESULT VComDocumentRights::takePrincipals(const VPrincipalVector &principals, const std::optional<VPrincipal> &owner,
+                                           bool takeOwner)
 {
     VPrincipalVector *l = list();
     if (!l)
@@ -464,10 +480,8 @@ HRESULT VComDocumentRights::takePrincipals(const VPrincipalVector &principals, c
         return hr;
     *l = principals;
     if (m_attached) {
-        if (owner)
+        if (takeOwner)
             m_doc->data().owner = owner;
-        if (!principals.isEmpty())
-            m_doc->data().rightsEnabled = true;
         changed();
         VDocInfoChangeRecord record;
         record.securityChanged = 1;
@@ -582,7 +596,7 @@ HRESULT VComDocumentRights::clearPrincipals()
     VPrincipalVector *l = list();
     if (!l)
         return E_FAIL;
-    if (const HRESULT hr = checkEditable(); FAILED(hr))
+    if (const HRESULT hr = checkEntriesWritable(); FAILED(hr))
         return hr;
     l->clear();
     changed();
@@ -629,7 +643,7 @@ HRESULT VComDocumentRights::setPrincipal(const OLECHAR *id, int type, unsigned i
     const QString pid = text(id);
     if (pid.isEmpty() || !isValidPrincipal(type, rights))
         return E_INVALIDARG;
-    if (const HRESULT hr = checkEditable(); FAILED(hr))
+    if (const HRESULT hr = checkEntriesWritable(); FAILED(hr))
         return hr;
     VPrincipalPtr p = findIn(*l, pid, type);
     if (p) {
@@ -659,6 +673,8 @@ HRESULT VComDocumentRights::findPrincipal(const OLECHAR *id, int type, IVPermiss
 
 int VComDocumentRights::isLoaded()
 {
+    if (m_attached && m_doc && !m_doc->d_func()->rightsLoaded)
+        return 0;
     return list() ? 1 : 0;
 }
 
@@ -741,6 +757,8 @@ HRESULT VComDocumentRights::assign(IVDocumentRights *other)
     if (const HRESULT hr = checkEditable(); FAILED(hr))
         return hr;
     *l = principals;
+    // The other object's state comes with its list.
+    setEnabled(other->isEnabled());
     changed();
     return S_OK;
 }
@@ -848,8 +866,20 @@ HRESULT VComSecurityDocument::principalCounts(int *users, int *groups)
     const VHostDocumentPrivate *d = m_doc->d_func();
     int u = 0;
     int g = 0;
-    for (const VPrincipalPtr &p : d->data.principals)
+    // The owner (the owner record, else the creator of a protected document) counts among
+    // the users also when the list does not name it.
+    QString ownerId;
+    if (d->data.owner && d->data.owner->type == 2)
+        ownerId = d->data.owner->id;
+    else if (!d->data.owner && m_doc->isProtected() && d->data.creatorId > 0)
+        ownerId = QString::number(d->data.creatorId);
+    bool ownerListed = false;
+    for (const VPrincipalPtr &p : d->data.principals) {
         (p->type == 2 ? u : g) += 1;
+        ownerListed = ownerListed || (p->type == 2 && p->id == ownerId);
+    }
+    if (!ownerId.isEmpty() && !ownerListed)
+        ++u;
     *users = d->usersOverride >= 0 ? d->usersOverride : u;
     *groups = d->groupsOverride >= 0 ? d->groupsOverride : g;
     return S_OK;
@@ -975,8 +1005,15 @@ HRESULT VComSecurityDocument::applyPermissionList(int apply)
         return S_OK;
     if (!handed)
         return S_FALSE;
-    const HRESULT hr = m_rights->takePrincipals(*handed, std::nullopt);
-    if (SUCCEEDED(hr) && !m_doc->isProtected())
+    const HRESULT hr = m_rights->takePrincipals(*handed, std::nullopt, false);
+    if (FAILED(hr))
+        return hr;
+    // The suite's own Apply: it enables and marks the list it applies.
+    if (!handed->isEmpty())
+        m_doc->data().rightsEnabled = true;
+    m_doc->d_func()->rightsChanged = 1;
+    m_doc->setModified(true);
+    if (!m_doc->isProtected())
         m_doc->d_func()->protectAtNextSave = !handed->isEmpty();
     return hr;
 }
@@ -1003,7 +1040,7 @@ HRESULT VComSecurityDocument::setCompanyId(std::int64_t companyId)
     return S_OK;
 }
 
-int VComSecurityDocument::protectionBlocked() { return 0; }
+int VComSecurityDocument::protectionBlocked() { return m_doc && m_doc->isProtectionBlocked() ? 1 : 0; }
 
 HRESULT VComSecurityDocument::securityChanged(const OLECHAR *operation, int flag)
 {

@@ -54,6 +54,10 @@ public:
     const VPrincipalVector &principals() const { return m_principals; }
     const VPrincipalPtr &ownerEntry() const { return m_owner; }
     int state() const { return m_state; }
+    // An entry or the owner was added, changed or cleared.
+    bool isEdited() const { return m_edited; }
+    // setModified(1) or setState(1) was called on it.
+    bool isMarked() const { return m_modified != 0 || m_state != 0; }
 
 protected:
     void *comInterface(REFIID riid) override;
@@ -63,6 +67,7 @@ private:
     VPrincipalPtr m_owner;
     int m_modified = 0;
     int m_state = 0;
+    bool m_edited = false;
 };
 
 // An editable permission list handed out by IVDocumentRights::permissionList: the entries as
@@ -127,9 +132,9 @@ public:
     HRESULT permissionList(IVPermissionList **out) override;
     HRESULT setPermissionList(IVPermissionList *list) override;
 
-    // Makes the principals (and the owner, when given) the list of the rights object; the
-    // account must be allowed to change the document's rights.
-    HRESULT takePrincipals(const VPrincipalVector &principals, const std::optional<VPrincipal> &owner);
+    // Makes the principals the list of the rights object, and with takeOwner the owner its
+    // owner record (none when empty); the account must be allowed to change the rights.
+    HRESULT takePrincipals(const VPrincipalVector &principals, const std::optional<VPrincipal> &owner, bool takeOwner);
 
 protected:
     void *comInterface(REFIID riid) override;
@@ -139,6 +144,8 @@ private:
     VPrincipalVector *list();
     // S_OK, or VHostNoAuthoriseRight when the account may not change a protected document's rights.
     HRESULT checkEditable() const;
+    // For single entries and clearing: also S_OK for any account while the server decides.
+    HRESULT checkEntriesWritable() const;
     void changed();
 
     QPointer<VHostDocument> m_doc;

@@ -159,6 +159,18 @@ QString normalPath(const QString &path)
     return path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// The same entries, in the same order, with the same rights.
+bool samePrincipals(const VPrincipalVector &a, const VPrincipalVector &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (a.at(i)->id != b.at(i)->id || a.at(i)->type != b.at(i)->type || a.at(i)->rights != b.at(i)->rights)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // --- VHostCorePrivate
@@ -429,8 +441,10 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
 
     VHostDocumentData next = doc->data().clone();
     const bool wasProtected = next.isProtected();
-    if (doc->d_func()->protectAtNextSave && !wasProtected && app != QLatin1String("pdf") && account.loggedIn
-        && !account.userId.isEmpty())
+    // Only an ordinary save: neither one before a decryption (flag 1) nor a plain copy.
+    const bool ordinarySave = request.flag == 0 && !request.plainCopy;
+    if (doc->d_func()->protectAtNextSave && ordinarySave && !wasProtected && app != QLatin1String("pdf")
+        && account.loggedIn && !account.userId.isEmpty())
         format = protectionFormatOf(app);
     next.formatCode = format;
     const bool protectSave = format == protectionFormatOf(app) && (app != QLatin1String("pdf") || request.pdfProtect);
@@ -462,6 +476,22 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
         next.rightsEnabled = false;
         next.securityFlag = 0;
     }
+    // The list the file holds: an account that may not change the rights keeps it, whatever
+    // it wrote into the document's rights object; a list that differs from it is sent.
+    bool listDiffers = false;
+    if (wasProtected && next.isProtected()) {
+        QFile stored(doc->filePath());
+        VHostDocumentData kept;
+        const bool read = stored.open(QIODevice::ReadOnly) && VDocumentEnvelope::read(stored.readAll(), &kept, nullptr);
+        if (!mayEditRights(doc)) {
+            if (!read)
+                return fail(VHostNoAuthoriseRight, QStringLiteral("the document's list cannot be kept"));
+            next.principals = kept.principals;
+            next.owner = kept.owner;
+        } else {
+            listDiffers = !read || !samePrincipals(kept.principals, next.principals);
+        }
+    }
     if (!request.openPassword.isEmpty())
         next.openPassword = VPasswordSecret::fromText(request.openPassword);
     if (!request.modifyPassword.isEmpty())
@@ -486,7 +516,7 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
     // whose rights changed: a refusal fails the save and leaves the old file. A server that
     // cannot be reached does not undo the save; the module's next rights fetch finds the
     // document unknown.
-    if (next.isProtected() && (!wasProtected || doc->d_func()->rightsChanged != 0)) {
+    if (next.isProtected() && (!wasProtected || doc->d_func()->rightsChanged != 0 || listDiffers)) {
         const QByteArray registration = rightsRegistration(next, QFileInfo(target).fileName());
         bool refused = false;
         if (!docSecurityClientServ().updateDocRights(next.docGuid, QString::fromUtf8(registration), &refused)) {
@@ -825,6 +855,8 @@ void VHostCore::closeAll()
         closeDocument(d->documents.last());
 }
 
+void VHostCore::setCommandsBlocked(bool blocked) { d->commandsBlocked = blocked; }
+
 void VHostCore::markShown(VHostDocument *doc)
 {
     if (!doc || !d->documents.contains(doc) || doc->isShown())
@@ -1001,6 +1033,7 @@ void VHostCore::reset()
     d->appMode = 0;
     d->productVersion = 0;
     d->networkDown = false;
+    d->commandsBlocked = false;
     setTeamDocumentList(QStringList());
     d->rootPath.clear();
     d->rootPathSet = false;

@@ -47,6 +47,8 @@ public:
     bool readOnly = false;
     bool shown = false;
     bool backup = false;
+    bool protectionBlocked = false;
+    bool rightsLoaded = true;
     int hardwareEncrypt = 0;
     int rightsChanged = 0;
     int evidenceFlag = 0;
@@ -121,6 +123,7 @@ public:
     int appMode = 0;
     int productVersion = 0;
     bool networkDown = false;
+    bool commandsBlocked = false;
     QString rootPath;
     bool rootPathSet = false;
     VHostAccount account;

@@ -62,6 +62,9 @@ void VHostDocument::setModified(bool modified)
 bool VHostDocument::isReadOnly() const { return d->readOnly; }
 void VHostDocument::setReadOnly(bool readOnly) { d->readOnly = readOnly; }
 bool VHostDocument::isShown() const { return d->shown; }
+bool VHostDocument::isProtectionBlocked() const { return d->protectionBlocked; }
+void VHostDocument::setProtectionBlocked(bool blocked) { d->protectionBlocked = blocked; }
+void VHostDocument::setRightsLoaded(bool loaded) { d->rightsLoaded = loaded; }
 bool VHostDocument::isBackup() const { return d->backup; }
 void VHostDocument::setBackup(bool backup) { d->backup = backup; }
 bool VHostDocument::isProtected() const { return d->data.isProtected(); }

@@ -173,22 +173,27 @@ void VCloudAccountService::answer(const QString &requestId, const QString &metho
         // team documents; the folder under "团队文档" is named after the team's group id. The
         // record has the suite's sixteen "|"-separated fields: the storage ("cloud"), the
         // team, its folder ("团队文档/<team>"), and the group id as field 15 (from 0); the
-        // fields between are the cloud client's own and empty here. Other files have no
-        // cloud state.
+        // fields between are the cloud client's own and empty here (an older client gives
+        // the first three only). Other files of the cloud root have two fields, the storage
+        // and their folder; files elsewhere have no cloud state.
         response.insert(QStringLiteral("logined"),
                         user.logined() ? QStringLiteral("true") : QStringLiteral("false"));
         const QString path = args.size() == 2 ? args.at(1).section(QLatin1Char('|'), 0, 0) : QString();
-        const QString team = cloudRootPath().isEmpty()
-                                 ? QString()
-                                 : cloudRootPath() + QStringLiteral("/团队文档/");
-        if (!team.isEmpty() && QDir::cleanPath(path).startsWith(team, Qt::CaseInsensitive)) {
-            const QString teamName = QDir::cleanPath(path).mid(team.size()).section(QLatin1Char('/'), 0, 0);
-            QVector<QString> fields(16);
+        const QString root = cloudRootPath().isEmpty() ? QString() : cloudRootPath() + QLatin1Char('/');
+        const QString team = root.isEmpty() ? QString() : root + QStringLiteral("团队文档/");
+        const QString clean = QDir::cleanPath(path);
+        if (!team.isEmpty() && clean.startsWith(team, Qt::CaseInsensitive)) {
+            const QString teamName = clean.mid(team.size()).section(QLatin1Char('/'), 0, 0);
+            QVector<QString> fields(m_shortTeamFileState ? 3 : 16);
             fields[0] = QStringLiteral("cloud");
             fields[1] = teamName;
             fields[2] = QStringLiteral("团队文档/") + teamName;
-            fields[15] = teamName;
+            if (!m_shortTeamFileState)
+                fields[15] = teamName;
             response.insert(path, QStringList(fields.toList()).join(QLatin1Char('|')));
+        } else if (!root.isEmpty() && clean.startsWith(root, Qt::CaseInsensitive)) {
+            const QString folder = QFileInfo(clean.mid(root.size())).path();
+            response.insert(path, QStringLiteral("cloud|") + (folder == QLatin1String(".") ? QString() : folder));
         }
     } else if (method == QLatin1String("getRoamingMode")) {
         // The signed-in account's cloud backup mode.

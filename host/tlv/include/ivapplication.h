@@ -62,6 +62,10 @@ struct IVApplication : IUnknown
     virtual HRESULT appFrame(IVAppFrame **out) = 0;
     // S_FALSE and null in an application without the service (the PDF viewer).
     virtual HRESULT formatService(IVSaveFormatService **out) = 0;
+    // Non-zero while the suite holds its commands back (VHostCore::setCommandsBlocked).
+    virtual int commandsBlocked() = 0;
+    // The window of the active document once it was shown; S_FALSE and null before.
+    virtual HRESULT currentWindow(IUnknown **out) = 0;
 
 protected:
     ~IVApplication() = default;

@@ -13,6 +13,8 @@ struct IVDocumentRights;
 // creator nor holds the authorise right. Entries with a principal type outside 2..6 or
 // rights bits above 0xFF are refused with E_INVALIDARG.
 constexpr HRESULT VHostNoAuthoriseRight = static_cast<HRESULT>(0xFFF40013u);
+// setPrincipalList: a list edited and handed back without setModified(1) or setState(1).
+constexpr HRESULT VHostListNotMarked = static_cast<HRESULT>(0x80040201u);
 
 // A rights list entry, or the signed-in account's permission.
 struct IVPermission : IUnknown
@@ -47,6 +49,7 @@ struct IVPrincipalList : IUnknown
     TLV_DECLARE_IID("{D06F1A3C-8E25-4B9D-A741-3C5E0B9F2D68}")
     virtual HRESULT addPrincipal(const OLECHAR *id, int type, unsigned int rights, int reserved) = 0;
     virtual HRESULT addPrincipalEntry(const OLECHAR *id, int type, unsigned int rights, IVPermission **entry) = 0;
+    // Removes the entries and the owner.
     virtual HRESULT clear() = 0;
     // S_FALSE and null without an owner.
     virtual HRESULT owner(IVPermission **out) = 0;
@@ -107,6 +110,8 @@ struct IVDocumentRights : IUnknown
     TLV_DECLARE_IID("{0ABD466D-75A1-48E8-A3D5-15077C8B4492}")
     // A copy of the list; changes reach the document only through setPrincipalList.
     virtual HRESULT principalList(IVPrincipalList **out) = 0;
+    // The list's owner becomes the document's; VHostListNotMarked for a list edited but not
+    // marked (IVPrincipalList::setModified or setState with 1).
     virtual HRESULT setPrincipalList(IVPrincipalList *list) = 0;
     virtual HRESULT principalCount(int *out) = 0;
     virtual HRESULT count(int *out) = 0;
@@ -206,6 +211,7 @@ struct IVDocSecurityInfo : IUnknown
     virtual HRESULT setCompanyValue(std::int64_t value) = 0;
     virtual std::int64_t companyId() = 0;
     virtual HRESULT setCompanyId(std::int64_t companyId) = 0;
+    // Non-zero while the suite blocks protection changes (VHostDocument::setProtectionBlocked).
     virtual int protectionBlocked() = 0;
 
 protected:

@@ -34,6 +34,9 @@ public:
     // Local root folder of the signed-in account's cloud documents ("<root>/cloud/<user id>");
     // empty when signed out. Team documents lie in its folder "团队文档".
     QString cloudRootPath() const;
+    // The cloud client's form of a team document's "getFileState" record: its sixteen fields
+    // (the default), or the three an older client gives (storage, team, "团队文档/<team>").
+    void setShortTeamFileState(bool shortForm) { m_shortTeamFileState = shortForm; }
     // The records file in which every call is noted ({"method", "args"}).
     static QString recordsName();
 
@@ -70,6 +73,7 @@ private:
     void fetchAccountPicture();
 
     QSet<QString> m_pending;
+    bool m_shortTeamFileState = false;
     QNetworkAccessManager *m_network = nullptr;
     quint64 m_nextId = 1;
     // The account whose pictures are known, the file fetched in its session, and the file

@@ -103,6 +103,8 @@ public:
     void closeAll();
     // The window layer calls this once a document's window is first shown (code 37).
     void markShown(VHostDocument *doc);
+    // The suite holds its commands back, as while a modal run of its own lasts.
+    void setCommandsBlocked(bool blocked);
 
     // Account.
     void signIn(const QString &userId, const QString &userName, const QString &email = QString(),

@@ -41,6 +41,11 @@ public:
     // The secure backup copy the host keeps of a protected document.
     bool isBackup() const;
     void setBackup(bool backup);
+    // Protection changes blocked by the suite (IVDocSecurityInfo::protectionBlocked).
+    bool isProtectionBlocked() const;
+    void setProtectionBlocked(bool blocked);
+    // Rights still being read (IVDocumentRights::isLoaded answers 0 until they are).
+    void setRightsLoaded(bool loaded);
 
     // Protection as the document holds it now (saved or not).
     bool isProtected() const;

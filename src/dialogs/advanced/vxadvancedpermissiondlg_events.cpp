@@ -138,11 +138,9 @@ void VxAdvancedPermissionDlg::applyRightsToDocument(QString json, bool useHostCo
     const std::string text = json.toStdString();
     if (!reader.parse(text, parsed, true) || !parsed.isObject() || !parsed["docrights"].isArray())
         return;
-    // The list's owner is kept apart from its entries: clear() leaves it.
-    m_rightsList->clear();
     int users = 0;
     int groups = 0;
-    buildPrincipalsJsonWithRights(parsed["docrights"], m_rightsList.get(), useHostConversion, &users, &groups);
+    refillPrincipalsKeepingOwner(parsed["docrights"], m_rightsList.get(), useHostConversion, &users, &groups);
     m_rightsList->setModified(1);
 
     IVDocument *document = activeDocument();

@@ -114,6 +114,22 @@ void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
         *groups = groupCount;
 }
 
+void refillPrincipalsKeepingOwner(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
+                                  int *groups)
+{
+    if (!list)
+        return;
+    ComRef<IVPermission> owner;
+    list->owner(owner.put());
+    const QString ownerId = owner ? tlv::fromBstr(owner->principalId()) : QString();
+    const int ownerType = owner ? owner->principalType() : 0;
+    const unsigned int ownerRights = owner ? owner->rightsBits() : 0;
+    list->clear();
+    buildPrincipalsJsonWithRights(docrights, list, companyFlag, users, groups);
+    if (owner)
+        list->setOwner(reinterpret_cast<const OLECHAR *>(ownerId.utf16()), ownerType, ownerRights, 0);
+}
+
 bool encryptWithRights(IVDocument *document, const std::function<void()> &writeRights,
                        const std::function<HRESULT()> &prepare, const wchar_t *source, bool *wasModified)
 {

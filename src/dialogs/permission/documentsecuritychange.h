@@ -25,6 +25,10 @@ bool isEncryptedDocument(IVDocument *document);
 // "principaltitle"; *users counts the user entries (kind 2), *groups all others.
 void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
                                    int *groups);
+// Clears the list (entries and owner), refills it as buildPrincipalsJsonWithRights does and
+// sets its former owner entry again, so the owner keeps its entry whatever the page returned.
+void refillPrincipalsKeepingOwner(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
+                                  int *groups);
 
 // Putting account protection on: the steps the dialogs share. Records whether the document
 // was modified, keeps the signed-in account in the member history, writes the rights through

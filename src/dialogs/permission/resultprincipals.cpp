@@ -25,20 +25,7 @@ ResultRightsWrite writeDocRightsFromResult(const QVariantMap &result, int *users
     ComRef<IVPrincipalList> list;
     if (!rights || FAILED(rights->principalList(list.put())) || !list)
         return ResultRightsWrite::NotWritten;
-    ComRef<IVPermission> owner;
-    list->owner(owner.put());
-    QString ownerId;
-    int ownerType = 0;
-    unsigned int ownerRights = 0;
-    if (owner) {
-        ownerId = tlv::fromBstr(owner->principalId());
-        ownerType = owner->principalType();
-        ownerRights = owner->rightsBits();
-    }
-    list->clear();
-    buildPrincipalsJsonWithRights(parsed["docrights"], list.get(), companyId != 0, users, groups);
-    if (owner)
-        list->setOwner(reinterpret_cast<const OLECHAR *>(ownerId.utf16()), ownerType, ownerRights, 0);
+    refillPrincipalsKeepingOwner(parsed["docrights"], list.get(), companyId != 0, users, groups);
     list->setModified(1);
     IVDocument *document = activeDocument();
     IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
