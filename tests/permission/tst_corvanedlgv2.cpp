@@ -402,6 +402,8 @@ private slots:
         IVPrincipalList *list = nullptr;
         QVERIFY(SUCCEEDED(rights->principalList(&list)) && list);
         QVERIFY(SUCCEEDED(list->setOwner(u"1001", 2, 0xDF, 0)));
+        list->setModified(1);
+        list->setState(1);
         QVERIFY(SUCCEEDED(rights->setPrincipalList(list)));
         list->Release();
         const QString path = doc->filePath();

@@ -402,6 +402,8 @@ private slots:
             QVERIFY(SUCCEEDED(list->addPrincipal(reinterpret_cast<const OLECHAR *>(id.utf16()), 2, 1, 0)));
         const QString owner = QStringLiteral("1001");
         QVERIFY(SUCCEEDED(list->setOwner(reinterpret_cast<const OLECHAR *>(owner.utf16()), 2, 0xDF, 0)));
+        list->setModified(1);
+        list->setState(1);
         QVERIFY(SUCCEEDED(rights->setPrincipalList(list)));
         list->Release();
 
