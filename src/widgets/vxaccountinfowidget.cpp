@@ -18,6 +18,7 @@
 #include "service/moduleservices.h"
 #include "vzelstyle.h"
 #include "widgets/clouduserinfo.h"
+#include "widgets/plaintooltip.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void VxCenterLabel::setText(const QString &text, int maxWidth)
     }
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setText(shown);
-    m_label->setToolTip(shown == text ? QString() : text);
+    m_label->setToolTip(shown == text ? QString() : plainToolTip(text));
     // A little room for the glyphs' side bearings, so that the text is never clipped.
     setFixedWidth(qMax(int(VZELStyle::dpiScaled(width)), metrics.horizontalAdvance(shown) + 2));
 }

@@ -28,6 +28,7 @@
 #include "ui_corvanedlgv3.h"
 #include "vshadowborder.h"
 #include "vzelstyle.h"
+#include "widgets/plaintooltip.h"
 #include "widgets/vxbuttonstyles.h"
 
 using namespace corvanedlgv3;
@@ -374,7 +375,7 @@ void VxCorvaneDlgV3::updateAccountArea()
     ui->loginUserName->setMaximumWidth(room);
     ui->loginUserName->setText(shownName);
     // A shortened name shows whole on hover.
-    ui->loginUserName->setToolTip(shownName == name ? QString() : name);
+    ui->loginUserName->setToolTip(shownName == name ? QString() : plainToolTip(name));
 }
 
 // --- events
