@@ -25,6 +25,7 @@
 #include "ivapplication.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/currentdocrightdatahandler.h"
 #include "vcommand.h"
 #include "vcommands.h"
 #include "vrtproduct.h"
@@ -107,6 +108,8 @@ void VxCorvaneInstance::dispatchNotify(VCoreNotifyRecord *record)
     case VNotifyDocumentSaved:
         refreshPermissionFileCount();
         m_secureSaveAllowed = acceptsDocumentEvent(record->extra);
+        if (ComRef<IVDocument> document = hostDocument(record->object))
+            CurrentDocRightDataHandler::instance()->documentSaved(document.get());
         break;
     case VNotifyDocumentInfoChanged:
         handleDocumentInfoChanged(record->object, record->extra);
