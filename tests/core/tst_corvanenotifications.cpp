@@ -382,6 +382,45 @@ private slots:
         QCOMPARE(VxCommonSettings().value(QStringLiteral("SecdocLastActiveUser")).toString(), QStringLiteral("5"));
     }
 
+    // The host's sign-in sends "sign-in finished": the last active user is cleared for another
+    // account, kept for the same one, then recorded with its time; a login type beyond the
+    // suite's own account gives its usage record.
+    void signInRoad_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("loginType");
+        QTest::addColumn<int>("usageSub"); // -1: none
+        QTest::newRow("same account") << "5" << "zelaccount_login_type" << -1;
+        QTest::newRow("another account") << "7" << "qq_login_type" << 27;
+        QTest::newRow("nobody stored") << "" << "zelqrcode_login_type" << 33;
+        QTest::newRow("company login") << "7" << "company_login_type" << 29;
+    }
+
+    void signInRoad()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, loginType);
+        QFETCH(int, usageSub);
+        const QString key = "HKEY_CURRENT_USER\\Software\\Lumivard\\Office\\6.0\\plugins\\officespace\\loginwin\\new";
+        QVERIFY(vrt::registry::setValue(key, "last_login_type", loginType));
+        VxCommonSettings().setValue(QStringLiteral("SecdocLastActiveUser"), stored);
+        VxSecdocSettings().setValue(QStringLiteral("SecdocLastActiveTime"), 1u);
+        QStringList seen;
+        QObject context;
+        // What the account change left before the sign-in finished.
+        connect(VHostCore::instance(), &VHostCore::accountChanged, &context, [&seen] {
+            seen << VxCommonSettings().value(QStringLiteral("SecdocLastActiveUser")).toString();
+        });
+        const uint before = static_cast<uint>(QDateTime::currentSecsSinceEpoch());
+        VHostCore::instance()->signIn(QStringLiteral("5"), QStringLiteral("Five"));
+        QCOMPARE(seen, QStringList{stored == QLatin1String("5") ? stored : QString()});
+        QCOMPARE(VxCommonSettings().value(QStringLiteral("SecdocLastActiveUser")).toString(), QStringLiteral("5"));
+        QVERIFY(VxSecdocSettings().value(QStringLiteral("SecdocLastActiveTime")).toUInt() >= before);
+        for (int sub = 27; sub <= 33; ++sub)
+            QCOMPARE(testrecords::usageRecordsOf(6, sub).size(), sub == usageSub ? 1 : 0);
+        vrt::registry::setValue(key, "last_login_type", QString());
+    }
+
     // Code 10 with the record's security mark on a protected document records the last
     // active user and refreshes the offline cache; without the mark, or for a document
     // that is not protected, neither happens.
@@ -401,8 +440,9 @@ private slots:
         QFETCH(int, securityChanged);
         QFETCH(bool, recorded);
         VxSecdocSettings().setValue(QStringLiteral("SecdocOfflinePolicy"), 1);
-        VxCommonSettings().remove(QStringLiteral("SecdocLastActiveUser"));
         VHostCore::instance()->signIn("5", "Five", QString(), "88");
+        // The sign-in itself records the account.
+        VxCommonSettings().remove(QStringLiteral("SecdocLastActiveUser"));
         VHostDocument *doc = newDocument(QStringLiteral("changed.zel"), protect);
         QFile::remove(vrt::records::filePath(QStringLiteral("cloudaccount")));
         VDocInfoChangeRecord change;
