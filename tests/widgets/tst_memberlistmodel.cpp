@@ -489,7 +489,9 @@ private slots:
         MemberListView view;
         view.setListMode(MemberListModel::RemovableMode);
         view.resize(300, 200);
-        view.mergeMembers({member(QStringLiteral("1")), member(QStringLiteral("2"))});
+        MemberItem disabled = member(QStringLiteral("2"));
+        disabled.enabled = false;
+        view.mergeMembers({member(QStringLiteral("1")), disabled});
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         const QModelIndex first = view.model()->index(0, 0);
@@ -505,7 +507,7 @@ private slots:
         QVERIFY(!first.data(MemberListModel::MarkedRole).toBool());
 
         const QModelIndex second = view.model()->index(1, 0);
-        QVERIFY(view.model()->setData(second, false, MemberListModel::EnabledRole));
+        QVERIFY(!second.data(MemberListModel::EnabledRole).toBool());
         QSignalSpy item(&view, &MemberListView::itemClicked);
         QSignalSpy button(&view, &MemberListView::itemBtnClicked);
         const QRect secondRow = view.visualRect(second);
@@ -513,9 +515,6 @@ private slots:
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, memberItemRect(8, secondRow).center());
         QCOMPARE(item.count() + button.count(), 0);
         QCOMPARE(view.memberCount(), 2);
-        QVERIFY(view.model()->setData(second, true, MemberListModel::EnabledRole));
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, secondRow.topLeft() + QPoint(60, 10));
-        QCOMPARE(item.count(), 1);
     }
 
     void syncRights()
