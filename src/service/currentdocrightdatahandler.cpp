@@ -211,15 +211,18 @@ DocRightsWrite writeDocRights(const Json::Value &docRights, bool bEnt)
         return DocRightsWrite::Unusable;
     ComRef<IVPermission> current;
     rights->currentPermission(current.put());
-    if (FAILED(rights->clearPrincipals()))
-        return DocRightsWrite::Refused;
-    applyPrincipalsToRights(docRights, rights, bEnt);
+    const bool cleared = SUCCEEDED(rights->clearPrincipals());
+    if (cleared)
+        applyPrincipalsToRights(docRights, rights, bEnt);
     // The counts are those of what the host kept, not of what was sent.
     int users = 0;
     int others = 0;
     documentListCounts(rights, &users, &others);
+    // Put back also after a refusal: it ends the refresh for the host.
     if (current)
         rights->setCurrentPermission(current->principalId(), current->principalType(), current->rightsBits(), nullptr);
+    if (!cleared)
+        return DocRightsWrite::Refused;
     rights->setEnabled(1);
     security->setPrincipalCounts(users, others);
     return DocRightsWrite::Written;

@@ -566,6 +566,35 @@ private slots:
         QCOMPARE(shownToolTip(label->toolTip()), name);
     }
 
+    // The account line shows the account record's picture (here the one the host keeps for the
+    // account), cut round; signed out, the signed-out picture.
+    void accountLineShowsThePicture()
+    {
+        const QString root = core()->rootPath();
+        QVERIFY(!root.isEmpty());
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/avatars")));
+        const QString file = root + QStringLiteral("/avatars/1001.png");
+        QImage red(64, 64, QImage::Format_ARGB32);
+        red.fill(QColor(220, 20, 20));
+        QVERIFY(red.save(file));
+        const auto remove = qScopeGuard([file] { QFile::remove(file); });
+        core()->signIn("1001", "Owner", QString(), QString());
+        document("picture.docx", false);
+        const auto centre = [](const QImage &image) { return image.pixelColor(image.width() / 2, image.height() / 2); };
+        {
+            VxZelCorvaneDlgV3 dialog;
+            const QImage shown = dialog.findChild<QLabel *>("loginUserPic")->pixmap(Qt::ReturnByValue).toImage();
+            QVERIFY(!shown.isNull());
+            QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
+            QVERIFY2(centre(shown).red() > 180 && centre(shown).green() < 80, qPrintable(centre(shown).name()));
+        }
+        core()->signOut();
+        VxZelCorvaneDlgV3 dialog;
+        const QImage shown = dialog.findChild<QLabel *>("loginUserPic")->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY(!shown.isNull());
+        QVERIFY(!(centre(shown).red() > 180 && centre(shown).green() < 80));
+    }
+
     // Each notice once per account; the two keys are independent.
     void copyNoticeOncePerKey()
     {

@@ -10,6 +10,7 @@
 
 #include <QPainter>
 
+#include "../support/showntexts.h"
 #include "textfit.h"
 #include "widgets/memberlistmodel.h"
 #include "widgets/memberlistview.h"
@@ -292,7 +293,7 @@ void TestTextFitCheck::judgesPaintedTexts()
                  qPrintable(clipped.first()));
     }
     if (kind == QLatin1String("title"))
-        QCOMPARE(probe->toolTip(), width < 300 ? LongText : QString());
+        QCOMPARE(shownToolTip(probe->toolTip()), width < 300 ? LongText : QString());
 }
 
 CORVANE_WIDGET_TEST_MAIN(TestTextFitCheck)
