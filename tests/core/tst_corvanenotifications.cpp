@@ -421,6 +421,33 @@ private slots:
         vrt::registry::setValue(key, "last_login_type", QString());
     }
 
+    // Code 14 puts the module's filter on a document and code 15 takes it off again; code 3
+    // forgets the document's permission-not-open mark.
+    void documentFilterAndMarkFollowTheDocument()
+    {
+        VHostDocument *doc = newDocument(QStringLiteral("marks.zel"));
+        QList<IVCoreNotifyFilter *> &filters = doc->d_func()->filters;
+        const int registered = filters.size();
+        QVERIFY(registered > 0);
+        IVCoreNotifyFilter *module = filters.last();
+        auto send = [doc](int code) {
+            VCoreNotifyRecord record;
+            record.code = code;
+            record.object = doc->comDocument();
+            return instance()->filterNotify(&record);
+        };
+        QCOMPARE(send(VNotifyDocumentRemoved), 1);
+        QCOMPARE(filters.size(), registered - 1);
+        QVERIFY(!filters.contains(module));
+        QCOMPARE(send(VNotifyDocumentAdded), 1);
+        QCOMPARE(filters.size(), registered);
+
+        instance()->setPermissionNotOpenStatusShown(doc->filePath(), true);
+        QVERIFY(instance()->isPermissionNotOpenStatusShown(doc->comDocument()));
+        QCOMPARE(send(VNotifyDocumentClosed), 1);
+        QVERIFY(!instance()->isPermissionNotOpenStatusShown(doc->comDocument()));
+    }
+
     // Code 10 with the record's security mark on a protected document records the last
     // active user and refreshes the offline cache; without the mark, or for a document
     // that is not protected, neither happens.
