@@ -650,6 +650,44 @@ private slots:
         QCOMPARE(testrecords::usageRecordsOf(6, 52).size(), 1);
     }
 
+    // Quitting after the encryption closes the active document: the word processor through its
+    // automation document, the other applications through the document itself.
+    void quitAfterEncryptionClosesTheDocument_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<bool>("automation");
+        QTest::newRow("word processor") << "zel" << true;
+        QTest::newRow("presentation") << "vok" << false;
+    }
+
+    void quitAfterEncryptionClosesTheDocument()
+    {
+        QFETCH(QString, app);
+        QFETCH(bool, automation);
+        const QString appName = QCoreApplication::applicationName();
+        const QString hostApp = VHostCore::instance()->appName();
+        const auto restore = qScopeGuard([appName, hostApp] {
+            QCoreApplication::setApplicationName(appName);
+            VHostCore::instance()->setAppName(hostApp);
+            tlv::testing::resetAll();
+        });
+        QCoreApplication::setApplicationName(app);
+        VHostCore::instance()->setAppName(app);
+        VHostDocument *doc = newDocument(QStringLiteral("quit.") + app);
+        VHostCore::instance()->setActiveDocument(doc);
+        // The automation close fails: the document stays open exactly when it was used.
+        tlv::testing::forceNextResult("automationClose", E_FAIL);
+        VxStartup *startup = VxApplication::startupInfo();
+        startup->setDocEncryptStart(true);
+        startup->setCanNewInstance(true);
+        startup->setQuitAfterCloseDocEncrypt(true);
+        const auto reset = qScopeGuard([startup] { startup->setQuitAfterCloseDocEncrypt(false); });
+        TipCatcher catcher(0, 3000);
+        VHostCore::instance()->fireEvent(23, 0);
+        QTRY_VERIFY(!startup->isDocEncryptStart());
+        QCOMPARE(VHostCore::instance()->documents().contains(doc), automation);
+    }
+
     void refusedOpenGoesThroughTheExport()
     {
         // A document of user 77 that user 5 may not read.
