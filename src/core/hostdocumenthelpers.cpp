@@ -97,8 +97,24 @@ void FilterMediumHandle::release()
 
 IVDocument *activeEditingDocument()
 {
-    // The stand-in core has one kind of frame, whose document is the active document.
-    return activeDocument();
+    IVApplication *core = VxApplication::coreApplication();
+    ComRef<IVFrame> frame;
+    if (!core || FAILED(core->activeFrame(frame.put())) || !frame)
+        return nullptr;
+    switch (frame->kind()) {
+    case 1:
+        return activeDocument();
+    case 2: {
+        ComRef<IVDocumentHost> host;
+        ComRef<IVDocument> document;
+        if (FAILED(core->secondDocumentHost(host.put())) || !host || FAILED(host->activeDocument(document.put())))
+            return nullptr;
+        // The host keeps its documents alive while they are open.
+        return document.get();
+    }
+    default:
+        return nullptr;
+    }
 }
 
 namespace {

@@ -142,6 +142,25 @@ void applyPrincipalsToRightsCounting(const Json::Value &principals, IVDocumentRi
         *others = o;
 }
 
+void documentListCounts(IVDocumentRights *rights, int *users, int *others)
+{
+    int u = 0;
+    int o = 0;
+    int count = 0;
+    if (rights && SUCCEEDED(rights->count(&count))) {
+        for (int i = 0; i < count; ++i) {
+            ComRef<IVPermission> entry;
+            if (FAILED(rights->item(i, entry.put())) || !entry || entry->rightsBits() == 0)
+                continue;
+            ++(entry->principalType() == principal::User ? u : o);
+        }
+    }
+    if (users)
+        *users = u;
+    if (others)
+        *others = o;
+}
+
 void applyPrincipalsToDocument(IVDocument *document, const Json::Value &principals, bool useHostConversion)
 {
     IVDocumentRights *rights = rightsOfDocument(document);

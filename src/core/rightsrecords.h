@@ -25,6 +25,8 @@ void applyPrincipalsToRights(const Json::Value &principals, IVDocumentRights *ri
 // type 2 in *users, any other type in *others.
 void applyPrincipalsToRightsCounting(const Json::Value &principals, IVDocumentRights *rights,
                                      bool useHostConversion, int *users, int *others);
+// The entries of a rights object that carry rights: type 2 in *users, any other in *others.
+void documentListCounts(IVDocumentRights *rights, int *users, int *others);
 // Applies the principals to the document's rights object and enables it when it lists any.
 void applyPrincipalsToDocument(IVDocument *document, const Json::Value &principals, bool useHostConversion);
 // (*out)["docrights"] = the rights object's entries; an empty object leaves *out untouched.

@@ -22,9 +22,11 @@
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
+#include "ivappdocuments.h"
 #include "ivapplication.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
+#include "service/currentdocrightdatahandler.h"
 #include "vcommand.h"
 #include "vcommands.h"
 #include "vrtproduct.h"
@@ -107,6 +109,8 @@ void VxCorvaneInstance::dispatchNotify(VCoreNotifyRecord *record)
     case VNotifyDocumentSaved:
         refreshPermissionFileCount();
         m_secureSaveAllowed = acceptsDocumentEvent(record->extra);
+        if (ComRef<IVDocument> document = hostDocument(record->object))
+            CurrentDocRightDataHandler::instance()->documentSaved(document.get());
         break;
     case VNotifyDocumentInfoChanged:
         handleDocumentInfoChanged(record->object, record->extra);
@@ -342,9 +346,20 @@ void VxCorvaneInstance::delayShowEncryptWindow()
     if (!startup->canNewInstance() || !startup->isQuitAfterCloseDocEncrypt() || !core
         || FAILED(core->appFrame(frame.put())) || !frame)
         return;
-    ComRef<IVDocument> active;
-    if (SUCCEEDED(core->activeDocument(active.put())) && active)
-        active->close(0);
+    if (vrt::appName() == QLatin1String("zel")) {
+        // The word processor closes through its automation document.
+        ComRef<IUnknown> automation;
+        ComRef<IVZelApiDocument> document;
+        if (SUCCEEDED(core->application(automation.put())) && automation) {
+            if (ComRef<IVZelApiApplication> zel = queryRef<IVZelApiApplication>(automation.get());
+                zel && SUCCEEDED(zel->activeDocument(document.put())) && document)
+                document->close();
+        }
+    } else {
+        ComRef<IVDocument> active;
+        if (SUCCEEDED(core->activeDocument(active.put())) && active)
+            active->close(0);
+    }
     frame->close();
 }
 

@@ -309,10 +309,11 @@ bool addPrincipalToDocument(IVDocument *document, RightsMask rightsMask, int pri
         }
         listed->Release();
     }
-    if (SUCCEEDED(rights->setPrincipal(idText, principalType, rightsMask, nullptr))) {
-        rights->setEnabled(1);
-        security->setRightsChanged(1);
-    }
+    // A principal the host refuses (no manage right, a bad id or type) is a failure.
+    if (FAILED(rights->setPrincipal(idText, principalType, rightsMask, nullptr)))
+        return false;
+    rights->setEnabled(1);
+    security->setRightsChanged(1);
     return true;
 }
 

@@ -54,6 +54,7 @@ QString activeDocumentFileName();
 bool isDocumentFileMissing(IVDocument *document);
 // Adds or updates one principal. A new principal that would make the list longer than
 // *maxPrincipals is refused: false, and *maxPrincipals becomes the length it would need.
+// False as well when the host refuses the principal.
 bool addPrincipalToDocument(IVDocument *document, RightsMask rights, int principalType, const QString &id,
                             int *maxPrincipals);
 

@@ -2535,6 +2535,10 @@ Password protection and document permissions will become invalid.</source>
         <source>The file has exceeded %1 members and cannot be authorized to view encrypted files. Please cancel the account encryption of the file and then save it to team folder.</source>
         <translation>文件的成员已超过 %1 人，无法授权查看加密文件。请取消文件的账号加密后再保存到团队文件夹。</translation>
     </message>
+    <message>
+        <source>Cannot authorize the team. Try again?</source>
+        <translation>无法为团队授权，是否重试？</translation>
+    </message>
 </context>
 <context>
     <name>VxPermissonNotAuthTipV3</name>

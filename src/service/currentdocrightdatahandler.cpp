@@ -167,15 +167,40 @@ void CurrentDocRightDataHandler::onFinishedRespDocRights(const Json::Value &answ
         if (!guid.isString() || QString::fromStdString(guid.asString()) != documentGuid(activeDocument()))
             return;
         const bool bEnt = answer["bEnt"].isBool() && answer["bEnt"].asBool();
-        if (!writeDocRightsToActiveDocument(answer["docrights"], bEnt))
+        if (!hasUsablePrincipal(answer["docrights"]))
             return;
+        IVDocument *document = activeDocument();
+        IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
+        if (security && security->rightsChanged() != 0) {
+            // Unsaved rights edits are not replaced by the server's list: they stay, and the
+            // list is asked again once the document is saved.
+            refreshAfterSave.insert(QString::fromStdString(guid.asString()));
+        } else {
+            // A list the host refused to take (an account without the manage right) leaves
+            // the document's own list, which is then the one shown.
+            const DocRightsWrite written = writeDocRights(answer["docrights"], bEnt);
+            if (written == DocRightsWrite::Unusable)
+                return;
+            // The server's list is no local edit.
+            if (written == DocRightsWrite::Written && security)
+                security->setRightsChanged(0);
+        }
         dealDocRights();
         emit sig_finishedDealDocRights();
     } catch (const std::exception &) {
     }
 }
 
-bool writeDocRightsToActiveDocument(const Json::Value &docRights, bool bEnt)
+void CurrentDocRightDataHandler::documentSaved(IVDocument *document)
+{
+    const QString guid = documentGuid(document);
+    if (guid.isEmpty() || document != activeDocument() || !refreshAfterSave.contains(guid))
+        return;
+    if (requestDocRights())
+        refreshAfterSave.remove(guid);
+}
+
+DocRightsWrite writeDocRights(const Json::Value &docRights, bool bEnt)
 {
     IVDocument *document = activeDocument();
     IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
@@ -183,18 +208,29 @@ bool writeDocRightsToActiveDocument(const Json::Value &docRights, bool bEnt)
     // A list the host could not take any entry of would leave the document enabled for
     // nobody: the old list stays.
     if (!rights || !hasUsablePrincipal(docRights))
-        return false;
+        return DocRightsWrite::Unusable;
     ComRef<IVPermission> current;
     rights->currentPermission(current.put());
-    rights->clearPrincipals();
+    const bool cleared = SUCCEEDED(rights->clearPrincipals());
+    if (cleared)
+        applyPrincipalsToRights(docRights, rights, bEnt);
+    // The counts are those of what the host kept, not of what was sent.
     int users = 0;
     int others = 0;
-    applyPrincipalsToRightsCounting(docRights, rights, bEnt, &users, &others);
+    documentListCounts(rights, &users, &others);
+    // Put back also after a refusal: it ends the refresh for the host.
     if (current)
         rights->setCurrentPermission(current->principalId(), current->principalType(), current->rightsBits(), nullptr);
+    if (!cleared)
+        return DocRightsWrite::Refused;
     rights->setEnabled(1);
     security->setPrincipalCounts(users, others);
-    return true;
+    return DocRightsWrite::Written;
+}
+
+bool writeDocRightsToActiveDocument(const Json::Value &docRights, bool bEnt)
+{
+    return writeDocRights(docRights, bEnt) == DocRightsWrite::Written;
 }
 
 bool CurrentDocRightDataHandler::dealDocRights()

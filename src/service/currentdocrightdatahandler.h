@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -13,6 +14,7 @@
 
 #include "service/avataritem.h"
 
+struct IVDocument;
 struct IVPermission;
 
 class CurrentDocRightDataHandler : public QObject
@@ -35,6 +37,8 @@ public:
     // the answer. docGuid empty: the active document's. False when no guid is known.
     bool applyMorePermission(int operationIds, const QString &task, QString docGuid);
     bool currentDocRights(QVector<AvatarItem> *out);
+    // A refresh that found unsaved rights edits in document is asked again now it is saved.
+    void documentSaved(IVDocument *document);
     // Rebuilds the active document's principals from its own rights list.
     bool dealDocRights();
     // The active document's entry of a principal key ("12", "G12", "D3", "T5"); the entry
@@ -81,13 +85,19 @@ private:
     QElapsedTimer picturesLoadingTime;
     QVector<AvatarDownload> avatarDownloads;
     QMap<QString, QVector<AvatarItem>> principalsByDocument;
+    QSet<QString> refreshAfterSave;       // documents whose refresh kept unsaved rights edits
     QMap<QString, AvatarItem> pictureCache;
     int m_avatarRetryCount = 0;
 };
 
+enum class DocRightsWrite { Written, Refused, Unusable };
 // Replaces the active document's rights list by a received "docrights" list, keeping the
-// signed-in account's own permission. False, the document untouched, when the list is no
-// array or holds no usable entry.
+// signed-in account's own permission; the principal counts become those of the entries the
+// host kept. Unusable, the document untouched, when the list is no array or holds no usable
+// entry, or there is no rights object; Refused, the list and counts untouched (the account's
+// own permission is put back), when the host refuses to empty the list (no manage right).
+DocRightsWrite writeDocRights(const Json::Value &docRights, bool bEnt);
+// True when writeDocRights wrote the list.
 bool writeDocRightsToActiveDocument(const Json::Value &docRights, bool bEnt);
 // The circular picture of a fixed principal ("other_zel_user", "zel_personal_account",
 // "template", "specify_person_default").

@@ -16,6 +16,7 @@
 #include "tips/vxpermissiondlgtitlebar.h"
 #include "vdrawhelpfunc.h"
 #include "vhittestevent.h"
+#include "widgets/plaintooltip.h"
 #include "widgets/vxwidgetscale.h"
 
 namespace {
@@ -205,7 +206,7 @@ void VxCorvaneTipDlg::placeElidedText(QLabel *label, const QString &text)
     const QString shown = metrics.elidedText(text, Qt::ElideRight, scaledTipTextWidthLimit());
     label->setText(shown);
     // An elided heading shows its whole text on hover.
-    label->setToolTip(shown == text ? QString() : text);
+    label->setToolTip(shown == text ? QString() : plainToolTip(text));
     label->show();
 }
 

@@ -71,9 +71,9 @@ void VxPermissionTeamSaveTip::enterAuthorizingState()
     setRadioButtonsVisible(false);
 }
 
-void VxPermissionTeamSaveTip::enterFailureState()
+void VxPermissionTeamSaveTip::enterFailureState(bool granted)
 {
-    setStateText(tr("Cannot get member information. Try again?"));
+    setStateText(granted ? tr("Cannot authorize the team. Try again?") : tr("Cannot get member information. Try again?"));
     okButton()->setText(tr("Retry"));
     okButton()->setEnabled(true);
     setRadioButtonsVisible(true);
@@ -175,10 +175,12 @@ void VxPermissionTeamSaveTip::onTeamInfoReady(const QString &teamKey, const QStr
         return;
     }
     int limit = m_memberLimit;
-    if (addPrincipalToDocument(document, mask, principal::Group, m_contactId, &limit) || limit <= m_memberLimit)
+    if (addPrincipalToDocument(document, mask, principal::Group, m_contactId, &limit))
         enterSuccessState();
-    else
+    else if (limit > m_memberLimit)
         enterExceededState();
+    else
+        enterFailureState(true);
 }
 
 void VxPermissionTeamSaveTip::onTeamInfoRequestTimeout()

@@ -49,7 +49,8 @@ private:
     void setStateText(const QString &text);
     void enterInitialState();
     void enterAuthorizingState();
-    void enterFailureState();
+    // The retry state; granted: the team's principal was refused, else no member list came.
+    void enterFailureState(bool granted = false);
     void enterExceededState();
     void enterSuccessState();
 

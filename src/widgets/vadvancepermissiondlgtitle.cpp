@@ -54,6 +54,8 @@ VAdvancePermissionDlgTitle::VAdvancePermissionDlgTitle(QWidget *parent)
     , m_closeButton(new QPushButton(this))
     , m_currentCompanyId(-1)
 {
+    // Company and account names come from the server: shown as they are, never as markup.
+    m_nameLabel->setTextFormat(Qt::PlainText);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));

@@ -18,6 +18,7 @@
 #include "service/moduleservices.h"
 #include "vzelstyle.h"
 #include "widgets/clouduserinfo.h"
+#include "widgets/plaintooltip.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ void VxCenterLabel::setText(const QString &text, int maxWidth)
     }
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setText(shown);
-    m_label->setToolTip(shown == text ? QString() : text);
+    m_label->setToolTip(shown == text ? QString() : plainToolTip(text));
     // The cap is the title bar's design: a first word longer than it is cut, whole in the tool tip.
     m_label->setProperty("designTextWidth", maxWidth);
     // A little room for the glyphs' side bearings, so that the text is never clipped.

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "vhittestevent.h"
+#include "widgets/plaintooltip.h"
 #include "widgets/vxpaintedtext.h"
 #include "widgets/vxwidgetscale.h"
 
@@ -24,13 +25,48 @@ void VxCorvaneTitleBase::setDraggable(bool draggable)
 void VxCorvaneTitleBase::setIcon(const QIcon &icon)
 {
     m_icon = icon;
+    updateTitleToolTip();
     update();
 }
 
 void VxCorvaneTitleBase::setTitle(const QString &title)
 {
     m_title = title;
+    updateTitleToolTip();
     update();
+}
+
+QRect VxCorvaneTitleBase::titleRect() const
+{
+    QRect textRect = rect().translated(m_icon.isNull() ? 0 : height() + vxscale::px(10), 0);
+    if (m_rightWidget)
+        textRect.setRight(rect().right() - m_rightWidget->width());
+    return textRect;
+}
+
+void VxCorvaneTitleBase::updateTitleToolTip()
+{
+    QString tip;
+    if (!m_title.isEmpty() && m_rightWidget) {
+        // Its width is part of the room.
+        m_rightWidget->installEventFilter(this);
+        if (fontMetrics().elidedText(m_title, Qt::ElideRight, titleRect().width()) != m_title)
+            tip = plainToolTip(m_title);
+    }
+    // A tool tip the bar did not set stays.
+    if (tip.isEmpty() && !m_titleTipSet)
+        return;
+    m_titleTipSet = !tip.isEmpty();
+    if (toolTip() != tip)
+        setToolTip(tip);
+}
+
+bool VxCorvaneTitleBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_rightWidget
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        updateTitleToolTip();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool VxCorvaneTitleBase::event(QEvent *event)
@@ -42,6 +78,8 @@ bool VxCorvaneTitleBase::event(QEvent *event)
             return true;
         }
     }
+    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange || event->type() == QEvent::Polish)
+        updateTitleToolTip();
     return QWidget::event(event);
 }
 
@@ -51,26 +89,15 @@ void VxCorvaneTitleBase::paintEvent(QPaintEvent *)
     const int h = height();
     painter.fillRect(rect(), m_background);
 
-    int textStart = 0;
-    if (!m_icon.isNull()) {
+    if (!m_icon.isNull())
         m_icon.paint(&painter, QRect(0, 0, h, h), Qt::AlignCenter, QIcon::Normal, QIcon::Off);
-        textStart = h + vxscale::px(10);
-    }
     if (m_title.isEmpty() || !m_rightWidget)
         return;
-    QRect textRect = rect().translated(textStart, 0);
-    textRect.setRight(rect().right() - m_rightWidget->width());
+    const QRect textRect = titleRect();
     painter.setPen(QColor(QStringLiteral("#424242")));
     painter.setFont(font());
-    // A title longer than its room is elided and shown whole as the bar's tool tip.
+    // A title longer than its room is elided; the tool tip holds it whole (updateTitleToolTip).
     const QString shown = fontMetrics().elidedText(m_title, Qt::ElideRight, textRect.width());
-    if (shown != m_title) {
-        if (toolTip() != m_title)
-            setToolTip(m_title);
-        m_titleTipSet = true;
-    } else if (m_titleTipSet) {
-        setToolTip(QString());
-        m_titleTipSet = false;
-    }
-    vxpaintedtext::draw(&painter, this, textRect, Qt::AlignLeft | Qt::AlignVCenter, shown, m_title, toolTip());
+    vxpaintedtext::draw(&painter, this, textRect, Qt::AlignLeft | Qt::AlignVCenter, shown, m_title,
+                        m_titleTipSet ? m_title : QString());
 }

@@ -24,12 +24,18 @@ protected:
         update();
     }
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
     // The widget at the right end; the title ends at its left edge. Set by subclasses.
     QWidget *m_rightWidget;
 
 private:
+    // Where the title is drawn: after the icon, up to the right widget.
+    QRect titleRect() const;
+    // An elided title is shown whole as the bar's tool tip; set when the text or its room changes.
+    void updateTitleToolTip();
+
     QColor m_background;
     bool m_draggable;
     QIcon m_icon;

@@ -383,6 +383,72 @@ private slots:
         QCOMPARE(VxCommonSettings().value(QStringLiteral("SecdocLastActiveUser")).toString(), QStringLiteral("5"));
     }
 
+    // The host's sign-in sends "sign-in finished": the last active user is cleared for another
+    // account, kept for the same one, then recorded with its time; a login type beyond the
+    // suite's own account gives its usage record.
+    void signInRoad_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("loginType");
+        QTest::addColumn<int>("usageSub"); // -1: none
+        QTest::newRow("same account") << "5" << "zelaccount_login_type" << -1;
+        QTest::newRow("another account") << "7" << "qq_login_type" << 27;
+        QTest::newRow("nobody stored") << "" << "zelqrcode_login_type" << 33;
+        QTest::newRow("company login") << "7" << "company_login_type" << 29;
+    }
+
+    void signInRoad()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, loginType);
+        QFETCH(int, usageSub);
+        const QString key = "HKEY_CURRENT_USER\\Software\\Lumivard\\Office\\6.0\\plugins\\officespace\\loginwin\\new";
+        QVERIFY(vrt::registry::setValue(key, "last_login_type", loginType));
+        VxCommonSettings().setValue(QStringLiteral("SecdocLastActiveUser"), stored);
+        VxSecdocSettings().setValue(QStringLiteral("SecdocLastActiveTime"), 1u);
+        QStringList seen;
+        QObject context;
+        // What the account change left before the sign-in finished.
+        connect(VHostCore::instance(), &VHostCore::accountChanged, &context, [&seen] {
+            seen << VxCommonSettings().value(QStringLiteral("SecdocLastActiveUser")).toString();
+        });
+        const uint before = static_cast<uint>(QDateTime::currentSecsSinceEpoch());
+        VHostCore::instance()->signIn(QStringLiteral("5"), QStringLiteral("Five"));
+        QCOMPARE(seen, QStringList{stored == QLatin1String("5") ? stored : QString()});
+        QCOMPARE(VxCommonSettings().value(QStringLiteral("SecdocLastActiveUser")).toString(), QStringLiteral("5"));
+        QVERIFY(VxSecdocSettings().value(QStringLiteral("SecdocLastActiveTime")).toUInt() >= before);
+        for (int sub = 27; sub <= 33; ++sub)
+            QCOMPARE(testrecords::usageRecordsOf(6, sub).size(), sub == usageSub ? 1 : 0);
+        vrt::registry::setValue(key, "last_login_type", QString());
+    }
+
+    // Code 14 puts the module's filter on a document and code 15 takes it off again; code 3
+    // forgets the document's permission-not-open mark.
+    void documentFilterAndMarkFollowTheDocument()
+    {
+        VHostDocument *doc = newDocument(QStringLiteral("marks.zel"));
+        QList<IVCoreNotifyFilter *> &filters = doc->d_func()->filters;
+        const int registered = filters.size();
+        QVERIFY(registered > 0);
+        IVCoreNotifyFilter *module = filters.last();
+        auto send = [doc](int code) {
+            VCoreNotifyRecord record;
+            record.code = code;
+            record.object = doc->comDocument();
+            return instance()->filterNotify(&record);
+        };
+        QCOMPARE(send(VNotifyDocumentRemoved), 1);
+        QCOMPARE(filters.size(), registered - 1);
+        QVERIFY(!filters.contains(module));
+        QCOMPARE(send(VNotifyDocumentAdded), 1);
+        QCOMPARE(filters.size(), registered);
+
+        instance()->setPermissionNotOpenStatusShown(doc->filePath(), true);
+        QVERIFY(instance()->isPermissionNotOpenStatusShown(doc->comDocument()));
+        QCOMPARE(send(VNotifyDocumentClosed), 1);
+        QVERIFY(!instance()->isPermissionNotOpenStatusShown(doc->comDocument()));
+    }
+
     // Code 10 with the record's security mark on a protected document records the last
     // active user and refreshes the offline cache; without the mark, or for a document
     // that is not protected, neither happens.
@@ -402,8 +468,9 @@ private slots:
         QFETCH(int, securityChanged);
         QFETCH(bool, recorded);
         VxSecdocSettings().setValue(QStringLiteral("SecdocOfflinePolicy"), 1);
-        VxCommonSettings().remove(QStringLiteral("SecdocLastActiveUser"));
         VHostCore::instance()->signIn("5", "Five", QString(), "88");
+        // The sign-in itself records the account.
+        VxCommonSettings().remove(QStringLiteral("SecdocLastActiveUser"));
         VHostDocument *doc = newDocument(QStringLiteral("changed.zel"), protect);
         QFile::remove(vrt::records::filePath(QStringLiteral("cloudaccount")));
         VDocInfoChangeRecord change;
@@ -612,6 +679,44 @@ private slots:
         QTRY_COMPARE(triggered.size(), 1);
         QVERIFY(!startup->isDocEncryptStart());
         QCOMPARE(testrecords::usageRecordsOf(6, 52).size(), 1);
+    }
+
+    // Quitting after the encryption closes the active document: the word processor through its
+    // automation document, the other applications through the document itself.
+    void quitAfterEncryptionClosesTheDocument_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<bool>("automation");
+        QTest::newRow("word processor") << "zel" << true;
+        QTest::newRow("presentation") << "vok" << false;
+    }
+
+    void quitAfterEncryptionClosesTheDocument()
+    {
+        QFETCH(QString, app);
+        QFETCH(bool, automation);
+        const QString appName = QCoreApplication::applicationName();
+        const QString hostApp = VHostCore::instance()->appName();
+        const auto restore = qScopeGuard([appName, hostApp] {
+            QCoreApplication::setApplicationName(appName);
+            VHostCore::instance()->setAppName(hostApp);
+            tlv::testing::resetAll();
+        });
+        QCoreApplication::setApplicationName(app);
+        VHostCore::instance()->setAppName(app);
+        VHostDocument *doc = newDocument(QStringLiteral("quit.") + app);
+        VHostCore::instance()->setActiveDocument(doc);
+        // The automation close fails: the document stays open exactly when it was used.
+        tlv::testing::forceNextResult("automationClose", E_FAIL);
+        VxStartup *startup = VxApplication::startupInfo();
+        startup->setDocEncryptStart(true);
+        startup->setCanNewInstance(true);
+        startup->setQuitAfterCloseDocEncrypt(true);
+        const auto reset = qScopeGuard([startup] { startup->setQuitAfterCloseDocEncrypt(false); });
+        TipCatcher catcher(0, 3000);
+        VHostCore::instance()->fireEvent(23, 0);
+        QTRY_VERIFY(!startup->isDocEncryptStart());
+        QCOMPARE(VHostCore::instance()->documents().contains(doc), automation);
     }
 
     void refusedOpenGoesThroughTheExport()

@@ -285,10 +285,14 @@ private slots:
         QCOMPARE(doc->data().principals.size(), 11);
         QCOMPARE(doc->data().principals.last()->type, 3);
 
-        // The host refusing the principal is not reported.
+        // The host refusing the principal is a failure, the limit untouched.
         max = 100;
-        QVERIFY(addPrincipalToDocument(d, 0x01, 2, QString(), &max));
+        d->securityDocument()->setRightsChanged(0);
+        QVERIFY(!addPrincipalToDocument(d, 0x01, 2, QString(), &max));
+        QVERIFY(!addPrincipalToDocument(d, 0x01, 9, "77", &max));
+        QCOMPARE(max, 100);
         QCOMPARE(doc->data().principals.size(), 11);
+        QCOMPARE(d->securityDocument()->rightsChanged(), 0);
         QVERIFY(!addPrincipalToDocument(d, 0x01, 2, "x", nullptr));
         QVERIFY(!addPrincipalToDocument(nullptr, 0x01, 2, "x", &max));
     }

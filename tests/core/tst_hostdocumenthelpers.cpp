@@ -165,6 +165,44 @@ private slots:
         }
     }
 
+    // The document being edited follows the active frame: the application's active document,
+    // the second document host's, or none.
+    void editingDocumentByFrameKind_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("saved"); // "active", "second" or none
+        QTest::newRow("document window") << 1 << "active";
+        QTest::newRow("second document host") << 2 << "second";
+        QTest::newRow("no frame") << 0 << "";
+        QTest::newRow("other kind") << 3 << "";
+    }
+
+    void editingDocumentByFrameKind()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, saved);
+        VHostCore *core = VHostCore::instance();
+        VHostDocument *second = savedDocument("zel", "second.zel");
+        VHostDocument *active = savedDocument("zel", "active.zel");
+        core->setSecondHostDocument(second);
+        core->setActiveFrameKind(kind);
+        QCOMPARE(activeEditingDocument(),
+                 saved == "active" ? active->comDocument() : saved == "second" ? second->comDocument() : nullptr);
+        const QString editedPath = (saved == "active" ? active : second)->filePath();
+        const HRESULT copy = saveZelDocumentCopy();
+        const HRESULT normal = saveAsNormalDocZel(true);
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        if (saved.isEmpty()) {
+            QCOMPARE(copy, E_FAIL);
+            QCOMPARE(normal, E_FAIL);
+            QVERIFY(log.isEmpty());
+            return;
+        }
+        QCOMPARE(copy, S_OK);
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log[0]["path"].toString(), editedPath);
+    }
+
     void normalSaves_data()
     {
         QTest::addColumn<QString>("app");

@@ -15,8 +15,10 @@
 #include "tlvtesting.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vsecdocserverhelper.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
+#include "zelservicesprocess.h"
 
 namespace {
 
@@ -123,6 +125,49 @@ private slots:
         QFile f(doc->filePath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), before);
+    }
+
+    // A file in the folder of a team whose automatic protection is on, not on the suite's list:
+    // the compact dialog asks the cloud client for the file's group and the services for the
+    // team's switch, and refuses to decrypt.
+    void teamFolderDocumentIsNotDecrypted()
+    {
+        ZelServicesProcess services;
+        QVERIFY2(services.start(), qPrintable(services.errorOutput()));
+        const QString domain = SecDocServerHelper::getDomain();
+        SecDocServerHelper::setDomain(services.baseUrl());
+        const auto restore = qScopeGuard([domain] { SecDocServerHelper::setDomain(domain); });
+        core()->signIn("10003", "chen.falk", QString(), "5001", services.signIn(QStringLiteral("chen.falk")));
+        const QString path = TeamSecurityFixture::teamFolderPath(QStringLiteral("3001"), QStringLiteral("folder.docx"));
+        QVERIFY(!path.isEmpty());
+        VHostDocument *doc = core()->newDocument(path);
+        QString error;
+        QVERIFY2(SUCCEEDED(core()->saveAs(doc, path, core()->protectionFormatCode(), 0, &error)), qPrintable(error));
+        core()->setActiveDocument(doc);
+        QVERIFY(core()->securityTeamDocuments().isEmpty());
+        const int savesBefore = tlv::testing::saveLog().size();
+
+        QString shown;
+        ModalAnswerer refusal;
+        refusal.setDialogName(QStringLiteral("NativeMsgBox"));
+        refusal.setTimeout(10000);
+        refusal.run([&shown](QWidget *box) {
+            shown = labelsOf(box);
+            ModalAnswerer::pressNow(QStringLiteral("OK"));
+        });
+        // Should the decrypt be asked for instead, it is declined so that the test ends.
+        ModalAnswerer confirm;
+        confirm.setDialogName(QStringLiteral("VxAskDecryptDlg"));
+        confirm.setTimeout(10000);
+        confirm.closeWindow();
+        VxZelCorvaneDlgV3 dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("pushButton_protect")), Qt::LeftButton);
+        QTRY_VERIFY(refusal.answered() || confirm.answered());
+        QVERIFY2(shown.contains("The team has opened protection, not allow to decry the document."), qPrintable(shown));
+        QVERIFY(doc->isProtected());
+        QCOMPARE(tlv::testing::saveLog().size(), savesBefore);
     }
 
     // Offline policy on, the rights server out of reach: the host's offline tip, and no

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "../support/showntexts.h"
 #include "core/vfileusingsetter.h"
 #include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
@@ -155,7 +156,7 @@ private slots:
         QTest::addColumn<bool>("owner");
         QTest::addColumn<int>("users");
         QTest::addColumn<int>("groups");
-        QTest::addColumn<bool>("canAuthorize");
+        QTest::addColumn<int>("readerRights"); // the reader's rights bits
         QTest::addColumn<int>("height");
         QTest::addColumn<bool>("textsFit");
         QTest::addColumn<bool>("groupShown");
@@ -163,21 +164,27 @@ private slots:
         QTest::addColumn<bool>("plusShown");
         QTest::addColumn<QString>("specifyText");
         QTest::addColumn<bool>("switchShown");
+        QTest::addColumn<bool>("modifyShown"); // the manager's "Mofidy permission" link
+        QTest::addColumn<bool>("applyShown");  // "apply for more permission"
 
-        QTest::newRow("unprotected") << false << true << 1 << 0 << true << 314 << false << false << false << false
-                                     << "add specify person" << true;
-        QTest::newRow("owner only") << true << true << 1 << 0 << true << 340 << false << false << false << false
-                                    << "add specify person" << true;
-        QTest::newRow("owner, groups 2 users 1") << true << true << 1 << 2 << true << 340 << false << true << false << false
-                                                 << "modify specify person" << true;
-        QTest::newRow("owner, groups 0 users 3") << true << true << 3 << 0 << true << 340 << false << false << true << false
-                                                 << "modify specify person" << true;
-        QTest::newRow("owner, groups 1 users 2") << true << true << 2 << 1 << true << 340 << false << true << true << true
-                                                 << "modify specify person" << true;
-        QTest::newRow("reader without auth") << true << false << 2 << 0 << false << 274 << true << false << false << false
-                                             << "" << false;
-        QTest::newRow("reader with auth") << true << false << 2 << 0 << true << 340 << true << false << true << false << ""
-                                          << false;
+        QTest::newRow("unprotected") << false << true << 1 << 0 << 0 << 314 << false << false << false << false
+                                     << "add specify person" << true << false << false;
+        QTest::newRow("owner only") << true << true << 1 << 0 << 0 << 340 << false << false << false << false
+                                    << "add specify person" << true << false << false;
+        QTest::newRow("owner, groups 2 users 1") << true << true << 1 << 2 << 0 << 340 << false << true << false << false
+                                                 << "modify specify person" << true << false << false;
+        QTest::newRow("owner, groups 0 users 3") << true << true << 3 << 0 << 0 << 340 << false << false << true << false
+                                                 << "modify specify person" << true << false << false;
+        QTest::newRow("owner, groups 1 users 2") << true << true << 2 << 1 << 0 << 340 << false << true << true << true
+                                                 << "modify specify person" << true << false << false;
+        QTest::newRow("reader without auth") << true << false << 2 << 0 << 0x03 << 274 << true << false << false << false
+                                             << "" << false << false << true;
+        QTest::newRow("reader with every basic right") << true << false << 2 << 0 << 0x1F << 274 << true << false << false
+                                                       << false << "" << false << false << false;
+        QTest::newRow("reader with auth") << true << false << 2 << 0 << 0x43 << 340 << true << false << true << false << ""
+                                          << false << true << true;
+        QTest::newRow("manager with every right") << true << false << 2 << 0 << 0x5F << 340 << true << false << true
+                                                  << false << "" << false << true << false;
     }
 
     void displayStates()
@@ -186,7 +193,7 @@ private slots:
         QFETCH(bool, owner);
         QFETCH(int, users);
         QFETCH(int, groups);
-        QFETCH(bool, canAuthorize);
+        QFETCH(int, readerRights);
         QFETCH(int, height);
         QFETCH(bool, textsFit);
         QFETCH(bool, groupShown);
@@ -194,11 +201,13 @@ private slots:
         QFETCH(bool, plusShown);
         QFETCH(QString, specifyText);
         QFETCH(bool, switchShown);
+        QFETCH(bool, modifyShown);
+        QFETCH(bool, applyShown);
 
         VHostDocument *doc = document("state.docx", protect);
         IVSecurityDocument *security = doc->comDocument()->securityDocument();
         if (!owner) {
-            security->rights()->setPrincipal(u"2001", 2, canAuthorize ? 0x43 : 0x03, nullptr);
+            security->rights()->setPrincipal(u"2001", 2, static_cast<unsigned int>(readerRights), nullptr);
             core()->signIn("2001", "Reader", QString(), QString());
         }
         security->setPrincipalCounts(users, groups);
@@ -217,6 +226,8 @@ private slots:
         QCOMPARE(specify->text(), specifyText);
         QCOMPARE(dialog.findChild<QPushButton *>("pushButton_protect")->isVisible(), switchShown);
         QCOMPARE(dialog.findChild<QWidget *>("specfiy_widget")->isVisible(), height != 274);
+        QCOMPARE(dialog.findChild<QWidget *>("modify_permission_label")->isVisible(), modifyShown);
+        QCOMPARE(dialog.findChild<QPushButton *>("pushButton_apply4more")->isVisible(), applyShown);
         if (protect && owner && users <= 1 && groups <= 0)
             QVERIFY(dialog.findChild<QLabel *>("label_owner")->text().contains("Only"));
     }
@@ -453,6 +464,30 @@ private slots:
         QVERIFY(shouldShowDocProtectionBubble());
     }
 
+    // The advanced page's company value goes with the protect; a failed protect leaves the
+    // document's own value.
+    void advancedProtectCompanyValue_data()
+    {
+        QTest::addColumn<bool>("saveFails");
+        QTest::newRow("protected") << false;
+        QTest::newRow("save failed") << true;
+    }
+
+    void advancedProtectCompanyValue()
+    {
+        QFETCH(bool, saveFails);
+        VHostDocument *doc = document("company.docx", false);
+        doc->data().fileId = 4242;
+        if (saveFails)
+            tlv::testing::forceNextResult("save", E_FAIL);
+        {
+            VxZelCorvaneDlgV3 dialog;
+            dialog.onApplyAccountEncryptBtnClicked(true, 7777);
+        }
+        QCOMPARE(doc->isProtected(), !saveFails);
+        QCOMPARE(doc->data().fileId, saveFails ? qint64(4242) : qint64(7777));
+    }
+
     // The protected-file count is brought up to date before the hook saves the document.
     void hookSeesTheRecountedFiles()
     {
@@ -564,22 +599,49 @@ private slots:
     // The account name from the host is shown as written.
     void accountNameIsNoMarkup()
     {
-        core()->signIn("1001", "<b>Ev</b>", QString(), QString());
+        const QString name = QStringLiteral("<b>Ev</b><img src=\"file:///etc/hostname\">") + QString(40, QLatin1Char('v'));
+        core()->signIn("1001", name, QString(), QString());
         document("account.docx", false);
         VxZelCorvaneDlgV3 dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        // The name may give way to the title row: then it is elided, and the whole of it is the
+        // The long name gives way to the title row: it is elided, and the whole of it is the
         // tool tip. Either way the markup is what is shown, never rendered.
-        const QString name = QStringLiteral("<b>Ev</b>");
         QLabel *label = dialog.findChild<QLabel *>("loginUserName");
         QVERIFY(label);
         QCOMPARE(label->textFormat(), Qt::PlainText);
         const QString shown = shownText(label);
-        if (shown != name) {
-            QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
-            QCOMPARE(label->toolTip(), name);
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1)), qPrintable(shown));
+        QCOMPARE(shownToolTip(label->toolTip()), name);
+    }
+
+    // The account line shows the account record's picture (here the one the host keeps for the
+    // account), cut round; signed out, the signed-out picture.
+    void accountLineShowsThePicture()
+    {
+        const QString root = core()->rootPath();
+        QVERIFY(!root.isEmpty());
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/avatars")));
+        const QString file = root + QStringLiteral("/avatars/1001.png");
+        QImage red(64, 64, QImage::Format_ARGB32);
+        red.fill(QColor(220, 20, 20));
+        QVERIFY(red.save(file));
+        const auto remove = qScopeGuard([file] { QFile::remove(file); });
+        core()->signIn("1001", "Owner", QString(), QString());
+        document("picture.docx", false);
+        const auto centre = [](const QImage &image) { return image.pixelColor(image.width() / 2, image.height() / 2); };
+        {
+            VxZelCorvaneDlgV3 dialog;
+            const QImage shown = dialog.findChild<QLabel *>("loginUserPic")->pixmap(Qt::ReturnByValue).toImage();
+            QVERIFY(!shown.isNull());
+            QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
+            QVERIFY2(centre(shown).red() > 180 && centre(shown).green() < 80, qPrintable(centre(shown).name()));
         }
+        core()->signOut();
+        VxZelCorvaneDlgV3 dialog;
+        const QImage shown = dialog.findChild<QLabel *>("loginUserPic")->pixmap(Qt::ReturnByValue).toImage();
+        QVERIFY(!shown.isNull());
+        QVERIFY(!(centre(shown).red() > 180 && centre(shown).green() < 80));
     }
 
     // Each notice once per account; the two keys are independent.
@@ -802,6 +864,9 @@ private slots:
     {
         VHostDocument *doc = document("open.docx", true);
         const QString path = doc->filePath();
+        // A document with an evidence record: the decrypt clears the evidence flag.
+        doc->data().evidence = VEvidence{QStringLiteral("ev-1"), QStringLiteral("2026-05-04T09:30:00Z")};
+        doc->comDocument()->securityDocument()->setEvidenceFlag(1);
         {
             VxZelCorvaneDlgV3 dialog;
             dialog.show();
@@ -813,6 +878,7 @@ private slots:
             checkHeight(&dialog, 314, false);
         }
         QVERIFY(!doc->isProtected());
+        QCOMPARE(doc->evidenceFlag(), 0);
         core()->closeDocument(doc);
         VHostDocument *reopened = core()->openDocument(path);
         QVERIFY(reopened);

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <QtWidgets>
 
+#include "../support/showntexts.h"
 #include "core/webaddresses.h"
 #include "deploymentfile.h"
 #include "tlvtesting.h"
@@ -156,7 +157,7 @@ private slots:
         auto *name = account.findChild<VxCenterLabel *>();
         QVERIFY(name->text() != QLatin1String("Bartholomew Featherstonehaugh"));
         QVERIFY(name->text().contains(QChar(0x2026)));
-        QCOMPARE(name->label()->toolTip(), QString("Bartholomew Featherstonehaugh"));
+        QCOMPARE(shownToolTip(name->label()->toolTip()), QString("Bartholomew Featherstonehaugh"));
         QVERIFY(name->label()->fontMetrics().horizontalAdvance(name->text()) <= int(VZELStyle::dpiScaled(50)));
         core()->signIn(QStringLiteral("1001"), QStringLiteral("Bo"));
         QTRY_COMPARE(name->text(), QString("Bo"));

@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "core/rightsrecords.h"
 #include "core/vxcorvaneinstance.h"
 #include "core/vxdocumentsecurity.h"
 #include "ivdocument.h"
@@ -180,6 +181,73 @@ private slots:
         QCOMPARE(keys(shown()), before);
         QCOMPARE(listedPrincipals(), principals);
         QVERIFY(m_services.resetControl());
+    }
+
+    // The owner's unsaved rights edits survive a refresh; the save sends them, and the list is
+    // then asked again.
+    void refreshKeepsUnsavedEdits()
+    {
+        VHostDocument *doc = openProtected("edits.zel", kPlan);
+        QVERIFY(loadPlan());
+        IVDocument *document = doc->comDocument();
+        int limit = 100;
+        QVERIFY(addPrincipalToDocument(document, 0x01, 2, QStringLiteral("10004"), &limit));
+        QCOMPARE(document->securityDocument()->rightsChanged(), 1);
+        const int edited = listedPrincipals();
+        QCOMPARE(edited, 4);
+
+        QSignalSpy rebuilt(handler(), &CurrentDocRightDataHandler::sig_finishedDealDocRights);
+        QVERIFY(handler()->requestDocRights());
+        QVERIFY(rebuilt.wait(15000));
+        QCOMPARE(listedPrincipals(), edited);
+        QCOMPARE(document->securityDocument()->rightsChanged(), 1);
+
+        // Saved, the document's list is the server's again.
+        QVERIFY(SUCCEEDED(VHostCore::instance()->save(doc)));
+        QTRY_COMPARE_WITH_TIMEOUT(rebuilt.count(), 2, 15000);
+        QCOMPARE(document->securityDocument()->rightsChanged(), 0);
+    }
+
+    // A reader's refresh: the host refuses to change the list of an account without the manage
+    // right. Nothing claims the server's list was written; the counts stay those of the list
+    // the document holds, and its principals' pictures are asked for.
+    void readerRefreshCountsWhatTheDocumentHolds()
+    {
+        VHostDocument *doc = openProtected("reader.zel", kPlan);
+        IVSecurityDocument *security = doc->comDocument()->securityDocument();
+        IVDocumentRights *rights = security->rights();
+        rights->clearPrincipals();
+        rights->setPrincipal(u"10001", 2, 0xDF, nullptr);
+        rights->setPrincipal(u"10002", 2, 0x01, nullptr);
+        rights->setPrincipal(u"1002", 4, 0x03, nullptr);
+        security->setPrincipalCounts(2, 1);
+        security->setRightsChanged(0); // as opened
+        // bob only reads the plan.
+        VHostCore::instance()->signIn("10002", "bob.reader", QString(), "5001",
+                                      m_services.signIn(QStringLiteral("bob.reader")));
+        const auto back = qScopeGuard([this] {
+            VHostCore::instance()->signIn("10001", "alice.owner", QString(), "5001",
+                                          m_services.signIn(QStringLiteral("alice.owner")));
+        });
+
+        Json::Value list;
+        QVERIFY(Json::Reader().parse(R"([{"principalid":"10001","principaltype":2,"operationids":[1]}])", list));
+        QCOMPARE(writeDocRights(list, false), DocRightsWrite::Refused);
+        QCOMPARE(listedPrincipals(), 3);
+
+        QSignalSpy rebuilt(handler(), &CurrentDocRightDataHandler::sig_finishedDealDocRights);
+        QVERIFY(handler()->requestDocRights());
+        QVERIFY(rebuilt.wait(15000));
+        int users = 0;
+        int groups = 0;
+        documentPrincipalCounts(&users, &groups);
+        int heldUsers = 0;
+        int heldOthers = 0;
+        documentListCounts(rights, &heldUsers, &heldOthers);
+        QCOMPARE(users, heldUsers);
+        QCOMPARE(groups, heldOthers);
+        QVERIFY(users > 1 && groups > 0);
+        QCOMPARE(keys(shown()), (QStringList{"10002", "D1002"}));
     }
 
     // A rights list that names nobody the host can take never replaces the document's list:

@@ -82,6 +82,7 @@ private slots:
     void grantsTeam();
     void answerForAnotherTeamIgnored();
     void rightsFetchedFirst();
+    void refusedGrantIsAFailure();
     void memberLimitNotice_data();
     void memberLimitNotice();
     void noAnswerWithinTimeout();
@@ -198,6 +199,28 @@ void TestTeamSaveTip::rightsFetchedFirst()
     QCOMPARE(principalRights(QStringLiteral("2002"), 2), 0x01);
     QVERIFY(doc->data().rightsEnabled);
     QCOMPARE(team.count(), 1);
+}
+
+// An account that may not change the list: the host refuses the team, and the tip says so.
+void TestTeamSaveTip::refusedGrantIsAFailure()
+{
+    VHostDocument *doc = teamDocument(true);
+    doc->data().creatorId = 2002;
+    doc->data().owner = VPrincipal{QStringLiteral("2002"), 2, 0xDF, QStringLiteral("Bo")};
+    doc->data().principals.first()->rights = 0x03;
+    VxPermissionTeamSaveTip tip(nullptr, QStringLiteral("plan.docx"), kTeam, kGroup, kContact, 400);
+    QSignalSpy result(&tip, &VxPermissionTeamSaveTip::loadResult);
+    tip.show();
+    tip.findChild<QRadioButton *>(QStringLiteral("radio3"))->setChecked(true);
+    QTest::mouseClick(button(tip, "btnOK"), Qt::LeftButton);
+    tip.onTeamInfoReady(kTeam, QStringLiteral("3001"), {QStringLiteral("1"), QStringLiteral("2")});
+    QCOMPARE(principalRights(QString::number(kContact), 3), -1);
+    QVERIFY(tip.isVisible());
+    QVERIFY(!tip.isLimitExceeded());
+    QCOMPARE(result.count(), 1);
+    QCOMPARE(result.at(0), (QVariantList{false, false, 2}));
+    QCOMPARE(content(tip), QStringLiteral("Cannot authorize the team. Try again?"));
+    QCOMPARE(button(tip, "btnOK")->text(), QStringLiteral("Retry"));
 }
 
 void TestTeamSaveTip::memberLimitNotice_data()

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "../support/showntexts.h"
 #include "nativemsgbox.h"
 #include "permissionpromptswitches.h"
 #include "tipdriver.h"
@@ -362,7 +363,7 @@ private slots:
         QVERIFY(tip.closeButton()->isVisibleTo(&tip));
         tip.setTitleText(QString(60, QLatin1Char('M')));
         QVERIFY(tip.titleLabel()->text().endsWith(QChar(0x2026)));
-        QCOMPARE(tip.titleLabel()->toolTip(), QString(60, QLatin1Char('M')));
+        QCOMPARE(shownToolTip(tip.titleLabel()->toolTip()), QString(60, QLatin1Char('M')));
         QVERIFY(QFontMetrics(tip.titleLabel()->font()).horizontalAdvance(tip.titleLabel()->text()) <= 310);
         // A short message keeps its width, a long one wraps at the limit.
         const QFontMetrics content(tip.contentLabel()->font());

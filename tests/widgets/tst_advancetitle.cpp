@@ -11,6 +11,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include "../support/showntexts.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxfalaipcserviceinstance.h"
 #include "ivdocument.h"
@@ -141,6 +142,21 @@ private slots:
         VHostCore::instance()->signIn(QStringLiteral("10001"), QStringLiteral("Alice Marsh"), QString(),
                                       QStringLiteral("5001"), QStringLiteral("sid-1"));
         openDocument(false, -1);
+    }
+
+    // Company and account names from the server are shown as written, never as markup.
+    void namesAreNoMarkup()
+    {
+        const QString user = QStringLiteral("<img src=\"file:///etc/hostname\">Al");
+        VHostCore::instance()->signIn(QStringLiteral("10001"), user, QString(), QStringLiteral("5001"),
+                                      QStringLiteral("sid-1"));
+        const QString company = QStringLiteral("<b>Bold</b> Works");
+        TitleRig rig({{5001, company}});
+        QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
+        QVERIFY(ready.wait(5000));
+        QCOMPARE(shownLabelText(rig.name()), company);
+        QVERIFY(!clickOpensMenu(rig.switchButton()));
+        QTRY_COMPARE(shownLabelText(rig.name()), user);
     }
 
     void oneCompanyToggles()

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "service/vxcorvaneheadiconmgr.h"
+#include "widgets/memberitemrect.h"
 #include "widgets/memberlistmodel.h"
 #include "widgets/memberlistview.h"
 #include "widgets/userrightslistview.h"
@@ -479,6 +480,41 @@ private slots:
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, row.topLeft() + QPoint(60, 10));
         QCOMPARE(order, QStringList());
         QCOMPARE(view.memberCount(), 1);
+    }
+
+    // Moving over a row's button marks the row (role 38), moving off unmarks it; a row whose
+    // button is disabled is never marked. A row that is not enabled (role 39) takes no click.
+    void hoverMarksAndDisabledRows()
+    {
+        MemberListView view;
+        view.setListMode(MemberListModel::RemovableMode);
+        view.resize(300, 200);
+        MemberItem disabled = member(QStringLiteral("2"));
+        disabled.enabled = false;
+        view.mergeMembers({member(QStringLiteral("1")), disabled});
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QModelIndex first = view.model()->index(0, 0);
+        const QRect row = view.visualRect(first);
+        const QPoint onButton = memberItemRect(8, row).center();
+        const QPoint offButton = row.topLeft() + QPoint(60, 10);
+        sendMouse(view.viewport(), QEvent::MouseMove, onButton);
+        QVERIFY(first.data(MemberListModel::MarkedRole).toBool());
+        sendMouse(view.viewport(), QEvent::MouseMove, offButton);
+        QVERIFY(!first.data(MemberListModel::MarkedRole).toBool());
+        view.setMemberButtonEnabled(view.members().at(0), false);
+        sendMouse(view.viewport(), QEvent::MouseMove, onButton);
+        QVERIFY(!first.data(MemberListModel::MarkedRole).toBool());
+
+        const QModelIndex second = view.model()->index(1, 0);
+        QVERIFY(!second.data(MemberListModel::EnabledRole).toBool());
+        QSignalSpy item(&view, &MemberListView::itemClicked);
+        QSignalSpy button(&view, &MemberListView::itemBtnClicked);
+        const QRect secondRow = view.visualRect(second);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, secondRow.topLeft() + QPoint(60, 10));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, memberItemRect(8, secondRow).center());
+        QCOMPARE(item.count() + button.count(), 0);
+        QCOMPARE(view.memberCount(), 2);
     }
 
     void syncRights()

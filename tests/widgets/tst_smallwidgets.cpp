@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "../support/showntexts.h"
 #include "mouseinput.h"
 #include "vframelesswindowhelper.h"
 #include "vhittestevent.h"
@@ -114,6 +115,27 @@ private slots:
         const QImage v2Image = v2.grab().toImage();
         QCOMPARE(QColor(v2Image.pixel(150, 39)), QColor(QStringLiteral("#d3d3d3")));
         QCOMPARE(v2.sizeHint(), QSize(0, 40));
+    }
+
+    // An elided title is the bar's tool tip, shown as written, from the moment the text or its
+    // room changes (no painting needed); a title that fits has none.
+    void titleToolTipFollowsTheRoom()
+    {
+        const QString title = QStringLiteral("<b>Quarterly</b> plan of the northern region, second draft");
+        VxCorvaneTitleWidget bar;
+        bar.resize(600, 32);
+        bar.setTitle(title);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QVERIFY(bar.toolTip().isEmpty());
+        bar.resize(120, 32);
+        QCOMPARE(shownToolTip(bar.toolTip()), title);
+        bar.setTitle(QStringLiteral("Plan"));
+        QVERIFY(bar.toolTip().isEmpty());
+        bar.setTitle(title);
+        QCOMPARE(shownToolTip(bar.toolTip()), title);
+        bar.resize(900, 32);
+        QVERIFY(bar.toolTip().isEmpty());
     }
 
     void stateTag()

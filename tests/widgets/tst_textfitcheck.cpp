@@ -14,6 +14,7 @@
 
 #include <QPainter>
 
+#include "../support/showntexts.h"
 #include "textfit.h"
 #include "widgets/memberlistmodel.h"
 #include "widgets/memberlistview.h"
@@ -303,7 +304,7 @@ void TestTextFitCheck::judgesPaintedTexts()
                  qPrintable(clipped.first()));
     }
     if (kind == QLatin1String("title"))
-        QCOMPARE(probe->toolTip(), width < 300 ? LongText : QString());
+        QCOMPARE(shownToolTip(probe->toolTip()), width < 300 ? LongText : QString());
 }
 
 // An elided name with its whole text as tool tip passes only while it keeps its first word,

@@ -197,6 +197,50 @@ HRESULT VComApplication::appFrame(IVAppFrame **out)
     return tlv::handOut<IVAppFrame>(this, out);
 }
 
+HRESULT VComApplication::activeFrame(IVFrame **out)
+{
+    TLV_FORCED_RESULT("activeFrame");
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    if (core()->frameKind == 0)
+        return S_FALSE;
+    return tlv::handOut<IVFrame>(this, out);
+}
+
+HRESULT VComApplication::secondDocumentHost(IVDocumentHost **out)
+{
+    TLV_FORCED_RESULT("secondDocumentHost");
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    return tlv::handOut<IVDocumentHost>(core()->secondHost.get(), out);
+}
+
+int VComApplication::kind()
+{
+    return core()->frameKind;
+}
+
+HRESULT VComSecondDocumentHost::activeDocument(IVDocument **out)
+{
+    TLV_FORCED_RESULT("secondHostActiveDocument");
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    VHostDocument *doc = core()->secondHostDocument;
+    if (!doc)
+        return S_FALSE;
+    return tlv::handOut<IVDocument>(doc->comDocument(), out);
+}
+
+void *VComSecondDocumentHost::comInterface(REFIID riid)
+{
+    if (riid == IUnknown::iid() || riid == IVDocumentHost::iid())
+        return static_cast<IVDocumentHost *>(this);
+    return nullptr;
+}
+
 HRESULT VComApplication::adviseEventNotify(IEventNotify *sink)
 {
     TLV_FORCED_RESULT("adviseEventNotify");
@@ -229,6 +273,8 @@ void *VComApplication::comInterface(REFIID riid)
         return static_cast<IVAppEventSource *>(this);
     if (riid == IVAppFrame::iid())
         return static_cast<IVAppFrame *>(this);
+    if (riid == IVFrame::iid())
+        return static_cast<IVFrame *>(this);
     if (riid == IVDocSecurityService::iid())
         return static_cast<IVDocSecurityService *>(core()->securityService.get());
     if (riid == IVAppDialogHost::iid())

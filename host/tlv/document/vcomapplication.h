@@ -7,7 +7,7 @@
 #include "vcomobject.h"
 
 class VComApplication : public VComObject, public IVApplication, public IVAppObjectModel, public IVAppEventSource,
-                        public IVAppFrame
+                        public IVAppFrame, public IVFrame
 {
 public:
     TLV_COM_OBJECT
@@ -21,9 +21,23 @@ public:
     HRESULT formatService(IVSaveFormatService **out) override;
     int commandsBlocked() override;
     HRESULT currentWindow(IUnknown **out) override;
+    HRESULT activeFrame(IVFrame **out) override;
+    HRESULT secondDocumentHost(IVDocumentHost **out) override;
+    int kind() override;
     HRESULT adviseEventNotify(IEventNotify *sink) override;
     HRESULT unadviseEventNotify(IEventNotify *sink) override;
     HRESULT close() override;
+
+protected:
+    void *comInterface(REFIID riid) override;
+};
+
+// The second document host: its active document is the one VHostCore::setSecondHostDocument names.
+class VComSecondDocumentHost : public VComObject, public IVDocumentHost
+{
+public:
+    TLV_COM_OBJECT
+    HRESULT activeDocument(IVDocument **out) override;
 
 protected:
     void *comInterface(REFIID riid) override;

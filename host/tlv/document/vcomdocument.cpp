@@ -129,6 +129,8 @@ HRESULT VComDocument::close(int saveChanges)
 
 HRESULT VComDocument::close()
 {
+    // The automation document's close: an operation of its own for the tests.
+    TLV_FORCED_RESULT("automationClose");
     return close(0);
 }
 

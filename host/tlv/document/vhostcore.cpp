@@ -590,6 +590,7 @@ VHostCore::VHostCore()
     d->collection.reset(new VComDocuments);
     d->securityService.reset(new VComSecurityService);
     d->automation.reset(new VComAutomationApp);
+    d->secondHost.reset(new VComSecondDocumentHost);
 }
 
 VHostCore::~VHostCore() = default;
@@ -704,6 +705,21 @@ VHostDocument *VHostCore::newDocument(const QString &path, int formatCode)
 
 QList<VHostDocument *> VHostCore::documents() const { return d->documents; }
 VHostDocument *VHostCore::activeDocument() const { return d->active; }
+
+int VHostCore::activeFrameKind() const { return d->frameKind; }
+
+void VHostCore::setActiveFrameKind(int kind)
+{
+    d->frameKind = kind;
+}
+
+VHostDocument *VHostCore::secondHostDocument() const { return d->secondHostDocument; }
+
+void VHostCore::setSecondHostDocument(VHostDocument *doc)
+{
+    if (!doc || d->documents.contains(doc))
+        d->secondHostDocument = doc;
+}
 
 void VHostCore::setActiveDocument(VHostDocument *doc)
 {
@@ -879,6 +895,12 @@ void VHostCore::signIn(const QString &userId, const QString &userName, const QSt
     for (VHostDocument *doc : qAsConst(d->documents))
         doc->d_func()->currentPermission.reset();
     emit accountChanged();
+    // The suite tells the security layer that a sign-in finished.
+    if (d->account.loggedIn) {
+        VCoreNotifyRecord finished;
+        finished.code = 0x1B02;
+        sendSecurityRequest(finished);
+    }
 }
 
 void VHostCore::signOut()
@@ -1034,6 +1056,8 @@ void VHostCore::reset()
     d->productVersion = 0;
     d->networkDown = false;
     d->commandsBlocked = false;
+    d->frameKind = 1;
+    d->secondHostDocument = nullptr;
     setTeamDocumentList(QStringList());
     d->rootPath.clear();
     d->rootPathSet = false;

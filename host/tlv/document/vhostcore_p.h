@@ -132,6 +132,8 @@ public:
     VHostSaveAsChooser saveAsChooser;
     QList<VHostDocument *> documents;
     QPointer<VHostDocument> active;
+    int frameKind = 1;                          // the active frame's kind; 0: no frame
+    QPointer<VHostDocument> secondHostDocument; // the second document host's active document
     QList<IVCoreNotifyFilter *> coreFilters;
     QList<IVCoreNotifyFilter *> collectionFilters;
     QList<IVCoreNotifyFilter *> serviceFilters;
@@ -140,6 +142,7 @@ public:
     VHostRef<VComDocuments> collection;
     VHostRef<VComSecurityService> securityService;
     VHostRef<VComAutomationApp> automation;
+    VHostRef<VComSecondDocumentHost> secondHost;
 };
 
 namespace tlv {

@@ -69,6 +69,7 @@ bool VHostDocument::isBackup() const { return d->backup; }
 void VHostDocument::setBackup(bool backup) { d->backup = backup; }
 bool VHostDocument::isProtected() const { return d->data.isProtected(); }
 QString VHostDocument::docGuid() const { return d->data.docGuid; }
+int VHostDocument::evidenceFlag() const { return d->evidenceFlag; }
 
 unsigned int VHostDocument::currentRights() const
 {

@@ -47,6 +47,29 @@ protected:
     ~IVAppFrame() = default;
 };
 
+// The application's window being edited in.
+struct IVFrame : IUnknown
+{
+    TLV_DECLARE_IID("{9D4C2A61-7E3B-4F05-B8A1-6C2E0D9F4B73}")
+    // 1: a document window of the application; 2: a document of the second document host
+    // (an embedded editor); other kinds edit no document.
+    virtual int kind() = 0;
+
+protected:
+    ~IVFrame() = default;
+};
+
+// The second document host: answers for its active document as the application does.
+struct IVDocumentHost : IUnknown
+{
+    TLV_DECLARE_IID("{3F8B6E20-A14D-4C97-9E02-D5B7C1A8E364}")
+    // S_FALSE and null without an active document.
+    virtual HRESULT activeDocument(IVDocument **out) = 0;
+
+protected:
+    ~IVDocumentHost() = default;
+};
+
 struct IVApplication : IUnknown
 {
     TLV_DECLARE_IID("{2E6A9D13-4B7C-4F01-A5E8-9B3C1D7F0A62}")
@@ -66,6 +89,9 @@ struct IVApplication : IUnknown
     virtual int commandsBlocked() = 0;
     // The window of the active document once it was shown; S_FALSE and null before.
     virtual HRESULT currentWindow(IUnknown **out) = 0;
+    // S_FALSE and null without an active frame.
+    virtual HRESULT activeFrame(IVFrame **out) = 0;
+    virtual HRESULT secondDocumentHost(IVDocumentHost **out) = 0;
 
 protected:
     ~IVApplication() = default;

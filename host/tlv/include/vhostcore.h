@@ -78,6 +78,13 @@ public:
     QList<VHostDocument *> documents() const;
     VHostDocument *activeDocument() const;
     void setActiveDocument(VHostDocument *doc);
+    // The kind of the window being edited in (IVFrame::kind): 1 (the default) a document
+    // window, 2 the second document host's, 0 none; reset() restores 1.
+    int activeFrameKind() const;
+    void setActiveFrameKind(int kind);
+    // The second document host's active document (one of documents(), or null).
+    VHostDocument *secondHostDocument() const;
+    void setSecondHostDocument(VHostDocument *doc);
     // Saves through the same road as IVDocument::saveWithParams; *error gets a message.
     HRESULT save(VHostDocument *doc, QString *error = nullptr);
     HRESULT saveAs(VHostDocument *doc, const QString &path, int formatCode, int flag = 0,
@@ -106,7 +113,7 @@ public:
     // The suite holds its commands back, as while a modal run of its own lasts.
     void setCommandsBlocked(bool blocked);
 
-    // Account.
+    // Account. A sign-in emits accountChanged, then sends request 0x1B02 (sign-in finished).
     void signIn(const QString &userId, const QString &userName, const QString &email = QString(),
                 const QString &companyId = QString(), const QString &sessionId = QString(),
                 const QString &pictureUrl = QString());

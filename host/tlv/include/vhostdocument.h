@@ -50,6 +50,8 @@ public:
     // Protection as the document holds it now (saved or not).
     bool isProtected() const;
     QString docGuid() const;
+    // The evidence flag the module last set (IVSecurityDocument::setEvidenceFlag); 0 at first.
+    int evidenceFlag() const;
     // The signed-in account's rights mask; 0xDF when nothing restricts it.
     unsigned int currentRights() const;
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/accounthelpers.h"
+#include "core/passworddocumentroad.h"
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/rightsmask.h"
@@ -26,8 +27,11 @@
 #include "service/moduleservices.h"
 #include "service/vxcorvanememberservice.h"
 #include "ui_corvanedlgv3.h"
+#include "vcloudaccountservice.h"
 #include "vshadowborder.h"
 #include "vzelstyle.h"
+#include "vzeluserinfo.h"
+#include "widgets/plaintooltip.h"
 #include "widgets/vxbuttonstyles.h"
 
 using namespace corvanedlgv3;
@@ -345,8 +349,15 @@ void VxCorvaneDlgV3::updateAccountArea()
 {
     const bool signedIn = isUserLogined();
     const QString userId = currentUserId();
-    // The host's user record carries no avatar path, so the signed-out picture is shown.
-    const QString picture = pixmapNamePathFormat().arg(QStringLiteral("unloggin.png"));
+    // The account record's picture, else its kept one; signed out or without one the
+    // signed-out picture.
+    VZELUserInfo record;
+    if (VCloudAccountService *service = signedIn ? hostCloudAccountService() : nullptr)
+        service->userInfo(&record);
+    const QString signedOutPicture = pixmapNamePathFormat().arg(QStringLiteral("unloggin.png"));
+    QString picture = record.avatarPath().isEmpty() ? record.avatarPath2() : record.avatarPath();
+    if (!signedIn || picture.isEmpty())
+        picture = signedOutPicture;
 
     QString name;
     QString loginType;
@@ -358,7 +369,10 @@ void VxCorvaneDlgV3::updateAccountArea()
     if (!displayName.isEmpty())
         name = displayName;
 
-    ui->loginUserPic->setPixmap(circularAvatar(picture, ui->loginUserPic->size()));
+    QPixmap avatar = circularAvatar(picture, ui->loginUserPic->size());
+    if (avatar.isNull())
+        avatar = circularAvatar(signedOutPicture, ui->loginUserPic->size());
+    ui->loginUserPic->setPixmap(avatar);
     //: The login type after the account name; full-width brackets in Chinese.
     ui->labelUserType->setText(loginType.isEmpty() ? QString() : tr("(%1)").arg(loginType));
     QString shownName = truncateWithEllipsis(name, 9);
@@ -375,7 +389,7 @@ void VxCorvaneDlgV3::updateAccountArea()
     ui->loginUserName->setMaximumWidth(room);
     ui->loginUserName->setText(shownName);
     // A shortened name shows whole on hover.
-    ui->loginUserName->setToolTip(shownName == name ? QString() : name);
+    ui->loginUserName->setToolTip(shownName == name ? QString() : plainToolTip(name));
 }
 
 // --- events

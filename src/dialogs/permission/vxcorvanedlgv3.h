@@ -40,7 +40,8 @@ public:
     virtual QStringList supportedSuffixes() = 0;
 
     // Protect the active document with the advanced dialog's result (possibly empty).
-    void applyAccountEncryptCore(const QVariantMap &result);
+    // companyValue -1: the document's company value stays.
+    void applyAccountEncryptCore(const QVariantMap &result, qint64 companyValue = -1);
     void applyRightsFromResult(const QVariantMap &result);
     void onApplyAccountDecryptClicked();
 

@@ -89,11 +89,7 @@ void VxCorvaneDlgV3::applyAccountEncrypt(bool fromAdvancedPage, qint64 companyId
         return;
     }
     HideEncryptButtonScope hideButton;
-    if (fromAdvancedPage && companyId != -1) {
-        if (ComRef<IVDocSecurityInfo> info = securityInfoOf(document))
-            info->setCompanyValue(companyId);
-    }
-    applyAccountEncryptCore(QVariantMap());
+    applyAccountEncryptCore(QVariantMap(), fromAdvancedPage ? companyId : -1);
     if (IVDocument *now = activeDocument(); now && isDocumentProtected(now)) {
         if (!protectedAtOpen)
             changeStatus = fromAdvancedPage ? 2 : 1;
@@ -104,10 +100,19 @@ void VxCorvaneDlgV3::applyAccountEncrypt(bool fromAdvancedPage, qint64 companyId
     updateFileTypeIcon();
 }
 
-void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result)
+void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result, qint64 companyValue)
 {
+    IVDocument *document = activeDocument();
+    // The page's company value is written under the state guard: a failed protect restores it too.
+    const auto writeRights = [&] {
+        if (companyValue != -1) {
+            if (ComRef<IVDocSecurityInfo> info = securityInfoOf(document))
+                info->setCompanyValue(companyValue);
+        }
+        applyRightsFromResult(result);
+    };
     if (encryptWithRights(
-            activeDocument(), [&] { applyRightsFromResult(result); },
+            document, writeRights,
             [this] { return prepareEncryptCopy(onlyAddPermissionMode()); }, L"VxCorvaneDlgV3::applyAccountEncryptCore",
             &m_wasModifiedBeforeEncrypt))
         postponeDocProtectionBubble();

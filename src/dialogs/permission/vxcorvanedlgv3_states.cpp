@@ -25,8 +25,10 @@
 #include "service/accountlookups.h"
 #include "service/currentdocrightdatahandler.h"
 #include "service/teamsecurity.h"
+#include "service/vgroupidgeteventloop.h"
 #include "service/vxcorvanememberservice.h"
 #include "ui_corvanedlgv3.h"
+#include "widgets/plaintooltip.h"
 
 using namespace corvanedlgv3;
 
@@ -166,7 +168,7 @@ int VxCorvaneDlgV3::showOwnProtectionState(const QString &ownerName, const QStri
         const bool wasElided = truncatedElidedText(fm, ui->owner_widget->width(), typeText, ownerName, &elided);
         name = (wasElided ? elided : ownerName) + typeText;
         if (wasElided)
-            ui->label_protect_1->setToolTip(ownerName);
+            ui->label_protect_1->setToolTip(plainToolTip(ownerName));
     }
     ui->label_protect_1->setTextFormat(Qt::PlainText);
     ui->label_protect_1->setText(
@@ -201,7 +203,7 @@ int VxCorvaneDlgV3::showProtectionByOtherState(IVDocument *document, const QStri
     ui->label_owner_name->setText((wasElided ? elided : ownerName) + typeText);
     ui->label_owner_name->setTipsText(ownerName);
     ui->label_owner_name->setTipsEnabled(wasElided);
-    ui->label_owner_name->setToolTip(wasElided ? ownerName + typeText : QString());
+    ui->label_owner_name->setToolTip(wasElided ? plainToolTip(ownerName + typeText) : QString());
     ui->label_owner_name->show();
     ui->label_owner_2->setText(tr("have opened document protection"));
     ui->label_owner_2->show();
@@ -491,8 +493,8 @@ void VxCorvaneDlgV3::initIsTeamSecurityDoc()
 
 void VxCorvaneDlgV3::checkTeamSecurityDoc(const QString &path)
 {
-    // The group of a file comes from the cloud client's file state; the stand-in client has
-    // no group ids, so only the host's own team list marks a document.
-    Q_UNUSED(path)
-    isTeamSecurityDoc = isSecurityTeamDocument(activeDocument());
+    // The group of a file comes from the cloud client's file state.
+    VGroupIDGetEventLoop loop;
+    loop.getGroupId(path);
+    isTeamSecurityDoc = isTeamSecuritySwitchOn(loop.groupId());
 }
