@@ -164,18 +164,30 @@ void VAdvancePermissionDlgTitle::onCompaniesArrived(const QMap<qint64, QString> 
     }
 }
 
+void VAdvancePermissionDlgTitle::showAccountLabels()
+{
+    const bool shown = !m_simpleTitleLabel && !m_labelsWithdrawn;
+    m_avatarLabel->setVisible(shown);
+    m_nameLabel->setVisible(shown);
+}
+
+void VAdvancePermissionDlgTitle::withdrawAccountLabels()
+{
+    m_labelsWithdrawn = true;
+    m_avatarLabel->hide();
+    m_nameLabel->hide();
+}
+
 void VAdvancePermissionDlgTitle::showPersonal(const QString &avatarPath, const QString &userName)
 {
-    m_avatarLabel->setVisible(!m_simpleTitleLabel);
-    m_nameLabel->setVisible(!m_simpleTitleLabel);
+    showAccountLabels();
     m_avatarLabel->setPixmap(QPixmap::fromImage(roundAvatarImage(avatarPath)));
     m_nameLabel->setText(userName);
 }
 
 void VAdvancePermissionDlgTitle::showCompany(qint64 companyId)
 {
-    m_avatarLabel->setVisible(!m_simpleTitleLabel);
-    m_nameLabel->setVisible(!m_simpleTitleLabel);
+    showAccountLabels();
     m_avatarLabel->setPixmap(namedSvgPixmap(QStringLiteral("enterprise")));
     m_nameLabel->setText(m_fetchedCompanies.value(companyId));
 }
@@ -228,8 +240,7 @@ void VAdvancePermissionDlgTitle::showForCompany(qint64 companyId)
         else
             showCompaniesSwitch();
     } else {
-        m_avatarLabel->hide();
-        m_nameLabel->hide();
+        withdrawAccountLabels();
         m_switchButton->hide();
     }
 }
@@ -262,8 +273,7 @@ void VAdvancePermissionDlgTitle::showForProtectedDocument()
         if (isCurrentCompanyListed(&m_fetchedCompanies)) {
             showCompany(m_currentCompanyId);
         } else {
-            m_avatarLabel->hide();
-            m_nameLabel->hide();
+            withdrawAccountLabels();
         }
     }
     m_switchButton->hide();

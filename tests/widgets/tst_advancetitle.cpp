@@ -358,6 +358,21 @@ private slots:
         QVERIFY(rig.avatar()->isHidden());
         QVERIFY(rig.name()->isHidden());
         QVERIFY(rig.switchButton()->isHidden());
+        // Labels a failed check hid stay hidden: neither the personal account nor a later
+        // list that holds the company shows them again.
+        rig.title->requestUpdateControl(0);
+        QTRY_COMPARE(rig.name()->text(), QStringLiteral("Alice Marsh"));
+        QVERIFY(rig.avatar()->isHidden());
+        QVERIFY(rig.name()->isHidden());
+        rig.served = kOne;
+        rig.now += 31000;
+        rig.title->requestUpdateControl(5001);
+        QTRY_COMPARE(rig.fetches, 2);
+        QVERIFY(rig.settled());
+        QCOMPARE(rig.name()->text(), QStringLiteral("Corvane Test Company"));
+        QVERIFY(rig.avatar()->isHidden());
+        QVERIFY(rig.name()->isHidden());
+        QVERIFY(!rig.switchButton()->isHidden());
     }
 
     void unreachableCompanyListShowsThePersonWithoutSwitch()
