@@ -139,10 +139,8 @@ void VAdvancePermissionDlgTitle::onDelayInit()
         updateForProtectedDocument(document);
     else
         updateForCompany(-1);
-    // The init ends with the company list when one is on its way.
-    m_initPending = m_refresher.isFetching();
-    if (!m_initPending)
-        emit initFinished();
+    // The dialog goes on at once; a company list on its way fills the bar when it lands.
+    emit initFinished();
 }
 
 void VAdvancePermissionDlgTitle::refreshCompanyList()
@@ -158,10 +156,6 @@ void VAdvancePermissionDlgTitle::onCompaniesArrived(const QMap<qint64, QString> 
         showForProtectedDocument();
     else
         showForCompany(m_currentCompanyId);
-    if (m_initPending) {
-        m_initPending = false;
-        emit initFinished();
-    }
 }
 
 void VAdvancePermissionDlgTitle::showAccountLabels()

@@ -81,7 +81,6 @@ private:
     bool m_hasCompanyList = false;
     // The last update was for a protected document (its owner, no switch).
     bool m_protectedView = false;
-    bool m_initPending = false;
     // A failed company check hid the avatar and the name for good.
     bool m_labelsWithdrawn = false;
 };

@@ -149,6 +149,7 @@ private slots:
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.title->currentCompanyId(), 5001);
         QCOMPARE(rig.name()->text(), QStringLiteral("Corvane Test Company"));
         QVERIFY(showsEnterprise(rig.avatar()));
@@ -179,6 +180,7 @@ private slots:
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.title->currentCompanyId(), 0);
         QCOMPARE(rig.switchButton()->toolTip(), QStringLiteral("使用企业账号授权"));
         QVERIFY(!clickOpensMenu(rig.switchButton()));
@@ -207,6 +209,7 @@ private slots:
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.switchButton()->toolTip(), QStringLiteral("选择账号授权"));
         QCOMPARE(rig.name()->text(), QStringLiteral("Corvane Partner Ltd"));
 
@@ -261,6 +264,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
         rig.now += 60000;
         rig.title->requestUpdateControl(5001);
@@ -293,6 +297,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.fetches, 1);
         for (qint64 gap : gaps) {
             rig.now += gap;
@@ -307,6 +312,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         rig.served = kThree;
         rig.now += 31000;
         rig.title->updateControl();
@@ -333,6 +339,7 @@ private slots:
         TitleRig rig(kThree);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.title->currentCompanyId(), qMax<qint64>(owner, 0));
         QCOMPARE(rig.name()->text(), name);
         QCOMPARE(showsEnterprise(rig.avatar()), enterprise);
@@ -344,6 +351,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         rig.title->requestUpdateControl(7777);
         QTRY_VERIFY(rig.name()->text().isEmpty());
         QVERIFY(showsEnterprise(rig.avatar()));
@@ -355,6 +363,7 @@ private slots:
         TitleRig rig(Companies{{5002, QStringLiteral("Corvane Partner Ltd")}});
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QVERIFY(rig.avatar()->isHidden());
         QVERIFY(rig.name()->isHidden());
         QVERIFY(rig.switchButton()->isHidden());
@@ -382,6 +391,7 @@ private slots:
         TitleRig rig(Companies{});
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.name()->text(), QStringLiteral("Alice Marsh"));
         QVERIFY(rig.switchButton()->isHidden());
     }
@@ -393,6 +403,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.title->currentCompanyId(), 0);
         QCOMPARE(rig.name()->text(), QStringLiteral("Alice Marsh"));
     }
@@ -403,6 +414,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.title->currentCompanyId(), -1);
         QVERIFY(rig.name()->text().isEmpty());
         QCOMPARE(rig.fetches, 0);
@@ -426,6 +438,7 @@ private slots:
         QVERIFY(!rig.title->findChild<QLabel *>(QStringLiteral("simpleTitleLabel")));
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         rig.title->setupSimpleTitle();
         rig.title->setTitleText(QStringLiteral("Advanced permission"));
         auto *caption = rig.title->findChild<QLabel *>(QStringLiteral("simpleTitleLabel"));
