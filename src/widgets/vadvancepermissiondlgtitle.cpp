@@ -141,10 +141,8 @@ void VAdvancePermissionDlgTitle::onDelayInit()
         updateForProtectedDocument(document);
     else
         updateForCompany(-1);
-    // The init ends with the company list when one is on its way.
-    m_initPending = m_refresher.isFetching();
-    if (!m_initPending)
-        emit initFinished();
+    // The dialog goes on at once; a company list on its way fills the bar when it lands.
+    emit initFinished();
 }
 
 void VAdvancePermissionDlgTitle::refreshCompanyList()
@@ -160,24 +158,32 @@ void VAdvancePermissionDlgTitle::onCompaniesArrived(const QMap<qint64, QString> 
         showForProtectedDocument();
     else
         showForCompany(m_currentCompanyId);
-    if (m_initPending) {
-        m_initPending = false;
-        emit initFinished();
-    }
+}
+
+void VAdvancePermissionDlgTitle::showAccountLabels()
+{
+    const bool shown = !m_simpleTitleLabel && !m_labelsWithdrawn;
+    m_avatarLabel->setVisible(shown);
+    m_nameLabel->setVisible(shown);
+}
+
+void VAdvancePermissionDlgTitle::withdrawAccountLabels()
+{
+    m_labelsWithdrawn = true;
+    m_avatarLabel->hide();
+    m_nameLabel->hide();
 }
 
 void VAdvancePermissionDlgTitle::showPersonal(const QString &avatarPath, const QString &userName)
 {
-    m_avatarLabel->setVisible(!m_simpleTitleLabel);
-    m_nameLabel->setVisible(!m_simpleTitleLabel);
+    showAccountLabels();
     m_avatarLabel->setPixmap(QPixmap::fromImage(roundAvatarImage(avatarPath)));
     m_nameLabel->setText(userName);
 }
 
 void VAdvancePermissionDlgTitle::showCompany(qint64 companyId)
 {
-    m_avatarLabel->setVisible(!m_simpleTitleLabel);
-    m_nameLabel->setVisible(!m_simpleTitleLabel);
+    showAccountLabels();
     m_avatarLabel->setPixmap(namedSvgPixmap(QStringLiteral("enterprise")));
     m_nameLabel->setText(m_fetchedCompanies.value(companyId));
 }
@@ -230,8 +236,7 @@ void VAdvancePermissionDlgTitle::showForCompany(qint64 companyId)
         else
             showCompaniesSwitch();
     } else {
-        m_avatarLabel->hide();
-        m_nameLabel->hide();
+        withdrawAccountLabels();
         m_switchButton->hide();
     }
 }
@@ -264,8 +269,7 @@ void VAdvancePermissionDlgTitle::showForProtectedDocument()
         if (isCurrentCompanyListed(&m_fetchedCompanies)) {
             showCompany(m_currentCompanyId);
         } else {
-            m_avatarLabel->hide();
-            m_nameLabel->hide();
+            withdrawAccountLabels();
         }
     }
     m_switchButton->hide();

@@ -57,6 +57,9 @@ private:
     void showForProtectedDocument();
     void refreshCompanyList();
     void onCompaniesArrived(const QMap<qint64, QString> &companies);
+    // The avatar and the name, unless the simple form or a failed check took them away.
+    void showAccountLabels();
+    void withdrawAccountLabels();
     void showPersonal(const QString &avatarPath, const QString &userName);
     void showCompany(qint64 companyId);
     void showCompanySwitch();
@@ -78,5 +81,6 @@ private:
     bool m_hasCompanyList = false;
     // The last update was for a protected document (its owner, no switch).
     bool m_protectedView = false;
-    bool m_initPending = false;
+    // A failed company check hid the avatar and the name for good.
+    bool m_labelsWithdrawn = false;
 };

@@ -6,8 +6,10 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "applicationfixture.h"
@@ -19,6 +21,8 @@
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
 #include "dialogs/permission/vxzelcorvanedlgv3.h"
 #include "dialogs/advanced/vxpersonalrightsjsobject.h"
+#include "dialogs/advanced/vxpermissionjsobject.h"
+#include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "installationfile.h"
 #include "modalanswerer.h"
@@ -697,6 +701,42 @@ private slots:
 
     // "OfflineEnabled" of the company text is the host's answer, by its installation and its
     // offline policy.
+    // The dialog loads its page without waiting for the title's company list; the list,
+    // when it lands, fills the title and the roles the page reads.
+    void pageLoadsBeforeTheCompanyList()
+    {
+        openDocument(false, 0, -1);
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        VAdvancePermissionDlgTitle *title = dialog.titleBar();
+        // The list is held back until the page has loaded.
+        QSemaphore release;
+        title->companyListRefresher().setFetch([&release](QMap<qint64, QString> *out) {
+            if (release.tryAcquire(1, 15000))
+                *out = {{5001, QStringLiteral("Corvane Test Company")}, {5002, QStringLiteral("Corvane Partner Ltd")}};
+        });
+        auto releaseOnExit = qScopeGuard([&release] {
+            release.release();
+            QThreadPool::globalInstance()->waitForDone();
+        });
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.enterpriseListView(), 5000);
+        QVERIFY(title->companyListRefresher().isFetching());
+        QCOMPARE(title->currentCompanyId(), 5001);
+        const auto roleIds = [&dialog] {
+            QList<qint64> ids;
+            const QJsonObject params =
+                parseObject(dialog.enterpriseListView()->jsObject()->getParamData().toString());
+            for (const QJsonValue &role : params.value(QStringLiteral("RoleList")).toArray())
+                ids << qint64(role.toObject().value(QStringLiteral("Id")).toDouble());
+            return ids;
+        };
+        QCOMPARE(roleIds(), QList<qint64>{0});
+        release.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!title->companyListRefresher().isFetching(), 15000);
+        QCOMPARE(roleIds(), (QList<qint64>{0, 5001, 5002}));
+        QCOMPARE(title->findChild<QLabel *>(QStringLiteral("nameLabel"))->text(), QStringLiteral("Corvane Test Company"));
+    }
+
     void enterpriseOfflineEnabled_data()
     {
         QTest::addColumn<int>("policy");

@@ -165,6 +165,7 @@ private slots:
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.title->currentCompanyId(), 5001);
         QCOMPARE(rig.name()->text(), QStringLiteral("Corvane Test Company"));
         QVERIFY(showsEnterprise(rig.avatar()));
@@ -195,6 +196,7 @@ private slots:
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.title->currentCompanyId(), 0);
         QCOMPARE(rig.switchButton()->toolTip(), QStringLiteral("使用企业账号授权"));
         QVERIFY(!clickOpensMenu(rig.switchButton()));
@@ -223,6 +225,7 @@ private slots:
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.switchButton()->toolTip(), QStringLiteral("选择账号授权"));
         QCOMPARE(rig.name()->text(), QStringLiteral("Corvane Partner Ltd"));
 
@@ -277,6 +280,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QSignalSpy changes(rig.title, &VAdvancePermissionDlgTitle::companyChange);
         rig.now += 60000;
         rig.title->requestUpdateControl(5001);
@@ -309,6 +313,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.fetches, 1);
         for (qint64 gap : gaps) {
             rig.now += gap;
@@ -323,6 +328,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         rig.served = kThree;
         rig.now += 31000;
         rig.title->updateControl();
@@ -349,6 +355,7 @@ private slots:
         TitleRig rig(kThree);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.title->currentCompanyId(), qMax<qint64>(owner, 0));
         QCOMPARE(rig.name()->text(), name);
         QCOMPARE(showsEnterprise(rig.avatar()), enterprise);
@@ -360,6 +367,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         rig.title->requestUpdateControl(7777);
         QTRY_VERIFY(rig.name()->text().isEmpty());
         QVERIFY(showsEnterprise(rig.avatar()));
@@ -371,9 +379,25 @@ private slots:
         TitleRig rig(Companies{{5002, QStringLiteral("Corvane Partner Ltd")}});
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QVERIFY(rig.avatar()->isHidden());
         QVERIFY(rig.name()->isHidden());
         QVERIFY(rig.switchButton()->isHidden());
+        // Labels a failed check hid stay hidden: neither the personal account nor a later
+        // list that holds the company shows them again.
+        rig.title->requestUpdateControl(0);
+        QTRY_COMPARE(rig.name()->text(), QStringLiteral("Alice Marsh"));
+        QVERIFY(rig.avatar()->isHidden());
+        QVERIFY(rig.name()->isHidden());
+        rig.served = kOne;
+        rig.now += 31000;
+        rig.title->requestUpdateControl(5001);
+        QTRY_COMPARE(rig.fetches, 2);
+        QVERIFY(rig.settled());
+        QCOMPARE(rig.name()->text(), QStringLiteral("Corvane Test Company"));
+        QVERIFY(rig.avatar()->isHidden());
+        QVERIFY(rig.name()->isHidden());
+        QVERIFY(!rig.switchButton()->isHidden());
     }
 
     void unreachableCompanyListShowsThePersonWithoutSwitch()
@@ -383,6 +407,7 @@ private slots:
         TitleRig rig(Companies{});
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.name()->text(), QStringLiteral("Alice Marsh"));
         QVERIFY(rig.switchButton()->isHidden());
     }
@@ -394,6 +419,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.title->currentCompanyId(), 0);
         QCOMPARE(rig.name()->text(), QStringLiteral("Alice Marsh"));
     }
@@ -404,6 +430,7 @@ private slots:
         TitleRig rig(kOne);
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(rig.title->currentCompanyId(), -1);
         QVERIFY(rig.name()->text().isEmpty());
         QCOMPARE(rig.fetches, 0);
@@ -427,6 +454,7 @@ private slots:
         QVERIFY(!rig.title->findChild<QLabel *>(QStringLiteral("simpleTitleLabel")));
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         rig.title->setupSimpleTitle();
         rig.title->setTitleText(QStringLiteral("Advanced permission"));
         auto *caption = rig.title->findChild<QLabel *>(QStringLiteral("simpleTitleLabel"));

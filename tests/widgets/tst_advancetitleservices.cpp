@@ -44,7 +44,8 @@ private:
     {
         std::unique_ptr<VAdvancePermissionDlgTitle> title(new VAdvancePermissionDlgTitle);
         QSignalSpy ready(title.get(), &VAdvancePermissionDlgTitle::initFinished);
-        if (!ready.wait(5000))
+        if (!ready.wait(5000)
+            || !QTest::qWaitFor([&title] { return !title->companyListRefresher().isFetching(); }, 15000))
             return nullptr;
         return title;
     }
@@ -124,9 +125,15 @@ private slots:
             lastTick = now;
         });
         ticker.start();
-        QVERIFY(ready.wait(20000));
+        // The dialog goes on at once; the bar is filled when the list lands.
+        QVERIFY(ready.wait(2000));
+        QVERIFY2(clock.elapsed() < 2500, qPrintable(QStringLiteral("init took %1 ms").arg(clock.elapsed())));
+        QVERIFY(title.companyListRefresher().isFetching());
+        QVERIFY(title.findChild<QLabel *>(QStringLiteral("nameLabel"))->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!title.companyListRefresher().isFetching(), 20000);
         QVERIFY2(clock.elapsed() >= 3000, "the list came before the service answered");
         QVERIFY2(longestGap < 1500, qPrintable(QStringLiteral("the GUI thread stood still for %1 ms").arg(longestGap)));
+        QCOMPARE(ready.count(), 1);
         QCOMPARE(title.companies(),
                  (QMap<qint64, QString>{{5001, "Corvane Test Company"}, {5002, "Corvane Partner Ltd"}}));
         QCOMPARE(title.findChild<QLabel *>(QStringLiteral("nameLabel"))->text(), QStringLiteral("Corvane Test Company"));

@@ -18,6 +18,7 @@
 #include "widgets/memberlistview.h"
 #include "widgets/userrightslistview.h"
 #include "widgets/vxpermissionfiltermodel.h"
+#include "vhostcore.h"
 #include "membermergecases.h"
 #include "widgettestmain.h"
 
@@ -531,6 +532,36 @@ private slots:
         QVERIFY(target.memberByUserId(QStringLiteral("3")).userid.isEmpty());
     }
 
+    // The dialogs copy the rights grid with false: the signed-in account's row stays as it
+    // was, the other rows the source lists take its rights.
+    void syncRightsKeepsSignedInRow_data()
+    {
+        QTest::addColumn<bool>("includeCurrentUser");
+        QTest::addColumn<int>("ownRights");
+        QTest::newRow("with the signed-in account") << true << 0x3F;
+        QTest::newRow("without the signed-in account") << false << 0x01;
+    }
+    void syncRightsKeepsSignedInRow()
+    {
+        QFETCH(bool, includeCurrentUser);
+        QFETCH(int, ownRights);
+        VHostCore::instance()->signIn(QStringLiteral("1"), QStringLiteral("Name 1"));
+        MemberListView target;
+        MemberListView source;
+        target.mergeMembers({member(QStringLiteral("1"), 0x01), member(QStringLiteral("2"), 0x01),
+                             member(QStringLiteral("4"), 0x03)});
+        source.mergeMembers({member(QStringLiteral("1"), 0x3F), member(QStringLiteral("2"), 0x3F),
+                             member(QStringLiteral("3"), 0x3F)});
+        QVERIFY(target.syncRightsFrom(&source, includeCurrentUser));
+        QCOMPARE(target.memberByUserId(QStringLiteral("1")).rights, ownRights);
+        QCOMPARE(target.memberByUserId(QStringLiteral("2")).rights, 0x3F);
+        QCOMPARE(target.memberByUserId(QStringLiteral("4")).rights, 0x03);
+        QCOMPARE(target.rightCounters().value(0xDF), ownRights == 0x3F ? 2 : 1);
+        QCOMPARE(target.rightCounters().value(0x02), ownRights == 0x3F ? 3 : 2);
+        QCOMPARE(target.memberCount(), 3);
+        VHostCore::instance()->signOut();
+    }
+
     void rightsGridClicks_data()
     {
         QTest::addColumn<int>("rights");
@@ -619,5 +650,5 @@ private slots:
     }
 };
 
-CORVANE_WIDGET_TEST_MAIN(TestMemberListModel)
+CORVANE_HOST_TEST_MAIN(TestMemberListModel)
 #include "tst_memberlistmodel.moc"

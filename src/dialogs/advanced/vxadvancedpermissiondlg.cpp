@@ -75,6 +75,8 @@ VxAdvancedPermissionDlg::VxAdvancedPermissionDlg(QWidget *parent, const QString 
     connect(m_titleBar, &VAdvancePermissionDlgTitle::closeBtnPressed, this,
             &VxAdvancedPermissionDlg::onTitleButtonClose);
     connect(m_titleBar, &VAdvancePermissionDlgTitle::initFinished, this, &VxAdvancedPermissionDlg::onDelayShowDialog);
+    connect(&m_titleBar->companyListRefresher(), &CompanyListRefresher::companiesArrived, this,
+            &VxAdvancedPermissionDlg::refreshPageParams);
     connect(m_titleBar, &VAdvancePermissionDlgTitle::companyChange, this, &VxAdvancedPermissionDlg::onCompanyChange,
             Qt::QueuedConnection);
 

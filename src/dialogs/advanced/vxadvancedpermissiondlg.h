@@ -99,6 +99,8 @@ public slots:
     void promptShownNewPermissionDlg();
     void onCompanyChange(qint64 companyId);
     void onDelayShowDialog();
+    // The pages loaded before the title's company list came read its roles from now on.
+    void refreshPageParams();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

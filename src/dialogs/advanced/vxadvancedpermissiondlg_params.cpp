@@ -280,3 +280,13 @@ void VxAdvancedPermissionDlg::buildEnterprisePageParamJson(QString &server, bool
     if (!text.isEmpty() && m_enterpriseListView)
         m_enterpriseListView->setParamData(text);
 }
+
+void VxAdvancedPermissionDlg::refreshPageParams()
+{
+    QString server;
+    if (m_personalListView)
+        buildPageParamJson(server);
+    bool offline = false;
+    if (m_enterpriseListView)
+        buildEnterprisePageParamJson(server, offline);
+}
