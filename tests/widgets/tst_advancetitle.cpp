@@ -154,6 +154,7 @@ private slots:
         TitleRig rig({{5001, company}});
         QSignalSpy ready(rig.title, &VAdvancePermissionDlgTitle::initFinished);
         QVERIFY(ready.wait(5000));
+        QVERIFY(rig.settled());
         QCOMPARE(shownLabelText(rig.name()), company);
         QVERIFY(!clickOpensMenu(rig.switchButton()));
         QTRY_COMPARE(shownLabelText(rig.name()), user);
