@@ -784,7 +784,11 @@ private slots:
         QVERIFY(m_services.signIn(QStringLiteral("alice.owner")));
         openDocument(true, 5002, 77);
         if (!forms.isEmpty())
-            QVERIFY(m_services.process().addFault(QJsonObject{{"path", "/api/v1/user/info"}, {"forms", forms}}));
+            QVERIFY(m_services.process().addFault(
+                QJsonObject{{"path", "/api/v1/user/info"}, {"forms", forms}, {"count", -1}}));
+        // Every answer of the row in its form: the page's parameters are also written when the
+        // company list arrives.
+        const auto reset = qScopeGuard([this] { QVERIFY(m_services.process().resetControl()); });
         VxAdvancedPermissionDlg dialog(nullptr, QStringLiteral("/webdlg/index.html"), QString(), 0, false,
                                        QStringLiteral("account"));
         QTRY_COMPARE(dialog.titleBar()->currentCompanyId(), qint64(5002));

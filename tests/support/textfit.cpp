@@ -1,5 +1,7 @@
 #include "textfit.h"
 
+#include "showntexts.h"
+
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -45,7 +47,7 @@ bool fits(const QSize &needs, const QSize &has)
 bool deliberatelyElided(const QWidget *widget, const QString &shown)
 {
     const bool elided = shown.contains(QChar(0x2026)) || shown.endsWith(QLatin1String("..."));
-    return elided && !widget->toolTip().isEmpty() && widget->toolTip() != shown;
+    return elided && !widget->toolTip().isEmpty() && shownToolTip(widget->toolTip()) != shown;
 }
 
 // Keeps at least the whole's first word, or six letters of a longer one (a wide character
@@ -197,7 +199,7 @@ void checkLabel(const QLabel *label, const QWidget *top, QStringList *out)
     if (text.trimmed().isEmpty() || label->pixmap() || label->movie())
         return;
     if (deliberatelyElided(label, text)) {
-        elidedToStump(label, label->font(), text, label->toolTip(), out);
+        elidedToStump(label, label->font(), text, shownToolTip(label->toolTip()), out);
         return;
     }
     if (elidedWithoutWhole(label, text, out))
@@ -232,7 +234,7 @@ void checkButton(const QAbstractButton *button, const QWidget *top, QStringList 
     if (text.trimmed().isEmpty())
         return;
     if (deliberatelyElided(button, text)) {
-        elidedToStump(button, button->font(), text, button->toolTip(), out);
+        elidedToStump(button, button->font(), text, shownToolTip(button->toolTip()), out);
         return;
     }
     if (elidedWithoutWhole(button, text, out))
@@ -303,7 +305,7 @@ void checkPainted(const vxpaintedtext::Entry &entry, QStringList *out)
     if (entry.shown.trimmed().isEmpty())
         return;
     if (entry.shown != entry.whole) {
-        if (entry.toolTip.contains(entry.whole)) {
+        if (shownToolTip(entry.toolTip).contains(entry.whole)) {
             elidedToStump(named, entry.font, entry.shown, entry.whole, out);
             return;
         }

@@ -593,6 +593,7 @@ HRESULT VComDocumentRights::clear()
 
 HRESULT VComDocumentRights::clearPrincipals()
 {
+    TLV_FORCED_RESULT("clearPrincipals");
     VPrincipalVector *l = list();
     if (!l)
         return E_FAIL;
