@@ -859,6 +859,23 @@ private slots:
                                                << QStringList{"10001/2/df", "10002/2/1", "10003/2/0"};
         QTest::newRow("id above 2^53") << R"({"docrights":[{"principalid":9007199254740993,"principaltype":3,"operationids":[3,6]}]})"
                                        << QStringList{"10001/2/df", "9007199254740993/3/5"};
+        // Operation ids past the 64-bit integers are ids no client knows, not a reason to fail.
+        QTest::newRow("operation ids past 64 bits")
+            << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3,9223372036854775808]},)"
+               R"({"principalid":"10003","principaltype":2,"operationids":[3,18446744073709551615,1e19]}]})"
+            << QStringList{"10001/2/df", "10002/2/1", "10003/2/1"};
+        QTest::newRow("ids past 64 bits")
+            << R"({"docrights":[{"principalid":18446744073709551615,"principaltype":2,"operationids":[3]},)"
+               R"({"principalid":1e19,"principaltype":3,"operationids":[3]}]})"
+            << QStringList{"10000000000000000000/3/1", "10001/2/df", "18446744073709551615/2/1"};
+        QTest::newRow("a negative operation id") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3,-1]}]})"
+                                                 << untouched;
+        QTest::newRow("an operation id as text") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":["3"]}]})"
+                                                 << untouched;
+        QTest::newRow("nested 1,500 deep") << QString(1500, '[') + QString(1500, ']') << untouched;
+        // The page's rights convert with the host's table, where id 8 is no right.
+        QTest::newRow("operation id 8") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3,8]}]})"
+                                        << QStringList{"10001/2/df", "10002/2/1"};
     }
 
     void pageWriteBack()

@@ -4,6 +4,7 @@
 #include <json/value.h>
 
 #include "core/comref.h"
+#include "core/outsidejson.h"
 #include "core/rightsrecords.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/permission/documentsecuritychange.h"
@@ -17,10 +18,9 @@ bool writeDocRightsFromResult(const QVariantMap &result, int *users, int *groups
         return false;
     const qint64 companyId = result.value(QStringLiteral("companyId")).toLongLong();
     Json::Value parsed;
-    Json::Reader reader;
     const std::string docRights = result.value(QStringLiteral("docRights")).toString().toStdString();
     // Anything else would leave the owner alone on an enabled list.
-    if (!reader.parse(docRights, parsed, true) || !parsed.isObject() || !hasUsablePrincipal(parsed["docrights"]))
+    if (!outsidejson::parse(docRights, &parsed) || !parsed.isObject() || !hasUsablePrincipal(parsed["docrights"]))
         return false;
     IVDocumentRights *rights = activeDocumentRights();
     ComRef<IVPrincipalList> list;
