@@ -333,9 +333,22 @@ bool CurrentDocRightDataHandler::principalEntry(const QString &key, IVPermission
 
 // --- avatar answer
 
+namespace {
+
+// An avatar answer's id: a signed 64-bit integer.
+std::optional<QString> avatarId(const Json::Value &value)
+{
+    const std::optional<qint64> id = outsidejson::integer(value, std::numeric_limits<qint64>::min(),
+                                                          std::numeric_limits<qint64>::max(), outsidejson::IntegersOnly);
+    return id ? std::optional<QString>(QString::number(*id)) : std::nullopt;
+}
+
+} // namespace
+
 bool CurrentDocRightDataHandler::parseUserAvatar(const Json::Value &user, AvatarDownload *out)
 {
-    const std::optional<QString> userId = outsidejson::id(outsidejson::member(user, "user_id"));
+    const Json::Value &userValue = outsidejson::member(user, "user_id");
+    const std::optional<QString> userId = avatarId(userValue);
     if (!userId || !out)
         return false;
     out->userId = *userId;
@@ -436,7 +449,8 @@ void CurrentDocRightDataHandler::dealAvatarAnswer(const Json::Value &answer)
                           {"depts", "dept_id", QStringLiteral("D"), kPersonalId, personalPrincipal(), true}};
     for (const Kind &kind : kinds) {
         for (const Json::Value &entry : arrayMember(answer, kind.member)) {
-            const std::optional<QString> entryId = outsidejson::id(outsidejson::member(entry, kind.idKey));
+            const Json::Value &idValue = outsidejson::member(entry, kind.idKey);
+            const std::optional<QString> entryId = avatarId(idValue);
             if (!entryId)
                 continue;
             const QString id = *entryId;
@@ -457,7 +471,9 @@ void CurrentDocRightDataHandler::dealAvatarAnswer(const Json::Value &answer)
     }
 
     for (const Json::Value &entry : arrayMember(answer, "templates")) {
-        const std::optional<QString> templateId = outsidejson::id(outsidejson::member(entry, "template_id"));
+        const Json::Value &templateValue = outsidejson::member(entry, "template_id");
+        const std::optional<QString> templateId
+            = avatarId(templateValue);
         if (!templateId)
             continue;
         AvatarItem item{QStringLiteral("T") + *templateId, QString(),
