@@ -910,6 +910,9 @@ private slots:
         QTest::newRow("fixture document") << QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06") << QJsonArray();
         QTest::newRow("fixture document, no docguid")
             << QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06") << QJsonArray{"no_docguid", "text_types"};
+        // Entries no client can read are left out; the answer's others still count.
+        QTest::newRow("fixture document, odd entries")
+            << QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06") << QJsonArray{"odd_entries"};
     }
 
     void serverListInEveryForm()
@@ -919,9 +922,15 @@ private slots:
         signInAlice();
         VHostDocument *doc = document("forms.docx", true);
         doc->data().docGuid = docGuid;
-        if (!forms.isEmpty())
-            QVERIFY(m_services.addFault(
-                QJsonObject{{"path", "/api/v4/docs/" + docGuid + "/rights"}, {"forms", forms}, {"count", -1}}));
+        // A fault of an earlier row lasts until a reset; the fetch takes the route of its edition.
+        QVERIFY(m_services.resetControl());
+        for (const char *version : {"v3", "v4"}) {
+            if (!forms.isEmpty())
+                QVERIFY(m_services.addFault(
+                    QJsonObject{{"path", QStringLiteral("/api/%1/docs/%2/rights").arg(QLatin1String(version), docGuid)},
+                                {"forms", forms},
+                                {"count", -1}}));
+        }
         auto dialog = openAccountPage();
         Ui_DlgDocSecurity *f = dialog->formRecord();
         QTRY_VERIFY_WITH_TIMEOUT(f->userRightsListView->containsMember(member("10002")), 20000);
@@ -935,6 +944,7 @@ private slots:
         QVERIFY2(rights.contains(QStringLiteral("9007199254740993/3/5")), qPrintable(rights.join(' ')));
         QVERIFY2(rights.contains(QStringLiteral("1002/4/1")), qPrintable(rights.join(' ')));
         QVERIFY2(rights.filter(QRegularExpression("^10002/2/")).size() == 1, qPrintable(rights.join(' ')));
+        QVERIFY2(rights.filter(QRegularExpression("^9000[123]/")).isEmpty(), qPrintable(rights.join(' ')));
     }
 
     // Failed member and rights requests: a group error shows on the member page once, and a

@@ -20,6 +20,7 @@ struct Fault
         UnknownOperation = 0x08, // every "operationids" array with an id no client knows
         TextData = 0x10,         // the top-level "data" written as the text of its JSON
         ObjectNickname = 0x20,   // every text "nickname" written as an object {"text"}
+        OddEntries = 0x40,       // every "docrights" array with three entries no client can read
     };
     // The operation id the form UnknownOperation adds.
     static constexpr int kUnknownOperationId = 12;
