@@ -2,6 +2,8 @@
 
 #include <json/value.h>
 
+#include "core/outsidejson.h"
+
 #include "ivsecuritydocument.h"
 #include "vrtproduct.h"
 
@@ -48,15 +50,9 @@ RightsMask tableToClient(ServerOperationId id)
 // The operation id an element names, or 0 when it is not an integer id of the server.
 ServerOperationId operationIdOf(const Json::Value &element)
 {
-    if (element.type() == Json::intValue) {
-        const Json::LargestInt v = element.asLargestInt();
-        return v >= operation::FullControl && v <= operation::NoAccess ? static_cast<ServerOperationId>(v) : 0;
-    }
-    if (element.type() == Json::uintValue) {
-        const Json::LargestUInt v = element.asLargestUInt();
-        return v >= operation::FullControl && v <= operation::NoAccess ? static_cast<ServerOperationId>(v) : 0;
-    }
-    return 0;
+    const std::optional<qint64> id
+        = outsidejson::integer(element, operation::FullControl, operation::NoAccess, outsidejson::IntegersOnly);
+    return id ? static_cast<ServerOperationId>(*id) : operation::None;
 }
 
 } // namespace
@@ -156,26 +152,8 @@ void jsonValueToQString(QString *out, const Json::Value &value)
 {
     if (!out)
         return;
-    switch (value.type()) {
-    case Json::intValue:
-        *out = QString::number(value.asLargestInt());
-        break;
-    case Json::uintValue:
-        // Numbers beyond the signed 64-bit range have no text.
-        *out = value.isInt64() ? QString::number(value.asLargestInt()) : QString();
-        break;
-    case Json::realValue:
-        *out = QString::number(value.asDouble(), 'g', 6);
-        break;
-    case Json::stringValue: {
-        const char *begin = nullptr;
-        const char *end = nullptr;
-        value.getString(&begin, &end);
-        *out = QString::fromUtf8(begin, static_cast<int>(end - begin));
-        break;
-    }
-    default:
-        out->clear();
-        break;
-    }
+    if (const std::optional<QString> text = outsidejson::text(value))
+        *out = *text;
+    else
+        *out = outsidejson::id(value).value_or(QString());
 }

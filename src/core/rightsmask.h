@@ -66,5 +66,5 @@ void rightsMaskToOperationIds(RightsMask mask, Json::Value *out);
 // The rights named by an "operationids" array. Only integer ids 1 to 9 count; booleans,
 // reals, strings, other numbers and non-array values add nothing.
 RightsMask serverToClientRights(const Json::Value &operationIds, bool useHostConversion);
-// Decimal integers, reals with 6 significant digits, strings; empty for everything else.
+// Strings as written, integers and integral reals as all their digits; empty for everything else.
 void jsonValueToQString(QString *out, const Json::Value &value);

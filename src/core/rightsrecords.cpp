@@ -8,6 +8,7 @@
 
 #include "core/bstrholder.h"
 #include "core/comref.h"
+#include "core/outsidejson.h"
 #include "core/rightsmask.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
@@ -69,9 +70,11 @@ bool applyPrincipal(const Json::Value &element, IVDocumentRights *rights, bool u
         entry->setTitle(reinterpret_cast<const OLECHAR *>(titleText.utf16()));
     }
 
-    if (!taken || bits == 0 || typeValue.type() != Json::intValue)
+    const std::optional<qint64> counted = outsidejson::integer(
+        typeValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), outsidejson::IntegersOnly);
+    if (!taken || bits == 0 || !counted)
         return false;
-    *type = static_cast<int>(typeValue.asLargestInt());
+    *type = static_cast<int>(*counted);
     return true;
 }
 
@@ -106,11 +109,11 @@ bool principalTypeOf(const Json::Value &value, int *type)
 {
     if (!type)
         return false;
-    bool ok = false;
-    const long read = textOf(value).trimmed().toLong(&ok, 10);
-    if (!ok || read < std::numeric_limits<int>::min() || read > std::numeric_limits<int>::max())
+    const std::optional<qint64> read = outsidejson::integer(value, std::numeric_limits<int>::min(),
+                                                            std::numeric_limits<int>::max(), outsidejson::Text);
+    if (!read)
         return false;
-    *type = static_cast<int>(read);
+    *type = static_cast<int>(*read);
     return true;
 }
 

@@ -11,6 +11,9 @@
 #include <memory>
 
 #include "clouddomain.h"
+#include <limits>
+
+#include "core/outsidejson.h"
 #include "core/webaddresses.h"
 #include "curleasyhandle.h"
 #include "ivapplication.h"
@@ -101,11 +104,8 @@ bool requestUserJson(const QString &userId, Json::Value *user)
     QByteArray body;
     if (!signedAccountGet(QStringLiteral("/api/user/%1").arg(pathPart(userId)), &body))
         return false;
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value parsed;
-    std::string errors;
-    if (!reader->parse(body.constData(), body.constData() + body.size(), &parsed, &errors) || !parsed.isObject())
+    if (!outsidejson::parse(body.constData(), body.constData() + body.size(), &parsed) || !parsed.isObject())
         return false;
     // The service answers an unknown user with an error reply, not with a record.
     const Json::Value &result = parsed["result"];
@@ -156,8 +156,7 @@ bool fetchCompanyList(const CompanyListRequest &request, QMap<qint64, QString> *
         return false;
     // JsonCpp keeps 64-bit integers exact; a double read would round ids beyond 2^53.
     Json::Value document;
-    Json::Reader reader;
-    if (!reader.parse(body.constData(), body.constData() + body.size(), document, false) || !document.isObject()
+    if (!outsidejson::parse(body.constData(), body.constData() + body.size(), &document) || !document.isObject()
         || !document.isMember("companies"))
         return false;
     const Json::Value &list = document["companies"];
@@ -170,22 +169,16 @@ bool fetchCompanyList(const CompanyListRequest &request, QMap<qint64, QString> *
         const Json::Value &name = entry["name"];
         if (!name.isString())
             continue;
-        qint64 value = 0;
-        if (id.type() == Json::intValue || (id.type() == Json::uintValue && id.isInt64())) {
-            value = id.asInt64();
-        } else if (id.type() == Json::realValue) {
-            // A number written with a fraction or an exponent: only whole values below
-            // 2^53, where a double still tells every integer apart; checked before any
-            // conversion.
-            const double real = id.asDouble();
-            constexpr double kExactLimit = 9007199254740992.0; // 2^53
-            if (!(real > -kExactLimit && real < kExactLimit) || real != std::trunc(real))
-                continue;
-            value = static_cast<qint64>(real);
-        } else {
+        std::optional<qint64> value = outsidejson::integer(id, std::numeric_limits<qint64>::min(),
+                                                           std::numeric_limits<qint64>::max(), outsidejson::IntegersOnly);
+        // A number written with a fraction or an exponent: only whole values below 2^53,
+        // where a double still tells every integer apart.
+        constexpr qint64 kExactLimit = 9007199254740991; // 2^53 - 1
+        if (!value && id.type() == Json::realValue)
+            value = outsidejson::integer(id, -kExactLimit, kExactLimit);
+        if (!value)
             continue;
-        }
-        companies->insert(value, QString::fromStdString(name.asString()));
+        companies->insert(*value, QString::fromStdString(name.asString()));
     }
     return true;
 }

@@ -4,6 +4,9 @@
 #include <QStringList>
 
 #include "core/comref.h"
+#include <limits>
+
+#include "core/outsidejson.h"
 #include "core/rightsmask.h"
 #include "core/rightsrecords.h"
 #include "core/vxcorvaneutils.h"
@@ -151,9 +154,11 @@ bool CurrentDocRightDataHandler::applyMorePermission(int operationIds, const QSt
 
 void CurrentDocRightDataHandler::onFinishedRespApplyMorePermission(const Json::Value &answer)
 {
-    if (!answer.isObject() || !answer["result"].isInt() || !answer["task"].isString())
+    const std::optional<qint64> result = outsidejson::integer(answer["result"], std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max());
+    if (!answer.isObject() || !result || !answer["task"].isString())
         return;
-    emit sig_finishedApplyMorePermission(answer["result"].asInt(), QString::fromStdString(answer["task"].asString()));
+    emit sig_finishedApplyMorePermission(static_cast<int>(*result), QString::fromStdString(answer["task"].asString()));
 }
 
 void CurrentDocRightDataHandler::onFinishedRespDocRights(const Json::Value &answer)
@@ -364,11 +369,25 @@ bool CurrentDocRightDataHandler::principalEntry(const QString &key, IVPermission
 
 // --- avatar answer
 
+namespace {
+
+// An avatar answer's id: a signed 64-bit integer.
+std::optional<QString> avatarId(const Json::Value &value)
+{
+    const std::optional<qint64> id = outsidejson::integer(value, std::numeric_limits<qint64>::min(),
+                                                          std::numeric_limits<qint64>::max(), outsidejson::IntegersOnly);
+    return id ? std::optional<QString>(QString::number(*id)) : std::nullopt;
+}
+
+} // namespace
+
 bool CurrentDocRightDataHandler::parseUserAvatar(const Json::Value &user, AvatarDownload *out)
 {
-    if (!user.isObject() || !user["user_id"].isInt64() || !out)
+    const Json::Value &userValue = outsidejson::member(user, "user_id");
+    const std::optional<QString> userId = avatarId(userValue);
+    if (!userId || !out)
         return false;
-    out->userId = QString::number(user["user_id"].asLargestInt());
+    out->userId = *userId;
     if (user["avatar"].isString())
         out->avatarUrl = QString::fromStdString(user["avatar"].asString());
     return true;
@@ -466,9 +485,11 @@ void CurrentDocRightDataHandler::dealAvatarAnswer(const Json::Value &answer)
                           {"depts", "dept_id", QStringLiteral("D"), kPersonalId, personalPrincipal(), true}};
     for (const Kind &kind : kinds) {
         for (const Json::Value &entry : arrayMember(answer, kind.member)) {
-            if (!entry.isObject() || !entry[kind.idKey].isInt64())
+            const Json::Value &idValue = outsidejson::member(entry, kind.idKey);
+            const std::optional<QString> entryId = avatarId(idValue);
+            if (!entryId)
                 continue;
-            const QString id = QString::number(entry[kind.idKey].asLargestInt());
+            const QString id = *entryId;
             if (id == kind.fixedId) {
                 keep(kind.fixed);
                 continue;
@@ -486,9 +507,12 @@ void CurrentDocRightDataHandler::dealAvatarAnswer(const Json::Value &answer)
     }
 
     for (const Json::Value &entry : arrayMember(answer, "templates")) {
-        if (!entry.isObject() || !entry["template_id"].isInt64())
+        const Json::Value &templateValue = outsidejson::member(entry, "template_id");
+        const std::optional<QString> templateId
+            = avatarId(templateValue);
+        if (!templateId)
             continue;
-        AvatarItem item{QStringLiteral("T") + QString::number(entry["template_id"].asLargestInt()), QString(),
+        AvatarItem item{QStringLiteral("T") + *templateId, QString(),
                         QString(), false, QPixmap()};
         if (isTrue(entry["deleted"])) {
             applyDefaultAvatar(&item);

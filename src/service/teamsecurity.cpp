@@ -11,6 +11,7 @@
 #include "core/accounthelpers.h"
 #include "core/comref.h"
 #include "core/documentfunctions.h"
+#include "core/outsidejson.h"
 #include "core/vxdocumentsecurity.h"
 #include "service/moduleservices.h"
 #include "ivdocument.h"
@@ -33,7 +34,7 @@ bool isTeamSecuritySwitchOn(const QString &groupId)
         return false;
     const Json::Value &success = json["success"];
     const Json::Value &state = json["switch_state"];
-    return success.isBool() && success.asBool() && state.isIntegral() && state.asInt() == 1;
+    return outsidejson::flag(success) == true && outsidejson::integer(state, 1, 1, outsidejson::IntegersOnly) == 1;
 }
 
 bool isSecurityTeamDocument(long fileId)

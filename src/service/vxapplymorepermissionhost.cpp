@@ -4,6 +4,9 @@
 
 #include <QNetworkReply>
 
+#include <limits>
+
+#include "core/outsidejson.h"
 #include "service/wholereply.h"
 
 namespace {
@@ -27,13 +30,14 @@ void VxApplyMorePermissionHost::onRequestFinished()
         reply->deleteLater();
         m_reply = nullptr;
         Json::Value parsed;
-        Json::Reader reader;
         const bool whole = isWholeReply(reply);
         const std::string body = reply->readAll().toStdString();
-        if (reader.parse(body, parsed, false) && parsed.isObject()) {
+        if (outsidejson::parse(body, &parsed) && parsed.isObject()) {
             if (whole && parsed.empty())
                 result["result"] = 1;
-            else if (parsed["code"].isIntegral() && parsed["code"].asLargestInt() == kAlreadySubmittedCode)
+            else if (outsidejson::integer(parsed["code"], std::numeric_limits<qint64>::min(),
+                                          std::numeric_limits<qint64>::max())
+                     == kAlreadySubmittedCode)
                 result["result"] = 2;
         }
     }

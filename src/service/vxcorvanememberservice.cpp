@@ -9,6 +9,9 @@
 #include <json/reader.h>
 #include <json/writer.h>
 
+#include <limits>
+
+#include "core/outsidejson.h"
 #include "service/memberhistoryfile.h"
 #include "service/moduleservices.h"
 #include "service/memberrecords.h"
@@ -362,18 +365,18 @@ bool VxCorvaneMemberService::memberFromUserInfo(const VRpcResponse &response, Me
 {
     const std::string text = response.value(QStringLiteral("userInfo"), QString()).toStdString();
     Json::Value user;
-    Json::Reader reader;
-    if (!reader.parse(text, user, false) || !user.isObject())
+    if (!outsidejson::parse(text, &user) || !user.isObject())
         return false;
     // A user id that is not a 32-bit number names no account: a failed answer.
-    const Json::Value &id = user["userid"];
-    if (!id.isInt())
+    const std::optional<qint64> id = outsidejson::integer(user["userid"], std::numeric_limits<int>::min(),
+                                                          std::numeric_limits<int>::max());
+    if (!id)
         return false;
     auto text8 = [&user](const char *key) {
         const Json::Value &value = user[key];
         return value.isString() ? QString::fromStdString(value.asString()) : QString();
     };
-    member->userid = QString::number(id.asInt());
+    member->userid = QString::number(*id);
     member->nickname = text8("nickname");
     member->email = text8("email");
     member->phonenumber = text8("phonenumber");

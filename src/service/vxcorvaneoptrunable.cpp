@@ -7,6 +7,7 @@
 
 #include <json/reader.h>
 
+#include "core/outsidejson.h"
 #include "core/rightsrecords.h"
 #include "service/curleasyhandle.h"
 #include "vsecdocserverhelper.h"
@@ -97,8 +98,7 @@ bool VxCorvaneOptRunable::requestDocRightsV4()
     if (curl.get(url.toUtf8().constData(), &body).curlCode != 0)
         return false;
     Json::Value root;
-    Json::Reader reader;
-    if (!reader.parse(body.constData(), body.constData() + body.size(), root, false) || !root.isObject())
+    if (!outsidejson::parse(body.constData(), body.constData() + body.size(), &root) || !root.isObject())
         return false;
     // Rights of another document must never be taken for the one asked for; an answer
     // that does not name its document is the one asked for.

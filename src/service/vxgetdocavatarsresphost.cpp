@@ -4,6 +4,9 @@
 
 #include <QNetworkReply>
 
+#include <limits>
+
+#include "core/outsidejson.h"
 #include "service/wholereply.h"
 
 VxGetDocAvatarsRespHost::VxGetDocAvatarsRespHost(QObject *parent, const QString &requestText)
@@ -30,11 +33,12 @@ void VxGetDocAvatarsRespHost::onRequestFinished()
     }
     const std::string body = reply->readAll().toStdString();
     Json::Value parsed;
-    Json::Reader reader;
     // A body that is empty, not JSON, refused or without "data" is no answer: replacing the
     // document's principals with nothing would lose them.
-    if (body.empty() || !reader.parse(body, parsed, false) || !parsed.isObject() || !parsed["code"].isIntegral()
-        || parsed["code"].asLargestInt() != 0 || !parsed["data"].isObject()) {
+    if (body.empty() || !outsidejson::parse(body, &parsed) || !parsed.isObject()
+        || outsidejson::integer(parsed["code"], std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max())
+               != 0
+        || !parsed["data"].isObject()) {
         finishFailed();
         return;
     }

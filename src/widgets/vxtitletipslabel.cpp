@@ -8,8 +8,10 @@ VxTitleTipsLabel::VxTitleTipsLabel(QWidget *parent)
     : QLabel(parent)
     , m_hovered(false)
     , m_hidePending(false)
-    , m_tips(new TitleTipsWidget(this))
 {
+    // Made here, not in the initialiser list: the child's arrival is an event this label
+    // handles, which must not read the member before it is set.
+    m_tips = new TitleTipsWidget(this);
     setMouseTracking(true);
     m_tips->hide();
     registerWithMouseWatch(this);

@@ -27,5 +27,5 @@ protected:
 private:
     bool m_hovered;
     bool m_hidePending;
-    TitleTipsWidget *m_tips;
+    TitleTipsWidget *m_tips = nullptr;
 };

@@ -39,10 +39,24 @@ private slots:
         QTest::newRow("64-bit id equal")
             << QStringLiteral("{\"docrights\":[{\"principalid\":9007199254740993,\"operationids\":[1]}]}")
             << QStringLiteral("{\"docrights\":[{\"principalid\":9007199254740993,\"operationids\":[1]}]}") << true;
-        // Past the signed 64-bit range an id has no value here: such an entry reads as a change.
+        // Ids compare digit for digit, past the 64-bit ranges too.
         QTest::newRow("id beyond signed 64 bits")
             << QStringLiteral("{\"docrights\":[{\"principalid\":18446744073709551615,\"operationids\":[1]}]}")
-            << QStringLiteral("{\"docrights\":[{\"principalid\":18446744073709551615,\"operationids\":[1]}]}") << false;
+            << QStringLiteral("{\"docrights\":[{\"principalid\":18446744073709551615,\"operationids\":[1]}]}") << true;
+        QTest::newRow("id 1e19 and its digits")
+            << QStringLiteral("{\"docrights\":[{\"principalid\":1e19,\"operationids\":[1]}]}")
+            << QStringLiteral("{\"docrights\":[{\"principalid\":\"10000000000000000000\",\"operationids\":[1]}]}")
+            << true;
+        // The page gets the ids as text and sends them back so.
+        const QString asText = QStringLiteral("{\"docrights\":[{\"principalid\":\"10002\",\"operationids\":[3,4]},"
+                                              "{\"principalid\":\"3003\",\"operationids\":[3]}]}");
+        QTest::newRow("ids as text, same") << asText << asText << true;
+        QTest::newRow("ids as text, one right more")
+            << asText
+            << QStringLiteral("{\"docrights\":[{\"principalid\":\"10002\",\"operationids\":[3,4,6]},"
+                              "{\"principalid\":\"3003\",\"operationids\":[3]}]}")
+            << false;
+        QTest::newRow("nested 1,500 deep") << QString(1500, '[') + QString(1500, ']') << two << false;
         QTest::newRow("both empty") << QString() << QString() << false;
         QTest::newRow("loaded not json") << QStringLiteral("{") << two << false;
         QTest::newRow("returned not json") << two << QStringLiteral("nope") << false;
@@ -53,7 +67,10 @@ private slots:
             << false;
         QTest::newRow("returned id as text")
             << QStringLiteral("{\"docrights\":[{\"principalid\":10002,\"operationids\":[1]}]}")
-            << QStringLiteral("{\"docrights\":[{\"principalid\":\"10002\",\"operationids\":[1]}]}") << false;
+            << QStringLiteral("{\"docrights\":[{\"principalid\":\"10002\",\"operationids\":[1]}]}") << true;
+        QTest::newRow("returned id not a number")
+            << QStringLiteral("{\"docrights\":[{\"principalid\":10002,\"operationids\":[1]}]}")
+            << QStringLiteral("{\"docrights\":[{\"principalid\":\"x\",\"operationids\":[1]}]}") << false;
         QTest::newRow("loaded malformed entry skipped")
             << QStringLiteral("{\"docrights\":[{\"principalid\":\"x\"},{\"principalid\":10002,\"operationids\":[1]}]}")
             << QStringLiteral("{\"docrights\":[{\"principalid\":10002,\"operationids\":[1]}]}") << true;

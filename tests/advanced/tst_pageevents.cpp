@@ -323,6 +323,14 @@ private slots:
         QTest::newRow("from a number") << QByteArray("{\"roleid\":0,\"from\":1}") << "start";
         QTest::newRow("not an object") << QByteArray("[0,\"account\"]") << "start";
         QTest::newRow("cut off, members given") << QByteArray("{\"roleid\":0,\"from\":\"group\",") << "group";
+        QTest::newRow("largest role") << QByteArray("{\"roleid\":9223372036854775807,\"from\":\"group\"}") << "group";
+        QTest::newRow("role 2^63") << QByteArray("{\"roleid\":9223372036854775808,\"from\":\"group\"}") << "start";
+        QTest::newRow("role 2^64-1") << QByteArray("{\"roleid\":18446744073709551615,\"from\":\"group\"}") << "start";
+        QTest::newRow("role 1e19") << QByteArray("{\"roleid\":1e19,\"from\":\"group\"}") << "start";
+        QTest::newRow("role 1.5") << QByteArray("{\"roleid\":1.5,\"from\":\"group\"}") << "start";
+        QTest::newRow("role true") << QByteArray("{\"roleid\":true,\"from\":\"group\"}") << "start";
+        QTest::newRow("role null") << QByteArray("{\"roleid\":null,\"from\":\"group\"}") << "start";
+        QTest::newRow("nested 1,500 deep") << QByteArray(1500, '[') + QByteArray(1500, ']') << "start";
     }
     void changeRole()
     {

@@ -214,9 +214,12 @@ private slots:
         QTest::newRow("int") << QByteArray("[42]") << "42";
         QTest::newRow("negative") << QByteArray("[-7]") << "-7";
         QTest::newRow("int64") << QByteArray("[9007199254740993]") << "9007199254740993";
-        QTest::newRow("above int64") << QByteArray("[18446744073709551615]") << "";
-        QTest::newRow("real") << QByteArray("[3.14159265]") << "3.14159";
-        QTest::newRow("real big") << QByteArray("[1234567.0]") << "1.23457e+06";
+        // Ids keep every digit, past the signed and the unsigned 64-bit range too.
+        QTest::newRow("above int64") << QByteArray("[18446744073709551615]") << "18446744073709551615";
+        QTest::newRow("2^64") << QByteArray("[18446744073709551616]") << "18446744073709551616";
+        QTest::newRow("1e19") << QByteArray("[1e19]") << "10000000000000000000";
+        QTest::newRow("real big") << QByteArray("[1234567.0]") << "1234567";
+        QTest::newRow("real fraction") << QByteArray("[3.14159265]") << "";
         QTest::newRow("string") << QByteArray("[\"Zoë 名\"]") << QString::fromUtf8("Zoë 名");
         QTest::newRow("null") << QByteArray("[null]") << "";
         QTest::newRow("bool") << QByteArray("[true]") << "";

@@ -37,8 +37,9 @@ void checkReply(const Json::Value &reply)
     fuzz::check(search == EvidenceSucceeded || search == EvidenceRefused, "a search result out of range");
     fuzz::check(info.state == 3 && info.flag, "the search touched state or flag");
     if (search == EvidenceSucceeded) {
-        static const QRegularExpression decimal(QStringLiteral("\\A-?[0-9]{1,19}\\z"));
+        static const QRegularExpression decimal(QStringLiteral("\\A-?[0-9]{1,20}\\z"));
         static const QRegularExpression minute(QStringLiteral("\\A[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}\\z"));
+        // Ids up to 2^64 in magnitude keep every digit.
         fuzz::check(decimal.match(info.zelUserId).hasMatch(), "an author id that is not decimal");
         fuzz::check(info.authTime.isEmpty() || minute.match(info.authTime).hasMatch(), "a malformed time");
         fuzz::check(exchange == EvidenceSucceeded, "search and exchange disagree on success");

@@ -13,6 +13,7 @@
 #include <json/value.h>
 
 #include "core/comref.h"
+#include "core/outsidejson.h"
 #include "core/vxcorvanetelemetry.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "fuzzsupport.h"
@@ -51,8 +52,7 @@ void checkRightsList(const QByteArray &bytes)
 {
     // Read as the dialog reads the page's text, comments allowed.
     Json::Value parsed;
-    Json::Reader reader;
-    if (!reader.parse(bytes.constData(), bytes.constData() + bytes.size(), parsed, true) || !parsed.isObject())
+    if (!outsidejson::parse(bytes.constData(), bytes.constData() + bytes.size(), &parsed) || !parsed.isObject())
         return;
     const Json::Value &docrights = parsed["docrights"];
     const long references = tlv::testing::outstandingReferences();

@@ -78,7 +78,13 @@ bool parseJson(const char *begin, std::size_t size, Json::Value *value)
     Json::CharReaderBuilder builder;
     std::string errors;
     const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    return reader->parse(begin, begin + size, value, &errors);
+    try {
+        return reader->parse(begin, begin + size, value, &errors);
+    } catch (const Json::Exception &) {
+        // Nested past the library's stack limit.
+        *value = Json::Value();
+        return false;
+    }
 }
 
 void fail(const char *what)

@@ -1065,6 +1065,23 @@ private slots:
                                                << QStringList{"10001/2/df", "10002/2/1", "10003/2/0"};
         QTest::newRow("id above 2^53") << R"({"docrights":[{"principalid":9007199254740993,"principaltype":3,"operationids":[3,6]}]})"
                                        << QStringList{"10001/2/df", "9007199254740993/3/5"};
+        // Operation ids past the 64-bit integers are ids no client knows, not a reason to fail.
+        QTest::newRow("operation ids past 64 bits")
+            << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3,9223372036854775808]},)"
+               R"({"principalid":"10003","principaltype":2,"operationids":[3,18446744073709551615,1e19]}]})"
+            << QStringList{"10001/2/df", "10002/2/1", "10003/2/1"};
+        QTest::newRow("ids past 64 bits")
+            << R"({"docrights":[{"principalid":18446744073709551615,"principaltype":2,"operationids":[3]},)"
+               R"({"principalid":1e19,"principaltype":3,"operationids":[3]}]})"
+            << QStringList{"10000000000000000000/3/1", "10001/2/df", "18446744073709551615/2/1"};
+        QTest::newRow("a negative operation id") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3,-1]}]})"
+                                                 << untouched;
+        QTest::newRow("an operation id as text") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":["3"]}]})"
+                                                 << untouched;
+        QTest::newRow("nested 1,500 deep") << QString(1500, '[') + QString(1500, ']') << untouched;
+        // The page's rights convert with the host's table, where id 8 is no right.
+        QTest::newRow("operation id 8") << R"({"docrights":[{"principalid":"10002","principaltype":2,"operationids":[3,8]}]})"
+                                        << QStringList{"10001/2/df", "10002/2/1"};
     }
 
     void pageWriteBack()
@@ -1132,6 +1149,9 @@ private slots:
         QTest::newRow("fixture document") << QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06") << QJsonArray();
         QTest::newRow("fixture document, no docguid")
             << QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06") << QJsonArray{"no_docguid", "text_types"};
+        // Entries no client can read are left out; the answer's others still count.
+        QTest::newRow("fixture document, odd entries")
+            << QStringLiteral("6c5d4e3f-2a1b-4c0d-9e8f-7a6b5c4d3e06") << QJsonArray{"odd_entries"};
     }
 
     void serverListInEveryForm()
@@ -1141,9 +1161,15 @@ private slots:
         signInAlice();
         VHostDocument *doc = document("forms.docx", true);
         doc->data().docGuid = docGuid;
-        if (!forms.isEmpty())
-            QVERIFY(m_services.addFault(
-                QJsonObject{{"path", "/api/v4/docs/" + docGuid + "/rights"}, {"forms", forms}, {"count", -1}}));
+        // A fault of an earlier row lasts until a reset; the fetch takes the route of its edition.
+        QVERIFY(m_services.resetControl());
+        for (const char *version : {"v3", "v4"}) {
+            if (!forms.isEmpty())
+                QVERIFY(m_services.addFault(
+                    QJsonObject{{"path", QStringLiteral("/api/%1/docs/%2/rights").arg(QLatin1String(version), docGuid)},
+                                {"forms", forms},
+                                {"count", -1}}));
+        }
         auto dialog = openAccountPage();
         Ui_DlgDocSecurity *f = dialog->formRecord();
         QTRY_VERIFY_WITH_TIMEOUT(f->userRightsListView->containsMember(member("10002")), 20000);
@@ -1157,6 +1183,7 @@ private slots:
         QVERIFY2(rights.contains(QStringLiteral("9007199254740993/3/5")), qPrintable(rights.join(' ')));
         QVERIFY2(rights.contains(QStringLiteral("1002/4/1")), qPrintable(rights.join(' ')));
         QVERIFY2(rights.filter(QRegularExpression("^10002/2/")).size() == 1, qPrintable(rights.join(' ')));
+        QVERIFY2(rights.filter(QRegularExpression("^9000[123]/")).isEmpty(), qPrintable(rights.join(' ')));
     }
 
     // Failed member and rights requests: a group error shows on the member page once, and a

@@ -56,6 +56,16 @@ private slots:
             << QByteArray(R"([{"principalid":10002,"principaltype":"2","operationids":[3,12]},
                               {"principalid":9007199254740993,"principaltype":"3","operationids":[3,6]}])")
             << 1 << 1 << QStringList{"10002/2/1/", "9007199254740993/3/5/"};
+        // Ids past the signed and the unsigned 64-bit range stay, digit for digit.
+        QTest::newRow("ids past 64 bits kept")
+            << QByteArray(R"([{"principalid":9223372036854775808,"principaltype":2,"operationids":[3]},
+                              {"principalid":18446744073709551615,"principaltype":2,"operationids":[3]},
+                              {"principalid":18446744073709551616,"principaltype":3,"operationids":[3]},
+                              {"principalid":1e19,"principaltype":3,"operationids":[3]},
+                              {"principalid":1.5,"principaltype":2,"operationids":[3]}])")
+            << 2 << 2
+            << QStringList{"9223372036854775808/2/1/", "18446744073709551615/2/1/", "18446744073709551616/3/1/",
+                           "10000000000000000000/3/1/"};
         QTest::newRow("a kind past the integers skipped")
             << QByteArray(R"([{"principalid":"10002","principaltype":18446744073709551615},
                               {"principalid":"10003","principaltype":-9223372036854775808},

@@ -89,7 +89,8 @@ bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string 
         } kForms[] = {{"numeric_ids", Fault::NumericIds},     {"text_types", Fault::TextTypes},
                       {"no_docguid", Fault::NoDocGuid},       {"unknown_operation", Fault::UnknownOperation},
                       {"text_data", Fault::TextData},         {"object_nickname", Fault::ObjectNickname},
-                      {"text_switch", Fault::TextSwitch},     {"no_success", Fault::NoSuccess}};
+                      {"text_switch", Fault::TextSwitch},     {"no_success", Fault::NoSuccess},
+                      {"odd_entries", Fault::OddEntries}};
         if (!forms.isArray() || forms.empty()) {
             *error = "\"forms\" must be a list of answer forms";
             return false;
@@ -257,6 +258,40 @@ void addUnknownOperation(Json::Value *value)
     }
 }
 
+// A type no client knows, operation ids that are no list and an operation id as text.
+void addOddEntries(Json::Value *value)
+{
+    if (value->isArray()) {
+        for (Json::Value &item : *value)
+            addOddEntries(&item);
+        return;
+    }
+    if (!value->isObject())
+        return;
+    for (const std::string &key : value->getMemberNames()) {
+        Json::Value &member = (*value)[key];
+        if (key == "docrights" && member.isArray()) {
+            Json::Value oddType(Json::objectValue);
+            oddType["principalid"] = "90001";
+            oddType["principaltype"] = 7;
+            oddType["operationids"].append(3);
+            Json::Value nullIds(Json::objectValue);
+            nullIds["principalid"] = "90002";
+            nullIds["principaltype"] = 2;
+            nullIds["operationids"] = Json::Value();
+            Json::Value textId(Json::objectValue);
+            textId["principalid"] = "90003";
+            textId["principaltype"] = 2;
+            textId["operationids"].append("3");
+            member.append(oddType);
+            member.append(nullIds);
+            member.append(textId);
+        } else {
+            addOddEntries(&member);
+        }
+    }
+}
+
 void writeNicknamesAsObjects(Json::Value *value)
 {
     if (value->isArray()) {
@@ -313,6 +348,8 @@ void FaultScript::writeInForms(unsigned forms, Json::Value *value)
         writeSwitchAsText(value);
     if ((forms & Fault::NoSuccess) && value->isObject())
         value->removeMember("success");
+    if (forms & Fault::OddEntries)
+        addOddEntries(value);
     if ((forms & Fault::TextData) && value->isObject() && value->isMember("data"))
         (*value)["data"] = answerText((*value)["data"]);
 }

@@ -22,6 +22,7 @@ struct Fault
         ObjectNickname = 0x20,   // every text "nickname" written as an object {"text"}
         TextSwitch = 0x40,       // the top-level "success" and "switch_state" as their texts
         NoSuccess = 0x80,        // the top-level "success" left out
+        OddEntries = 0x100,      // every "docrights" array with three entries no client can read
     };
     // The operation id the form UnknownOperation adds.
     static constexpr int kUnknownOperationId = 12;

@@ -5,16 +5,22 @@
 
 #include <json/json.h>
 
+#include <limits>
+
+#include "core/outsidejson.h"
+
 namespace {
 
-using RightsById = QMap<qint64, QSet<int>>;
+using RightsById = QMap<QString, QSet<int>>;
 
 QSet<int> operationIdSet(const Json::Value &ids)
 {
     QSet<int> set;
     for (const Json::Value &id : ids) {
-        if (id.isInt() && id.asInt() != 0)
-            set.insert(id.asInt());
+        const std::optional<qint64> read
+            = outsidejson::integer(id, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        if (read && *read != 0)
+            set.insert(static_cast<int>(*read));
     }
     return set;
 }
@@ -22,8 +28,7 @@ QSet<int> operationIdSet(const Json::Value &ids)
 bool parseRights(const QString &text, Json::Value *docRights)
 {
     Json::Value root;
-    Json::Reader reader;
-    if (!reader.parse(text.toStdString(), root, true))
+    if (!outsidejson::parse(text.toStdString(), &root))
         return false;
     *docRights = root.isObject() ? root["docrights"] : Json::Value();
     return docRights->isArray() || docRights->isNull();
@@ -34,10 +39,11 @@ RightsById loadedRightsMap(const Json::Value &docRights)
 {
     RightsById map;
     for (const Json::Value &entry : docRights) {
-        if (!entry.isObject() || !entry["principalid"].isInt64())
+        const std::optional<QString> id = outsidejson::id(outsidejson::member(entry, "principalid"));
+        if (!id)
             continue;
         const Json::Value &ids = entry["operationids"];
-        QSet<int> &set = map[entry["principalid"].asInt64()];
+        QSet<int> &set = map[*id];
         if (ids.isArray())
             set.unite(operationIdSet(ids));
     }
@@ -55,11 +61,12 @@ bool areReturnedRightsUnchanged(const QString &loaded, const QString &returned)
     if (!parseRights(loaded, &a) || !parseRights(returned, &b))
         return false;
     const RightsById before = loadedRightsMap(a);
-    QSet<qint64> returnedIds;
+    QSet<QString> returnedIds;
     for (const Json::Value &entry : b) {
-        if (!entry.isObject() || !entry["principalid"].isInt64() || !entry["operationids"].isArray())
+        const std::optional<QString> read = outsidejson::id(outsidejson::member(entry, "principalid"));
+        if (!read || !entry["operationids"].isArray())
             return false;
-        const qint64 id = entry["principalid"].asInt64();
+        const QString id = *read;
         const auto found = before.constFind(id);
         if (found == before.constEnd() || *found != operationIdSet(entry["operationids"]))
             return false;

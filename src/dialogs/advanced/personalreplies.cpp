@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <limits>
+
+#include "core/outsidejson.h"
 #include "core/vxcorvanesettings.h"
 
 namespace personalreplies {
@@ -37,10 +40,9 @@ Json::Value withTextIds(const Json::Value &list, const char *key)
         if (!entry.isObject() || !entry.isMember(key))
             continue;
         Json::Value &id = entry[key];
-        if (id.isUInt64() && !id.isInt64())
-            id = std::to_string(id.asUInt64());
-        else if (id.isInt64())
-            id = std::to_string(id.asInt64());
+        const std::optional<QString> digits = id.isNumeric() ? outsidejson::id(id) : std::nullopt;
+        if (digits)
+            id = digits->toStdString();
     }
     return copy;
 }
@@ -51,8 +53,7 @@ bool readUsableReply(const QByteArray &body, const char *key, Json::Value *root)
 {
     const QByteArray text = body.left(body.indexOf('\0') < 0 ? body.size() : body.indexOf('\0'));
     Json::Value parsed;
-    Json::Reader reader;
-    if (!reader.parse(text.constData(), text.constData() + text.size(), parsed, false))
+    if (!outsidejson::parse(text.constData(), text.constData() + text.size(), &parsed))
         return false;
     if (parsed.isNull() || !parsed.isObject() || !parsed.isMember(key))
         return false;
@@ -63,7 +64,8 @@ bool readUsableReply(const QByteArray &body, const char *key, Json::Value *root)
 
 bool isJsonInteger(const Json::Value &value)
 {
-    return (value.type() == Json::intValue || value.type() == Json::uintValue) && value.isInt();
+    return static_cast<bool>(outsidejson::integer(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max(), outsidejson::IntegersOnly));
 }
 
 Json::Value personalGroups(const Json::Value &groups)
@@ -75,7 +77,7 @@ Json::Value personalGroups(const Json::Value &groups)
         if (!group.isObject())
             continue;
         const Json::Value &corp = group["corp_id"];
-        if (isJsonInteger(corp) && corp.asInt() == 0)
+        if (outsidejson::integer(corp, 0, 0, outsidejson::IntegersOnly) == 0)
             list.append(group);
     }
     return list;
@@ -91,11 +93,12 @@ bool memberId(const Json::Value &member, qint64 *id)
 {
     if (!member.isObject())
         return false;
-    const Json::Value &value = member["id"];
-    if (!isJsonInteger(value))
+    const std::optional<qint64> read = outsidejson::integer(member["id"], std::numeric_limits<int>::min(),
+                                                            std::numeric_limits<int>::max(), outsidejson::IntegersOnly);
+    if (!read)
         return false;
     if (id)
-        *id = value.asInt();
+        *id = *read;
     return true;
 }
 

@@ -3,12 +3,14 @@
 
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
 
-#include <json/reader.h>
 #include <json/value.h>
 
 #include <QHash>
 #include <QMetaObject>
 
+#include <limits>
+
+#include "core/outsidejson.h"
 #include "core/vxcorvanetelemetry.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
@@ -134,9 +136,8 @@ void VxAdvancedPermissionDlg::applyRightsToDocument(QString json, bool useHostCo
     if (json.isEmpty() || !m_rightsList)
         return;
     Json::Value parsed;
-    Json::Reader reader;
     const std::string text = json.toStdString();
-    if (!reader.parse(text, parsed, true) || !parsed.isObject() || !parsed["docrights"].isArray())
+    if (!outsidejson::parse(text, &parsed) || !parsed.isObject() || !parsed["docrights"].isArray())
         return;
     int users = 0;
     int groups = 0;
@@ -217,15 +218,16 @@ QVariant VxAdvancedPermissionDlg::protectFromPage(const QString &position)
 void VxAdvancedPermissionDlg::changeRoleFromPage(const QByteArray &json)
 {
     Json::Value parsed;
-    Json::Reader reader;
     // A text that does not parse may still have given members; those are used.
-    reader.parse(json.constData(), json.constData() + json.size(), parsed, true);
+    outsidejson::parse(json.constData(), json.constData() + json.size(), &parsed);
     if (!parsed.isObject())
         return;
     const Json::Value &role = parsed["roleid"];
     const Json::Value &from = parsed["from"];
-    if (!role.isIntegral() || !from.isString())
+    const std::optional<qint64> roleId
+        = outsidejson::integer(role, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+    if (!roleId || !from.isString())
         return;
     m_lastPosition = QString::fromStdString(from.asString());
-    m_titleBar->requestUpdateControl(static_cast<qint64>(role.asLargestInt()));
+    m_titleBar->requestUpdateControl(*roleId);
 }

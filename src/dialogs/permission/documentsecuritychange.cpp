@@ -28,7 +28,7 @@ bool onlyAddPermissionMode()
 
 QString stringMember(const Json::Value &element, const char *key)
 {
-    // Numbers digit for digit; one beyond the 64-bit range has no text.
+    // Numbers digit for digit, of any size.
     QString text;
     jsonValueToQString(&text, element[key]);
     return text;

@@ -19,9 +19,15 @@ struct PageRight
     QString title;
 };
 
+// What an entry that cannot be read does to the whole list.
+enum class OddEntry { RefuseAll, Skip };
+
 // The entries of a "docrights" array; false (and *out empty) unless value is an array whose
-// every element is an object with a non-empty "principalid" (text or integer), an integral
-// "principaltype" from 2 to 6 and an "operationids" array of known operation ids.
-bool readPageRights(const Json::Value &value, QVector<PageRight> *out);
+// every element is an object with a non-empty "principalid" (text or number), an integral
+// "principaltype" from 2 to 6 and an "operationids" array of whole numbers. With
+// OddEntry::Skip the elements that are not are left out instead. Operation ids convert with
+// the host's table when useHostConversion is set, else with the module's.
+bool readPageRights(const Json::Value &value, QVector<PageRight> *out, OddEntry odd = OddEntry::RefuseAll,
+                    bool useHostConversion = false);
 // The same for the page's JSON text, an object with the array under "docrights".
-bool readPageRightsText(const QByteArray &json, QVector<PageRight> *out);
+bool readPageRightsText(const QByteArray &json, QVector<PageRight> *out, bool useHostConversion = false);

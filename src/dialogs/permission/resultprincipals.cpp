@@ -4,6 +4,7 @@
 #include <json/value.h>
 
 #include "core/comref.h"
+#include "core/outsidejson.h"
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "ivdocument.h"
@@ -16,10 +17,9 @@ ResultRightsWrite writeDocRightsFromResult(const QVariantMap &result, int *users
         return ResultRightsWrite::Unreadable;
     const qint64 companyId = result.value(QStringLiteral("companyId")).toLongLong();
     Json::Value parsed;
-    Json::Reader reader;
     const std::string docRights = result.value(QStringLiteral("docRights")).toString().toStdString();
     // An answer of another shape must not clear the list.
-    if (!reader.parse(docRights, parsed, true) || !parsed.isObject() || !parsed["docrights"].isArray())
+    if (!outsidejson::parse(docRights, &parsed) || !parsed.isObject() || !parsed["docrights"].isArray())
         return ResultRightsWrite::Unreadable;
     IVDocumentRights *rights = activeDocumentRights();
     ComRef<IVPrincipalList> list;

@@ -127,7 +127,7 @@ void VxCorvaneDlg::onRightsArrived(const QString &docGuid, const Json::Value &va
     requestedRightsGuid.clear();
     const Json::Value &array = value.isObject() ? value["docrights"] : Json::Value::nullSingleton();
     QVector<PageRight> entries;
-    if (readPageRights(array, &entries)) {
+    if (readPageRights(array, &entries, OddEntry::Skip)) {
         // The server's entries replace those of the same principal; others stay.
         for (const PageRight &entry : entries)
             addEntry(permissionList.get(), {entry.id, entry.type, entry.rights, entry.title});

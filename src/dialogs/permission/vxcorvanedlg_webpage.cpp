@@ -188,7 +188,7 @@ bool VxCorvaneDlg::saveRightsFromPage(const QString &json)
         return false;
     QVector<PageRight> entries;
     // The page's answer is checked whole before the list is touched.
-    if (!readPageRightsText(json.toUtf8(), &entries))
+    if (!readPageRightsText(json.toUtf8(), &entries, true))
         return false;
     const ComRef<IVPermissionEntry> owner = permissionListOwner();
     permissionList->clear();

@@ -10,6 +10,7 @@
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/hostdocumenthelpers.h"
+#include "core/outsidejson.h"
 #include "core/rightsmask.h"
 #include "core/rightsrecords.h"
 #include "core/vxcorvanesettings.h"
@@ -137,10 +138,9 @@ void VxCorvaneDlgV3::writeRightsFromResult(const QVariantMap &result)
     if (writeDocRightsFromResult(result, &usersCount, &groupsCount) != ResultRightsWrite::Unreadable)
         return;
 
-    Json::Reader reader;
     const std::string editRights = result.value(QStringLiteral("docEditRights")).toString().toStdString();
     Json::Value edit;
-    if (editRights.empty() || !reader.parse(editRights, edit, true) || !edit.isObject())
+    if (editRights.empty() || !outsidejson::parse(editRights, &edit) || !edit.isObject())
         return;
     if (edit["docguid"].isNull() || edit["docrights"].isNull())
         return;

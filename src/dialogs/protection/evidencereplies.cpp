@@ -6,6 +6,10 @@
 
 #include <cmath>
 
+#include <limits>
+
+#include "core/outsidejson.h"
+
 namespace {
 
 constexpr int kCodeSuccess = 2000;
@@ -16,12 +20,9 @@ qint64 replyCode(const Json::Value &reply)
 {
     if (!reply.isObject())
         return -1;
-    const Json::Value &code = reply["code"];
-    if (code.type() == Json::intValue)
-        return code.asInt64();
-    if (code.type() == Json::uintValue && code.isInt64())
-        return code.asInt64();
-    return -1;
+    return outsidejson::integer(reply["code"], std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
+                                outsidejson::IntegersOnly)
+        .value_or(-1);
 }
 
 const Json::Value *successData(const Json::Value &reply)
@@ -35,15 +36,9 @@ const Json::Value *successData(const Json::Value &reply)
 // A whole 64-bit number, the fraction dropped; 0 for anything that is not a number in range.
 qint64 wholeNumber(const Json::Value &value)
 {
-    if (value.isInt64())
-        return value.asInt64();
-    if (value.type() == Json::realValue) {
-        const double real = std::trunc(value.asDouble());
-        // 2^63 is exactly representable; anything at or beyond it does not fit.
-        if (std::isfinite(real) && real >= -9223372036854775808.0 && real < 9223372036854775808.0)
-            return static_cast<qint64>(real);
-    }
-    return 0;
+    return outsidejson::integer(value, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(),
+                                outsidejson::Truncated)
+        .value_or(0);
 }
 
 } // namespace
@@ -78,6 +73,8 @@ int searchEvidenceReply(const Json::Value &reply, VxEvidenceDocInfo *info)
     // Times that do not read as a four-digit year stay unknown.
     const int year = when.isValid() ? when.date().year() : 0;
     info->authTime = year >= 1 && year <= 9999 ? when.toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QString();
-    info->zelUserId = QString::number(wholeNumber((*data)["zelUserId"]));
+    const Json::Value &userId = (*data)["zelUserId"];
+    const std::optional<QString> digits = userId.isNumeric() ? outsidejson::id(userId) : std::nullopt;
+    info->zelUserId = digits.value_or(QString::number(wholeNumber(userId)));
     return EvidenceSucceeded;
 }

@@ -10,6 +10,7 @@
 
 #include "core/comref.h"
 #include "core/documentfunctions.h"
+#include "core/outsidejson.h"
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
@@ -50,15 +51,9 @@ QLayoutItem *takeLast(QVBoxLayout *layout)
 
 QString jsonText(const Json::Value &value)
 {
-    if (value.isString())
-        return QString::fromStdString(value.asString());
-    if (value.isInt64())
-        return QString::number(value.asInt64());
-    if (value.isUInt64())
-        return QString::number(value.asUInt64());
-    if (value.isDouble())
-        return QString::number(value.asDouble());
-    return QString();
+    if (const std::optional<QString> text = outsidejson::text(value))
+        return *text;
+    return outsidejson::id(value).value_or(QString());
 }
 
 } // namespace
