@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "vcom.h"
 
@@ -23,6 +24,15 @@ long overReleases();
 // "save" covers every document save, "write" fails a save after the temporary file was
 // written (the old file stays), "open" fails the next openDocument.
 void forceNextResult(const QString &operation, HRESULT hr);
+
+// The k-th call from now (1: the next) of the named operation, or of any operation when the
+// name is empty, returns hr without doing anything. A forced success leaves out parameters
+// as the caller passed them.
+void failCall(const QString &operation, int k, HRESULT hr);
+// Starts recording the names of the calls that failCall and forceNextResult can reach, in
+// the order they are made; resetAll() stops it.
+void startCallRecord();
+QStringList recordedCalls();
 
 // Switches an interface off: QueryInterface and the getters that hand it out answer
 // E_NOINTERFACE or null.

@@ -171,8 +171,9 @@ void VxCorvaneDlg::rejectFromView(QWidget *)
 
 QVariant VxCorvaneDlg::execCommand(const QVariant &command, const QVariant &args)
 {
+    // The page learns whether its list reached the document.
     if (command.toString() == QLatin1String("SaveRightsToDoc"))
-        saveRightsFromPage(args.toString());
+        return saveRightsFromPage(args.toString());
     return QVariant();
 }
 
@@ -186,7 +187,8 @@ bool VxCorvaneDlg::saveRightsFromPage(const QString &json)
         return false;
     const ComRef<IVPermissionEntry> owner = permissionListOwner();
     permissionList->clear();
+    bool taken = true;
     for (const PageRight &entry : entries)
-        addEntry(permissionList.get(), {entry.id, entry.type, entry.rights, entry.title});
-    return finishListRewrite(owner.get());
+        taken = taken && addEntry(permissionList.get(), {entry.id, entry.type, entry.rights, entry.title});
+    return finishListRewrite(owner.get(), taken);
 }
