@@ -46,7 +46,13 @@ bool FaultSweep::runOnce(const SweepFault &fault)
         QTest::qFail("an exception left the road", __FILE__, __LINE__);
     }
     m_lastTold = told;
-    const QString row = QStringLiteral("%1 | %2 | %3").arg(m_road.name, fault.label(), told ? QStringLiteral("told success") : QStringLiteral("told failure"));
+    // A run that took another way may not reach the k-th call: the checks' own calls must not
+    // meet the failure.
+    m_lastCalls = tlv::testing::recordedCalls();
+    const bool reached = fault.isClean() || m_lastCalls.size() >= fault.call;
+    tlv::testing::startCallRecord();
+    const QString row = QStringLiteral("%1 | %2%3 | %4").arg(m_road.name, fault.label(), reached ? QString() : QStringLiteral(" (not reached)"),
+                                 told ? QStringLiteral("told success") : QStringLiteral("told failure"));
     if (!QTest::currentTestFailed()) {
         if (fault.isClean() && !told)
             QTest::qFail(qPrintable(row + QStringLiteral(": the road without a fault did not succeed")), __FILE__, __LINE__);
@@ -55,7 +61,7 @@ bool FaultSweep::runOnce(const SweepFault &fault)
         m_road.verify(fault, told);
     m_rows << row + (QTest::currentTestFailed() ? QStringLiteral(" | FAILED") : QStringLiteral(" | ok"));
     if (QTest::currentTestFailed()) {
-        qWarning("fault sweep row failed: %s", qPrintable(row));
+        qWarning("fault sweep row failed: %s; the road's calls: %s", qPrintable(row), qPrintable(m_calls.join(' ')));
         return false;
     }
     return true;
@@ -67,7 +73,7 @@ void FaultSweep::run()
     m_road.prepare();
     if (!runOnce(SweepFault()))
         return;
-    m_calls = tlv::testing::recordedCalls();
+    m_calls = m_lastCalls;
     QVERIFY2(!m_calls.isEmpty(), qPrintable(m_road.name + QStringLiteral(": the road made no host call")));
     for (int k = 1; k <= m_calls.size(); ++k) {
         QList<HRESULT> results{E_FAIL};
@@ -102,7 +108,7 @@ MessageWatch::MessageWatch()
         for (const QAbstractButton *button : modal->findChildren<QAbstractButton *>())
             if (button->isVisible() && !button->text().isEmpty())
                 texts << button->text();
-        for (const char *button : {"i know", "OK"}) {
+        for (const char *button : {"i know", "OK", "btnOK"}) {
             if (ModalAnswerer::pressNow(QLatin1String(button))) {
                 m_seen << texts.join(QStringLiteral(": "));
                 return;

@@ -61,6 +61,7 @@ private:
     QStringList m_calls;
     QStringList m_rows;
     bool m_lastTold = false;
+    QStringList m_lastCalls;
 };
 
 // While it lives, answers every message a road shows with its one button ("i know", "OK")

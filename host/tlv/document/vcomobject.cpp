@@ -202,6 +202,7 @@ void startCallRecord()
     QMutexLocker lock(&c.mutex);
     c.recording = true;
     c.calls.clear();
+    c.failing.clear();
 }
 
 QStringList recordedCalls()

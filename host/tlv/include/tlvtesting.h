@@ -29,8 +29,9 @@ void forceNextResult(const QString &operation, HRESULT hr);
 // name is empty, returns hr without doing anything. A forced success leaves out parameters
 // as the caller passed them.
 void failCall(const QString &operation, int k, HRESULT hr);
-// Starts recording the names of the calls that failCall and forceNextResult can reach, in
-// the order they are made; resetAll() stops it.
+// Starts a new record of the names of the calls that failCall and forceNextResult can reach,
+// in the order they are made, and drops the failCall failures not reached yet; resetAll()
+// stops the recording.
 void startCallRecord();
 QStringList recordedCalls();
 
