@@ -13,6 +13,8 @@
 #include "dialogs/permission/vxuxcorvanedlgv2.h"
 #include "dialogs/permission/vxzelcorvanedlg.h"
 #include "dialogs/permission/vxzelcorvanedlgv2.h"
+#include "dialogs/protection/vxuxpasswordencrydlg.h"
+#include "dialogs/protection/vxzelpasswordencrydlg.h"
 #include "faultsweep.h"
 #include "tlvtesting.h"
 #include "vdocformats.h"
@@ -26,15 +28,18 @@ namespace {
 
 const QString kPassword = QStringLiteral("s3cret");
 
-// Types the new open password into the page and presses its Apply.
-void applyOpenPassword(QDialog *dialog)
+// Types the new open password into the page (or the password dialog) and presses its Apply.
+void applyOpenPassword(QDialog *dialog, bool passwordDialog)
 {
-    for (const char *name : {"lineEditOpenFilePassword", "lineEditOpenFilePasswordAgain"}) {
-        auto *edit = dialog->findChild<QLineEdit *>(QLatin1String(name));
+    const QStringList fields = passwordDialog ? QStringList{"edPassword", "edConfirmPassword"}
+                                              : QStringList{"lineEditOpenFilePassword", "lineEditOpenFilePasswordAgain"};
+    for (const QString &name : fields) {
+        auto *edit = dialog->findChild<QLineEdit *>(name);
         QVERIFY(edit);
         edit->setText(kPassword);
     }
-    auto *apply = dialog->findChild<QPushButton *>(QStringLiteral("applyPasswordEncryptionBtn"));
+    auto *apply = dialog->findChild<QPushButton *>(passwordDialog ? QStringLiteral("pushButton_apply")
+                                                                  : QStringLiteral("applyPasswordEncryptionBtn"));
     QVERIFY(apply);
     apply->click();
 }
@@ -77,6 +82,8 @@ private slots:
         for (const char *app : {"zel", "ux"}) {
             if (!only.isEmpty() && only != QLatin1String(app))
                 continue;
+            // Generation 0: the password dialog of its own.
+            QTest::addRow("%s password dialog", app) << QString::fromLatin1(app) << 0;
             QTest::addRow("%s first generation", app) << QString::fromLatin1(app) << 1;
             QTest::addRow("%s second generation", app) << QString::fromLatin1(app) << 2;
         }
@@ -93,7 +100,8 @@ private slots:
         QStringList messages;
 
         SweepRoad road;
-        road.name = QStringLiteral("%1 password page %2").arg(app).arg(generation);
+        road.name = generation == 0 ? QStringLiteral("%1 password dialog").arg(app)
+                                    : QStringLiteral("%1 password page %2").arg(app).arg(generation);
         road.prepare = [&] {
             core()->closeAll();
             const QString path = m_dir.filePath(workbook ? QStringLiteral("sweep.xlsx") : QStringLiteral("sweep.docx"));
@@ -105,7 +113,12 @@ private slots:
         road.run = [&] {
             MessageWatch watch;
             std::unique_ptr<QDialog> dialog;
-            if (generation == 1) {
+            if (generation == 0) {
+                if (workbook)
+                    dialog = std::make_unique<VxUxPasswordEncryDlg>(nullptr);
+                else
+                    dialog = std::make_unique<VxZelPasswordEncryDlg>(nullptr);
+            } else if (generation == 1) {
                 if (workbook)
                     dialog = std::make_unique<VxUxCorvaneDlg>(nullptr, 2, QString());
                 else
@@ -117,9 +130,9 @@ private slots:
                     dialog = std::make_unique<VxZelCorvaneDlgV2>(nullptr, TabPageIndex::Password, QString());
             }
             dialog->show();
-            applyOpenPassword(dialog.get());
+            applyOpenPassword(dialog.get(), generation == 0);
             messages = watch.seen();
-            // The first generation says so in a tip and stays; the second closes accepted.
+            // The first generation says so in a tip and stays; the others close accepted.
             return generation == 1 ? watch.saw(QStringLiteral("Setup finished"))
                                    : dialog->result() == int(QDialog::Accepted);
         };
