@@ -93,6 +93,7 @@ private:
         MessageWatch watch;
         VxZelAuthenticateDlg dialog(nullptr);
         dialog.show();
+        QTest::qWaitForWindowExposed(&dialog);
         QPushButton *start = nullptr;
         QTest::qWaitFor([&] {
             for (const char *name : {"pushButton_auth", "pushButton_reAuth"}) {
@@ -154,7 +155,12 @@ private slots:
     }
 
     // A run whose rights snapshot fails changes nothing, even when a later step fails too.
-    void failedSnapshotChangesNothing_data() { writableDocument_data(); }
+    void failedSnapshotChangesNothing_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("older dialog") << false;
+        QTest::newRow("newer dialog") << true;
+    }
 
     void failedSnapshotChangesNothing()
     {
