@@ -24,6 +24,16 @@ struct Controls
     QList<QJsonObject> saveLog;
     QList<QJsonObject> securityLog;
     QList<QJsonObject> operationLog;
+    // Calls of forcible operations since startCallRecord(), and the k-th call set to fail.
+    bool recording = false;
+    QStringList calls;
+    struct Failing
+    {
+        QString operation; // empty: any operation
+        int left = 0;      // calls still to pass
+        HRESULT hr = S_OK;
+    };
+    QList<Failing> failing;
 };
 
 Controls &controls()
@@ -119,9 +129,22 @@ bool tlv::takeForcedResult(const char *operation, HRESULT *hr)
 {
     Controls &c = controls();
     QMutexLocker lock(&c.mutex);
+    const QString name = QLatin1String(operation);
+    if (c.recording)
+        c.calls.append(name);
+    for (int i = 0; i < c.failing.size(); ++i) {
+        Controls::Failing &f = c.failing[i];
+        if (!f.operation.isEmpty() && f.operation != name)
+            continue;
+        if (--f.left > 0)
+            continue;
+        *hr = f.hr;
+        c.failing.removeAt(i);
+        return true;
+    }
     if (c.forced.isEmpty())
         return false;
-    auto it = c.forced.find(QLatin1String(operation));
+    auto it = c.forced.find(name);
     if (it == c.forced.end() || it->isEmpty())
         return false;
     *hr = it->takeFirst();
@@ -162,6 +185,31 @@ void forceNextResult(const QString &operation, HRESULT hr)
     Controls &c = controls();
     QMutexLocker lock(&c.mutex);
     c.forced[operation].append(hr);
+}
+
+void failCall(const QString &operation, int k, HRESULT hr)
+{
+    if (k < 1)
+        return;
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    c.failing.append({operation, k, hr});
+}
+
+void startCallRecord()
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    c.recording = true;
+    c.calls.clear();
+    c.failing.clear();
+}
+
+QStringList recordedCalls()
+{
+    Controls &c = controls();
+    QMutexLocker lock(&c.mutex);
+    return c.calls;
 }
 
 void disableInterface(REFIID riid)
@@ -243,6 +291,9 @@ void resetAll()
         Controls &c = controls();
         QMutexLocker lock(&c.mutex);
         c.forced.clear();
+        c.failing.clear();
+        c.recording = false;
+        c.calls.clear();
         c.disabled.clear();
         c.suppressed.clear();
         c.saveLog.clear();

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "vcom.h"
 
@@ -24,6 +25,16 @@ long overReleases();
 // written (the old file stays), "open" fails the next openDocument, "reachable" answers the
 // next rights-server reachability question (success: reachable).
 void forceNextResult(const QString &operation, HRESULT hr);
+
+// The k-th call from now (1: the next) of the named operation, or of any operation when the
+// name is empty, returns hr without doing anything. A forced success leaves out parameters
+// as the caller passed them.
+void failCall(const QString &operation, int k, HRESULT hr);
+// Starts a new record of the names of the calls that failCall and forceNextResult can reach,
+// in the order they are made, and drops the failCall failures not reached yet; resetAll()
+// stops the recording.
+void startCallRecord();
+QStringList recordedCalls();
 
 // Switches an interface off: QueryInterface and the getters that hand it out answer
 // E_NOINTERFACE or null.

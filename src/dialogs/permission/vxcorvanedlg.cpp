@@ -107,14 +107,17 @@ QVector<ListEntry> entriesOf(IVPermissionList *list)
     return out;
 }
 
-void addEntry(IVPermissionList *list, const ListEntry &entry)
+bool addEntry(IVPermissionList *list, const ListEntry &entry)
 {
     BSTR text = tlv::allocBstr(entry.id);
     ComRef<IVPermissionEntry> added;
-    list->add(text, entry.type, static_cast<int>(entry.rights), added.put());
+    const HRESULT hr = list->add(text, entry.type, static_cast<int>(entry.rights), added.put());
     SysFreeString(text);
+    if (FAILED(hr))
+        return false;
     if (added && !entry.title.isEmpty())
         added->setTitle(reinterpret_cast<const OLECHAR *>(entry.title.utf16()));
+    return true;
 }
 
 } // namespace corvanedlg

@@ -137,7 +137,8 @@ protected:
     virtual bool checkInput();
     virtual void initPage();
     virtual void onAdvance();
-    virtual void applyPasswords();
+    // False when the document did not take the passwords (the user was told).
+    virtual bool applyPasswords();
 
     // The document's password service, with the page's fields filled from it; null without one.
     ComRef<IVDocumentPasswords> loadPasswordFields();
@@ -207,7 +208,7 @@ private:
     void updateRightCheckBox(QCheckBox *box, int right);
     void onRightCheckBoxClicked(QCheckBox *box, int right);
     ComRef<IVPermissionEntry> permissionListOwner() const;
-    bool finishListRewrite(IVPermissionEntry *owner);
+    bool finishListRewrite(IVPermissionEntry *owner, bool entriesTaken);
     bool writeRightsToDocument();
     bool handListToDocument();
 

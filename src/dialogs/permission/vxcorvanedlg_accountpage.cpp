@@ -129,9 +129,11 @@ void VxCorvaneDlg::onRightsArrived(const QString &docGuid, const Json::Value &va
     QVector<PageRight> entries;
     if (readPageRights(array, &entries, OddEntry::Skip)) {
         // The server's entries replace those of the same principal; others stay.
+        bool taken = true;
         for (const PageRight &entry : entries)
-            addEntry(permissionList.get(), {entry.id, entry.type, entry.rights, entry.title});
-        permissionList->commit(1);
+            taken = taken && addEntry(permissionList.get(), {entry.id, entry.type, entry.rights, entry.title});
+        // A refused entry leaves the list as the document gave it.
+        permissionList->commit(taken ? 1 : 0);
     }
     requestPrincipalInfos();
 }

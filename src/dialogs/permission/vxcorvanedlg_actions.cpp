@@ -63,13 +63,16 @@ ComRef<IVPermissionEntry> VxCorvaneDlg::permissionListOwner() const
     return owner;
 }
 
-// The owner goes back last; the list takes its changes and goes to the document.
-bool VxCorvaneDlg::finishListRewrite(IVPermissionEntry *owner)
+// The owner goes back last; the list takes its changes and goes to the document. A list
+// that refused an entry goes back to what it held, and nothing reaches the document.
+bool VxCorvaneDlg::finishListRewrite(IVPermissionEntry *owner, bool entriesTaken)
 {
-    if (owner)
-        addEntry(permissionList.get(), entryValues(owner));
-    if (FAILED(permissionList->commit(1)))
+    if (owner && entriesTaken)
+        entriesTaken = addEntry(permissionList.get(), entryValues(owner));
+    if (!entriesTaken || FAILED(permissionList->commit(1))) {
+        permissionList->commit(0);
         return false;
+    }
     return handListToDocument();
 }
 
@@ -89,14 +92,16 @@ bool VxCorvaneDlg::writeRightsToDocument()
             accountTitles.insert(entry.id, entry.title);
     }
     permissionList->clear();
+    bool taken = true;
     for (const MemberItem &member : userList->members()) {
         const QString title = accountTitles.value(member.userid);
-        addEntry(permissionList.get(), {member.userid, principal::User, static_cast<unsigned int>(member.rights),
-                                        title.isEmpty() ? member.nickname : title});
+        taken = taken
+                && addEntry(permissionList.get(), {member.userid, principal::User, static_cast<unsigned int>(member.rights),
+                                                   title.isEmpty() ? member.nickname : title});
     }
     for (const ListEntry &entry : kept)
-        addEntry(permissionList.get(), entry);
-    return finishListRewrite(owner.get());
+        taken = taken && addEntry(permissionList.get(), entry);
+    return finishListRewrite(owner.get(), taken);
 }
 
 bool VxCorvaneDlg::handListToDocument()

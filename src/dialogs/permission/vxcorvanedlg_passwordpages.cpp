@@ -110,8 +110,12 @@ void VxCorvaneDlg::comparePasswordFields(IVDocumentPasswords *service, bool *cha
 {
     *changed = false;
     *notEmpty = false;
-    if (!service)
+    if (!service) {
+        // Without the document's passwords to compare with, a typed one is a change.
+        *notEmpty = !form->lineEditOpenFilePassword->text().isEmpty() || !form->lineEditEditFilePermission->text().isEmpty();
+        *changed = *notEmpty;
         return;
+    }
     auto text = [](const OLECHAR *t) { return t ? QString::fromUtf16(reinterpret_cast<const char16_t *>(t)) : QString(); };
     const QString open = form->lineEditOpenFilePassword->text();
     const QString modify = form->lineEditEditFilePermission->text();
@@ -123,7 +127,10 @@ void VxCorvaneDlg::initPage() {}
 
 void VxCorvaneDlg::onAdvance() {}
 
-void VxCorvaneDlg::applyPasswords() {}
+bool VxCorvaneDlg::applyPasswords()
+{
+    return true;
+}
 
 void VxCorvaneDlg::showPasswordPage()
 {

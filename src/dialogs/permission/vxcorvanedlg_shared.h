@@ -28,7 +28,7 @@ struct ListEntry
 QVector<ListEntry> entriesOf(IVPermissionList *list);
 ListEntry entryValues(IVPermissionEntry *entry);
 // Adds the principal, or sets the rights of the listed one; a title that is not empty
-// replaces the entry's.
-void addEntry(IVPermissionList *list, const ListEntry &entry);
+// replaces the entry's. False when the list refused the entry.
+bool addEntry(IVPermissionList *list, const ListEntry &entry);
 
 } // namespace corvanedlg

@@ -173,12 +173,10 @@ void VxCorvaneDlg::rejectFromView(QWidget *)
 
 QVariant VxCorvaneDlg::execCommand(const QVariant &command, const QVariant &args)
 {
-    if (command.toString() == QLatin1String("SaveRightsToDoc")) {
-        // Only an account that may manage the document's rights changes them.
-        if (!mayManageActiveDocumentRights())
-            return QVariant(false);
-        saveRightsFromPage(args.toString());
-    }
+    // The page learns whether its list reached the document; only an account that may manage
+    // the document's rights changes them.
+    if (command.toString() == QLatin1String("SaveRightsToDoc"))
+        return mayManageActiveDocumentRights() ? saveRightsFromPage(args.toString()) : QVariant(false);
     return QVariant();
 }
 
@@ -192,7 +190,8 @@ bool VxCorvaneDlg::saveRightsFromPage(const QString &json)
         return false;
     const ComRef<IVPermissionEntry> owner = permissionListOwner();
     permissionList->clear();
+    bool taken = true;
     for (const PageRight &entry : entries)
-        addEntry(permissionList.get(), {entry.id, entry.type, entry.rights, entry.title});
-    return finishListRewrite(owner.get());
+        taken = taken && addEntry(permissionList.get(), {entry.id, entry.type, entry.rights, entry.title});
+    return finishListRewrite(owner.get(), taken);
 }

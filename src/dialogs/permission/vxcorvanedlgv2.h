@@ -65,7 +65,8 @@ public:
     virtual bool checkInput();
     virtual void initPage() {}
     virtual void onAdvance() {}
-    virtual void applyPasswords() {}
+    // False when the document did not take the passwords (the user was told).
+    virtual bool applyPasswords() { return true; }
     virtual HRESULT prepareEncryptCopy();
     virtual HRESULT saveBeforeDecrypt();
     virtual QString documentFilePath(IVDocument *document) = 0;

@@ -159,7 +159,8 @@ void VxCorvaneDlgV2::onApplyPasswordEncryptionBtn()
     if (!checkInput())
         return;
     sendUsageEvent(6, 99);
-    applyPasswords();
+    if (!applyPasswords())
+        return;
     accept();
 }
 

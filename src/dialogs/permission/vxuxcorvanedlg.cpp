@@ -57,16 +57,18 @@ void VxUxCorvaneDlg::onAdvance()
     chooseEncryptionType(&m_options, false);
 }
 
-void VxUxCorvaneDlg::applyPasswords()
+bool VxUxCorvaneDlg::applyPasswords()
 {
     bool hasApplication = false;
     ComRef<IVUxApiWorkbook> workbook = activeUxWorkbook(&hasApplication);
-    if (!workbook)
-        return;
     bool changed = false;
     bool notEmpty = false;
     comparePasswordFields(m_options.passwordService.get(), &changed, &notEmpty);
-    writePasswordsTo(workbook.get(), m_options, passwordFields());
+    if (!workbook || !writePasswordsTo(workbook.get(), m_options, passwordFields())) {
+        showPasswordWriteFailed(this);
+        return false;
+    }
     if (changed || (m_options.optionsChosen && notEmpty))
         showPasswordSetupFinishedTip();
+    return true;
 }

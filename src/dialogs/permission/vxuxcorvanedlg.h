@@ -18,7 +18,7 @@ protected:
     bool checkInput() override;
     void initPage() override;
     void onAdvance() override;
-    void applyPasswords() override;
+    bool applyPasswords() override;
 
 private:
     VxPasswordEncryptOptions m_options;

@@ -35,13 +35,16 @@ void VxUxCorvaneDlgV2::onAdvance()
     chooseEncryptionType(&m_options, false);
 }
 
-void VxUxCorvaneDlgV2::applyPasswords()
+bool VxUxCorvaneDlgV2::applyPasswords()
 {
     const VxPasswordChanges changes = pagePasswordChanges(this, m_options.passwordService.get());
     ComRef<IVUxApiWorkbook> workbook;
     IVDocument *document = activeDocument();
-    if (document && SUCCEEDED(queryInterface(document, workbook.put())) && workbook)
-        writePasswordsTo(workbook.get(), m_options, changes);
+    if (document && SUCCEEDED(queryInterface(document, workbook.put())) && workbook
+        && writePasswordsTo(workbook.get(), m_options, changes))
+        return true;
+    showPasswordWriteFailed(this);
+    return false;
 }
 
 HRESULT VxUxCorvaneDlgV2::prepareEncryptCopy()

@@ -15,7 +15,7 @@ public:
     bool checkInput() override;
     void initPage() override;
     void onAdvance() override;
-    void applyPasswords() override;
+    bool applyPasswords() override;
     HRESULT prepareEncryptCopy() override;
     HRESULT saveBeforeDecrypt() override;
     QString documentFilePath(IVDocument *document) override;

@@ -21,10 +21,10 @@ void VxVokCorvaneDlg::onAdvance()
         m_optionsChosen = true;
 }
 
-void VxVokCorvaneDlg::applyPasswords()
+bool VxVokCorvaneDlg::applyPasswords()
 {
     if (!m_passwordService)
-        return;
+        return false;
     bool changed = false;
     bool notEmpty = false;
     comparePasswordFields(m_passwordService.get(), &changed, &notEmpty);
@@ -41,4 +41,5 @@ void VxVokCorvaneDlg::applyPasswords()
         markActivePresentationUnsaved();
     if (changed || (m_optionsChosen && notEmpty))
         showPasswordSetupFinishedTip();
+    return true;
 }

@@ -14,7 +14,7 @@ public:
 protected:
     void initPage() override;
     void onAdvance() override;
-    void applyPasswords() override;
+    bool applyPasswords() override;
 
 private:
     ComRef<IVDocumentPasswords> m_passwordService;

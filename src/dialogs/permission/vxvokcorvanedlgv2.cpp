@@ -26,16 +26,19 @@ void VxVokCorvaneDlgV2::onAdvance()
         m_optionsChosen = true;
 }
 
-void VxVokCorvaneDlgV2::applyPasswords()
+bool VxVokCorvaneDlgV2::applyPasswords()
 {
     // Without the document's password service there is nothing to write or compare with.
     if (!m_passwordService)
         return;
     const VxPasswordChanges changes = pagePasswordChanges(this, m_passwordService.get());
-    writePasswordsToService(m_passwordService.get(), changes);
+    const bool written = writePasswordsToService(m_passwordService.get(), changes);
     // The host leaves the modified state to the caller.
     if (changes.changesPasswords())
         markActivePresentationUnsaved();
+    if (!written)
+        showPasswordWriteFailed(this);
+    return written;
 }
 
 HRESULT VxVokCorvaneDlgV2::prepareEncryptCopy()

@@ -14,7 +14,7 @@ public:
 
     void initPage() override;
     void onAdvance() override;
-    void applyPasswords() override;
+    bool applyPasswords() override;
     HRESULT prepareEncryptCopy() override;
     HRESULT saveBeforeDecrypt() override;
     QString documentFilePath(IVDocument *document) override;

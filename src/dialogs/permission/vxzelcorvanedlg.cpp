@@ -45,15 +45,17 @@ void VxZelCorvaneDlg::onAdvance()
     chooseEncryptionType(&m_options, true);
 }
 
-void VxZelCorvaneDlg::applyPasswords()
+bool VxZelCorvaneDlg::applyPasswords()
 {
     ComRef<IVZelApiDocument> document = activeZelDocument();
-    if (!document)
-        return;
     bool changed = false;
     bool notEmpty = false;
     comparePasswordFields(m_options.passwordService.get(), &changed, &notEmpty);
-    writePasswordsTo(document.get(), m_options, passwordFields());
+    if (!document || !writePasswordsTo(document.get(), m_options, passwordFields())) {
+        showPasswordWriteFailed(this);
+        return false;
+    }
     if (changed || (m_options.optionsChosen && notEmpty))
         showPasswordSetupFinishedTip();
+    return true;
 }

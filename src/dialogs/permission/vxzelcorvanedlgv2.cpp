@@ -34,12 +34,14 @@ void VxZelCorvaneDlgV2::onAdvance()
     chooseEncryptionType(&m_options, true);
 }
 
-void VxZelCorvaneDlgV2::applyPasswords()
+bool VxZelCorvaneDlgV2::applyPasswords()
 {
     const VxPasswordChanges changes = pagePasswordChanges(this, m_options.passwordService.get());
     ComRef<IVZelApiDocument> document = queryRef<IVZelApiDocument>(activeDocument());
-    if (document)
-        writePasswordsTo(document.get(), m_options, changes);
+    if (document && writePasswordsTo(document.get(), m_options, changes))
+        return true;
+    showPasswordWriteFailed(this);
+    return false;
 }
 
 HRESULT VxZelCorvaneDlgV2::prepareEncryptCopy()

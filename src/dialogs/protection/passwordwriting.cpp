@@ -1,6 +1,9 @@
 #include "dialogs/protection/passwordwriting.h"
 
+#include <QCoreApplication>
+
 #include "core/comref.h"
+#include "dialogs/protection/vxauthenticattipdlg.h"
 #include "ivappdialoghost.h"
 #include "ivappdocuments.h"
 #include "ivapplication.h"
@@ -27,6 +30,18 @@ int compatibleLengthFailure(const VxPasswordEncryptOptions &options, const QStri
     if (modify.size() > kCompatiblePasswordLength)
         return 2;
     return 0;
+}
+
+VxPasswordChanges documentPasswords(IVDocumentPasswords *service)
+{
+    VxPasswordChanges c;
+    if (!service)
+        return c;
+    auto text = [](const OLECHAR *t) { return t ? QString::fromUtf16(reinterpret_cast<const char16_t *>(t)) : QString(); };
+    c.openPassword = text(service->openPassword());
+    c.modifyPassword = text(service->modifyPassword());
+    c.hint = text(service->passwordHint());
+    return c;
 }
 
 namespace {
@@ -56,6 +71,12 @@ bool passesCompatibleLength(VxPasswordEncryDlg *dialog, const VxPasswordEncryptO
     if (failure != 0)
         dialog->showPasswordLengthError(failure == 2);
     return failure == 0;
+}
+
+void showPasswordWriteFailed(QWidget *parent)
+{
+    simpleTipDialog(parent, QCoreApplication::translate("VxPasswordEncryDlg", "The passwords could not be set on the "
+                                                                              "document. Check whether it can be edited and try again."));
 }
 
 bool runEncryptionTypeDialog(IVDocumentPasswords *service)

@@ -23,17 +23,25 @@ bool passesCompatibleLength(VxPasswordEncryDlg *dialog, const VxPasswordEncryptO
 // with 0), after its passwords changed; nothing without one.
 void markActivePresentationUnsaved();
 
+// Tells the user the document did not take the passwords.
+void showPasswordWriteFailed(QWidget *parent);
+
 // Host dialog 20519 on the document's password service; true when the user confirmed it.
 bool runEncryptionTypeDialog(IVDocumentPasswords *service);
 // The host dialog on options->passwordService; a confirmed type replaces the kept one (its
 // yes/no option too when withProperties) and sets optionsChosen.
 void chooseEncryptionType(VxPasswordEncryptOptions *options, bool withProperties);
 
+// The passwords and hint the document's password service holds now.
+VxPasswordChanges documentPasswords(IVDocumentPasswords *service);
+
 // The encryption type, then every changed field; false when the host refused the type (no
-// password is written then) or one of the field writes failed. An exception counts as a refusal.
+// password is written then) or one of the field writes failed, and then the fields already
+// written get back what the password service held. An exception counts as a refusal.
 template<class Document>
 bool writePasswordsTo(Document *document, const VxPasswordEncryptOptions &options, const VxPasswordChanges &changes)
 {
+    const VxPasswordChanges before = documentPasswords(options.passwordService.get());
     VARIANT properties;
     VariantInit(&properties);
     properties.vt = VT_BOOL;
@@ -45,13 +53,21 @@ bool writePasswordsTo(Document *document, const VxPasswordEncryptOptions &option
     // Passwords under a type the host did not take could be ones it cannot keep.
     if (FAILED(typeResult))
         return false;
+    auto text = [](const std::optional<QString> &value) { return reinterpret_cast<const OLECHAR *>(value->utf16()); };
     bool ok = true;
-    auto write = [&ok](HRESULT hr) { ok = ok && SUCCEEDED(hr); };
+    bool openWritten = false;
+    bool modifyWritten = false;
     if (changes.openPassword)
-        write(document->setPassword(reinterpret_cast<const OLECHAR *>(changes.openPassword->utf16())));
-    if (changes.modifyPassword)
-        write(document->setWritePassword(reinterpret_cast<const OLECHAR *>(changes.modifyPassword->utf16())));
-    if (changes.hint)
-        write(document->setPasswordHint(reinterpret_cast<const OLECHAR *>(changes.hint->utf16())));
+        ok = openWritten = SUCCEEDED(document->setPassword(text(changes.openPassword)));
+    if (ok && changes.modifyPassword)
+        ok = modifyWritten = SUCCEEDED(document->setWritePassword(text(changes.modifyPassword)));
+    if (ok && changes.hint)
+        ok = SUCCEEDED(document->setPasswordHint(text(changes.hint)));
+    if (!ok && before.openPassword) {
+        if (openWritten)
+            document->setPassword(text(before.openPassword));
+        if (modifyWritten)
+            document->setWritePassword(text(before.modifyPassword));
+    }
     return ok;
 }

@@ -185,8 +185,15 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
     }
     client->setEvidenceState(m_authNo, EvidenceAuthenticating);
 
+    // Without a snapshot a failed run could not put the rights back: nothing is changed.
     ComRef<IUnknown> snapshot;
-    rights->snapshot(snapshot.put());
+    if (FAILED(rights->snapshot(snapshot.put())) || !snapshot) {
+        client->removeEvidence(m_authNo);
+        m_authNo.clear();
+        showFailure();
+        endRun();
+        return;
+    }
     // The record of an earlier authentication, put back when this run fails.
     ComRef<IUnknown> earlierRecord;
     if (hadEvidence)
@@ -212,7 +219,9 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
 
     // The saved copy must carry the record of this run's number.
     if (FAILED(prepared) || !sec->hasEvidence() || evidenceIdOfDocument(doc) != m_authNo) {
-        rollBack();
+        // A save to the document's own file ran: the document stays as that file now is.
+        if (FAILED(prepared) || readOnly)
+            rollBack();
         client->removeEvidence(m_authNo);
         m_authNo.clear();
         done(1);

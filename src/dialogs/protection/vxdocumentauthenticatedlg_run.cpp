@@ -153,8 +153,14 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
         ui->stackedWidget->setCurrentIndex(PageInfo);
         return;
     }
+    // Without a snapshot a failed run could not put the rights back: nothing is changed.
     ComRef<IUnknown> snapshot;
-    rights->snapshot(snapshot.put());
+    if (FAILED(rights->snapshot(snapshot.put())) || !snapshot) {
+        client->removeEvidence(m_authNo);
+        postAuthenticationFailEvent(kFailRun);
+        ui->stackedWidget->setCurrentIndex(PageFailed);
+        return;
+    }
     // The record an earlier authentication left; put back when this run fails.
     ComRef<IUnknown> earlierRecord;
     if (sec->hasEvidence())
@@ -181,7 +187,13 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
     };
 
     if (!sec->hasEvidence() || evidenceIdOfDocument(doc) != m_authNo) {
-        rollBack();
+        // A save to the document's own file ran: the document stays as that file now is.
+        if (hr != 0 || readOnly) {
+            rollBack();
+        } else {
+            postAuthenticationFailEvent(kFailRun);
+            client->removeEvidence(m_authNo);
+        }
         if (hr != 0)
             refreshEvidenceState();
         else

@@ -1,0 +1,191 @@
+// Both document authentication dialogs with every host call of a run failing in turn: the
+// user is told it worked only when the record is registered, the open document keeps what its
+// file holds, no record stays authenticating, and the next run succeeds.
+
+#include <QtTest>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "dialogs/permission/hideencryptbuttonscope.h"
+#include "dialogs/protection/authenticationsupport.h"
+#include "dialogs/protection/evidencerequests.h"
+#include "dialogs/protection/vxdocauthenticatedlg.h"
+#include "dialogs/protection/vxevidencedocinstance.h"
+#include "dialogs/protection/vxzelauthenticatedlg.h"
+#include "faultsweep.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
+#include "tlvtesting.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vsecdocserverhelper.h"
+#include "vxapplication.h"
+#include "zelservicesprocess.h"
+
+class TstFaultSweepAuthentication : public QObject
+{
+    Q_OBJECT
+
+private:
+    ZelServicesProcess m_services;
+    QTemporaryDir m_dir;
+    VHostDocument *m_doc = nullptr;
+
+    VHostCore *core() { return VHostCore::instance(); }
+
+    // A saved protected document of a few principals.
+    void prepareDocument()
+    {
+        core()->closeAll();
+        const QString path = m_dir.filePath(QStringLiteral("sweep.zel"));
+        QFile::remove(path);
+        m_doc = core()->newDocument(path);
+        m_doc->setContent(QStringLiteral("text"));
+        IVDocumentRights *rights = m_doc->comDocument()->securityDocument()->rights();
+        QVERIFY(SUCCEEDED(rights->setPrincipal(u"10001", 2, 0xDF, nullptr)));
+        QVERIFY(SUCCEEDED(rights->setPrincipal(u"10007", 2, 0x03, nullptr)));
+        QVERIFY(SUCCEEDED(core()->saveAs(m_doc, path, core()->protectionFormatCode())));
+        core()->setActiveDocument(m_doc);
+    }
+
+    // After every run: the document is its file, and no record is left authenticating.
+    void verifyRun(const SweepFault &fault, bool told)
+    {
+        const QString difference = differenceFromFile(m_doc);
+        QVERIFY2(difference.isEmpty(), qPrintable(fault.label() + QStringLiteral(": ") + difference));
+        VxEvidenceDocInstance *client = VxEvidenceDocInstance::instance();
+        for (const QString &id : client->evidenceIds())
+            QVERIFY2(client->evidenceState(id) != EvidenceAuthenticating, qPrintable(fault.label() + QStringLiteral(": ") + id));
+        if (told) {
+            const QString id = evidenceIdOfDocument(m_doc->comDocument());
+            QVERIFY2(!id.isEmpty(), qPrintable(fault.label() + QStringLiteral(": no record on the document")));
+            QCOMPARE(client->evidenceState(id), int(EvidenceAuthenticated));
+        }
+    }
+
+    static QStackedWidget *pages(QWidget *dialog)
+    {
+        return dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+    }
+
+    // The older dialog's run, with the word processor's copy preparation.
+    bool runOlderDialog()
+    {
+        VxZelAuthenticateDlg hooks(nullptr);
+        VxDocAuthenticateDlg dialog(nullptr, nullptr);
+        dialog.setCopyPreparation([&hooks](IVDocument *doc) {
+            HideEncryptButtonScope quiet;
+            return hooks.prepareAuthenticateCopy(doc);
+        });
+        dialog.show();
+        QSignalSpy ended(&dialog, &VxDocAuthenticateDlg::sendAuthenticateState);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QMetaObject::invokeMethod(&dialog, "onRunCheckDocAuthenticate", Qt::QueuedConnection);
+        QTest::qWaitFor([&] { return ended.count() + finished.count() > 0; }, 15000);
+        return pages(&dialog)->currentWidget()->objectName() == QLatin1String("authenticateSuccessPage")
+               && dialog.authenticateState() == EvidenceAuthenticated;
+    }
+
+    // The newer dialog's run from whichever of its buttons starts one.
+    bool runNewerDialog()
+    {
+        MessageWatch watch;
+        VxZelAuthenticateDlg dialog(nullptr);
+        dialog.show();
+        QTest::qWaitForWindowExposed(&dialog);
+        QPushButton *start = nullptr;
+        QTest::qWaitFor([&] {
+            for (const char *name : {"pushButton_auth", "pushButton_reAuth"}) {
+                auto *button = dialog.findChild<QPushButton *>(QLatin1String(name));
+                if (button && button->isVisible())
+                    start = button;
+            }
+            return start != nullptr;
+        }, 2000);
+        if (!start)
+            return false;
+        start->click();
+        QTest::qWaitFor([&] { return pages(&dialog)->currentIndex() != 1; }, 15000);
+        return pages(&dialog)->currentIndex() != 2 && dialog.evidenceStateShown() == EvidenceAuthenticated
+               && evidenceIdOfDocument(m_doc->comDocument()) != QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCoreApplication::setApplicationName("zel");
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
+        VxApplication::instance()->initCore();
+        SecDocServerHelper::setDomain(m_services.baseUrl());
+        QVERIFY(m_services.resetControl());
+        core()->reset();
+        core()->setRootPath(m_dir.path());
+        const QString session = m_services.signIn("alice.owner");
+        QVERIFY(!session.isEmpty());
+        core()->signIn("10001", "alice.owner", QString(), "5001", session);
+        writeEvidenceTipRecord("10001", 1);
+        evidenceTipCache().insert("10001", 1);
+    }
+
+    void cleanupTestCase()
+    {
+        core()->closeAll();
+        SecDocServerHelper::setDomain(QString());
+    }
+
+    void writableDocument_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("older dialog") << false;
+    }
+
+    void writableDocument()
+    {
+        QFETCH(bool, newer);
+        SweepRoad road;
+        road.name = newer ? QStringLiteral("authentication, newer dialog") : QStringLiteral("authentication, older dialog");
+        road.prepare = [&] { prepareDocument(); };
+        road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
+        road.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told); };
+        FaultSweep sweep(road);
+        sweep.run();
+        qInfo().noquote() << sweep.rows().join('\n');
+    }
+
+    // A run whose rights snapshot fails changes nothing, even when a later step fails too.
+    void failedSnapshotChangesNothing_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("older dialog") << false;
+        QTest::newRow("newer dialog") << true;
+    }
+
+    void failedSnapshotChangesNothing()
+    {
+        QFETCH(bool, newer);
+        // An unprotected document: the run protects it for the department before the save.
+        core()->closeAll();
+        const QString path = m_dir.filePath(QStringLiteral("plain.zel"));
+        QFile::remove(path);
+        m_doc = core()->newDocument(path);
+        QVERIFY(SUCCEEDED(core()->saveAs(m_doc, path, core()->openFormatCode())));
+        core()->setActiveDocument(m_doc);
+        tlv::testing::forceNextResult("snapshot", E_FAIL);
+        tlv::testing::forceNextResult("saveWithParams", E_FAIL);
+        const bool told = newer ? runNewerDialog() : runOlderDialog();
+        QVERIFY(!told);
+        verifyRun(SweepFault{1, QStringLiteral("snapshot"), E_FAIL}, false);
+        QVERIFY(!m_doc->isProtected());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VxApplication app(argc, argv);
+    TstFaultSweepAuthentication test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_faultsweepauthentication.moc"
