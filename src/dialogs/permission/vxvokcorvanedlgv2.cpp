@@ -30,7 +30,7 @@ bool VxVokCorvaneDlgV2::applyPasswords()
 {
     // Without the document's password service there is nothing to write or compare with.
     if (!m_passwordService)
-        return;
+        return false;
     const VxPasswordChanges changes = pagePasswordChanges(this, m_passwordService.get());
     const bool written = writePasswordsToService(m_passwordService.get(), changes);
     // The host leaves the modified state to the caller.
