@@ -1132,7 +1132,7 @@ private slots:
         const QVariant answer = dialog.execCommand(
             QStringLiteral("SaveRightsToDoc"),
             QStringLiteral(R"({"docrights":[{"principalid":"10003","principaltype":2,"operationids":[3]}]})"));
-        QCOMPARE(answer, written ? QVariant() : QVariant(false));
+        QCOMPARE(answer, QVariant(written));
         if (written)
             QVERIFY(documentRights(doc).contains(QStringLiteral("10003/2/1")));
         else

@@ -67,6 +67,8 @@ private:
         IVPrincipalList *list = nullptr;
         QVERIFY(SUCCEEDED(rights->principalList(&list)) && list);
         QVERIFY(SUCCEEDED(list->setOwner(u"10001", 2, 0xDF, 0)));
+        list->setModified(1);
+        list->setState(1);
         QVERIFY(SUCCEEDED(rights->setPrincipalList(list)));
         list->Release();
         QVERIFY(SUCCEEDED(core()->saveAs(m_doc, path, core()->protectionFormatCode())));

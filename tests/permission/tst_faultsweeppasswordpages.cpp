@@ -130,6 +130,10 @@ private slots:
                     dialog = std::make_unique<VxZelCorvaneDlgV2>(nullptr, TabPageIndex::Password, QString());
             }
             dialog->show();
+            // Without the rights server the first generation opens on its account page: the user
+            // goes to the password page.
+            if (generation == 1)
+                static_cast<VxCorvaneDlg *>(dialog.get())->setListWidgetCurrentRow(2);
             applyOpenPassword(dialog.get(), generation == 0);
             messages = watch.seen();
             // The first generation says so in a tip and stays; the others close accepted.

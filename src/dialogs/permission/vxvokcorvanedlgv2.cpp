@@ -28,9 +28,10 @@ void VxVokCorvaneDlgV2::onAdvance()
 
 bool VxVokCorvaneDlgV2::applyPasswords()
 {
-    // Without the document's password service there is nothing to write or compare with.
+    // Without the document's password service there is nothing to write or compare with, and
+    // nothing that failed: the page closes as it does after an unchanged input.
     if (!m_passwordService)
-        return false;
+        return true;
     const VxPasswordChanges changes = pagePasswordChanges(this, m_passwordService.get());
     const bool written = writePasswordsToService(m_passwordService.get(), changes);
     // The host leaves the modified state to the caller.
