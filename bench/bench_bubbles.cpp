@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kRounds = 25;
+const int kRounds = bench::rounds(25);
 
 // 12 labels and 2 buttons, about what either bubble holds.
 void plainDialog(QWidget *parent)

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kRounds = 15;
+const int kRounds = bench::rounds(15);
 constexpr int kPrincipals = 50;
 
 void plainDialog()

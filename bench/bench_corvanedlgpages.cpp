@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kRounds = 15;
+const int kRounds = bench::rounds(15);
 
 void plainDialog()
 {

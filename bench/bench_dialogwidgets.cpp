@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kRounds = 25;
+const int kRounds = bench::rounds(25);
 
 // A plain widget with `labels` labels and `buttons` buttons in a column.
 void plainPage(int labels, int buttons, const QSize &size)

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kRounds = 25;
+const int kRounds = bench::rounds(25);
 
 // 20 labels and 3 buttons, the size of the authentication dialog.
 void plainDialog()

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kMembers = 10000;
-constexpr int kRounds = 15;
+const int kRounds = bench::rounds(15);
 
 struct Answer
 {

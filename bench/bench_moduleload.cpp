@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kRounds = 9;
+const int kRounds = bench::rounds(9);
 using Clock = std::chrono::steady_clock;
 
 // One start; prints the milliseconds from entry to the first painted main window.

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kRounds = 25;
+const int kRounds = bench::rounds(25);
 
 // 16 labels, 5 line edits and 2 buttons, the size of the password dialog.
 void plainDialog()

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kRounds = 25;
+const int kRounds = bench::rounds(25);
 
 // 30 labels in a dialog of the center's size.
 void plainDialog()

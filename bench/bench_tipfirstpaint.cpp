@@ -6,13 +6,16 @@
 #include <cstdio>
 #include <vector>
 
-#include <QDialog>
+#include <QApplication>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <json/reader.h>
 #include <json/value.h>
 
 #include "ivdocument.h"
+#include "tips/vxnopermissiontipdlg.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vxapplication.h"
@@ -27,7 +30,9 @@ extern "C" HRESULT CorvaneDealDocumentSave(IVDocument *document, const char16_t 
 
 namespace {
 
-constexpr int kRounds = 25;
+const int kRounds = bench::rounds(25);
+// How long one call may take to show its tip and have it closed.
+constexpr int kTipWaitMs = 10000;
 
 const QString kSaveJson = QStringLiteral("{\"srcFilePath\": \"/elsewhere/bench.docx\", \"ignoreRetry\": true}");
 
@@ -36,6 +41,18 @@ struct Figures
     std::vector<double> paintMs;
     std::vector<double> stallMs;
 };
+
+// The windows on screen, for a message.
+QString shownWindows()
+{
+    QStringList names;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            names.append(QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()),
+                                                         widget->objectName()));
+    }
+    return names.isEmpty() ? QStringLiteral("none") : names.join(QStringLiteral(", "));
+}
 
 } // namespace
 
@@ -59,24 +76,37 @@ int main(int argc, char **argv)
     Figures plain;
     QSize tipSize;
     double stall = 0;
-    QString tipName;
-    // The dialog the call shows, closed as soon as it has painted once (the wrong one too).
-    bench::FirstPaintWatch tipWatch(
-        [](QWidget *widget) { return widget->isWindow() && qobject_cast<QDialog *>(widget); },
-        [&](QWidget *widget) {
-            stall = probe.stop();
-            tipSize = widget->size();
-            tipName = widget->objectName();
-            QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
-        });
+    // The save-refused tip the call shows, closed as soon as it has painted once.
+    bench::FirstPaintWatch tipWatch([](QWidget *widget) { return qobject_cast<VxNoPermissionTipDlg *>(widget) != nullptr; },
+                                    [&](QWidget *widget) {
+                                        stall = probe.stop();
+                                        tipSize = widget->size();
+                                        QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
+                                    });
+    // A call still running after the wait is ended with every event loop, its tip's included,
+    // and the benchmark fails.
+    bool stuck = false;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        stuck = true;
+        std::fprintf(stderr, "bench_tipfirstpaint: %s within %d s; on screen: %s\n",
+                     tipWatch.painted() ? "the save-refused tip painted but did not close" : "no save-refused tip painted",
+                     kTipWaitMs / 1000, qPrintable(shownWindows()));
+        QCoreApplication::exit(1);
+    });
     for (int i = 0; i < kRounds; ++i) {
         probe.start();
         tipWatch.start();
+        guard.start(kTipWaitMs);
         const HRESULT hr = CorvaneDealDocumentSave(doc->comDocument(), reinterpret_cast<const char16_t *>(kSaveJson.utf16()),
                                                    &refused, nullptr);
-        if (!tipWatch.painted() || tipName != QLatin1String("VxNoPermissionTipDlg")) {
-            std::fprintf(stderr, "bench_tipfirstpaint: no save-refused tip painted (0x%08x, %s)\n",
-                         static_cast<unsigned>(hr), qPrintable(tipName));
+        guard.stop();
+        if (stuck)
+            return 1;
+        if (!tipWatch.painted()) {
+            std::fprintf(stderr, "bench_tipfirstpaint: the call returned without a save-refused tip (0x%08x); on screen: %s\n",
+                         static_cast<unsigned>(hr), qPrintable(shownWindows()));
             return 1;
         }
         tip.paintMs.push_back(tipWatch.ms());

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kRounds = 15;
+const int kRounds = bench::rounds(15);
 
 struct Times
 {

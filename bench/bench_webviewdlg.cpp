@@ -21,9 +21,11 @@
 #include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "vzelstyle.h"
 
+#include "benchtiming.h"
+
 namespace {
 
-constexpr int kRounds = 15;
+const int kRounds = bench::rounds(15);
 
 const QString kPage = QStringLiteral(
     "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Rights</title></head>"

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QtGlobal>
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -18,6 +19,15 @@
 #include "stallprobe.h"
 
 namespace bench {
+
+// Rounds to run: full, or fewer when CORVANE_BENCH_ROUNDS asks for fewer (the quick runs of
+// the test suite, which only check that a benchmark finishes).
+inline int rounds(int full)
+{
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("CORVANE_BENCH_ROUNDS", &ok);
+    return ok && asked > 0 && asked < full ? asked : full;
+}
 
 // Median of values (not empty).
 inline double median(std::vector<double> values)

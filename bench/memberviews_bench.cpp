@@ -29,6 +29,9 @@
 
 namespace {
 
+// How long a fill in the background may take.
+constexpr int kFillWaitMs = 60000;
+
 enum BaselineRole { EmailRole = Qt::UserRole + 1, UserIdRole, RightsRole, SortRole };
 
 struct Directory
@@ -149,9 +152,10 @@ int rowsOf(const MemberTreeModel *model)
 
 // A fill in the background into a shown view, against the stock fill: the GUI thread's own
 // share (its CPU time), the wait for the last row and the longest GUI-thread stretch.
-// prepare runs first and counts as GUI-thread work only; start starts the fill.
+// prepare runs first and counts as GUI-thread work only; start starts the fill. False, with a
+// message, when the fill does not end in time.
 template<typename Model>
-void reportBackgroundFill(const char *what, QWidget *view, Model *model, const std::function<void()> &prepare,
+bool reportBackgroundFill(const char *what, QWidget *view, Model *model, const std::function<void()> &prepare,
                           const std::function<void()> &start, double fillAtOnce, double stockFill, double stockCpu)
 {
     view->resize(400, 600);
@@ -164,7 +168,11 @@ void reportBackgroundFill(const char *what, QWidget *view, Model *model, const s
     prepare();
     probe.start();
     start();
-    bench::spinUntil([&] { return !model->isFilling(); });
+    if (!bench::spinUntil([&] { return !model->isFilling(); }, kFillWaitMs)) {
+        std::fprintf(stderr, "memberviews_bench: the %s fill in the background did not end within %d s\n", what,
+                     kFillWaitMs / 1000);
+        return false;
+    }
     const double stall = probe.stop();
     settle(view);
     const double total = wall.nsecsElapsed() / 1e6;
@@ -175,6 +183,7 @@ void reportBackgroundFill(const char *what, QWidget *view, Model *model, const s
     report(qPrintable(QStringLiteral("%1 fill, until the last row in the background").arg(what)), total, stockFill);
     report(qPrintable(QStringLiteral("%1 fill, longest GUI-thread stretch against the fill at once").arg(what)), stall,
            fillAtOnce, "under 50 ms");
+    return true;
 }
 
 } // namespace
@@ -248,9 +257,10 @@ int main(int argc, char **argv)
         {
             MemberListView background;
             background.setListMode(MemberListModel::PickMode);
-            reportBackgroundFill(
-                "list", &background, background.memberModel(), [] {},
-                [&] { background.mergeMembersAsync(d.members); }, fill, stockFill, stockCpu);
+            if (!reportBackgroundFill(
+                    "list", &background, background.memberModel(), [] {},
+                    [&] { background.mergeMembersAsync(d.members); }, fill, stockFill, stockCpu))
+                return 1;
         }
         std::printf("list memory per member: ours %.0f bytes, baseline %.0f bytes\n",
                     double(ourBytes) / d.members.size(), double(stockBytes) / d.members.size());
@@ -348,13 +358,14 @@ int main(int argc, char **argv)
         {
             MemberTreeView background;
             background.setListMode(1);
-            reportBackgroundFill(
-                "tree", &background, background.treeModel(), [&] { background.addGroups(names); },
-                [&] {
-                    for (int i = 0; i < names.size(); ++i)
-                        background.addGroupMembersAsync(names.at(i), perGroup.at(i));
-                },
-                fill, stockFill, stockCpu);
+            if (!reportBackgroundFill(
+                    "tree", &background, background.treeModel(), [&] { background.addGroups(names); },
+                    [&] {
+                        for (int i = 0; i < names.size(); ++i)
+                            background.addGroupMembersAsync(names.at(i), perGroup.at(i));
+                    },
+                    fill, stockFill, stockCpu))
+                return 1;
         }
         std::printf("tree memory per row: ours %.0f bytes, baseline %.0f bytes\n", double(ourBytes) / nodes,
                     double(stockBytes) / nodes);

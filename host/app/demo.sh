@@ -10,10 +10,12 @@
 # exits non-zero when a road failed: a line of its script failed or a text is cut in its pictures.
 #
 # Usage: host/app/demo.sh BUILD_DIR [--tour] [--lang en_US|zh_CN] [--road NAME]... [--jobs N]
-#                         [--skip NAME]... [zelhost options]
+#                         [--skip NAME]... [--user ACCOUNT] [zelhost options]
 # A road's NAME is its script's file name without .zs, with or without the number in front
 # that orders the tour (01-protect.zs: 01-protect or protect).
-# DEMO_ROOT names the folder it works in (default BUILD_DIR/demo-root; emptied first).
+# DEMO_ROOT names the folder it works in (default BUILD_DIR/demo-root). A run empties only the
+# folders of its own roads and languages (DEMO_ROOT/LANG/ROAD); each language's book shows
+# every road whose pictures are there, those of earlier runs included.
 #
 # A road script starts with lines the tour reads (the host ignores comments):
 #   # road: TITLE                  what the road shows
@@ -48,6 +50,8 @@ skips=()
 jobs=$(nproc)
 ((jobs > 8)) && jobs=8
 host_options=()
+# The account the display mode signs in.
+user=alice.owner
 while (($#)); do
     case $1 in
         --tour) tour=1 ;;
@@ -55,6 +59,7 @@ while (($#)); do
         --road) roads+=("$2"); shift ;;
         --skip) skips+=("$2"); shift ;;
         --jobs) jobs=$2; shift ;;
+        --user) user=$2; shift ;;
         *) host_options+=("$1") ;;
     esac
     shift
@@ -93,9 +98,16 @@ if ((${#skips[@]})); then
 fi
 
 ROOT=${DEMO_ROOT:-$BUILD/demo-root}
-rm -rf -- "$ROOT"
 mkdir -p "$ROOT"
 ROOT=$(cd "$ROOT" && pwd)
+# Only the roads and languages of this run start afresh; the other pictures stay in the book.
+for lang in "${langs[@]}"; do
+    for road in "${roads[@]}"; do
+        rm -rf -- "${ROOT:?}/$lang/$road"
+    done
+done
+# What the display mode keeps beside the books (its services' state, samples) starts afresh.
+find "$ROOT" -mindepth 1 -maxdepth 1 ! -name en_US ! -name zh_CN -exec rm -rf -- {} +
 if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
     export XDG_RUNTIME_DIR=$ROOT/runtime
     mkdir -p -m 700 "$XDG_RUNTIME_DIR"
@@ -193,13 +205,17 @@ fit_result() {
     fi
 }
 
-# Tells about every road of a language, writes its picture book; returns 1 when a road failed.
+# Tells about every road of this run in a language and writes its picture book, which also
+# keeps the pictures of roads run earlier; returns 1 when a road of this run failed.
 report_language() {
-    local lang=$1 failed=0 road app dir title apps status shots cuts caption file picture
+    local lang=$1 failed=0 road app dir title apps status shots cuts caption file picture script
     local list=$ROOT/$lang/pictures.tsv
     : > "$list"
-    for road in "${roads[@]}"; do
-        local script=$ROADS_DIR/$road.zs
+    for script in "$ROADS_DIR"/*.zs; do
+        road=$(basename "$script" .zs)
+        [[ -d $ROOT/$lang/$road ]] || continue
+        local ran=0
+        [[ " ${roads[*]} " == *" $road "* ]] && ran=1
         title=$(header "$script" road | head -n 1)
         read -r -a apps <<< "$(header "$script" apps | head -n 1)"
         ((${#apps[@]})) || apps=(zel)
@@ -226,6 +242,7 @@ report_language() {
                 reasons+=("$app: $cuts texts cut: $(grep -m 1 '^cut ' "$dir/text-fit.txt")")
             fi
         done
+        ((ran)) || continue
         printf '%-6s %-6s %-24s %-15s %3d screenshots  %s\n' "$lang" "$status" "$road" "$(IFS=,; echo "${apps[*]}")" \
             "$shots" "${title:-}"
         if [[ $status != ok ]]; then
@@ -292,8 +309,8 @@ show_host() {
     trap 'stop_services $SERVICES_PID' EXIT
     echo "Stand-in web services at $SERVICES_URL"
     (cd "$ROOT" && make_samples)
-    echo "Opening the word processor as alice.owner with $ROOT/sample.zdoc and $ROOT/sample-protected.zdoc"
-    (cd "$ROOT" && "$ZELHOST" --app zel --root "$ROOT" --services "$SERVICES_URL" --user alice.owner \
+    echo "Opening the word processor as $user with $ROOT/sample.zdoc and $ROOT/sample-protected.zdoc"
+    (cd "$ROOT" && "$ZELHOST" --app zel --root "$ROOT" --services "$SERVICES_URL" --user "$user" \
         "${host_options[@]}" sample.zdoc sample-protected.zdoc)
 }
 

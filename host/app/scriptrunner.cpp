@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
 
@@ -661,7 +662,16 @@ void ScriptRunner::screenshot(const ScriptLine &line)
     }
     const QString path = absolutePath(line.args.at(0));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QPixmap shot = target->grab();
+    QPixmap shot = target->grab();
+    // Windows the target put over itself (a toast, a balloon) are part of what it shows.
+    if (!shot.isNull()) {
+        QPainter painter(&shot);
+        const QPoint origin = target->mapToGlobal(QPoint());
+        for (QWidget *owned : target->findChildren<QWidget *>()) {
+            if (owned->isWindow() && owned->isVisible() && !owned->isMinimized())
+                painter.drawPixmap(owned->mapToGlobal(QPoint()) - origin, owned->grab());
+        }
+    }
     if (shot.isNull() || !shot.save(path, "PNG")) {
         fail(line.number, QStringLiteral("cannot write the screenshot %1").arg(path));
         return;

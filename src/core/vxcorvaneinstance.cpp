@@ -25,7 +25,9 @@
 namespace {
 
 const char kInstanceProperty[] = "__VxCorvane_Instance__";
-const QString kTranslationFile = QStringLiteral("corvane.qm");
+// The Chinese texts, and the English ones that differ from the source texts; each file is
+// installed only in its own language.
+const QStringList kTranslationFiles = {QStringLiteral("corvane.qm"), QStringLiteral("corvane_en.qm")};
 
 VxApplication *hostApplication()
 {
@@ -244,7 +246,7 @@ void VxCorvaneInstance::drainDetectionPools()
 void VxCorvaneInstance::installTranslation()
 {
     if (QCoreApplication::instance())
-        vrt::VAppTranslators::instance()->installTranslation(m_translationDir, {kTranslationFile});
+        vrt::VAppTranslators::instance()->installTranslation(m_translationDir, kTranslationFiles);
 }
 
 void VxCorvaneInstance::uninstallTranslation()

@@ -111,10 +111,18 @@ void VxCorvaneInstance::showDocProtectionBubble()
     if (!document)
         return;
     const QString path = documentFullPath(document);
-    if (auto *visible = qobject_cast<DocProtectionBubble *>(m_docProtectionBubble.data());
-        visible && visible->isVisible()) {
-        visible->setFilePath(path);
-        return;
+    if (auto *current = qobject_cast<DocProtectionBubble *>(m_docProtectionBubble.data())) {
+        if (current->isVisible()) {
+            current->setFilePath(path);
+            return;
+        }
+        // Hidden by a refresh, the showing is still under way: for the same document it goes
+        // on; for another it ends, counted, so that the new one starts with its own content.
+        if (current->isRefreshTimerActive()) {
+            if (current->filePath() == path)
+                return;
+            current->closeBubble(true);
+        }
     }
     if (!VxApplication::currentMainWindow())
         return;

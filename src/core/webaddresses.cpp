@@ -86,9 +86,4 @@ QString usageStatisticsUrl()
     return addressOf(kServiceUsageStats, QStringLiteral("/zelv6internet/infos.ads"));
 }
 
-QString evidenceFileBaseUrl()
-{
-    return addressOf(kServiceEvidence, QStringLiteral("/bc/zel/file"));
-}
-
 } // namespace corvane

@@ -9,7 +9,7 @@
 //     product=https://www.example          product page of the suite
 //     usbkey=https://www.example           USB-key application page
 //     usagestats=https://stats.example     usage-statistics collection
-//     evidence=https://evidence.example    evidence service
+//     evidence=https://evidence.example    the evidence service's web site (agreement, guide)
 //     drive=https://drive.example          the cloud drive's site (the sign-in page's return)
 //
 // Paths and query keys are fixed here. The file is read once per process. A service
@@ -45,7 +45,5 @@ QString productPageUrl();
 QString usbKeyApplyUrl();
 // Usage-statistics collection service.
 QString usageStatisticsUrl();
-// Base of the evidence service's file operations ("%1/auth/", "%1/search/%2", ...).
-QString evidenceFileBaseUrl();
 
 } // namespace corvane

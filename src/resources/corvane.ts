@@ -1653,6 +1653,11 @@ Please disable share and try again.</source>
         <source>have %1 permission</source>
         <translation>拥有%1权限</translation>
     </message>
+    <message>
+        <source>(%1)</source>
+        <extracomment>The login type after the account name; full-width brackets in Chinese.</extracomment>
+        <translation>（%1）</translation>
+    </message>
 </context>
 <context>
     <name>VxCorvaneIdInvalidWidget</name>

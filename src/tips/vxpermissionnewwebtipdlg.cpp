@@ -263,5 +263,14 @@ void VxPermissionNewWebTipDlg::onCloseButtonClicked()
 void VxPermissionNewWebTipDlg::showEvent(QShowEvent *event)
 {
     fitTipToContent(this);
+    // Where the screen is too narrow for the check box beside the buttons, it goes above them.
+    const QMargins margins = m_mainLayout->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    if (m_checkBox->isVisibleTo(this) && m_buttonRow->indexOf(m_checkBox) >= 0
+        && m_buttonRow->minimumSize().width() > room) {
+        m_buttonRow->removeWidget(m_checkBox);
+        m_mainLayout->insertWidget(m_mainLayout->indexOf(m_buttonRow), m_checkBox);
+        fitTipToContent(this);
+    }
     VxPermissionTitleBaseDlg::showEvent(event);
 }

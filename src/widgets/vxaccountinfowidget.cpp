@@ -52,6 +52,8 @@ VxCenterLabel::VxCenterLabel(QWidget *parent)
 
 void VxCenterLabel::setText(const QString &text, int maxWidth)
 {
+    // Measured in the font the style sheet gives, not the one before it applies.
+    m_label->ensurePolished();
     const QFontMetrics metrics(m_label->font());
     int width = metrics.boundingRect(text).width();
     QString shown = text;
@@ -62,6 +64,8 @@ void VxCenterLabel::setText(const QString &text, int maxWidth)
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setText(shown);
     m_label->setToolTip(shown == text ? QString() : text);
+    // The cap is the title bar's design: a first word longer than it is cut, whole in the tool tip.
+    m_label->setProperty("designTextWidth", maxWidth);
     // A little room for the glyphs' side bearings, so that the text is never clipped.
     setFixedWidth(qMax(int(VZELStyle::dpiScaled(width)), metrics.horizontalAdvance(shown) + 2));
 }

@@ -51,6 +51,9 @@ void VxPwdLineEditReveal::onShowBtnClicked()
 void VxPwdLineEditReveal::setButtonShown(bool shown)
 {
     if (shown) {
+        // Square within the field as laid out, which may be lower than its size hint.
+        const int side = qMax(1, qMin(sizeHint().height(), height()) - 2);
+        m_revealButton->setFixedSize(side, side);
         m_revealButton->show();
         setTextMargins(0, 0, m_revealButton->width(), 0);
     } else {

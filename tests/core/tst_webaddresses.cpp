@@ -28,9 +28,7 @@ QString addressOf(const QString &which)
         return productPageUrl();
     if (which == "usbkey")
         return usbKeyApplyUrl();
-    if (which == "usagestats")
-        return usageStatisticsUrl();
-    return evidenceFileBaseUrl();
+    return usageStatisticsUrl();
 }
 
 } // namespace
@@ -60,7 +58,6 @@ private slots:
         QTest::newRow("product page") << "product" << "https://www.example.org/product/";
         QTest::newRow("usb-key page with its query") << "usbkey" << "https://www.example.org:443/zt/usb_key/?from=zeltc/";
         QTest::newRow("scheme other than http(s)") << "usagestats" << "";
-        QTest::newRow("evidence base, port kept") << "evidence" << "https://evidence.example:8443/bc/zel/file";
     }
 
     void addresses()
@@ -73,6 +70,7 @@ private slots:
     void baseWithoutPath()
     {
         QCOMPARE(deploymentServiceBase("account"), QString("http://127.0.0.1:8080"));
+        QCOMPARE(deploymentServiceBase("evidence"), QString("https://evidence.example:8443")); // port kept
         QCOMPARE(deploymentServiceBase("nosuchservice"), QString()); // not deployed
     }
 

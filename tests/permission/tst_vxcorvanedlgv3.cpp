@@ -230,7 +230,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("creator with login type")
             << "1005" << 0
-            << "If you have many accounts, please remember the current protected account Petra Novak(qq), "
+            << "If you have many accounts, please remember the current protected account Petra Novak(QQ), "
                "documents cannot be opened by other accounts";
         QTest::newRow("creator without login type")
             << "1001" << 0

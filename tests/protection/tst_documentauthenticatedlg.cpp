@@ -191,9 +191,24 @@ private slots:
     }
 
     // Telemetry knows the states 0 to 3: a document whose evidence the service did not confirm
-    // is reported as unauthenticated when the dialog opens and closes.
+    // is reported as unauthenticated when the dialog opens, and the close tells the change
+    // from that same state.
+    void notVerifiedIsReportedAsUnauthenticated_data()
+    {
+        QTest::addColumn<QString>("button"); // pressed before closing, or empty
+        QTest::addColumn<QStringList>("reported");
+        QTest::newRow("closed as it opened")
+            << QString() << QStringList{"oppendialog=0", "closedialog=0 change 0"};
+        QTest::newRow("authenticated") << "pushButton_reAuth"
+                                       << QStringList{"oppendialog=0", "closedialog=1 change 1"};
+        QTest::newRow("authentication removed")
+            << "pushButton_cancelAuth" << QStringList{"oppendialog=0", "closedialog=0 change 0"};
+    }
+
     void notVerifiedIsReportedAsUnauthenticated()
     {
+        QFETCH(QString, button);
+        QFETCH(QStringList, reported);
         VHostDocument *doc = protectedDocument("unconfirmed.zel", "text");
         const QString id = QStringLiteral("ZAunconfirmed");
         doc->data().evidence = VEvidence{id, QStringLiteral("2026-12-05T09:07:00Z")};
@@ -203,14 +218,29 @@ private slots:
         VxZelAuthenticateDlg dialog(nullptr);
         load(&dialog);
         QTRY_COMPARE(dialog.evidenceStateShown(), int(EvidenceNotVerified));
-        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_close"), Qt::LeftButton);
-        QStringList reported;
-        for (const VDcInfoC::Event &e : VDcInfoC::instance()->events()) {
-            if (e.name.startsWith(QLatin1String("tob_security_authentication_")) && e.params.contains("doc_evidence_state"))
-                reported << e.name + '=' + e.params.value("doc_evidence_state");
+        if (button == "pushButton_reAuth") {
+            runFrom(&dialog, "pushButton_reAuth");
+            QCOMPARE(dialog.evidenceStateShown(), int(EvidenceAuthenticated));
+        } else if (button == "pushButton_cancelAuth") {
+            ModalAnswerer confirm;
+            confirm.setDialogName("closeAuthenticationTip");
+            confirm.pressName("btnOK");
+            QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_cancelAuth"), Qt::LeftButton);
+            QVERIFY2(confirm.answered(), qPrintable(confirm.error()));
+            QCOMPARE(dialog.evidenceStateShown(), int(EvidenceNone));
         }
-        QCOMPARE(reported, QStringList({"tob_security_authentication_oppendialog=0",
-                                        "tob_security_authentication_closedialog=0"}));
+        QTest::mouseClick(dialog.findChild<QPushButton *>("pushButton_close"), Qt::LeftButton);
+        QStringList seen;
+        const QString prefix = QStringLiteral("tob_security_authentication_");
+        for (const VDcInfoC::Event &e : VDcInfoC::instance()->events()) {
+            if (!e.name.startsWith(prefix) || !e.params.contains("doc_evidence_state"))
+                continue;
+            QString entry = e.name.mid(prefix.size()) + '=' + e.params.value("doc_evidence_state");
+            if (e.params.contains("change_status"))
+                entry += " change " + e.params.value("change_status");
+            seen << entry;
+        }
+        QCOMPARE(seen, reported);
     }
 
     void authenticateTamperAndCancel()

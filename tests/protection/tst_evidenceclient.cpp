@@ -379,7 +379,7 @@ private slots:
         QCOMPARE(requests.size(), 2);
         QCOMPARE(requests.at(0).value("target").toString(), QString("/bc/zel/file/search/ZA%201%2F..%2Fx%3Fy%3D%25"));
         QCOMPARE(requests.at(1).value("target").toString(), QString("/bc/zel/file/exchange/authno/10001%20%3Fx%3D../0"));
-        // Signed as sent: the service took the signature and then refused the id (not found,
+        // Signed with the ids as they are: the service took the signature and then refused the id (not found,
         // not a user id) instead of answering 401.
         QCOMPARE(requests.at(0).value("status").toInt(), 404);
         QCOMPARE(requests.at(1).value("status").toInt(), 400);

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QUrl>
 
 #include <json/value.h>
 
@@ -297,24 +298,37 @@ private slots:
                  QString("Mon, 1 Feb 2027 00:00:09 GMT"));
     }
 
+    // The id goes percent-encoded in the address and is signed as it is.
+    void searchRequestOnTheWire_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::newRow("space") << "ZA 7";
+        QTest::newRow("slash") << "ZA/7";
+        QTest::newRow("plus") << "ZA+7";
+        QTest::newRow("equals") << "ZA=7";
+    }
+
     void searchRequestOnTheWire()
     {
+        QFETCH(QString, id);
+        const QString sent = "/bc/zel/file/search/" + QString::fromLatin1(QUrl::toPercentEncoding(id));
+        const QByteArray signedPath = ("/bc/zel/file/search/" + id).toUtf8();
         Json::Value reply;
         // The service answers an unknown id with its own refusal: the transfer counts.
-        QVERIFY(requestSearchEvidence("/bc/zel/file/search/ZA%207", &reply));
+        QVERIFY(requestSearchEvidence(sent, &reply));
         QCOMPARE(reply["code"].asInt(), 4004);
 
         const QJsonObject request = onlyRequest();
         QCOMPARE(request.value("method").toString(), QString("GET"));
-        QCOMPARE(request.value("target").toString(), QString("/bc/zel/file/search/ZA%207"));
+        QCOMPARE(request.value("target").toString(), sent);
         const QJsonObject headers = request.value("headers").toObject();
         const QString date = headers.value("Date").toString();
-        const QByteArray md5 = QCryptographicHash::hash("/bc/zel/file/search/ZA%207", QCryptographicHash::Md5).toHex();
+        const QByteArray md5 = QCryptographicHash::hash(signedPath, QCryptographicHash::Md5).toHex();
         QCOMPARE(headers.value("Content-MD5").toString().toLatin1(), md5);
         QCOMPARE(headers.value("Content-Type").toString(), QString("application/json"));
         QCOMPARE(headers.value("Origin").toString(), QString("pc"));
         QCOMPARE(headers.value("Authorization").toString().toLatin1(),
-                 header(evidenceSignedHeaders("/bc/zel/file/search/ZA%207", m_deployed, date), "Authorization"));
+                 header(evidenceSignedHeaders(signedPath, m_deployed, date), "Authorization"));
         QVERIFY(!headers.value("X-ZEL-Client-Version").toString().isEmpty());
         // The signature passed: a bad one is answered with 4010.
         QCOMPARE(request.value("status").toInt(), 404);

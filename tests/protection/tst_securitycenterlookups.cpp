@@ -1,6 +1,6 @@
 // The security center's account-encryption section against the stand-in services: another
-// account's own rights and the apply link, the same when the rights answer fails, and the
-// creator's list of who holds rights.
+// account's own rights and the apply link, the same when the rights answer or the document
+// information fails, and the creator's list of who holds rights.
 
 #include <httplib.h>
 
@@ -21,6 +21,7 @@
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vsecdocserverhelper.h"
+#include "vxdocsecurityclientservices.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
 #include "zelservicesprocess.h"
@@ -80,22 +81,30 @@ private slots:
     }
 
     // Bob may only read alice's plan: his rights are listed, and as a member of its company
-    // he may apply for more. A failed answer lists nothing; the document's company is then
-    // unknown too, so no apply link is offered.
+    // he may apply for more. A failed rights answer lists nothing, and he may still apply; a
+    // failed document information leaves the company unknown: no rights, no apply link.
     void otherAccountsRights_data()
     {
-        QTest::addColumn<bool>("fault");
-        QTest::newRow("answered") << false;
-        QTest::newRow("rights fail") << true;
+        QTest::addColumn<QString>("fault"); // the host call whose answer fails, or empty
+        QTest::newRow("answered") << QString();
+        QTest::newRow("rights fail") << "rights";
+        QTest::newRow("information fails") << "information";
     }
 
     void otherAccountsRights()
     {
-        QFETCH(bool, fault);
+        QFETCH(QString, fault);
         signIn(QStringLiteral("10002"), QStringLiteral("bob.reader"));
         openPlan(QStringLiteral("bob.zel"));
-        if (fault)
-            QVERIFY(m_services.addFault({{"path", "/api/v3/docs/" + kPlan + "/myright"}, {"status", 500}, {"count", -1}}));
+        // The rights are asked by the server's number of the document.
+        qint64 number = -1, creatorId = -1, companyId = -1;
+        QString creatorName;
+        QVERIFY(docSecurityClientServ().getDocInfo(kPlan, &number, &creatorId, &companyId, &creatorName));
+        QVERIFY(number > 0);
+        if (fault == "rights")
+            QVERIFY(m_services.addFault({{"path", QStringLiteral("/api/v3/files/%1/myright").arg(number)}, {"status", 500}, {"count", -1}}));
+        else if (fault == "information")
+            QVERIFY(m_services.addFault({{"path", "/api/v3/docs/" + kPlan + "/info"}, {"status", 500}, {"count", -1}}));
         VxDocumentSecurityCenterDlg dialog(nullptr);
         dialog.show();
         auto *account = dialog.findChild<VxDocumentSecurityCenterDlgAccountEncryptSetting *>();
@@ -103,12 +112,14 @@ private slots:
         QVERIFY(link);
         QLabel *mine = account->findChild<QLabel *>(QStringLiteral("myRights"));
         QTRY_VERIFY_WITH_TIMEOUT(!mine->text().contains(QStringLiteral("checking")), 15000);
-        if (fault)
+        if (!fault.isEmpty())
             QCOMPARE(mine->text(), QString("my permissions"));
         else
             QVERIFY2(mine->text().startsWith(QStringLiteral("my permissionsread")), qPrintable(mine->text()));
         QVERIFY(link->isEnabled());
-        QCOMPARE(link->isVisible(), !fault);
+        QCOMPARE(link->isVisible(), fault != "information");
+        if (fault == "information")
+            return; // no creator to name
         QLabel *creator = account->findChild<QLabel *>(QStringLiteral("creatorName"));
         QTRY_VERIFY_WITH_TIMEOUT(!creator->text().contains(QStringLiteral("checking")), 15000);
         QVERIFY2(creator->text().contains(QStringLiteral("10001")), qPrintable(creator->text()));
@@ -168,8 +179,13 @@ private slots:
         answer["code"] = 0;
         answer["data"] = data;
         const std::string body = Json::FastWriter().write(answer);
+        // The document information gives the server's number; the rights are asked by it.
         httplib::Server server;
-        server.Get(R"(/api/v3/docs/([^/]+)/myright)", [body](const httplib::Request &, httplib::Response &response) {
+        server.Get(R"(/api/v3/docs/([^/]+)/info)", [](const httplib::Request &, httplib::Response &response) {
+            response.set_content(R"({"code":0,"data":{"fileid":7,"creatorid":10001,"companyid":5001}})",
+                                 "application/json");
+        });
+        server.Get("/api/v3/files/7/myright", [body](const httplib::Request &, httplib::Response &response) {
             response.set_content(body, "application/json");
         });
         const int port = server.bind_to_any_port("127.0.0.1");

@@ -17,6 +17,7 @@
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vsecdocserverhelper.h"
+#include "vxdocsecurityclientservices.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
 #include "zelservicesprocess.h"
@@ -99,8 +100,7 @@ private slots:
             {"past the time-out", {{"delay_ms", kLateMs}}},
         };
         for (const auto &f : faults) {
-            QJsonObject mine = f.fault;
-            mine.insert("path", "/api/v3/docs/" + kPlan + "/myright");
+            QJsonObject mine = f.fault; // its path, by the document's number, once signed in
             mine.insert("count", -1);
             QTest::newRow(qPrintable(QStringLiteral("my rights, %1").arg(f.name))) << false << mine;
             QJsonObject list = f.fault;
@@ -121,6 +121,12 @@ private slots:
         VHostDocument *doc = openPlan(creator ? QStringLiteral("alice.zel") : QStringLiteral("bob.zel"));
         QVERIFY(doc);
         const int principalsBefore = principalCount(doc);
+        if (!creator) {
+            qint64 number = -1, creatorId = -1, companyId = -1;
+            QString creatorName;
+            QVERIFY(docSecurityClientServ().getDocInfo(kPlan, &number, &creatorId, &companyId, &creatorName));
+            fault.insert("path", QStringLiteral("/api/v3/files/%1/myright").arg(number));
+        }
         QVERIFY(m_services.addFault(fault));
         QElapsedTimer clock;
         clock.start();
@@ -143,8 +149,9 @@ private slots:
             QVERIFY(mine && link);
             QTRY_VERIFY_WITH_TIMEOUT(!mine->text().contains(QStringLiteral("checking")), within);
             QCOMPARE(mine->text(), QStringLiteral("my permissions"));
+            // Without rights Bob, of the document's company, may still apply for them.
             QVERIFY(link->isEnabled());
-            QVERIFY(!link->isVisible());
+            QVERIFY(link->isVisible());
         }
         if (late)
             QVERIFY2(clock.elapsed() < within, qPrintable(QString::number(clock.elapsed())));

@@ -85,6 +85,7 @@ private slots:
     void rightsOfSignedInAccount();
     void rightsReplyIsTheDocumentsList();
     void mixedFormsServedAsKept();
+    void documentInfoApartFromRights();
 
     void wechatPermissionRequest();
     void wechatPermissionRequestRefused_data();
@@ -593,6 +594,33 @@ void TestZelServicesRequests::mixedFormsServedAsKept()
     QCOMPARE(pictures.value(QStringLiteral("users")).toArray().size(), 2);
     QCOMPARE(pictures.value(QStringLiteral("groups")).toArray().at(0).toObject().value(QStringLiteral("deleted")), QJsonValue(true));
     QCOMPARE(pictures.value(QStringLiteral("depts")).toArray().at(0).toObject().value(QStringLiteral("dept_id")).toInt(), 1002);
+}
+
+// The document information is its own answer, without rights; the rights are also asked by
+// the number the information gives.
+void TestZelServicesRequests::documentInfoApartFromRights()
+{
+    const QString guid = QStringLiteral("3f2a9c1e-7b4d-4e21-9a0c-5d8e6f1b2c01");
+    const httplib::Headers bob{{"Cookie", "zel_sid=" + session("bob.reader").toStdString()}};
+    const Reply info = get(QStringLiteral("/api/v3/docs/%1/info").arg(guid), bob);
+    QCOMPARE(info.status, 200);
+    const QJsonObject data = info.json().value(QStringLiteral("data")).toObject();
+    QCOMPARE(data.value(QStringLiteral("creatorid")).toInt(), 10001);
+    QVERIFY(!data.contains(QStringLiteral("rights")));
+    const int number = data.value(QStringLiteral("fileid")).toInt();
+    QVERIFY(number > 0);
+
+    const Reply byGuid = get(QStringLiteral("/api/v3/docs/%1/myright").arg(guid), bob);
+    const Reply byNumber = get(QStringLiteral("/api/v3/files/%1/myright").arg(number), bob);
+    QCOMPARE(byNumber.status, 200);
+    QCOMPARE(byNumber.body, byGuid.body);
+    QCOMPARE(byNumber.json().value(QStringLiteral("data")).toObject().value(QStringLiteral("docguid")).toString(), guid);
+
+    for (const char *unknown : {"0", "99999", "01", "x"})
+        QCOMPARE(get(QStringLiteral("/api/v3/files/%1/myright").arg(QLatin1String(unknown)), bob).status, 404);
+    QCOMPARE(get(QStringLiteral("/api/v3/docs/%1/info").arg(guid)).status, 401);
+    QCOMPARE(get(QStringLiteral("/api/v3/files/%1/myright").arg(number)).status, 401);
+    QCOMPARE(get(QStringLiteral("/api/v3/docs/unknown-doc/info"), bob).status, 404);
 }
 
 void TestZelServicesRequests::wechatPermissionRequest()

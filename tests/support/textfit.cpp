@@ -2,14 +2,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QWebFrame>
+#include <QWebView>
 #include <QtMath>
 
 #include <climits>
@@ -40,6 +46,64 @@ bool deliberatelyElided(const QWidget *widget, const QString &shown)
 {
     const bool elided = shown.contains(QChar(0x2026)) || shown.endsWith(QLatin1String("..."));
     return elided && !widget->toolTip().isEmpty() && widget->toolTip() != shown;
+}
+
+// Keeps at least the whole's first word, or six letters of a longer one (a wide character
+// counts as two).
+constexpr int StumpLength = 6;
+
+// Columns a text takes: a wide (CJK) character counts as two letters.
+int columns(const QString &text)
+{
+    int n = 0;
+    for (const QChar c : text) {
+        const QChar::Script script = c.script();
+        n += script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+                     || script == QChar::Script_Hangul
+                 ? 2
+                 : 1;
+    }
+    return n;
+}
+
+// What an elided text keeps of its whole: the part before the ellipsis, or after it when the
+// text is cut at its front.
+QString keptOfElided(const QString &shown)
+{
+    QString text = shown;
+    text.replace(QLatin1String("..."), QString(QChar(0x2026)));
+    const int at = text.indexOf(QChar(0x2026));
+    if (at < 0)
+        return text.trimmed();
+    const QString before = text.left(at).trimmed();
+    return before.isEmpty() ? text.mid(at + 1).trimmed() : before;
+}
+
+// A name or title shortened to less than its first word where its window could show that word.
+bool elidedToStump(const QWidget *widget, const QFont &font, const QString &shown, const QString &whole,
+                   QStringList *out)
+{
+    if (!shown.contains(QChar(0x2026)) && !shown.endsWith(QLatin1String("...")))
+        return false;
+    const QString firstWord = whole.trimmed().section(QRegularExpression(QStringLiteral("\\s+")), 0, 0);
+    QString least;
+    for (const QChar c : firstWord) {
+        if (columns(least + c) > StumpLength)
+            break;
+        least += c;
+    }
+    const QString kept = keptOfElided(shown);
+    if (columns(kept) >= columns(least))
+        return false;
+    // Neither its window nor the room its design fixes (a widget says so) is too narrow.
+    const int needs = QFontMetrics(font).horizontalAdvance(least + QChar(0x2026));
+    const int designed = widget->property("designTextWidth").toInt();
+    if (needs > widget->window()->width() || (designed > 0 && needs > designed))
+        return false;
+    const QString name = widget->objectName().isEmpty() ? QStringLiteral("(no object name)") : widget->objectName();
+    out->append(QStringLiteral("%1 (%2): \"%3\" is elided to a stump of \"%4\"")
+                    .arg(name, QString::fromLatin1(widget->metaObject()->className()), shown, whole));
+    return true;
 }
 
 QString withoutMnemonic(QString text)
@@ -132,7 +196,11 @@ void checkLabel(const QLabel *label, const QWidget *top, QStringList *out)
     const QString text = label->text();
     if (text.trimmed().isEmpty() || label->pixmap() || label->movie())
         return;
-    if (deliberatelyElided(label, text) || elidedWithoutWhole(label, text, out))
+    if (deliberatelyElided(label, text)) {
+        elidedToStump(label, label->font(), text, label->toolTip(), out);
+        return;
+    }
+    if (elidedWithoutWhole(label, text, out))
         return;
     const int margin = label->margin();
     QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
@@ -161,7 +229,13 @@ void checkLabel(const QLabel *label, const QWidget *top, QStringList *out)
 void checkButton(const QAbstractButton *button, const QWidget *top, QStringList *out)
 {
     const QString text = withoutMnemonic(button->text());
-    if (text.trimmed().isEmpty() || deliberatelyElided(button, text) || elidedWithoutWhole(button, text, out))
+    if (text.trimmed().isEmpty())
+        return;
+    if (deliberatelyElided(button, text)) {
+        elidedToStump(button, button->font(), text, button->toolTip(), out);
+        return;
+    }
+    if (elidedWithoutWhole(button, text, out))
         return;
     if (auto tool = qobject_cast<const QToolButton *>(button)) {
         if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly)
@@ -229,8 +303,10 @@ void checkPainted(const vxpaintedtext::Entry &entry, QStringList *out)
     if (entry.shown.trimmed().isEmpty())
         return;
     if (entry.shown != entry.whole) {
-        if (entry.toolTip.contains(entry.whole))
+        if (entry.toolTip.contains(entry.whole)) {
+            elidedToStump(named, entry.font, entry.shown, entry.whole, out);
             return;
+        }
         const QString name = named->objectName().isEmpty() ? QStringLiteral("(no object name)") : named->objectName();
         out->append(QStringLiteral("%1 (%2): painted \"%3\" is elided without the whole text as tool tip")
                         .arg(name, QString::fromLatin1(named->metaObject()->className()), entry.shown));
@@ -251,6 +327,105 @@ void checkPainted(const vxpaintedtext::Entry &entry, QStringList *out)
     }
 }
 
+bool isControl(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
+        || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget);
+}
+
+// widget's rectangle in top's coordinates, less what its ancestors clip; null when widget
+// lies in a window of its own.
+QRect shownInTop(const QWidget *widget, const QWidget *top)
+{
+    QRect shown = widget->rect();
+    QPoint offset;
+    const QWidget *child = widget;
+    while (child != top) {
+        if (child->isWindow() || !child->parentWidget())
+            return QRect();
+        offset += child->pos();
+        const QWidget *parent = child->parentWidget();
+        shown &= parent->rect().translated(-offset);
+        child = parent;
+    }
+    return shown.translated(offset);
+}
+
+bool isAncestor(const QWidget *ancestor, const QWidget *widget)
+{
+    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+        if (w == ancestor)
+            return true;
+    return false;
+}
+
+QString nameOf(const QWidget *widget)
+{
+    const QString name = widget->objectName().isEmpty() ? QStringLiteral("(no object name)") : widget->objectName();
+    return QStringLiteral("%1 (%2)").arg(name, QString::fromLatin1(widget->metaObject()->className()));
+}
+
+// A control whose frame its window or a parent cuts, and controls that lie over one another.
+void checkControls(const QList<const QWidget *> &widgets, const QWidget *top, QStringList *out)
+{
+    QList<QPair<const QWidget *, QRect>> controls;
+    for (const QWidget *widget : widgets) {
+        if (!isControl(widget) || widget->width() <= 0 || widget->height() <= 0)
+            continue;
+        const QRect shown = shownInTop(widget, top);
+        if (shown.isEmpty())
+            continue;
+        const QRect visible = visibleRect(widget, top).adjusted(-Slack, -Slack, Slack, Slack);
+        if (!visible.contains(widget->rect()))
+            out->append(QStringLiteral("%1: frame %2x%3 shows only %4x%5, cut by its window or a parent")
+                            .arg(nameOf(widget))
+                            .arg(widget->width()).arg(widget->height())
+                            .arg((visible & widget->rect()).width()).arg((visible & widget->rect()).height()));
+        controls.append({widget, shown});
+    }
+    for (int i = 0; i < controls.size(); ++i) {
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const QWidget *a = controls.at(i).first;
+            const QWidget *b = controls.at(j).first;
+            if (isAncestor(a, b) || isAncestor(b, a))
+                continue;
+            const QRect both = controls.at(i).second & controls.at(j).second;
+            if (both.width() > Slack && both.height() > Slack)
+                out->append(QStringLiteral("%1 and %2 lie over one another (%3x%4)")
+                                .arg(nameOf(a), nameOf(b)).arg(both.width()).arg(both.height()));
+        }
+    }
+}
+
+// Pictures a page shows as the engine's broken-image mark: loaded, nothing decoded, on screen.
+void checkPageImages(const QWidget *top, QStringList *out)
+{
+    static const QString script = QStringLiteral(
+        "(function() { var found = [];"
+        " var images = document.images;"
+        " for (var i = 0; i < images.length; ++i) {"
+        "  var image = images[i]; var box = image.getBoundingClientRect();"
+        "  if (image.getAttribute('src') && image.complete && image.naturalWidth === 0"
+        "      && box.width > 0 && box.height > 0 && getComputedStyle(image).visibility !== 'hidden')"
+        "   found.push(image.getAttribute('src'));"
+        " }"
+        " return found; })()");
+    QList<QWebView *> views = top->findChildren<QWebView *>();
+    if (auto self = qobject_cast<QWebView *>(const_cast<QWidget *>(top)))
+        views.prepend(self);
+    for (QWebView *view : qAsConst(views)) {
+        if (!view->isVisible() || !view->page())
+            continue;
+        QList<QWebFrame *> frames{view->page()->mainFrame()};
+        for (int i = 0; i < frames.size(); ++i) {
+            frames += frames.at(i)->childFrames();
+            const QStringList broken = frames.at(i)->evaluateJavaScript(script).toStringList();
+            for (const QString &source : broken)
+                out->append(QStringLiteral("%1: the picture \"%2\" shows as a broken image").arg(nameOf(view), source));
+        }
+    }
+}
+
 } // namespace
 
 QStringList TextFit::clippedTexts(const QWidget *top)
@@ -258,19 +433,20 @@ QStringList TextFit::clippedTexts(const QWidget *top)
     QStringList out;
     if (!top)
         return out;
-    QList<const QWidget *> widgets{top};
-    for (const QWidget *child : top->findChildren<const QWidget *>())
-        widgets.append(child);
-    for (const QWidget *widget : widgets) {
-        if (!widget->isVisibleTo(top) && widget != top)
-            continue;
-        if (!widget->isVisible() && top->isVisible())
-            continue;
+    QList<const QWidget *> shown;
+    for (const QWidget *widget : top->findChildren<const QWidget *>()) {
+        if (widget->isVisibleTo(top) && (widget->isVisible() || !top->isVisible()))
+            shown.append(widget);
+    }
+    shown.prepend(top);
+    for (const QWidget *widget : qAsConst(shown)) {
         if (auto label = qobject_cast<const QLabel *>(widget))
             checkLabel(label, top, &out);
         else if (auto button = qobject_cast<const QAbstractButton *>(widget))
             checkButton(button, top, &out);
     }
+    checkControls(shown, top, &out);
+    checkPageImages(top, &out);
     // Texts the module's widgets paint themselves, heard while top paints once.
     QList<vxpaintedtext::Entry> painted;
     vxpaintedtext::setListener([&](const vxpaintedtext::Entry &entry) {

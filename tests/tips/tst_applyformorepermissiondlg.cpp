@@ -200,6 +200,22 @@ void TestApplyForMorePermissionDlg::otherTaskIgnored()
     emit CurrentDocRightDataHandler::instance()->sig_finishedApplyMorePermission(0, QStringLiteral("OtherTask"));
     QCOMPARE(toastText(dlg), QString());
     QVERIFY(applyButton(dlg)->isEnabled());
+
+    // While its own request is on the way, answers to other tasks are not its answer. (Save
+    // as: the server keeps each request, and no other case asks for that right.)
+    box(dlg, 1)->setChecked(false);
+    box(dlg, 4)->setChecked(true);
+    QVERIFY(m_services.process().addFault(
+        QJsonObject{{"path", QStringLiteral("/wxapi/v2/doc/%1/request").arg(QLatin1String(kPlan))}, {"delay_ms", 600}}));
+    QTest::mouseClick(applyButton(dlg), Qt::LeftButton);
+    const QString own = dlg.pendingTask();
+    QVERIFY(!own.isEmpty());
+    for (const QString &other : {QStringLiteral("OtherTask"), VxApplyForMorePermissionDlg::taskId(), own + '0'}) {
+        emit CurrentDocRightDataHandler::instance()->sig_finishedApplyMorePermission(0, other);
+        QCOMPARE(toastText(dlg), QString());
+        QCOMPARE(dlg.pendingTask(), own);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(toastText(dlg), QStringLiteral("Request sent"), 10000);
 }
 
 // A dialog closed with its request in flight: the next dialog does not take that answer, and

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSemaphore>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTest>
 
@@ -226,6 +227,48 @@ private slots:
         QVERIFY(VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString() != before);
         m_anchor->setFixedSize(140, 20);
         QVERIFY(!QTest::qWaitFor([&] { return bubble->isVisible(); }, 300));
+    }
+
+    // A detection for another document while a showing is hidden by a thin anchor: the
+    // hidden showing ends, counted, and the bubble returns built for the new document.
+    void showingForAnotherDocumentWhileHiddenByRefresh()
+    {
+        VxCorvaneSettings().remove(QStringLiteral("doc_protection_bubble_conf"));
+        m_instance->docProtectionDetectPool()->detect(QStringLiteral("/docs/plan.zdoc"), 0);
+        QTRY_VERIFY(visibleBubble(m_window.get()));
+        DocProtectionBubble *bubble = visibleBubble(m_window.get());
+        auto *pages = bubble->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("page_3")); // plan: Bob's rights
+        const QString before = VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString();
+        m_anchor->setFixedSize(140, 1);
+        QTRY_VERIFY(!bubble->isVisible());
+        QVERIFY(bubble->isRefreshTimerActive());
+
+        // Bob's own document, shared with nobody: the owner-only page.
+        VHostDocument *own = VHostCore::instance()->newDocument(QStringLiteral("/docs/own.zdoc"));
+        own->data().docGuid = QStringLiteral("5c4b3a29-1807-4f6e-9d5c-4b3a29180702");
+        own->data().creatorId = 10002;
+        own->data().principals.append(std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("10002"), 2, 0x7F, {}}));
+        own->data().rightsEnabled = true;
+        VHostCore::instance()->setActiveDocument(own);
+        m_instance->showDocProtectionBubble();
+        QCOMPARE(bubble->filePath(), QStringLiteral("/docs/own.zdoc"));
+        const QString afterPlan = VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString();
+        QVERIFY(afterPlan != before); // the plan's showing was counted
+        m_anchor->setFixedSize(140, 20);
+        QTRY_VERIFY(bubble->isVisible());
+        QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("page"));
+        QVERIFY(bubble->isRefreshTimerActive());
+
+        // A detection for the same document while hidden keeps the showing as it is.
+        m_anchor->setFixedSize(140, 1);
+        QTRY_VERIFY(!bubble->isVisible());
+        m_instance->showDocProtectionBubble();
+        QCOMPARE(VxCorvaneSettings().value(QStringLiteral("doc_protection_bubble_conf")).toString(), afterPlan);
+        QVERIFY(bubble->isRefreshTimerActive());
+        m_anchor->setFixedSize(140, 20);
+        QTRY_VERIFY(bubble->isVisible());
+        VHostCore::instance()->closeDocument(own);
     }
 
 private:

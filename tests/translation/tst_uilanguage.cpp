@@ -109,6 +109,31 @@ private slots:
         QCOMPARE(moduleText(), QStringLiteral("Document"));
     }
 
+    // The login words as English spells them, with the space before "login"; in Chinese they
+    // stay joined. Each file goes in only in its own language.
+    void moduleEnglishTextsFollowTheLanguage()
+    {
+        vrt::VAppTranslators *translators = vrt::VAppTranslators::instance();
+        const QString mui = QStringLiteral(CORVANE_MUI_DIR);
+        const QStringList files{QStringLiteral("corvane.qm"), QStringLiteral("corvane_en.qm")};
+        const auto shown = [] {
+            return QCoreApplication::translate("QObject", "wechat") + QCoreApplication::translate("QObject", "login");
+        };
+
+        vrt::setUiLanguage(QStringLiteral("en_US"));
+        QVERIFY(translators->installTranslation(mui, files));
+        QCOMPARE(translators->installedFiles(mui), QStringList{QStringLiteral("corvane_en.qm")});
+        QCOMPARE(shown(), QStringLiteral("WeChat login"));
+
+        vrt::setUiLanguage(QStringLiteral("zh_CN"));
+        QVERIFY(translators->installTranslation(mui, files));
+        QCOMPARE(translators->installedFiles(mui), QStringList{QStringLiteral("corvane.qm")});
+        QCOMPARE(shown(), QString::fromUtf8("微信登录"));
+
+        vrt::setUiLanguage(QStringLiteral("en_US"));
+        translators->uninstallTranslation(mui);
+    }
+
     // The host's own texts and Qt's standard ones.
     void hostTranslations()
     {

@@ -16,7 +16,7 @@ wait dialog CorvaneDlgV3
 # The compact permission dialog of an open document
 screenshot shots/02-compact-dialog.png
 answer name pushButton_protect
-wait 300
+wait shown owner_widget
 # The dialog after the switch: the document is protected
 screenshot shots/03-protected-in-dialog.png
 answer name pushButton_close

@@ -34,7 +34,7 @@ wait dialog
 # The owner confirms taking the protection off
 screenshot shots/05-confirm-unprotect.png
 answer name btnOK
-wait 1500
+wait button applyAccountEncryptBtn
 expect unprotected
 # The dialog of the open document again
 screenshot shots/06-unprotected-in-dialog.png

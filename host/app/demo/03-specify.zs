@@ -54,7 +54,7 @@ wait dialog VxPermissonAcceptTip
 screenshot shots/08-confirm-rights.png
 answer name btnOK
 wait dialog CorvaneDlgV3
-wait 500
+wait shown specify_person_widget
 # The compact dialog names the specified persons
 screenshot shots/09-compact-specified.png
 answer name pushButton_close

@@ -35,7 +35,7 @@ wait dialog CorvaneDlgV3
 # The link leads to the compact dialog of account protection
 screenshot shots/05-convert.png
 answer name pushButton_protect
-wait 500
+wait shown owner_widget
 # Protected by account
 screenshot shots/06-account-protected.png
 answer name pushButton_close

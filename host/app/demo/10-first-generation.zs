@@ -23,6 +23,7 @@ wait idle
 trigger AccountEncyption
 wait dialog DlgDocSecurity
 wait button applyAccountEncryptBtn
+wait rows userRightsListView 1
 # The account encryption page
 screenshot shots/03-account-page.png
 answer name applyAccountEncryptBtn
@@ -36,6 +37,7 @@ expect protected
 trigger AccountEncyption
 wait dialog DlgDocSecurity
 wait button applyAccountEncryptBtn
+wait rows userRightsListView 1
 # The account encryption page of the protected document
 screenshot shots/05-account-protected.png
 answer name closeButton

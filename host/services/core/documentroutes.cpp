@@ -102,28 +102,68 @@ std::int64_t fileIdOf(const ServicesData &data, const std::string &docGuid)
     return -1;
 }
 
+// The document named by the route's first match, by guid or by the server's number, for a
+// signed-in session; the account in *account. Answers the refusal otherwise.
+const Document *requestedDocument(const ServicesData &data, const httplib::Request &request, bool byNumber,
+                                  httplib::Response &response, const Account **account)
+{
+    *account = data.sessionAccount(cookieValue(request.get_header_value("Cookie"), "zel_sid"));
+    if (!*account) {
+        rightsReply(response, 401, 400000, "userNotLogin");
+        return nullptr;
+    }
+    const Document *document = nullptr;
+    if (byNumber) {
+        static const std::regex numberPattern("[1-9][0-9]{0,17}");
+        const std::string number = request.matches[1];
+        if (std::regex_match(number, numberPattern)) {
+            const auto &documents = data.documents();
+            const std::size_t index = std::stoull(number) - 1;
+            if (index < documents.size())
+                document = &documents[index];
+        }
+    } else {
+        document = data.document(request.matches[1]);
+    }
+    if (!document)
+        rightsReply(response, 404, 400003, "documentNotFound");
+    return document;
+}
+
+// What the server tells of a document itself, apart from anybody's rights on it.
+Json::Value documentInfo(const ServicesData &data, const Document &document)
+{
+    const Account *creator = data.accountById(document.creatorId);
+    Json::Value reply(Json::objectValue);
+    reply["docguid"] = document.docGuid;
+    reply["companyid"] = Json::Int64(document.companyId);
+    reply["creatorid"] = Json::Int64(document.creatorId);
+    reply["creatorname"] = creator ? creator->nickname : std::string();
+    reply["fileid"] = Json::Int64(fileIdOf(data, document.docGuid));
+    return reply;
+}
+
 } // namespace
 
-bool getMyDocumentRights(const ServicesData &data, const httplib::Request &request, httplib::Response &response)
+bool getDocumentInfo(const ServicesData &data, const httplib::Request &request, httplib::Response &response)
 {
-    const Account *account = data.sessionAccount(cookieValue(request.get_header_value("Cookie"), "zel_sid"));
-    if (!account) {
-        rightsReply(response, 401, 400000, "userNotLogin");
+    const Account *account = nullptr;
+    const Document *document = requestedDocument(data, request, false, response, &account);
+    if (!document)
         return false;
-    }
-    const Document *document = data.document(request.matches[1]);
-    if (!document) {
-        rightsReply(response, 404, 400003, "documentNotFound");
+    rightsReply(response, 200, 0, std::string(), documentInfo(data, *document));
+    return true;
+}
+
+bool getMyDocumentRights(const ServicesData &data, const httplib::Request &request, httplib::Response &response,
+                         bool byNumber)
+{
+    const Account *account = nullptr;
+    const Document *document = requestedDocument(data, request, byNumber, response, &account);
+    if (!document)
         return false;
-    }
     const unsigned rights = data.rightsOf(*account, *document);
-    const Account *creator = data.accountById(document->creatorId);
-    Json::Value reply(Json::objectValue);
-    reply["docguid"] = document->docGuid;
-    reply["companyid"] = Json::Int64(document->companyId);
-    reply["creatorid"] = Json::Int64(document->creatorId);
-    reply["creatorname"] = creator ? creator->nickname : std::string();
-    reply["fileid"] = Json::Int64(fileIdOf(data, document->docGuid));
+    Json::Value reply = documentInfo(data, *document);
     reply["rights"] = rights;
     reply["operationids"] = rightsToOperationIds(rights);
     rightsReply(response, 200, 0, std::string(), reply);

@@ -68,7 +68,7 @@ public:
 
     void exchange(const httplib::Request &request, httplib::Response &response)
     {
-        if (!signatureValid(request, request.target, response))
+        if (!signatureValid(request, request.path, response))
             return;
         std::int64_t userId = 0;
         if (!parseUserId(request.matches[1], &userId) || request.matches[2] != "0") {
@@ -138,7 +138,7 @@ public:
 
     void search(const httplib::Request &request, httplib::Response &response)
     {
-        if (!signatureValid(request, request.target, response))
+        if (!signatureValid(request, request.path, response))
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto known = m_registrations.find(request.matches[1]);

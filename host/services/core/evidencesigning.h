@@ -1,7 +1,8 @@
 #pragma once
 // Signing values and the signature check of the evidence service.
 //
-// A request signs a canonical text: its target for GET, for POST the sorted list of the
+// A request signs a canonical text: its path decoded (the ids in it as they are) for GET,
+// for POST the sorted list of the
 // body's fields ("name=value;" each). "Content-MD5" is the MD5 hex of that text and
 // "Authorization" is "<tag>:" followed by the SHA-1 hex of key, Content-MD5, content
 // type and Date. The deployment file keeps the values in group [evidence]: "tag", "key".

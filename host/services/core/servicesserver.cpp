@@ -427,12 +427,21 @@ void ServicesServer::registerRoutes()
         ownerPermissionRequests(m_data, rq, rs);
     });
     clientRoute("GET", R"(/api/v4/docs/([^/]+)/avatars)", bindSession(&ServicesServer::onDocAvatars));
-    // The host's own client: the rights list of its security-document client, and what the
-    // signed-in account may do with a document.
+    // The host's own client: the rights list of its security-document client, what the
+    // signed-in account may do with a document (by guid or by the server's number), and the
+    // document's information.
     route("GET", R"(/api/v3/docs/([^/]+)/rights)", bindSession(&ServicesServer::onDocRightsV4));
     route("GET", R"(/api/v3/docs/([^/]+)/myright)", [this](const httplib::Request &rq, httplib::Response &rs) {
         std::lock_guard<std::mutex> lock(m_dataMutex);
         getMyDocumentRights(m_data, rq, rs);
+    });
+    route("GET", R"(/api/v3/files/([^/]+)/myright)", [this](const httplib::Request &rq, httplib::Response &rs) {
+        std::lock_guard<std::mutex> lock(m_dataMutex);
+        getMyDocumentRights(m_data, rq, rs, true);
+    });
+    route("GET", R"(/api/v3/docs/([^/]+)/info)", [this](const httplib::Request &rq, httplib::Response &rs) {
+        std::lock_guard<std::mutex> lock(m_dataMutex);
+        getDocumentInfo(m_data, rq, rs);
     });
     route("GET", R"(/api/v3/users/([^/]+)/info)", bindSession(&ServicesServer::onRightsUser));
     route("GET", "/api/v1/user/department", bindSession(&ServicesServer::onUserDepartment));

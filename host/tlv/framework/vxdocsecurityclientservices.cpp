@@ -79,9 +79,21 @@ bool VxDocSecurityClientServices::getDocInfo(const QString &docGuid, qint64 *fir
         if (n)
             *n = -1;
     }
-    Json::Value answer;
-    if (!getMyRight(docGuid, answer))
+    QString domain, sessionId, why;
+    if (!requestTarget(docGuid, &domain, &sessionId, &why)) {
+        VxLogger::writeWarning(kLogCategory, QStringLiteral("information on %1 not read: %2").arg(docGuid, why));
         return false;
+    }
+    const QString url = QStringLiteral("%1/api/v3/docs/%2/info")
+                            .arg(domain, QString::fromLatin1(QUrl::toPercentEncoding(docGuid)));
+    Json::Value parsed;
+    if (!readObject(VxServicesRequest::send("GET", url, QByteArray(), sessionId), &parsed, &why)
+        || !parsed["data"].isObject()) {
+        VxLogger::writeWarning(kLogCategory, QStringLiteral("information on %1 not read: %2")
+                                                 .arg(docGuid, why.isEmpty() ? QStringLiteral("no data") : why));
+        return false;
+    }
+    const Json::Value &answer = parsed["data"];
     // The first number is the server's number of the document; the third its company,
     // which the module keeps as the document's file id and signs its requests with.
     if (first)
@@ -117,16 +129,26 @@ bool VxDocSecurityClientServices::getDocCreatorInfo(qint64 creatorId, Json::Valu
 
 bool VxDocSecurityClientServices::getMyRight(const QString &docGuid, Json::Value &reply)
 {
+    return myRight(docGuid, QStringLiteral("docs/%1").arg(QString::fromLatin1(QUrl::toPercentEncoding(docGuid))), reply);
+}
+
+bool VxDocSecurityClientServices::getMyRight(qint64 docId, Json::Value &reply)
+{
+    const QString id = docId > 0 ? QString::number(docId) : QString();
+    return myRight(id, QStringLiteral("files/%1").arg(id), reply);
+}
+
+bool VxDocSecurityClientServices::myRight(const QString &id, const QString &resource, Json::Value &reply)
+{
     reply = Json::Value();
-    auto refuse = [&docGuid](const QString &why) {
-        VxLogger::writeWarning(kLogCategory, QStringLiteral("rights on %1 not read: %2").arg(docGuid, why));
+    auto refuse = [&id](const QString &why) {
+        VxLogger::writeWarning(kLogCategory, QStringLiteral("rights on %1 not read: %2").arg(id, why));
         return false;
     };
     QString domain, sessionId, why;
-    if (!requestTarget(docGuid, &domain, &sessionId, &why))
+    if (!requestTarget(id, &domain, &sessionId, &why))
         return refuse(why);
-    const QString url = QStringLiteral("%1/api/v3/docs/%2/myright")
-                            .arg(domain, QString::fromLatin1(QUrl::toPercentEncoding(docGuid)));
+    const QString url = QStringLiteral("%1/api/v3/%2/myright").arg(domain, resource);
     Json::Value parsed;
     if (!readObject(VxServicesRequest::send("GET", url, QByteArray(), sessionId), &parsed, &why))
         return refuse(why);

@@ -2,7 +2,10 @@
 
 #include <QNetworkRequest>
 
+#include "dialogs/advanced/pageorigin.h"
 #include "dialogs/advanced/vxpermissionnetworkcookiejar.h"
+#include "vclientinfoheader.h"
+#include "vsecdocserverhelper.h"
 
 VxPermissionNetworkAccessManager::VxPermissionNetworkAccessManager(QObject *parent)
     : QNetworkAccessManager(parent)
@@ -13,11 +16,17 @@ QNetworkReply *VxPermissionNetworkAccessManager::createRequest(Operation op, con
                                                                QIODevice *outgoingData)
 {
     const auto *jar = qobject_cast<const VxPermissionNetworkCookieJar *>(cookieJar());
-    if (!jar || !jar->carriesSession(request.url()))
+    const bool session = jar && jar->carriesSession(request.url());
+    // What a page loads from the rights server itself (the account pictures of a local page)
+    // names the client as the module's own requests do.
+    if (!session && !isRightsServerUrl(request.url(), SecDocServerHelper::getDomain()))
         return QNetworkAccessManager::createRequest(op, request, outgoingData);
-    // Pages made for the signed-in account stay off the disk.
-    QNetworkRequest authenticated(request);
-    authenticated.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    authenticated.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    return QNetworkAccessManager::createRequest(op, authenticated, outgoingData);
+    QNetworkRequest named(request);
+    AddClientInfoHeader(&named);
+    if (session) {
+        // Pages made for the signed-in account stay off the disk.
+        named.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+        named.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    }
+    return QNetworkAccessManager::createRequest(op, named, outgoingData);
 }

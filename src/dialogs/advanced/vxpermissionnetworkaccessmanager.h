@@ -1,6 +1,6 @@
 #pragma once
-// The network access manager of a permission page: requests that carry the session cookie
-// neither come from nor go into the disk cache.
+// The network access manager of a permission page: requests to the rights server name the
+// client; those that carry the session cookie neither come from nor go into the disk cache.
 
 #include <QNetworkAccessManager>
 

@@ -322,9 +322,10 @@ void VxCorvaneDlg::adjustForDpi()
         column.cell->setFixedWidth(qMax(column.cell->minimumWidth(), needed));
     }
 
-    // The tool buttons also make room for the icon, the gap and their whole text.
+    // The tool buttons also make room for the icon, a small gap and their whole text, so that
+    // both fit beside the column's title.
     for (VxIconButton *b : {form->memberManagerLink, form->memberRefreshLink, form->clearListLnk}) {
-        const int width = b->fontMetrics().horizontalAdvance(b->text()) + b->iconSize().width() + S(24);
+        const int width = b->fontMetrics().horizontalAdvance(b->text()) + b->iconSize().width() + S(6);
         b->setMinimumWidth(qMax(b->minimumWidth(), width));
     }
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QSpacerItem>
 
@@ -476,6 +477,11 @@ void VxCorvaneDlgV2::initPageStyles()
     ui->accountDecrypt->setText(QCoreApplication::translate("DlgDocSecurityV2", "Decrypt current document"));
     for (QLabel *link : QList<QLabel *>{ui->advancedPermission, ui->wechatPermission, ui->accountDecrypt})
         link->setCursor(Qt::PointingHandCursor);
+    // Without an icon of its own, the decrypt link reads as a link by its underline.
+    if (!QFile::exists(decryptIcon)) {
+        ui->labelAccountDecrypt->hide();
+        ui->accountDecrypt->setUnderline(true);
+    }
 
     // The WeChat link only for an unprotected document or its creator.
     IVDocument *document = activeDocument();

@@ -83,7 +83,8 @@ void VxCorvaneDlgV2::updateAccountEncryptButtons()
     ui->applyAccountEncryptBtn->setFixedSize(scaled(164), scaled(45));
     const bool encrypted = isEncryptedDocument(document);
     ui->accountDecrypt->setVisible(encrypted);
-    ui->labelAccountDecrypt->setVisible(encrypted);
+    // An underlined decrypt link has no icon to show (see initPageStyles).
+    ui->labelAccountDecrypt->setVisible(encrypted && !ui->accountDecrypt->isUnderline());
     ui->applyAccountEncryptBtn->setVisible(!encrypted);
 }
 

@@ -27,8 +27,10 @@ void fitLabel(QLabel *label)
 {
     if (label->text().isEmpty() || label->pixmap())
         return;
-    // A link reads as one phrase: it stays on one line.
-    const bool title = label->font().pixelSize() >= VZELStyle::dpiScaled(20) || label->inherits("UserLineLinkLabel");
+    // A link reads as one phrase and the creator's name stays beside its caption: they stay on
+    // one line.
+    const bool title = label->font().pixelSize() >= VZELStyle::dpiScaled(20) || label->inherits("UserLineLinkLabel")
+                       || label->objectName() == QLatin1String("creatorName");
     const int width = label->width() > 0 ? qMin(label->width(), label->maximumWidth()) : label->maximumWidth();
     if (!label->wordWrap()) {
         const QSize hint = label->sizeHint();
@@ -162,6 +164,18 @@ void VxCorvaneDlgV2::fitTexts()
     }
     if (layout())
         layout()->activate();
+    // The links below the document's card start where the card starts.
+    QWidget *links = ui->accountencryptPage->findChild<QWidget *>(QStringLiteral("linkRow"));
+    if (links && links->isVisibleTo(this)) {
+        const int lead = ui->cryptCenterSwitchContent->mapTo(ui->accountencryptPage, QPoint()).x()
+                         - links->mapTo(ui->accountencryptPage, QPoint()).x() + ui->spacer_14->geometry().width();
+        if (lead >= 0 && lead != ui->spacer_14->geometry().width()) {
+            ui->spacer_14->changeSize(lead, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            ui->horizontalLayout_14->invalidate();
+            if (layout())
+                layout()->activate();
+        }
+    }
 }
 
 bool VxCorvaneDlgV2::eventFilter(QObject *watched, QEvent *event)

@@ -359,15 +359,16 @@ void VxCorvaneDlgV3::updateAccountArea()
         name = displayName;
 
     ui->loginUserPic->setPixmap(circularAvatar(picture, ui->loginUserPic->size()));
-    ui->labelUserType->setText(loginType.isEmpty() ? QString() : QStringLiteral("（%1）").arg(loginType));
+    //: The login type after the account name; full-width brackets in Chinese.
+    ui->labelUserType->setText(loginType.isEmpty() ? QString() : tr("(%1)").arg(loginType));
     QString shownName = truncateWithEllipsis(name, 9);
     // The name takes what the title row leaves; the row never pushes the label beside it.
     ui->labelUserType->ensurePolished();
     ui->loginUserName->ensurePolished();
-    // Besides the texts: the fixed spacers, six gaps of the row and a gap after the title.
+    // Besides the texts: the fixed spacers, six gaps of the row and a small gap after the title.
     const int taken = ui->title->sizeHint().width() + ui->label_currentaccount->minimumWidth()
                       + ui->loginUserPic->minimumWidth() + ui->labelUserType->sizeHint().width()
-                      + ui->line->minimumWidth() + ui->pushButton_close->minimumWidth() + scaled(15 + 18 + 6 * 2 + 16);
+                      + ui->line->minimumWidth() + ui->pushButton_close->minimumWidth() + scaled(15 + 18 + 6 * 2 + 4);
     const int room = qMax(scaled(24), minimumWidth() - layout()->contentsMargins().left() - layout()->contentsMargins().right()
                                           - taken);
     shownName = QFontMetrics(ui->loginUserName->font()).elidedText(shownName, Qt::ElideRight, room);

@@ -287,13 +287,18 @@ void VxCorvaneDlgV3::fitHeightToTexts(int drawnHeight)
         label->setMinimumHeight(wrapped);
         added += qMax(0, wrapped - oneLine);
     }
-    if (added == 0)
+    // The drawn height never squeezes a row below what its controls need; the block's own
+    // minimum height in the form is less than its button's.
+    ui->specfiy_widget1->setMinimumHeight(
+        qMax(scaled(20), ui->specfiy_widget1->layout()->minimumSize().height()));
+    const int base = qMax(drawnHeight, layout()->minimumSize().height());
+    if (added == 0 && base == drawnHeight)
         return;
     const QScreen *screen = windowHandle() ? windowHandle()->screen() : nullptr;
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const int limit = screen ? qMax(drawnHeight, screen->availableGeometry().height()) : QWIDGETSIZE_MAX;
-    setFixedHeight(qMin(drawnHeight + added, limit));
+    setFixedHeight(qMin(base + added, limit));
 }
 
 void VxCorvaneDlgV3::updateProtectSwitch(SwitchMode mode)

@@ -175,7 +175,8 @@ QByteArray evidenceSignedText(EvidenceRequestKind kind, const QString &path, con
     case EvidenceRequestKind::Plain:
     case EvidenceRequestKind::ExchangeAuthNo:
     case EvidenceRequestKind::Search:
-        return path.toUtf8();
+        // The ids in the path are signed as they are, not as they are sent.
+        return QUrl::fromPercentEncoding(path.toUtf8()).toUtf8();
     case EvidenceRequestKind::AuthWithHash:
         return sortedFieldList(QStringLiteral("fileHash=%1;%2").arg(fileHash, signFields)).toUtf8();
     case EvidenceRequestKind::PostFields:

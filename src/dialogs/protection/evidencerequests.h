@@ -5,8 +5,8 @@
 // "Content-Type", "Date", "Authorization" (the scheme tag, ":" and the SHA-1 hex of the
 // signing key, the Content-MD5 value, the content type and the date) and "Origin".
 //
-// The base address is the deployment file's [web] "evidence"; the signing values are its
-// group [evidence]:
+// The base address is the host installation's string "Server/DocAuthenticateServer"; the
+// signing values are the deployment file's group [evidence]:
 //
 //     [evidence]
 //     tag=AB-1            two capital letters, a hyphen and a digit
@@ -60,12 +60,12 @@ QString evidenceDateText();
 // The five members that take part in signing, from the caller's JSON text: signFields
 // "name=value;" per member, jsonFields the members written as JSON, comma-separated, both
 // in the fixed order "securityFileID", "zelUserId", "authNo", "fileType", "archivedFileID".
-// Only non-empty strings count. False, both outputs empty, when a value holds ";", "=" or
-// "%", which would change what the canonical text says. Text that is not a JSON object
-// gives true and empty outputs.
+// Only non-empty strings count. False, both outputs empty, when a value holds ";" or "=",
+// which would change what the canonical text says. Text that is not a JSON object gives
+// true and empty outputs.
 bool evidenceRequestFields(const QByteArray &bodyJson, QString *signFields, QString *jsonFields);
-// The canonical text a request of this kind signs (its Content-MD5 input); empty for an
-// unknown kind.
+// The canonical text a request of this kind signs (its Content-MD5 input): for a GET the
+// path with its percent-encoding undone; empty for an unknown kind.
 QByteArray evidenceSignedText(EvidenceRequestKind kind, const QString &path, const QString &signFields,
                               const QString &fileHash);
 // The JSON body a POST of this kind sends: "fileHash" first for AuthWithHash, then the

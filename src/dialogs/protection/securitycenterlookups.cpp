@@ -73,8 +73,9 @@ void GetRightsRun::run()
     docSecurityClientServ().getDocInfo(m_docGuid, &m_docId, &creatorId, &companyId, &creatorName);
     Json::Value answer;
     RightsMask mask = 0;
-    // An answer about another document does not count; the module's own table reads it.
-    if (docSecurityClientServ().getMyRight(m_docGuid, answer) && answersForDocument(answer, m_docGuid))
+    // Asked by the server's number of the document; an answer about another document does
+    // not count. The module's own table reads it.
+    if (docSecurityClientServ().getMyRight(m_docId, answer) && answersForDocument(answer, m_docGuid))
         mask = serverToClientRights(answer["operationids"], false);
     emit finished(rightsText(mask, companyId, isCurrentUser(creatorId)), (mask & kBasicRights) == kBasicRights,
                   isCurrentUserOfCompany(companyId));

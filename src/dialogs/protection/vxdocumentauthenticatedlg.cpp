@@ -317,7 +317,11 @@ void VxDocumentAuthenticateDlg::fitToTexts()
     // The design size, or what the texts of the run's font and scale need when that is more.
     ensurePolished();
     layout()->activate();
-    setFixedSize(VZELStyle::dpiScaledSize(QSize(600, 320)).expandedTo(layout()->minimumSize()));
+    QSize size = VZELStyle::dpiScaledSize(QSize(600, 320)).expandedTo(layout()->minimumSize());
+    // Wrapped texts need more lines than the minimum counts at the dialog's width.
+    if (layout()->hasHeightForWidth())
+        size.setHeight(qMax(size.height(), layout()->totalHeightForWidth(size.width())));
+    setFixedSize(size);
 }
 
 void VxDocumentAuthenticateDlg::updateAccountRow()
@@ -543,6 +547,7 @@ void VxDocumentAuthenticateDlg::updateStatePage(int state)
                                           : QStringLiteral("#widget_docName{background:%1;border-radius:%2px;}")
                                                 .arg(colour, cssNumber(4)));
     updateDocumentName();
+    fitToTexts();
 }
 
 bool VxDocumentAuthenticateDlg::canCancelAuthentication()

@@ -362,13 +362,16 @@ void VxDocumentAuthenticateDlg::onUserLoginFinished(bool logined)
 
 void VxDocumentAuthenticateDlg::onCloseBtn()
 {
+    // The change is told between the states as they are reported, the open event's included.
+    const int initial = reportedEvidenceState(m_initialState);
+    const int state = reportedEvidenceState(m_state);
     int change = 0;
-    if (m_state == m_initialState)
-        change = m_state == EvidenceAuthenticated && m_reauthenticateClicked ? 3 : 0;
-    else if (m_state == EvidenceNone)
+    if (state == initial)
+        change = state == EvidenceAuthenticated && m_reauthenticateClicked ? 3 : 0;
+    else if (state == EvidenceNone)
         change = 2;
-    else if (m_state == EvidenceAuthenticated)
-        change = m_initialState != EvidenceNone ? 3 : 1;
-    postAuthenticationCloseEvent(reportedEvidenceState(m_state), change);
+    else if (state == EvidenceAuthenticated)
+        change = initial != EvidenceNone ? 3 : 1;
+    postAuthenticationCloseEvent(state, change);
     close();
 }

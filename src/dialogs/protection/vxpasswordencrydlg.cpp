@@ -50,10 +50,12 @@ QSize scaledBound(const QSize &size)
 
 const QString kFont = QStringLiteral("*{font-family:\"微软雅黑\";}");
 
+// Bullets of the size of the text (U+2022), so that a long password stays inside its field.
 QString openEditStyle(const QString &type)
 {
     return kFont
-           + QStringLiteral("%1{background:white;border:%2px solid rgba(0,0,0,51);border-radius:%3px;}"
+           + QStringLiteral("%1{background:white;border:%2px solid rgba(0,0,0,51);border-radius:%3px;"
+                            "lineedit-password-character:8226;}"
                             "%1:disabled{color:#CCCCCC;border:%2px solid rgba(229,229,229,255);"
                             "background:rgba(229,229,229,255);}")
                  .arg(type, cssNumber(1), cssNumber(3));
@@ -62,7 +64,9 @@ QString openEditStyle(const QString &type)
 QString writeEditStyle()
 {
     return kFont
-           + QStringLiteral("VxPwdLineEditReveal{border:%1px solid rgba(0,0,0,51);border-radius:%2px;}").arg(cssNumber(1), cssNumber(3));
+           + QStringLiteral("VxPwdLineEditReveal{border:%1px solid rgba(0,0,0,51);border-radius:%2px;"
+                            "lineedit-password-character:8226;}")
+                 .arg(cssNumber(1), cssNumber(3));
 }
 
 void setPixelFont(QWidget *widget, int pixels)
@@ -208,6 +212,11 @@ void VxPasswordEncryDlg::initFonts()
                                  ui->label_16, ui->label_17, ui->label_tip, ui->label_advance,
                                  ui->label_convert2privatedoc, ui->pushButton_apply};
     for (QWidget *w : small)
+        setPixelFont(w, vxscale::px(12));
+    // The fields take the labels' size, so that the hint and the bullets fit the field.
+    for (QWidget *w : {static_cast<QWidget *>(ui->edPassword), static_cast<QWidget *>(ui->edConfirmPassword),
+                       static_cast<QWidget *>(ui->edPasswordHint), static_cast<QWidget *>(ui->edWritePassword),
+                       static_cast<QWidget *>(ui->edConfirmWritePassword)})
         setPixelFont(w, vxscale::px(12));
 }
 
