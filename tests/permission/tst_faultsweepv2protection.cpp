@@ -4,6 +4,9 @@
 
 #include <memory>
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include <QtTest>
 #include <QtWidgets>
 
@@ -18,7 +21,9 @@
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vxapplication.h"
+#include "vsecdocserverhelper.h"
 #include "vzelstyle.h"
+#include "zelservicesprocess.h"
 
 class TstFaultSweepV2Protection : public QObject
 {
@@ -150,6 +155,69 @@ private slots:
         FaultSweep sweep(road);
         sweep.run();
         qInfo().noquote() << sweep.rows().join('\n');
+    }
+
+    // The word processor's protect against the services: each route the road asks answered in
+    // each way a server fails, then the road without a fault.
+    void requests_data()
+    {
+        QTest::addColumn<QJsonObject>("form");
+        QTest::newRow("500") << QJsonObject{{"status", 500}};
+        QTest::newRow("cut off") << QJsonObject{{"drop", true}};
+        QTest::newRow("empty body") << QJsonObject{{"body", "empty"}};
+        QTest::newRow("malformed body") << QJsonObject{{"body", "malformed"}};
+        QTest::newRow("other forms") << QJsonObject{{"forms", QJsonArray{"numeric_ids", "text_types", "no_docguid", "text_data"}}};
+    }
+
+    void requests()
+    {
+        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
+        if (!only.isEmpty() && only != QLatin1String("zel protect"))
+            QSKIP("the requests run with the word processor's protect");
+        QFETCH(QJsonObject, form);
+        ZelServicesProcess services;
+        QVERIFY2(services.start(), qPrintable(services.errorOutput()));
+        SecDocServerHelper::setDomain(services.baseUrl());
+        auto restore = qScopeGuard([this] {
+            SecDocServerHelper::setDomain(QString());
+            core()->signIn("1001", "Owner", QString(), QString());
+        });
+        core()->signIn("10001", "alice.owner", QString(), QString(), services.signIn(QStringLiteral("alice.owner")));
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        core()->setAppName(QStringLiteral("zel"));
+
+        // The routes of a clean run, each up to the document's id.
+        prepare(QStringLiteral("zel"), false);
+        QVERIFY(services.resetControl());
+        QVERIFY(runRoad(QStringLiteral("zel"), false));
+        QStringList routes;
+        for (const QJsonValue &entry : services.requestLog()) {
+            QString path = entry.toObject().value(QStringLiteral("path")).toString();
+            const int docs = path.indexOf(QLatin1String("/docs/"));
+            if (docs >= 0)
+                path = path.left(docs + 6);
+            if (!routes.contains(path + '*'))
+                routes << path + '*';
+        }
+        QVERIFY(!routes.isEmpty());
+        for (const QString &route : routes) {
+            QJsonObject fault = form;
+            fault.insert(QStringLiteral("path"), route);
+            fault.insert(QStringLiteral("count"), -1);
+            prepare(QStringLiteral("zel"), false);
+            QVERIFY(services.resetControl());
+            QVERIFY(services.addFault(fault));
+            const SweepFault row{1, route, E_FAIL};
+            const bool told = runRoad(QStringLiteral("zel"), false);
+            verifyRun(row, told, false);
+            QVERIFY(services.resetControl());
+            if (told)
+                prepare(QStringLiteral("zel"), false);
+            QVERIFY2(runRoad(QStringLiteral("zel"), false), qPrintable(route));
+            verifyRun(SweepFault(), true, false);
+            qInfo().noquote() << QStringLiteral("zel protect | %1 %2 | %3").arg(route, QString::fromLatin1(QTest::currentDataTag()),
+                                                                          told ? QStringLiteral("told success") : QStringLiteral("told failure"));
+        }
     }
 };
 
