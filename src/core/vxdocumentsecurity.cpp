@@ -285,7 +285,8 @@ bool isDocumentFileMissing(IVDocument *document)
     BSTR nameText = nullptr;
     document->fileName(&nameText);
     const QString name = takeBstr(nameText);
-    return !QFileInfo::exists(QDir(folder).filePath(name));
+    // Without a name the folder itself would pass for the file.
+    return name.isEmpty() || !QFileInfo::exists(QDir(folder).filePath(name));
 }
 
 bool addPrincipalToDocument(IVDocument *document, RightsMask rightsMask, int principalType, const QString &id,

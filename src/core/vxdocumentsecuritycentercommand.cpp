@@ -48,7 +48,10 @@ void VxDocumentSecurityCenterCommand::update()
 void VxDocumentSecurityCenterCommand::onTriggered()
 {
     IVDocument *doc = activeDocument();
-    if (doc && isDocumentFileMissing(doc)) {
+    // Without a document the center has nothing to show.
+    if (!doc)
+        return;
+    if (isDocumentFileMissing(doc)) {
         const QString app = QCoreApplication::applicationName();
         HRESULT (*save)(bool) = nullptr;
         if (app == QLatin1String("zel"))

@@ -96,6 +96,30 @@ bool Services::putServerRights(const QString &docGuid, const QString &userId, un
     return put && put->status == 200;
 }
 
+QStringList Services::serverPrincipals(const QString &docGuid) const
+{
+    const httplib::Headers owner{{"Cookie", "zel_sid=" + m_process.signIn(QStringLiteral("alice.owner")).toStdString()}};
+    httplib::Client client("127.0.0.1", m_process.port());
+    client.set_connection_timeout(5);
+    client.set_read_timeout(10);
+    const std::string route = QStringLiteral("/api/v4/docs/%1/rights").arg(docGuid).toStdString();
+    auto result = client.Get(route.c_str(), owner);
+    if (!result || result->status != 200)
+        return QStringList();
+    const QJsonObject data =
+        QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object().value(QStringLiteral("data")).toObject();
+    QStringList out;
+    for (const QJsonValue &entry : data.value(QStringLiteral("docrights")).toArray()) {
+        const QJsonObject e = entry.toObject();
+        out << QStringLiteral("%1/%2/%3")
+                   .arg(e.value(QStringLiteral("principalid")).toVariant().toString(),
+                        e.value(QStringLiteral("principaltype")).toVariant().toString(),
+                        QString::fromUtf8(QJsonDocument(e.value(QStringLiteral("operationids")).toArray()).toJson(QJsonDocument::Compact)));
+    }
+    out.sort();
+    return out;
+}
+
 QJsonArray Services::pendingRequests(const QString &ownerAccount) const
 {
     const QString session = m_process.signIn(ownerAccount);

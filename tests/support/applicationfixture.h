@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -38,6 +39,9 @@ public:
     QJsonArray pendingRequests(const QString &ownerAccount) const;
     // POSTs to the apply route in the log so far.
     int applyRequestCount(const QString &docGuid) const;
+    // The principals the rights server holds for the document, as "id/type/operation ids",
+    // sorted; empty when it could not be read.
+    QStringList serverPrincipals(const QString &docGuid) const;
     // Makes the next `count` applications for the document fail with HTTP `status`.
     bool failApplications(const QString &docGuid, int count, int status = 500) const;
 

@@ -29,23 +29,34 @@ bool VxVokPasswordEncryDlg::applyPasswords()
     const VxPasswordChanges c = changes();
     if (!m_passwordService)
         return c.isEmpty();
+    IVDocumentPasswords *service = m_passwordService.get();
+    const VxPasswordChanges before = documentPasswords(service);
+    auto write = [](HRESULT (IVDocumentPasswords::*setter)(BSTR), IVDocumentPasswords *target, const QString &value) {
+        BSTR text = tlv::allocBstr(value);
+        const bool written = SUCCEEDED((target->*setter)(text));
+        SysFreeString(text);
+        return written;
+    };
+    // Stops at the first refusal; what was written before it gets back what the service held.
     bool ok = true;
-    if (c.openPassword) {
-        BSTR text = tlv::allocBstr(*c.openPassword);
-        ok = SUCCEEDED(m_passwordService->setOpenPassword(text)) && ok;
-        SysFreeString(text);
+    bool openWritten = false;
+    bool modifyWritten = false;
+    if (c.openPassword)
+        ok = openWritten = write(&IVDocumentPasswords::setOpenPassword, service, *c.openPassword);
+    if (ok && c.modifyPassword)
+        ok = modifyWritten = write(&IVDocumentPasswords::setModifyPassword, service, *c.modifyPassword);
+    if (ok && c.hint)
+        ok = SUCCEEDED(service->setPasswordHint(reinterpret_cast<const OLECHAR *>(c.hint->utf16())));
+    if (!ok) {
+        if (openWritten)
+            write(&IVDocumentPasswords::setOpenPassword, service, before.openPassword.value_or(QString()));
+        if (modifyWritten)
+            write(&IVDocumentPasswords::setModifyPassword, service, before.modifyPassword.value_or(QString()));
+        return false;
     }
-    if (c.modifyPassword) {
-        BSTR text = tlv::allocBstr(*c.modifyPassword);
-        ok = SUCCEEDED(m_passwordService->setModifyPassword(text)) && ok;
-        SysFreeString(text);
-    }
-    if (c.hint)
-        ok = SUCCEEDED(m_passwordService->setPasswordHint(reinterpret_cast<const OLECHAR *>(c.hint->utf16()))) && ok;
-
     if (c.changesPasswords())
         markActivePresentationUnsaved();
-    return ok;
+    return true;
 }
 
 void VxVokPasswordEncryDlg::convertToPrivateDoc()
