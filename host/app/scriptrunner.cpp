@@ -125,6 +125,27 @@ T *shownInModal(const QString &name)
     return nullptr;
 }
 
+// Without a modal dialog: the widget of that name or class a shown top-level window holds or is
+// (a balloon over the main window).
+QWidget *shownInWindows(const QString &name)
+{
+    const auto matches = [&name](const QWidget *widget) {
+        return widget->isVisible()
+               && (widget->objectName() == name || QLatin1String(widget->metaObject()->className()) == name);
+    };
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (matches(window))
+            return window;
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (matches(widget))
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
 // The rows an item view holds: its model's top-level rows and the rows under each of them,
 // without those the view hides.
 int shownRows(const QAbstractItemView *view)
@@ -737,14 +758,18 @@ void ScriptRunner::waitLine(const ScriptLine &line)
         // Also what shows outside the dialog's own window: a toast it put over itself.
         const QString name = line.args.value(1);
         waitFor(
-            line, [name] { return shownInModal<QWidget>(name) != nullptr; },
+            line,
+            [name] {
+                return DialogButtons::activeModal() ? shownInModal<QWidget>(name) != nullptr
+                                                    : shownInWindows(name) != nullptr;
+            },
             [this, name] {
                 QWidget *modal = DialogButtons::activeModal();
                 return QStringLiteral("no shown widget '%1' within %2 ms%3")
                     .arg(name)
                     .arg(m_timeout)
                     .arg(modal ? QStringLiteral("; on top: %1").arg(DialogButtons::describe(modal))
-                               : QStringLiteral("; no modal dialog"));
+                               : QStringLiteral("; no modal dialog, nor a shown window holding it"));
             },
             next);
     } else if (what == QLatin1String("file")) {
