@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -202,6 +203,7 @@ private slots:
     void clicksPageElement();
     void labelInEitherLanguage();
     void typesAndWaitsForRowsAndToast();
+    void waitsForAShownWindowWithoutDialog();
     void waitsForAFileAnotherProcessWrites();
 
 private:
@@ -520,6 +522,29 @@ void TestScriptRunner::typesAndWaitsForRowsAndToast()
         QCOMPARE(error, c.error);
         QCOMPARE(code, 1);
     }
+}
+
+// Without a modal dialog, wait shown finds a window of its own (a balloon over the main
+// window) once it shows, by its object name or a widget it holds; a hidden one is not shown.
+void TestScriptRunner::waitsForAShownWindowWithoutDialog()
+{
+    QWidget balloon;
+    balloon.setObjectName(QStringLiteral("balloon"));
+    QLabel text(QStringLiteral("Protected"), &balloon);
+    text.setObjectName(QStringLiteral("balloonText"));
+    QTimer::singleShot(200, &balloon, [&balloon] { balloon.show(); });
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QVERIFY(run(host, QStringLiteral("wait shown balloonText\nwait shown balloon\n"), &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+
+    balloon.hide();
+    DialogHost other;
+    QVERIFY(run(other, QStringLiteral("timeout 100\nwait shown balloon\n"), &code, &error));
+    QCOMPARE(code, 1);
+    QCOMPARE(error, QStringLiteral("s.zs:2: no shown widget 'balloon' within 100 ms; no modal dialog, nor a shown window holding it"));
 }
 
 // wait file holds the script until the file is there: a test acting while the script runs
