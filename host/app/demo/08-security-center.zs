@@ -23,7 +23,7 @@ wait idle
 expect protected
 trigger VxDocumentSecurityCenterCommand
 wait dialog VxDocumentSecurityCenterDlg
-wait 1000
+wait text grantedFriends "has permissions objects"
 # The security center of a protected document
 screenshot shots/02-protected.png
 answer name closeButton
