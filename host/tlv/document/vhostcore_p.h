@@ -127,6 +127,7 @@ public:
     VHostPromptHandler promptHandler;
     VHostOpenRefusedHandler openRefusedHandler;
     VHostSaveAsChooser saveAsChooser;
+    VHostPasswordAsker passwordAsker;
     QList<VHostDocument *> documents;
     QPointer<VHostDocument> active;
     QList<IVCoreNotifyFilter *> coreFilters;
