@@ -108,7 +108,7 @@ QString checkTrigger(const ScriptLine &line)
 }
 
 const char kWaitUsage[] = "wait MS | wait dialog [NAME] | wait button NAME | wait page SELECTOR | wait shown NAME"
-                          " | wait rows VIEW COUNT | wait file PATH | wait nodialog | wait idle";
+                          " | wait text NAME TEXT | wait rows VIEW COUNT | wait file PATH | wait nodialog | wait idle";
 
 QString checkWait(const ScriptLine &line)
 {
@@ -121,6 +121,8 @@ QString checkWait(const ScriptLine &line)
         return line.args.size() == 2 ? QString() : usage("wait page SELECTOR");
     if (what == QLatin1String("shown"))
         return line.args.size() == 2 ? QString() : usage("wait shown NAME");
+    if (what == QLatin1String("text"))
+        return line.args.size() == 3 ? QString() : usage("wait text NAME TEXT");
     if (what == QLatin1String("file"))
         return line.args.size() == 2 ? QString() : usage("wait file PATH");
     if (what == QLatin1String("rows"))

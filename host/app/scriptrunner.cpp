@@ -125,6 +125,53 @@ T *shownInModal(const QString &name)
     return nullptr;
 }
 
+// Without a modal dialog: the widget of that name or class a shown top-level window holds or is
+// (a balloon over the main window).
+QWidget *shownInWindows(const QString &name)
+{
+    const auto matches = [&name](const QWidget *widget) {
+        return widget->isVisible()
+               && (widget->objectName() == name || QLatin1String(widget->metaObject()->className()) == name);
+    };
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (matches(window))
+            return window;
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            if (matches(widget))
+                return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The text a label or button shows; empty for other widgets.
+QString widgetText(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    return QString();
+}
+
+// Whether the widget's text starts with TEXT, or with TEXT as translated in the context of the
+// widget's class or of one of its parents' (where its texts are made), so that one script runs
+// in both languages.
+bool textStartsWith(const QWidget *widget, const QString &text)
+{
+    const QString shown = widgetText(widget);
+    if (shown.startsWith(text))
+        return true;
+    for (const QObject *o = widget; o; o = o->parent()) {
+        const QString other = translated(QLatin1String(o->metaObject()->className()), text);
+        if (!other.isEmpty() && other != text && shown.startsWith(other))
+            return true;
+    }
+    return false;
+}
+
 // The rows an item view holds: its model's top-level rows and the rows under each of them,
 // without those the view hides.
 int shownRows(const QAbstractItemView *view)
@@ -737,14 +784,37 @@ void ScriptRunner::waitLine(const ScriptLine &line)
         // Also what shows outside the dialog's own window: a toast it put over itself.
         const QString name = line.args.value(1);
         waitFor(
-            line, [name] { return shownInModal<QWidget>(name) != nullptr; },
+            line,
+            [name] {
+                return DialogButtons::activeModal() ? shownInModal<QWidget>(name) != nullptr
+                                                    : shownInWindows(name) != nullptr;
+            },
             [this, name] {
                 QWidget *modal = DialogButtons::activeModal();
                 return QStringLiteral("no shown widget '%1' within %2 ms%3")
                     .arg(name)
                     .arg(m_timeout)
                     .arg(modal ? QStringLiteral("; on top: %1").arg(DialogButtons::describe(modal))
-                               : QStringLiteral("; no modal dialog"));
+                               : QStringLiteral("; no modal dialog, nor a shown window holding it"));
+            },
+            next);
+    } else if (what == QLatin1String("text")) {
+        // Content that arrives after the dialog is up (an answer of the services).
+        const QString name = line.args.value(1);
+        const QString text = line.args.value(2);
+        waitFor(
+            line,
+            [name, text] {
+                const QWidget *widget = shownInModal<QWidget>(name);
+                return widget && textStartsWith(widget, text);
+            },
+            [this, name, text] {
+                const QWidget *widget = shownInModal<QWidget>(name);
+                return QStringLiteral("the widget '%1' %2 within %3 ms, not '%4'")
+                    .arg(name,
+                         widget ? QStringLiteral("reads '%1'").arg(widgetText(widget)) : QStringLiteral("is not shown"))
+                    .arg(m_timeout)
+                    .arg(text);
             },
             next);
     } else if (what == QLatin1String("file")) {

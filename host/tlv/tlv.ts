@@ -150,6 +150,26 @@
         <source>Print</source>
         <translation>打印</translation>
     </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is protected by a password.</source>
+        <translation>“%1”受密码保护。</translation>
+    </message>
+    <message>
+        <source>Open password:</source>
+        <translation>打开密码：</translation>
+    </message>
+    <message>
+        <source>empty: read-only</source>
+        <translation>留空：只读</translation>
+    </message>
+    <message>
+        <source>Modify password:</source>
+        <translation>修改密码：</translation>
+    </message>
 </context>
 <context>
     <name>VxSignInDialog</name>

@@ -121,7 +121,7 @@ ApplicationResultTexts applicationResultTexts(const char *context, int result, i
 }
 
 int execApplicationResultTip(QWidget *over, const char *context, const ApplicationResultTexts &texts,
-                             const QString &accountText, const QString &rightsText)
+                             const QString &accountText, const QString &rightsText, const QString &accountWhole)
 {
     auto translated = [context](const char *text) { return QCoreApplication::translate(context, text); };
     VxPermissionNewWebTipDlg tip(over);
@@ -134,6 +134,8 @@ int execApplicationResultTip(QWidget *over, const char *context, const Applicati
                                       "color='#5087E5'>%2</font><br/>%3<font color='#5087E5'>%4</font><br/>%5</div>")
                            .arg(translated("Your current logined account:"), accountText.toHtmlEscaped(),
                                 translated("Your applying Permission:"), rightsText.toHtmlEscaped(), texts.lastLine));
+    if (!accountWhole.isEmpty() && accountWhole != accountText)
+        tip.contentLabel()->setToolTip(accountWhole);
     fitButtonToText(tip.okButton());
     fitTipToContent(&tip);
     centerOnMainWindow(&tip, over);

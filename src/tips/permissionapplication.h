@@ -36,6 +36,8 @@ struct ApplicationResultTexts
 ApplicationResultTexts applicationResultTexts(const char *context, int result, int failureCount);
 
 // Builds the answer tip over `over` (its parent), shows the account and the rights asked
-// for, runs it and returns its result.
+// for, runs it and returns its result. A cut account text has the whole one (accountWhole) as
+// the content's tool tip.
 int execApplicationResultTip(QWidget *over, const char *context, const ApplicationResultTexts &texts,
-                             const QString &accountText, const QString &rightsText);
+                             const QString &accountText, const QString &rightsText,
+                             const QString &accountWhole = QString());

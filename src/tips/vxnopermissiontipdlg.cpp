@@ -103,6 +103,7 @@ VxNoPermissionTipDlg::VxNoPermissionTipDlg(QWidget *parent, int errorCode, const
     QString loginType;
     loginTypeDisplayName(userId, &name, &loginType, false);
     m_accountText = QStringLiteral("%1(%2)").arg(truncateWithEllipsis(name, 9), loginType);
+    m_accountWhole = QStringLiteral("%1(%2)").arg(name, loginType);
 }
 
 void VxNoPermissionTipDlg::fillNoRightTexts()
@@ -154,7 +155,7 @@ void VxNoPermissionTipDlg::onFinishedApplyPermission(int result, const QString &
     int answer = 0;
     {
         OffScreenScope parked(this);
-        answer = execApplicationResultTip(this, kContext, texts, m_accountText, m_rightWord);
+        answer = execApplicationResultTip(this, kContext, texts, m_accountText, m_rightWord, m_accountWhole);
     }
     if (texts.retryOffered && answer == 1) {
         sendApplyRequest();

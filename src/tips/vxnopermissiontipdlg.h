@@ -38,6 +38,7 @@ private:
     int m_errorCode;
     int m_telemetryType = 0;
     QString m_accountText;
+    QString m_accountWhole;
     QString m_rightWord;
     QString m_actionWord;
     QString m_firstMessage;

@@ -151,6 +151,7 @@ VxPermissonNotAuthTipV3::VxPermissonNotAuthTipV3(QWidget *parent, const QString 
     QString userLogin;
     loginTypeDisplayName(userId, &userName, &userLogin, false);
     m_accountText = QStringLiteral("%1(%2)").arg(truncateWithEllipsis(userName, 8), userLogin);
+    m_accountWhole = QStringLiteral("%1(%2)").arg(userName, userLogin);
     QString creatorName;
     QString creatorLogin;
     loginTypeDisplayName(creatorId, &creatorName, &creatorLogin, false);
@@ -314,7 +315,7 @@ void VxPermissonNotAuthTipV3::onFinishApplyPermissionRequest(int code, const QSt
     postApplyPermissionRequestEvent(1, texts.telemetryAction);
     const QString rights = QStringLiteral("%1，%2，%3，%4")
                                .arg(QObject::tr("read"), QObject::tr("edit"), QObject::tr("copy"), QObject::tr("print"));
-    const int answer = execApplicationResultTip(this, kContext, texts, m_accountText, rights);
+    const int answer = execApplicationResultTip(this, kContext, texts, m_accountText, rights, m_accountWhole);
     if (texts.retryOffered && answer == 1)
         startApplication();
 }

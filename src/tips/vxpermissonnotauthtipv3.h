@@ -59,6 +59,7 @@ private:
     QString m_docGuid;
     QString m_userId;
     QString m_accountText;
+    QString m_accountWhole;
     VShadowBorder *m_shadowBorder = nullptr;
     QPushButton *m_applyButton = nullptr;
     QPushButton *m_changeAccountButton = nullptr;

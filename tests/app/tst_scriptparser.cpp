@@ -54,6 +54,8 @@ void TestScriptParser::acceptedLines_data()
     QTest::newRow("wait button") << "wait button pushButton_copyDNA" << "wait" << QStringList{"button", "pushButton_copyDNA"};
     QTest::newRow("wait page") << "wait page \"#rightTable tr\"" << "wait" << QStringList{"page", "#rightTable tr"};
     QTest::newRow("wait shown") << "wait shown applyResultToast" << "wait" << QStringList{"shown", "applyResultToast"};
+    QTest::newRow("wait text") << "wait text grantedFriends \"has permissions objects\"" << "wait"
+                               << QStringList{"text", "grantedFriends", "has permissions objects"};
     QTest::newRow("wait file") << "wait file marks/changed" << "wait" << QStringList{"file", "marks/changed"};
     QTest::newRow("wait rows") << "wait rows memberTree 0x10" << "wait" << QStringList{"rows", "memberTree", "0x10"};
     QTest::newRow("type") << "type memberSearchLineEdit \"u42@bench\"" << "type" << QStringList{"memberSearchLineEdit", "u42@bench"};
@@ -121,6 +123,7 @@ void TestScriptParser::rejectedLines_data()
     QTest::newRow("wait page without selector") << "wait page" << "usage: wait page SELECTOR";
     QTest::newRow("wait dialog two names") << "wait dialog a b" << "usage: wait dialog [NAME]";
     QTest::newRow("wait shown without name") << "wait shown" << "usage: wait shown NAME";
+    QTest::newRow("wait text without text") << "wait text grantedFriends" << "usage: wait text NAME TEXT";
     QTest::newRow("wait file without path") << "wait file" << "usage: wait file PATH";
     QTest::newRow("wait rows without count") << "wait rows memberTree" << "usage: wait rows VIEW COUNT";
     QTest::newRow("wait rows word") << "wait rows memberTree many" << "row count 'many' is not a number";

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -43,6 +44,8 @@ public:
         return id == QLatin1String("Label") ? QStringLiteral("LabelCommand") : QString();
     }
     QString labelText = QStringLiteral("Ready");
+    // The names dialog's status before and after its names arrive.
+    QStringList namesStatus{QStringLiteral("Loading"), QStringLiteral("Names: 3")};
 
     bool openDocument(const QString &path, QString *) override { document = path; log << "open"; return true; }
     bool newDocument(const QString &path, QString *) override { document = path; return true; }
@@ -150,10 +153,16 @@ public:
             layout->addWidget(edit);
             layout->addWidget(list);
             layout->addWidget(done);
+            auto *status = new QLabel(namesStatus.value(0), &dialog);
+            status->setObjectName(QStringLiteral("labelStatus"));
+            layout->addWidget(status);
             auto *toast = new QDialog(&dialog, Qt::Dialog | Qt::FramelessWindowHint);
             toast->setObjectName(QStringLiteral("toast"));
             // The names arrive a while after the dialog shows, as a member list's do.
-            QTimer::singleShot(200, list, [list] { list->addItems({"ada", "bob", "bea"}); });
+            QTimer::singleShot(200, list, [this, list, status] {
+                list->addItems({"ada", "bob", "bea"});
+                status->setText(namesStatus.value(1));
+            });
             QObject::connect(edit, &QLineEdit::textEdited, list, [list, toast](const QString &text) {
                 for (int row = 0; row < list->count(); ++row)
                     list->item(row)->setHidden(!list->item(row)->text().startsWith(text));
@@ -202,6 +211,8 @@ private slots:
     void clicksPageElement();
     void labelInEitherLanguage();
     void typesAndWaitsForRowsAndToast();
+    void waitsForAShownWindowWithoutDialog();
+    void waitsForATextThatArrives();
     void waitsForAFileAnotherProcessWrites();
 
 private:
@@ -520,6 +531,73 @@ void TestScriptRunner::typesAndWaitsForRowsAndToast()
         QCOMPARE(error, c.error);
         QCOMPARE(code, 1);
     }
+}
+
+// Without a modal dialog, wait shown finds a window of its own (a balloon over the main
+// window) once it shows, by its object name or a widget it holds; a hidden one is not shown.
+void TestScriptRunner::waitsForAShownWindowWithoutDialog()
+{
+    QWidget balloon;
+    balloon.setObjectName(QStringLiteral("balloon"));
+    QLabel text(QStringLiteral("Protected"), &balloon);
+    text.setObjectName(QStringLiteral("balloonText"));
+    QTimer::singleShot(200, &balloon, [&balloon] { balloon.show(); });
+    DialogHost host;
+    int code = -1;
+    QString error;
+    QVERIFY(run(host, QStringLiteral("wait shown balloonText\nwait shown balloon\n"), &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+
+    balloon.hide();
+    DialogHost other;
+    QVERIFY(run(other, QStringLiteral("timeout 100\nwait shown balloon\n"), &code, &error));
+    QCOMPARE(code, 1);
+    QCOMPARE(error, QStringLiteral("s.zs:2: no shown widget 'balloon' within 100 ms; no modal dialog, nor a shown window holding it"));
+}
+
+namespace {
+
+// The names dialog's texts in another language.
+class StatusTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "QDialog") == 0 && qstrcmp(source, "Names:") == 0 ? QStringLiteral("名字：") : QString();
+    }
+};
+
+} // namespace
+
+// wait text holds the script until a label reads what arrives later, in either language.
+void TestScriptRunner::waitsForATextThatArrives()
+{
+    const QString script =
+        QStringLiteral("trigger names\nwait dialog DlgNames\nwait text labelStatus Names:\nanswer name btnDone\nwait idle\n");
+    int code = -1;
+    QString error;
+    DialogHost english;
+    QVERIFY(run(english, script, &code, &error));
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+
+    StatusTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    DialogHost chinese;
+    chinese.namesStatus = QStringList{QStringLiteral("加载中"), QStringLiteral("名字：3")};
+    QVERIFY(run(chinese, script, &code, &error));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(error, QString());
+    QCOMPARE(code, 0);
+
+    DialogHost never;
+    never.namesStatus = QStringList{QStringLiteral("Loading"), QStringLiteral("Loading")};
+    QVERIFY(run(never, QStringLiteral("timeout 500\ntrigger names\nwait dialog DlgNames\nwait text labelStatus Names:\n"),
+                &code, &error));
+    QCOMPARE(code, 1);
+    QCOMPARE(error, QStringLiteral("s.zs:4: the widget 'labelStatus' reads 'Loading' within 500 ms, not 'Names:'"));
 }
 
 // wait file holds the script until the file is there: a test acting while the script runs

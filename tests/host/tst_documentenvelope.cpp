@@ -200,6 +200,53 @@ private slots:
         QVERIFY2(doc, qPrintable(error));
         QVERIFY(!doc->isReadOnly());
         QCOMPARE(doc->data().modifyPassword.text, QStringLiteral("Wr1te-Me"));
+        core->closeDocument(doc);
+
+        // An open without the open password asks the installed prompt (for the modify password
+        // too, when it was not given); its answer is checked as a given one; a cancel refuses.
+        struct Case
+        {
+            bool answered;
+            QString open, modify;
+            QString error; // empty: opens
+            bool readOnly;
+        };
+        const Case cases[] = {
+            {true, QStringLiteral("Op3n-Sesame"), QStringLiteral("Wr1te-Me"), QString(), false},
+            {true, QStringLiteral("Op3n-Sesame"), QString(), QString(), true},
+            {true, QStringLiteral("wrong"), QStringLiteral("Wr1te-Me"), QStringLiteral("wrong password"), false},
+            {true, QStringLiteral("Op3n-Sesame"), QStringLiteral("wrong"), QStringLiteral("wrong modify password"), false},
+            {true, QString(), QString(), QStringLiteral("needs its open password"), false},
+            {false, QStringLiteral("Op3n-Sesame"), QStringLiteral("Wr1te-Me"), QStringLiteral("prompt was cancelled"), false},
+        };
+        for (const Case &c : cases) {
+            QStringList asked;
+            core->setPasswordAsker([&](const QString &fileName, bool askModify, QString *open, QString *modify) {
+                asked << fileName << QString::number(askModify);
+                *open = c.open;
+                if (modify)
+                    *modify = c.modify;
+                return c.answered;
+            });
+            doc = core->openDocument(path, &error);
+            QCOMPARE(asked, (QStringList{QStringLiteral("secret.zel"), QStringLiteral("1")}));
+            if (c.error.isEmpty()) {
+                QVERIFY2(doc, qPrintable(error));
+                QCOMPARE(doc->isReadOnly(), c.readOnly);
+                core->closeDocument(doc);
+            } else {
+                QVERIFY(!doc);
+                QVERIFY2(error.contains(c.error), qPrintable(error));
+            }
+        }
+        // Given passwords are not asked for again.
+        bool askedAgain = false;
+        core->setPasswordAsker([&](const QString &, bool, QString *, QString *) { return askedAgain = true; });
+        doc = core->openDocument(path, &error, QStringLiteral("Op3n-Sesame"), QStringLiteral("Wr1te-Me"));
+        QVERIFY2(doc, qPrintable(error));
+        QVERIFY(!askedAgain);
+        core->closeDocument(doc);
+        core->setPasswordAsker(nullptr);
     }
 };
 

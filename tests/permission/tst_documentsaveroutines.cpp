@@ -309,8 +309,8 @@ private slots:
         tlv::testing::resetAll();
     }
 
-    // A document without principals gets the signed-in account with full control; one that
-    // lists somebody, even somebody else, is left alone.
+    // A document without principals gets the signed-in account with full control, titled with
+    // its name; one that lists somebody, even somebody else, is left alone.
     void ownerEntry()
     {
         VHostDocument *doc = savedDocument("zel", "owner.zel");
@@ -322,6 +322,7 @@ private slots:
         IVPermission *entry = nullptr;
         QVERIFY(SUCCEEDED(rights->findPrincipal(u"1001", 2, &entry)) && entry);
         QCOMPARE(entry->rightsBits(), vformat::FullControlRights);
+        QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(entry->title())), QStringLiteral("Owner"));
         entry->Release();
 
         VHostDocument *other = savedDocument("zel", "other.zel");

@@ -33,7 +33,9 @@ class TstPasswordRoad : public QObject
     VHostCore *core() { return VHostCore::instance(); }
 
     // zelhost of the application opening path (with the passwords when given) and quitting.
-    Run zelhostOpens(const QString &app, const QString &path, const QString &password = QString())
+    // Opens PATH in zelhost (with PASSWORD when given); `answer` lines follow the open.
+    Run zelhostOpens(const QString &app, const QString &path, const QString &password = QString(),
+                     const QString &answer = QString())
     {
         const QString script = m_dir.filePath(QStringLiteral("open.zs"));
         QFile file(script);
@@ -42,7 +44,7 @@ class TstPasswordRoad : public QObject
         QString line = QStringLiteral("open \"%1\"").arg(path);
         if (!password.isNull())
             line += QStringLiteral(" \"%1\"").arg(password);
-        file.write((line + QStringLiteral("\nexpect document \"%1\"\nquit\n").arg(path)).toUtf8());
+        file.write((line + QLatin1Char('\n') + answer + QStringLiteral("expect document \"%1\"\nquit\n").arg(path)).toUtf8());
         file.close();
         QProcess process;
         process.setWorkingDirectory(m_dir.path());
@@ -152,9 +154,11 @@ private slots:
         QVERIFY(!open.value("salt").toString().isEmpty());
         QVERIFY(!open.value("digest").toString().isEmpty());
 
-        Run without = zelhostOpens(app, path);
+        // Without the password the host asks for it; cancelled, the document does not open.
+        Run without = zelhostOpens(app, path, QString(),
+                                   QStringLiteral("wait dialog passwordPromptDialog\nanswer text Cancel\nwait idle\n"));
         QCOMPARE(without.exitCode, 1);
-        QVERIFY2(without.err.contains(QStringLiteral("needs its open password")), qPrintable(without.err));
+        QVERIFY2(without.err.contains(QStringLiteral("the password prompt was cancelled")), qPrintable(without.err));
         Run wrong = zelhostOpens(app, path, QStringLiteral("s3cret-one"));
         QCOMPARE(wrong.exitCode, 1);
         QVERIFY2(wrong.err.contains(QStringLiteral("wrong password")), qPrintable(wrong.err));

@@ -190,10 +190,17 @@ void TestApplyPermissionTips::applicationFiledThenAlreadyApplied()
     for (int round = 0; round < 2; ++round) {
         VxNoPermissionTipDlg tip(nullptr, 400004, QStringLiteral("10002"));
         ModalSequence answers;
+        QString accountToolTip;
+        const ModalSequence::Action record = recordAndPress(&answers, QStringLiteral("btnOK"));
         answers.press(QStringLiteral("VxNoPermissionTipDlg"), QStringLiteral("btnOK"))
-            .then(kResultTip, recordAndPress(&answers, QStringLiteral("btnOK")));
+            .then(kResultTip, [&](QWidget *result) {
+                accountToolTip = result->findChild<QLabel *>(QStringLiteral("labelContent"))->toolTip();
+                record(result);
+            });
         QCOMPARE(tip.exec(), 0);
         QVERIFY(answers.finished());
+        // The account name is cut in the text; the whole of it is the tool tip.
+        QVERIFY2(accountToolTip.startsWith(QStringLiteral("Bob Lindqvist(")), qPrintable(accountToolTip));
         QVERIFY2(showsTitle(answers.seen.value(0), round == 0 ? QStringLiteral("Permission Applycation Submitted")
                                                                : QStringLiteral("Do not apply permission repeatedly")),
                  qPrintable(answers.seen.value(0)));

@@ -37,8 +37,7 @@ answer page "#tabGroup .list-item input[type=checkbox]"
 # The team Book club chosen too
 screenshot shots/06-groups.png
 answer page "#btnOk"
-wait page "tr[data-principalid='3003']"
-wait 500
+wait page "tr[data-principalid='3003'] td input[data-right='7']"
 answer page "tr[data-principalid='20003'] td input[data-right='6']"
 answer page "tr[data-principalid='20003'] td input[data-right='7']"
 answer page "tr[data-principalid='10002'] td input[data-right='6']"

@@ -1,7 +1,7 @@
 # road: Open and modify passwords, then account protection
 # apps: zel
 # The owner sets an open and a modify password in the password dialog, reopens the document
-# with them, and converts the password protection to account protection.
+# (the host asks for them), and converts the password protection to account protection.
 timeout 30000
 signin alice.owner
 new offer.zdoc
@@ -22,10 +22,15 @@ answer name pushButton_apply
 wait idle
 save
 close
-open offer.zdoc Open-2027 Write-2027
-expect unprotected
-# Reopened with both passwords
+open offer.zdoc
+wait dialog passwordPromptDialog
+type edOpenPassword Open-2027
+type edModifyPassword Write-2027
+# Reopening asks for both passwords
 screenshot shots/03-reopened.png
+answer text OK
+wait idle
+expect unprotected
 trigger PasswordEncryption
 wait dialog PasswordEncryDlg
 # The password dialog of the password-protected document

@@ -7,7 +7,7 @@ edit "Meeting notes: nothing confidential, shared with everyone in the office."
 save
 trigger VxDocumentSecurityCenterCommand
 wait dialog VxDocumentSecurityCenterDlg
-wait 1000
+wait shown accountEncryt
 # The security center of an unprotected document
 screenshot shots/01-unprotected.png
 answer name closeButton
@@ -23,7 +23,7 @@ wait idle
 expect protected
 trigger VxDocumentSecurityCenterCommand
 wait dialog VxDocumentSecurityCenterDlg
-wait 1000
+wait text grantedFriends "has permissions objects"
 # The security center of a protected document
 screenshot shots/02-protected.png
 answer name closeButton

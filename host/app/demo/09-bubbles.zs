@@ -21,7 +21,7 @@ wait idle
 save
 close
 open memo.zdoc
-wait 4000
+wait shown DocProtectionBubble
 # The document-protection bubble of a protected document
 screenshot shots/02-document-protection-bubble.png
 quit

@@ -652,20 +652,33 @@ VHostDocument *VHostCore::openDocument(const QString &path, QString *error, cons
         return refuse(QStringLiteral("cannot open %1: %2").arg(full, why));
 
     bool readOnly = false;
+    QString openGiven = openPassword;
+    QString modifyGiven = modifyPassword;
+    if (data.openPassword.isSet() && openGiven.isEmpty() && d->passwordAsker) {
+        // As the suite does: the user is asked, and the answer is checked like a given one.
+        const bool askModify = data.modifyPassword.isSet() && modifyGiven.isEmpty();
+        bool answered = false;
+        guarded("the password prompt", [&] {
+            answered = d->passwordAsker(QFileInfo(full).fileName(), askModify, &openGiven,
+                                        askModify ? &modifyGiven : nullptr);
+        });
+        if (!answered)
+            return refuse(QStringLiteral("cannot open %1: the password prompt was cancelled").arg(full));
+    }
     if (data.openPassword.isSet()) {
-        if (openPassword.isEmpty())
+        if (openGiven.isEmpty())
             return refuse(QStringLiteral("cannot open %1: the document needs its open password").arg(full));
-        if (!data.openPassword.matches(openPassword))
+        if (!data.openPassword.matches(openGiven))
             return refuse(QStringLiteral("cannot open %1: wrong password").arg(full));
-        data.openPassword.text = openPassword;
+        data.openPassword.text = openGiven;
     }
     if (data.modifyPassword.isSet()) {
-        if (modifyPassword.isEmpty())
+        if (modifyGiven.isEmpty())
             readOnly = true;
-        else if (!data.modifyPassword.matches(modifyPassword))
+        else if (!data.modifyPassword.matches(modifyGiven))
             return refuse(QStringLiteral("cannot open %1: wrong modify password").arg(full));
         else
-            data.modifyPassword.text = modifyPassword;
+            data.modifyPassword.text = modifyGiven;
     }
 
     auto *doc = new VHostDocument(d->appName, this);
@@ -844,6 +857,8 @@ HRESULT VHostCore::saveAsDefault(VHostDocument *doc, QString *error)
 }
 
 void VHostCore::setSaveAsChooser(VHostSaveAsChooser chooser) { d->saveAsChooser = std::move(chooser); }
+
+void VHostCore::setPasswordAsker(VHostPasswordAsker asker) { d->passwordAsker = std::move(asker); }
 
 void VHostCore::closeDocument(VHostDocument *doc)
 {
@@ -1051,6 +1066,7 @@ void VHostCore::reset()
     d->promptHandler = nullptr;
     d->openRefusedHandler = nullptr;
     d->saveAsChooser = nullptr;
+    d->passwordAsker = nullptr;
     d->appName = QStringLiteral("zel");
     d->appMode = 0;
     d->productVersion = 0;

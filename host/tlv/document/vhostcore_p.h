@@ -130,6 +130,7 @@ public:
     VHostPromptHandler promptHandler;
     VHostOpenRefusedHandler openRefusedHandler;
     VHostSaveAsChooser saveAsChooser;
+    VHostPasswordAsker passwordAsker;
     QList<VHostDocument *> documents;
     QPointer<VHostDocument> active;
     int frameKind = 1;                          // the active frame's kind; 0: no frame

@@ -1,7 +1,12 @@
 #include "vxmainwindow.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QVariantMap>
@@ -89,6 +94,9 @@ VxMainWindow::VxMainWindow(QWidget *parent)
     VHostCore *core = VHostCore::instance();
     // The application's default save-as asks through the same dialog as the command.
     core->setSaveAsChooser([](VHostDocument *doc) { return askSaveAsPath(VApplication::currentMainWindow(), doc); });
+    core->setPasswordAsker([](const QString &fileName, bool askModify, QString *openPassword, QString *modifyPassword) {
+        return askPasswords(VApplication::currentMainWindow(), fileName, askModify, openPassword, modifyPassword);
+    });
     connect(core, &VHostCore::documentOpened, this, [this](VHostDocument *doc) {
         if (VApplication::currentMainWindow() == this || !VApplication::instance())
             addDocumentWindow(doc);
@@ -355,6 +363,40 @@ QString VxMainWindow::askSaveAsPath(QWidget *parent, VHostDocument *doc)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
+}
+
+bool VxMainWindow::askPasswords(QWidget *parent, const QString &fileName, bool askModify, QString *openPassword,
+                                QString *modifyPassword)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("passwordPromptDialog"));
+    dialog.setWindowTitle(tr("Password"));
+    auto *form = new QFormLayout(&dialog);
+    auto *heading = new QLabel(tr("\"%1\" is protected by a password.").arg(fileName), &dialog);
+    heading->setObjectName(QStringLiteral("labelPasswordPrompt"));
+    form->addRow(heading);
+    auto *open = new QLineEdit(&dialog);
+    open->setObjectName(QStringLiteral("edOpenPassword"));
+    open->setEchoMode(QLineEdit::Password);
+    form->addRow(tr("Open password:"), open);
+    QLineEdit *modify = nullptr;
+    if (askModify) {
+        modify = new QLineEdit(&dialog);
+        modify->setObjectName(QStringLiteral("edModifyPassword"));
+        modify->setEchoMode(QLineEdit::Password);
+        modify->setPlaceholderText(tr("empty: read-only"));
+        form->addRow(tr("Modify password:"), modify);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *openPassword = open->text();
+    if (modify && modifyPassword)
+        *modifyPassword = modify->text();
+    return true;
 }
 
 void VxMainWindow::saveActiveDocumentAs()

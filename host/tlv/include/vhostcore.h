@@ -46,6 +46,12 @@ using VHostOpenRefusedHandler = std::function<HRESULT(IVDocument *document, cons
 // document, empty when the user cancelled.
 using VHostSaveAsChooser = std::function<QString(VHostDocument *document)>;
 
+// The host's password prompt installed by the window layer, for an open that was not given the
+// open password: the file's name and whether it also has a modify password that was not given;
+// false when the user cancelled. What it answers is checked as a given password is.
+using VHostPasswordAsker = std::function<bool(const QString &fileName, bool askModify, QString *openPassword,
+                                              QString *modifyPassword)>;
+
 // The core application behind IVApplication; one per process.
 class VHostCore : public QObject
 {
@@ -100,6 +106,7 @@ public:
     // the user cancels or no dialog is installed.
     HRESULT saveAsDefault(VHostDocument *doc, QString *error = nullptr);
     void setSaveAsChooser(VHostSaveAsChooser chooser);
+    void setPasswordAsker(VHostPasswordAsker asker);
     // Copies the document's text to the clipboard. Needs the copy right (0x04) of the
     // signed-in account; without it nothing is copied and the result is 0xFFF40012.
     HRESULT copyContent(VHostDocument *doc, QString *error = nullptr);

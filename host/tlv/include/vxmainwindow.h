@@ -52,6 +52,9 @@ private:
     void saveActiveDocumentAs();
     // The host's save-as dialog ("saveAsDialog"); the chosen file, empty when cancelled.
     static QString askSaveAsPath(QWidget *parent, VHostDocument *doc);
+    // The password prompt of an open; false when cancelled.
+    static bool askPasswords(QWidget *parent, const QString &fileName, bool askModify, QString *openPassword,
+                             QString *modifyPassword);
 
     QHash<QString, QWidget *> m_widgets;
     QHash<QString, Place> m_places;

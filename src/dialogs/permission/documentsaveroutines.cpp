@@ -4,6 +4,7 @@
 #include <json/writer.h>
 
 #include "core/bstrholder.h"
+#include "core/accounthelpers.h"
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/hostdocumenthelpers.h"
@@ -46,7 +47,12 @@ void addOwnerEntry(IVDocument *document, unsigned int rights)
     if (FAILED(docRights->principalList(list.put())) || !list)
         return;
     const QString owner = currentUserId();
-    list->addPrincipal(utf16(owner), 2, rights, 0);
+    // The entry carries the owner's name, as the lists that show it read titles.
+    ComRef<IVPermission> entry;
+    list->addPrincipalEntry(utf16(owner), 2, rights, entry.put());
+    const QString name = currentUserName();
+    if (entry && !name.isEmpty())
+        entry->setTitle(utf16(name));
     list->setState(1);
     docRights->setPrincipalList(list.get());
 }
