@@ -1,12 +1,16 @@
 // The module's own pages in the advanced permission dialog against the stand-in services:
 // the rights list loads the document's rights from the rights server, the target selector
 // lists the account's contacts and hands the chosen ones back to the list, Apply returns the
-// list to the dialog; an account without the manage right gets its save refused.
+// list to the dialog, an Apply with nothing changed leaves the dialog open; an account
+// without the manage right gets its save refused.
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWebFrame>
+
+#include <httplib.h>
 
 #include "applicationfixture.h"
 #include "core/vxcorvanesettings.h"
@@ -76,6 +80,33 @@ class TestPagesEndToEnd : public QObject
         if (!QTest::qWaitFor([&] { return rows(view) > 0; }, 20000))
             return nullptr;
         return view;
+    }
+
+    // Sets the operation ids of one principal of Petra's document on the rights server, as
+    // Petra; false when the server refused.
+    bool putNotesRights(const QString &principalId, const QJsonArray &ids)
+    {
+        const httplib::Headers petra{{"Cookie", "zel_sid=" + m_services.process().signIn(QStringLiteral("petra.personal")).toStdString()}};
+        httplib::Client client("127.0.0.1", m_services.process().port());
+        client.set_connection_timeout(5);
+        client.set_read_timeout(10);
+        const std::string route = QStringLiteral("/api/v4/docs/%1/rights").arg(QLatin1String(kNotes)).toStdString();
+        auto current = client.Get(route.c_str(), petra);
+        if (!current || current->status != 200)
+            return false;
+        QJsonArray docrights = QJsonDocument::fromJson(QByteArray::fromStdString(current->body))
+                                   .object().value(QStringLiteral("data")).toObject().value(QStringLiteral("docrights")).toArray();
+        for (int i = 0; i < docrights.size(); ++i) {
+            QJsonObject entry = docrights.at(i).toObject();
+            if (entry.value(QStringLiteral("principalid")).toString() == principalId) {
+                entry.insert(QStringLiteral("operationids"), ids);
+                docrights.replace(i, entry);
+            }
+        }
+        const QJsonObject body{{"docrights", docrights}};
+        auto put = client.Put(route.c_str(), petra, QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString(),
+                              "application/json");
+        return put && put->status == 200;
     }
 
     int rightsUploads()
@@ -164,6 +195,38 @@ private slots:
         QVERIFY(list->getRetData().isEmpty());
         QVERIFY(dialog.getResult().isEmpty());
         QCOMPARE(rightsUploads(), uploads);
+        dialog.reject();
+    }
+
+    // The owner holds every right on the server; Apply with nothing changed hands back what
+    // the page loaded: the dialog stays open with no result, and nothing is uploaded.
+    void unchangedApplyKeepsTheDialogOpen()
+    {
+        QVERIFY(putNotesRights(QStringLiteral("20001"), QJsonArray{2, 3, 4, 5, 6, 7}));
+        const auto restore = qScopeGuard([this] { putNotesRights(QStringLiteral("20001"), QJsonArray{1}); });
+        QVERIFY(m_services.signIn(QStringLiteral("petra.personal")));
+        openNotes(0xDF);
+        VHostDocument *doc = VHostCore::instance()->activeDocument();
+        QVERIFY(doc);
+        const int principals = doc->data().principals.size();
+        const int uploads = rightsUploads();
+        VxAdvancedPermissionDlg dialog(nullptr, QString(), QString(), 0, false, QString());
+        dialog.show();
+        VxPersonalRightsWebView *list = rightsList(dialog);
+        QVERIFY(list);
+        clickInPage(list, QStringLiteral("#btnApply"));
+        // The page has handed its list back when Apply returns; the dialog decided on it.
+        QTRY_VERIFY_WITH_TIMEOUT(!list->getRetData().isEmpty(), 10000);
+        const QJsonArray returned =
+            QJsonDocument::fromJson(list->getRetData().toUtf8()).object().value(QStringLiteral("docrights")).toArray();
+        QCOMPARE(returned.size(), 2);
+        QCOMPARE(returned.at(0).toObject().value(QStringLiteral("principalid")).toInt(), 20001);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.getResult().isEmpty());
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(rightsUploads(), uploads);
+        QCOMPARE(doc->data().principals.size(), principals);
+        QVERIFY(!doc->isModified());
         dialog.reject();
     }
 };
