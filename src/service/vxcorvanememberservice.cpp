@@ -96,9 +96,19 @@ VxCorvaneMemberService::VxCorvaneMemberService(QObject *parent)
 
 VxCorvaneMemberService::~VxCorvaneMemberService()
 {
-    // Rights fetches are children of this object: none may be deleted while it runs. Each
-    // is bounded by its request's time-out.
-    m_fetchPool->waitForDone(-1);
+    if (m_fetchPool->waitForDone(m_shutdownWaitMs))
+        return;
+    // Fetches still running are released and delete themselves when they end; the pool,
+    // whose threads run them, is kept for the rest of the process.
+    const QList<VxCorvaneOptRunable *> fetches =
+        findChildren<VxCorvaneOptRunable *>(QString(), Qt::FindDirectChildrenOnly);
+    for (VxCorvaneOptRunable *fetch : fetches) {
+        if (!m_fetchPool->tryTake(fetch))
+            fetch->abandon();
+    }
+    m_fetchPool->setParent(nullptr);
+    static auto *leftPools = new QList<QThreadPool *>;
+    leftPools->append(m_fetchPool);
 }
 
 QString VxCorvaneMemberService::callService(const QString &method, const QStringList &args,
@@ -612,6 +622,16 @@ void VxCorvaneMemberService::requestDocRights(const QString &docGuid, qint64 com
     fetch->setParams(docGuid, requestJson, params, sessionId, useV4);
     fetch->setSessionCookieSent(hasService);
     connect(fetch, &VxCorvaneOptRunable::finished, this, &VxCorvaneMemberService::onRightsArrived);
+    auto *timer = new QTimer(this);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, fetch, timer, docGuid] {
+        m_fetchTimers.remove(fetch);
+        timer->deleteLater();
+        fetch->setExpired();
+        emit rightsArrived(docGuid, Json::Value());
+    });
+    m_fetchTimers.insert(fetch, timer);
+    timer->start(m_rightsTimeoutMs);
     m_fetchPool->start(fetch, 0);
 }
 
@@ -620,6 +640,8 @@ void VxCorvaneMemberService::onRightsArrived()
     auto *fetch = qobject_cast<VxCorvaneOptRunable *>(sender());
     if (!fetch)
         return;
-    emit rightsArrived(fetch->docGuid(), fetch->result());
     fetch->deleteLater();
+    delete m_fetchTimers.take(fetch);
+    if (!fetch->expired())
+        emit rightsArrived(fetch->docGuid(), fetch->result());
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <deque>
 
+#include <QHash>
 #include <QMap>
 #include <QObject>
 #include <QSet>
@@ -22,6 +23,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QThreadPool;
+class VxCorvaneOptRunable;
 
 Q_DECLARE_METATYPE(Json::Value)
 
@@ -72,8 +74,16 @@ public:
     MemberItemVector historyMembers(const QString &key) const { return m_historyMembers.value(key); }
     QList<HistoryEntry> pendingHistory(const QString &key) const { return m_pendingHistory.value(key); }
 
-    // Fetches a document's rights on the global pool; companyId -1: none given.
+    // Fetches a document's rights on the service's pool; companyId -1: none given. An
+    // answer not back within the rights time-out is delivered as null (no rights known),
+    // and the late answer is dropped.
     void requestDocRights(const QString &docGuid, qint64 companyId);
+    // Longer than the direct road's own transfer limit.
+    static constexpr int kRightsTimeoutMs = 25000;
+    // How long going away waits for running fetches before it leaves them behind.
+    static constexpr int kShutdownWaitMs = 2000;
+    void setRightsTimeoutMs(int ms) { m_rightsTimeoutMs = ms; }
+    void setShutdownWaitMs(int ms) { m_shutdownWaitMs = ms; }
 
     // Called when the application is about to quit; most answers arriving later are dropped.
     void stop();
@@ -125,6 +135,10 @@ private:
     // Runs the rights fetches; the service's own, so that going away waits for its fetches
     // only, and works while the application is closing (the global pool is gone by then).
     QThreadPool *m_fetchPool = nullptr;
+    // The time-out of each rights fetch not yet delivered.
+    QHash<VxCorvaneOptRunable *, QTimer *> m_fetchTimers;
+    int m_rightsTimeoutMs = kRightsTimeoutMs;
+    int m_shutdownWaitMs = kShutdownWaitMs;
     QString m_groupIdListRequestId;
     QString m_companyIdRequestId;
     QStringList m_pendingGroupRequests;

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include <QThread>
 #include <QUrl>
 
 #include <json/reader.h>
@@ -33,6 +34,8 @@ QString appendQueryString(const QString &url, const QMap<QString, QString> &para
         pairs.append(encoded(it.key()) + QLatin1Char('=') + encoded(it.value()));
     return url + QLatin1Char('?') + pairs.join(QLatin1Char('&'));
 }
+
+std::atomic<int> VxCorvaneOptRunable::s_abandonedRunning{0};
 
 VxCorvaneOptRunable::VxCorvaneOptRunable(QObject *parent)
     : QObject(parent)
@@ -76,9 +79,33 @@ void VxCorvaneOptRunable::run()
     } catch (...) {
         // Whatever went wrong, the fetch is delivered; what it holds stands.
     }
+    int expected = Running;
+    if (!m_state.compare_exchange_strong(expected, Finishing)) {
+        // Released by its owner: nobody waits for the answer.
+        delete this;
+        s_abandonedRunning.fetch_sub(1);
+        return;
+    }
     // The receiver schedules the fetch's deletion: the signal leaves from the fetch's own
     // thread, so no pool thread is inside the emission when that happens.
     QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
+    m_state.store(Finished);
+}
+
+void VxCorvaneOptRunable::abandon()
+{
+    // Nothing of the owner's may be reached once run() can delete the fetch.
+    disconnect();
+    setParent(nullptr);
+    s_abandonedRunning.fetch_add(1);
+    int expected = Running;
+    if (m_state.compare_exchange_strong(expected, Abandoned))
+        return;
+    s_abandonedRunning.fetch_sub(1);
+    // run() is posting its finished(); a moment at most.
+    while (m_state.load() != Finished)
+        QThread::yieldCurrentThread();
+    delete this;
 }
 
 bool VxCorvaneOptRunable::requestDocRightsV4()

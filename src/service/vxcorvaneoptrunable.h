@@ -2,6 +2,8 @@
 // The rights fetch of one document, run on a pool thread: through the host's
 // security-document client or straight from the rights server's version-4 interface.
 
+#include <atomic>
+
 #include <QMap>
 #include <QObject>
 #include <QRunnable>
@@ -36,11 +38,27 @@ public:
     // a JSON object or rights of another document.
     bool requestDocRightsV4();
 
+    // The GUI thread's mark of a fetch whose answer came too late to be delivered.
+    void setExpired() { m_expired = true; }
+    bool expired() const { return m_expired; }
+
+    // Called on the GUI thread by an owner going away. Unless run() has already finished,
+    // the fetch is released: it belongs to no object, sends nothing and deletes itself when
+    // run() ends. Otherwise it is deleted here.
+    void abandon();
+    // Released fetches whose run() has not ended yet.
+    static int abandonedRunning() { return s_abandonedRunning.load(); }
+
 signals:
     // Once per run, on the fetch's own thread after run() has returned.
     void finished();
 
 private:
+    enum State { Running, Finishing, Finished, Abandoned };
+
+    static std::atomic<int> s_abandonedRunning;
+    std::atomic<int> m_state{Running};
+    bool m_expired = false;
     bool m_useV4 = false;
     bool m_sendSessionCookie = false;
     QString m_docGuid;

@@ -6,6 +6,7 @@
 
 #include "core/vxcorvaneinstance.h"
 #include "service/vxcorvanememberservice.h"
+#include "service/vxcorvaneoptrunable.h"
 #include "vhostcore.h"
 #include "vsecdocserverhelper.h"
 #include "vxapplication.h"
@@ -31,6 +32,18 @@ class TestMemberServiceQuit : public QObject
 
     ZelServicesProcess m_services;
 
+    // Asks the service for the plan's rights, which the server answers delayMs late; each
+    // delivery counts in *delivered. True once the server has the request.
+    bool startSlowFetch(VxCorvaneMemberService *service, int delayMs, int *delivered)
+    {
+        const QString path = QStringLiteral("/api/v4/docs/%1/rights").arg(kPlan);
+        if (!m_services.resetControl() || !m_services.addFault({{"path", path}, {"delay_ms", delayMs}}))
+            return false;
+        connect(service, &VxCorvaneMemberService::rightsArrived, this, [delivered] { ++*delivered; });
+        service->requestDocRights(kPlan, -1);
+        return QTest::qWaitFor([&] { return requestsTo(m_services, path) == 1; }, 10000);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -47,17 +60,11 @@ private slots:
     // work on the global pool, and the late answer is not delivered.
     void destroyedWithFetchPending()
     {
-        const QString path = QStringLiteral("/api/v4/docs/%1/rights").arg(kPlan);
-        QVERIFY(m_services.resetControl());
-        QVERIFY(m_services.addFault({{"path", path}, {"delay_ms", 1500}}));
         QSemaphore release;
         QThreadPool::globalInstance()->start([&release] { release.tryAcquire(1, 15000); });
-
         auto *service = new VxCorvaneMemberService;
         int delivered = 0;
-        connect(service, &VxCorvaneMemberService::rightsArrived, this, [&] { ++delivered; });
-        service->requestDocRights(kPlan, -1);
-        QTRY_COMPARE_WITH_TIMEOUT(requestsTo(m_services, path), 1, 10000);
+        QVERIFY(startSlowFetch(service, 1500, &delivered));
 
         QElapsedTimer timer;
         timer.start();
@@ -68,6 +75,25 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(delivered, 0);
         QVERIFY(QThreadPool::globalInstance()->waitForDone(15000));
+    }
+
+    // A fetch slower than the shut-down wait is left behind: going away does not wait for
+    // it, and when it ends later it frees itself and delivers nothing.
+    void destroyedWithSlowFetchLeavesIt()
+    {
+        auto *service = new VxCorvaneMemberService;
+        service->setShutdownWaitMs(100);
+        int delivered = 0;
+        QVERIFY(startSlowFetch(service, 2000, &delivered));
+
+        QElapsedTimer timer;
+        timer.start();
+        delete service;
+        QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(VxCorvaneOptRunable::abandonedRunning(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(VxCorvaneOptRunable::abandonedRunning(), 0, 15000);
+        QCoreApplication::processEvents();
+        QCOMPARE(delivered, 0);
     }
 
     void quitWithFetchPending_data()

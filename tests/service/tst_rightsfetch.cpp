@@ -302,6 +302,37 @@ private slots:
         QTRY_VERIFY(service.findChildren<VxCorvaneOptRunable *>().isEmpty());
     }
 
+    void slowAnswerTimesOut_data()
+    {
+        QTest::addColumn<qint64>("companyId");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("client road") << qint64(0) << "/api/v3/docs/" + kPlan + "/rights";
+        QTest::newRow("direct road") << qint64(-1) << "/api/v4/docs/" + kPlan + "/rights";
+    }
+
+    // A fetch not answered within the time-out is delivered as no rights known, at once;
+    // the answer that comes later is dropped.
+    void slowAnswerTimesOut()
+    {
+        QFETCH(qint64, companyId);
+        QFETCH(QString, path);
+        QVERIFY(m_services.addFault({{"path", path}, {"delay_ms", 1500}}));
+        VxCorvaneMemberService service;
+        service.setRightsTimeoutMs(150);
+        QElapsedTimer timer;
+        timer.start();
+        const QList<Delivery> deliveries = fetch(service, kPlan, companyId);
+        QVERIFY2(timer.elapsed() < 1200, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(deliveries.at(0).docGuid, kPlan);
+        QVERIFY(deliveries.at(0).rights.isNull());
+
+        int late = 0;
+        connect(&service, &VxCorvaneMemberService::rightsArrived, this, [&late] { ++late; });
+        // The late answer is read and thrown away with its fetch.
+        QTRY_VERIFY_WITH_TIMEOUT(service.findChildren<VxCorvaneOptRunable *>().isEmpty(), 10000);
+        QCOMPARE(late, 0);
+    }
+
     void cleanupTestCase()
     {
         VHostCore::instance()->signOut();
