@@ -57,6 +57,19 @@ QString quoted(const QString &path)
     return QLatin1Char('"') + path + QLatin1Char('"');
 }
 
+// A new document protected with the second-generation dialog's button.
+QString secondGenerationProtectScript(const QString &path)
+{
+    return QStringLiteral("new %1\n"
+                          "trigger AccountEncyption\n"
+                          "wait dialog DlgDocSecurityV2\n"
+                          "answer name applyAccountEncryptBtn\n"
+                          "expect protected\n"
+                          "answer name closeButton\n"
+                          "wait idle\n")
+        .arg(quoted(path));
+}
+
 } // namespace
 
 class TstApplicationRoads : public QObject
@@ -413,14 +426,7 @@ private slots:
         QVERIFY(ZelhostRoad::setModuleSwitches(path("root"), {"isAllowOpenV3dlg", "isAllowOpenNewPwDlg"}, false));
 
         const QString plan = path("plan." + a.open);
-        expectRun(zelhost("protect", QStringLiteral("new %1\n"
-                                                    "trigger AccountEncyption\n"
-                                                    "wait dialog DlgDocSecurityV2\n"
-                                                    "answer name applyAccountEncryptBtn\n"
-                                                    "expect protected\n"
-                                                    "answer name closeButton\n"
-                                                    "wait idle\n")
-                                         .arg(quoted(plan))));
+        expectRun(zelhost("protect", secondGenerationProtectScript(plan)));
         QVERIFY(isProtected(plan));
         QCOMPARE(formatOf(plan), a.protectionFormat);
         expectProtectionSave(lastModuleSave(), plan);
@@ -464,14 +470,7 @@ private slots:
     {
         startRow(QStringLiteral("pdf"), QStringLiteral("roads"));
         const QString scan = path("scan.pdf");
-        expectRun(zelhost("protect", QStringLiteral("new %1\n"
-                                                    "trigger AccountEncyption\n"
-                                                    "wait dialog DlgDocSecurityV2\n"
-                                                    "answer name applyAccountEncryptBtn\n"
-                                                    "expect protected\n"
-                                                    "answer name closeButton\n"
-                                                    "wait idle\n")
-                                         .arg(quoted(scan))));
+        expectRun(zelhost("protect", secondGenerationProtectScript(scan)));
         QVERIFY(isProtected(scan));
         QJsonObject save = lastModuleSave();
         QCOMPARE(save.value("record").toString(), QStringLiteral("ZelSaveParams"));
