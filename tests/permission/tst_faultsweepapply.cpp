@@ -133,7 +133,6 @@ private slots:
         road.verify = [&](const SweepFault &, bool told) { verifyDocument(asked, told); };
         FaultSweep sweep(road);
         sweep.run();
-        qInfo().noquote() << sweep.rows().join('\n');
     }
 
     // Apply on the account page: the grid's rights replace the accounts'; groups and
@@ -181,7 +180,6 @@ private slots:
         };
         FaultSweep sweep(road);
         sweep.run();
-        qInfo().noquote() << sweep.rows().join('\n');
     }
 };
 

@@ -154,7 +154,6 @@ private slots:
         road.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told, decrypt); };
         FaultSweep sweep(road);
         sweep.run();
-        qInfo().noquote() << sweep.rows().join('\n');
     }
 
     // The word processor's protect against the services: each route the road asks answered in

@@ -151,7 +151,6 @@ private slots:
         road.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told); };
         FaultSweep sweep(road);
         sweep.run();
-        qInfo().noquote() << sweep.rows().join('\n');
     }
 
     // A run whose rights snapshot fails changes nothing, even when a later step fails too.

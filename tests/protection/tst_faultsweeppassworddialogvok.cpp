@@ -85,7 +85,6 @@ private slots:
         };
         FaultSweep sweep(road);
         sweep.run();
-        qInfo().noquote() << sweep.rows().join('\n');
     }
 };
 

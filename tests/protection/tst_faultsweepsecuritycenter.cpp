@@ -108,7 +108,6 @@ private slots:
         road.verify = [this](const SweepFault &fault, bool told) { verifyRun(fault, told); };
         FaultSweep sweep(road);
         sweep.run();
-        qInfo().noquote() << sweep.rows().join('\n');
 
         // The file write itself refused, whichever call comes before it.
         prepare();

@@ -78,6 +78,8 @@ constexpr int kSweepStride = 1;
 void FaultSweep::run()
 {
     m_rows.clear();
+    // The table of rows, also when a row failed.
+    const auto print = qScopeGuard([this] { qInfo().noquote() << m_rows.join('\n'); });
     m_road.prepare();
     if (!runOnce(SweepFault()))
         return;

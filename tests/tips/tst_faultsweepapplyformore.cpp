@@ -152,7 +152,6 @@ private slots:
         road.verify = [this](const SweepFault &fault, bool told) { verifyRun(fault.label(), told); };
         FaultSweep sweep(road);
         sweep.run();
-        qInfo().noquote() << sweep.rows().join('\n');
     }
 
     // Each request of the road in each way a server fails, then the same road without a fault.
