@@ -2,6 +2,8 @@
 
 #include <json/value.h>
 
+#include <limits>
+
 #include "core/outsidejson.h"
 
 #include "ivsecuritydocument.h"
@@ -47,11 +49,12 @@ RightsMask tableToClient(ServerOperationId id)
     return 0;
 }
 
-// The operation id an element names, or 0 when it is not an integer id of the server.
+// An element read as an unsigned 32-bit id: a boolean as 0 or 1, a real within range
+// without its fraction. 0 for anything else; ids outside the tables give no right there.
 ServerOperationId operationIdOf(const Json::Value &element)
 {
-    const std::optional<qint64> id
-        = outsidejson::integer(element, operation::FullControl, operation::NoAccess, outsidejson::IntegersOnly);
+    const std::optional<qint64> id = outsidejson::integer(element, 0, std::numeric_limits<quint32>::max(),
+                                                          outsidejson::Flag | outsidejson::Truncated);
     return id ? static_cast<ServerOperationId>(*id) : operation::None;
 }
 

@@ -371,12 +371,10 @@ bool CurrentDocRightDataHandler::principalEntry(const QString &key, IVPermission
 
 namespace {
 
-// An avatar answer's id: a signed 64-bit integer.
+// An avatar answer's id: an integral number of any size, as its exact digits.
 std::optional<QString> avatarId(const Json::Value &value)
 {
-    const std::optional<qint64> id = outsidejson::integer(value, std::numeric_limits<qint64>::min(),
-                                                          std::numeric_limits<qint64>::max(), outsidejson::IntegersOnly);
-    return id ? std::optional<QString>(QString::number(*id)) : std::nullopt;
+    return value.isNumeric() ? outsidejson::id(value) : std::nullopt;
 }
 
 } // namespace

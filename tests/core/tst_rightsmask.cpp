@@ -117,16 +117,22 @@ private slots:
         QTest::newRow("zero and unknown") << QByteArray("[0, 3, 99]") << 0x01u << 0x01u;
         QTest::newRow("ten") << QByteArray("[10]") << 0u << 0u;
         QTest::newRow("null elements") << QByteArray("[null, 6, null]") << 0x04u << 0x04u;
-        // Values that are not integer ids never become rights.
-        QTest::newRow("true") << QByteArray("[true]") << 0u << 0u;
+        // A boolean reads as 0 or 1 and a real within range loses its fraction; text, negative
+        // ids and ids past 32 bits are no id at all, never wrapped.
+        QTest::newRow("true") << QByteArray("[true]") << 0xDFu << 0xDFu;
         QTest::newRow("false") << QByteArray("[false, 3]") << 0x01u << 0x01u;
-        QTest::newRow("real") << QByteArray("[1.0]") << 0u << 0u;
-        QTest::newRow("real fraction") << QByteArray("[3.7]") << 0u << 0u;
+        QTest::newRow("real") << QByteArray("[1.0]") << 0xDFu << 0xDFu;
+        QTest::newRow("real fraction") << QByteArray("[3.7]") << 0x01u << 0x01u;
+        QTest::newRow("real eight") << QByteArray("[8.9]") << 0x80u << 0u;
+        QTest::newRow("negative fraction") << QByteArray("[-0.5, 4]") << 0x02u << 0x02u;
         QTest::newRow("string") << QByteArray("[\"1\"]") << 0u << 0u;
         QTest::newRow("negative") << QByteArray("[-1, -3]") << 0u << 0u;
+        QTest::newRow("largest 32-bit") << QByteArray("[4294967295]") << 0u << 0u;
+        QTest::newRow("real past 32 bits") << QByteArray("[4294967297.5]") << 0u << 0u;
         QTest::newRow("wraps to 1") << QByteArray("[4294967297]") << 0u << 0u;
         QTest::newRow("wraps to 3") << QByteArray("[18446744073709551619]") << 0u << 0u;
         QTest::newRow("huge") << QByteArray("[18446744073709551615]") << 0u << 0u;
+        QTest::newRow("1e19") << QByteArray("[1e19, 9223372036854775808, 9007199254740993]") << 0u << 0u;
         QTest::newRow("nested") << QByteArray("[[1], {\"a\": 1}, 4]") << 0x02u << 0x02u;
         QTest::newRow("object") << QByteArray("{\"0\": 1}") << 0u << 0u;
         QTest::newRow("number") << QByteArray("1") << 0u << 0u;
@@ -147,12 +153,14 @@ private slots:
     void programmaticValuesOfOtherTypes()
     {
         Json::Value ids(Json::arrayValue);
-        ids.append(Json::Value(true));
-        ids.append(Json::Value(2.0));
         ids.append(Json::Value(static_cast<Json::UInt64>(0x100000002ull)));
         QCOMPARE(serverToClientRights(ids, false), 0u);
+        ids.append(Json::Value(2.0));
+        QCOMPARE(serverToClientRights(ids, false), 0x40u);
         ids.append(Json::Value(static_cast<Json::UInt>(7)));
-        QCOMPARE(serverToClientRights(ids, false), 0x08u);
+        QCOMPARE(serverToClientRights(ids, false), 0x48u);
+        ids.append(Json::Value(true));
+        QCOMPARE(serverToClientRights(ids, false), 0xDFu);
     }
 
     void dependency_data()

@@ -197,19 +197,20 @@ private slots:
         int users = -1;
         int others = -1;
         applyPrincipalsToRightsCounting(principals, rightsOf(doc), false, &users, &others);
-        // Only elements the host took, with rights and an integer type, count.
-        QCOMPARE(users, 1);
+        // Only elements the host took, with rights and an integer type, count; "8" holds full
+        // control from its boolean and its integral real.
+        QCOMPARE(users, 2);
         QCOMPARE(others, 1);
 
         QHash<QString, Listed> byId;
         for (const Listed &l : listed(doc))
             byId.insert(l.id, l);
-        // Non-objects and empty ids add nothing; nothing became a right that was not an id.
+        // Non-objects and empty ids add nothing; text and negative ids became no right.
         // The type that is not a number goes to the host as 0, a type the host refuses.
         QCOMPARE(byId.size(), 1 + 7);
         QVERIFY(!byId.contains(QStringLiteral("2")));
         QVERIFY(!byId.contains(QString()));
-        QCOMPARE(byId["8"].rights, 0u);
+        QCOMPARE(byId["8"].rights, 0xDFu);
         QCOMPARE(byId["6"].rights, 0u);
         QCOMPARE(byId["4"].rights, 0u);
         QCOMPARE(byId["9"].type, 2);

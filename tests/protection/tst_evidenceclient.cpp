@@ -20,6 +20,7 @@
 #include "ivsecuritydocument.h"
 #include "modalanswerer.h"
 #include "tlvtesting.h"
+#include "valueforms.h"
 #include "vcommands.h"
 #include "vhostcore.h"
 #include "vdocumentdata.h"
@@ -262,6 +263,62 @@ private slots:
         QCOMPARE(result, int(EvidenceSucceeded));
         QCOMPARE(info.authTime, authTime);
         QCOMPARE(info.fileHash, fileHash);
+        QCOMPARE(info.zelUserId, zelUserId);
+    }
+
+    // Each number of a search reply in every form: the code passes only as the integer 2000,
+    // the time and the author are what was read, the author's id digit for digit.
+    void searchReplyValueForms_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("authTime");
+        QTest::addColumn<QString>("zelUserId");
+
+        const QString epoch = QStringLiteral("1970-01-01 00:00");
+        const QStringList times = {epoch, "1969-12-31 23:59", epoch, "", "", epoch, epoch, epoch, epoch, epoch,
+                                   epoch, epoch, epoch, epoch, epoch, epoch, epoch};
+        const QStringList users = {"0", "-1", "1", "9007199254740993", "9223372036854775807",
+                                   "9223372036854775808", "18446744073709551615", "18446744073709551616",
+                                   "10000000000000000000", "0", "0", "0", "0", "0", "0", "0", "0"};
+        const QVector<valueforms::Form> forms = valueforms::all();
+        QCOMPARE(times.size(), forms.size());
+        QCOMPARE(users.size(), forms.size());
+        for (int i = 0; i < forms.size(); ++i) {
+            const QByteArray v = forms.at(i).json;
+            QTest::addRow("code %s", forms.at(i).name)
+                << QByteArray(R"({"code":)" + v + R"(,"data":{"authTime":0,"zelUserId":12345}})")
+                << int(EvidenceRefused) << "kept" << "kept";
+            QTest::addRow("authTime %s", forms.at(i).name)
+                << QByteArray(R"({"code":2000,"data":{"authTime":)" + v + R"(,"zelUserId":12345}})")
+                << int(EvidenceSucceeded) << times.at(i) << "12345";
+            QTest::addRow("zelUserId %s", forms.at(i).name)
+                << QByteArray(R"({"code":2000,"data":{"authTime":0,"zelUserId":)" + v + "}}")
+                << int(EvidenceSucceeded) << epoch << users.at(i);
+        }
+        QTest::newRow("nested 1,500 deep")
+            << valueforms::nested(R"({"code":2000,"data":{"authTime":0,"zelUserId":12345}})")
+            << int(EvidenceRefused) << "kept" << "kept";
+    }
+
+    void searchReplyValueForms()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, result);
+        QFETCH(QString, authTime);
+        QFETCH(QString, zelUserId);
+        const QByteArray saved = qgetenv("TZ");
+        qputenv("TZ", "UTC");
+        tzset();
+        Json::Value value;
+        const bool parsed = parseEvidenceReply(reply, &value);
+        QCOMPARE(parsed, reply.startsWith('{'));
+        VxEvidenceDocInfo info;
+        info.authTime = info.zelUserId = QStringLiteral("kept");
+        QCOMPARE(searchEvidenceReply(value, &info), result);
+        qputenv("TZ", saved);
+        tzset();
+        QCOMPARE(info.authTime, authTime);
         QCOMPARE(info.zelUserId, zelUserId);
     }
 

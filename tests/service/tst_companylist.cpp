@@ -11,6 +11,7 @@
 #include "core/webaddresses.h"
 #include "service/accountrequests.h"
 #include "vhostcore.h"
+#include "valueforms.h"
 #include "vxapplication.h"
 
 class TestCompanyList : public QObject
@@ -75,6 +76,43 @@ private slots:
             QCOMPARE(companies, (QMap<qint64, QString>{{key, "Company"}}));
         else
             QVERIFY2(companies.isEmpty(), qPrintable(QString::number(companies.firstKey())));
+    }
+
+    // The id in every form beside an ordinary entry: a form that is no whole 64-bit integer
+    // loses its own entry only; a text nested too deep is no list at all.
+    void valueForms_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("key"); // empty: the entry refused
+
+        const QStringList keys = {"0", "-1", "", "9007199254740993", "9223372036854775807", "", "", "", "", "",
+                                  "", "", "", "", "", "", ""};
+        const QVector<valueforms::Form> forms = valueforms::all();
+        QCOMPARE(keys.size(), forms.size());
+        for (int i = 0; i < forms.size(); ++i) {
+            const QByteArray body = R"({"companies":[{"id":)" + forms.at(i).json
+                                    + R"(,"name":"Company"},{"id":7,"name":"Other"}]})";
+            QTest::newRow(forms.at(i).name) << body << true << keys.at(i);
+        }
+        QTest::newRow("nested 1,500 deep")
+            << valueforms::nested(R"({"companies":[{"id":7,"name":"Other"}]})") << false << QString();
+    }
+
+    void valueForms()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, answered);
+        QFETCH(QString, key);
+        m_body = body.toStdString();
+        QMap<qint64, QString> companies;
+        QCOMPARE(requestCompanyList(&companies), answered);
+        QMap<qint64, QString> expected;
+        if (answered)
+            expected.insert(7, "Other");
+        if (!key.isEmpty())
+            expected.insert(key.toLongLong(), "Company");
+        QCOMPARE(companies, expected);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "service/vxcorvanememberservice.h"
 #include "service/vxpermissionavatarmanager.h"
 #include "tlvtesting.h"
+#include "valueforms.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
@@ -449,9 +450,40 @@ private slots:
         QTest::newRow("not integral ids skipped")
             << R"({"users":[{"user_id":"9"}],"groups":[{"group_id":"1"}],"templates":[{"template_id":1.5}]})"
             << QStringList() << QStringList();
-        QTest::newRow("ids past the signed 64-bit range skipped")
-            << R"({"users":[{"user_id":18446744073709551615}],"groups":[{"group_id":18446744073709551615}],"templates":[{"template_id":18446744073709551615}]})"
-            << QStringList() << QStringList();
+        QTest::newRow("ids past the signed 64-bit range kept digit for digit")
+            << R"({"users":[{"user_id":18446744073709551615,"deleted":true}],"groups":[{"group_id":18446744073709551615,"deleted":true}],"templates":[{"template_id":18446744073709551615}]})"
+            << QStringList{"18446744073709551615", "G18446744073709551615", "T18446744073709551615"}
+            << QStringList{"No Permission To View", "No Permission To View", "T18446744073709551615"};
+        // Every id of every kind in each form: an integral number is kept as its exact digits
+        // (1e19 as "10000000000000000000"), any other form skips its entry only.
+        const QStringList ids = {"0", "-1", "", "9007199254740993", "9223372036854775807", "9223372036854775808",
+                                 "18446744073709551615", "18446744073709551616", "10000000000000000000", "", "",
+                                 "", "", "", "", "", ""};
+        const QVector<valueforms::Form> forms = valueforms::all();
+        QCOMPARE(ids.size(), forms.size());
+        for (int i = 0; i < forms.size(); ++i) {
+            const QString v = QString::fromLatin1(forms.at(i).json);
+            const QString answer = QStringLiteral(R"({"users":[{"user_id":%1,"deleted":true},{"user_id":55,"deleted":true}],)"
+                                                  R"("groups":[{"group_id":%1,"deleted":true}],)"
+                                                  R"("depts":[{"dept_id":%1,"deleted":true,"users":[]}],)"
+                                                  R"("templates":[{"template_id":%1}]})")
+                                       .arg(v);
+            const QString id = ids.at(i);
+            const QString deleted = QStringLiteral("No Permission To View");
+            QStringList keys;
+            QStringList names;
+            if (!id.isEmpty())
+                keys << id << "55" << "G" + id << "D" + id << "T" + id;
+            else
+                keys << "55";
+            if (!id.isEmpty()) {
+                names << deleted << deleted << (id == "-1" ? "Others" : deleted)
+                      << (id == "0" ? "ZEL Person Account" : deleted) << "T" + id;
+            } else {
+                names << deleted;
+            }
+            QTest::addRow("every id %s", forms.at(i).name) << answer << keys << names;
+        }
     }
 
     void avatarAnswers()
@@ -480,7 +512,7 @@ private slots:
         QStringList shownNames;
         for (const AvatarItem &item : items) {
             shownNames << item.name;
-            QVERIFY(!item.isUser || item.key == QLatin1String("55"));
+            QCOMPARE(item.isUser, !QStringLiteral("GDT").contains(item.key.at(0)));
         }
         QCOMPARE(shownNames, names);
     }
