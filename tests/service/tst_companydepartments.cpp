@@ -17,6 +17,7 @@
 #include "vhostdocument.h"
 #include "vrtauth.h"
 #include "vsecdocserverhelper.h"
+#include "valueforms.h"
 #include "vxapplication.h"
 #include "zelservicesprocess.h"
 
@@ -155,6 +156,20 @@ private slots:
         QTest::newRow("empty text id") << R"({"structre":{"id":"","name":"Co"}})" << "";
         QTest::newRow("id of another type") << R"({"structre":{"id":true,"name":"Co"}})" << "";
         QTest::newRow("fractional id") << R"({"structre":{"id":1001.5,"name":"Co"}})" << "";
+        // Every form: a number is kept as its exact digits while it tells one integer, a text
+        // as it was written; the rest protects nothing.
+        const QStringList ids = {"0", "-1", "", "9007199254740993", "9223372036854775807", "9223372036854775808",
+                                 "18446744073709551615", "", "10000000000000000000", "12", " 12", "x", "", "", "",
+                                 "", ""};
+        const QVector<valueforms::Form> forms = valueforms::all();
+        QCOMPARE(ids.size(), forms.size());
+        for (int i = 0; i < forms.size(); ++i) {
+            QTest::addRow("id %s", forms.at(i).name)
+                << QString::fromLatin1(R"({"structre":{"id":)" + forms.at(i).json + R"(,"name":"Co"}})")
+                << (ids.at(i).isEmpty() ? QString() : ids.at(i) + "/4");
+        }
+        QTest::newRow("nested 1,500 deep")
+            << QString::fromLatin1(valueforms::nested(R"({"structre":{"id":1001,"name":"Co"}})")) << "";
     }
 
     void departmentIdOfEitherType()

@@ -10,6 +10,7 @@
 #include "service/vxcorvanememberservice.h"
 #include "vhostcore.h"
 #include "vsecdocserverhelper.h"
+#include "valueforms.h"
 #include "vxapplication.h"
 #include "zelservicesprocess.h"
 
@@ -230,6 +231,17 @@ private slots:
         QTest::newRow("id too big") << R"({"userid":99999999999999999999})" << "" << "";
         QTest::newRow("id beyond 32 bits") << R"({"userid":4294967296})" << "" << "";
         QTest::newRow("nickname a number") << R"({"userid":7,"nickname":5,"email":"a@b.cn"})" << "" << "7";
+        // Every form of the id: only a whole number within 32 bits names an account.
+        const QStringList ids = {"0", "-1", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
+        const QVector<valueforms::Form> forms = valueforms::all();
+        QCOMPARE(ids.size(), forms.size());
+        for (int i = 0; i < forms.size(); ++i) {
+            QTest::addRow("userid %s", forms.at(i).name)
+                << QString::fromLatin1(R"({"userid":)" + forms.at(i).json + R"(,"email":"a@b.cn"})") << ""
+                << ids.at(i);
+        }
+        QTest::newRow("nested 1,500 deep")
+            << QString::fromLatin1(valueforms::nested(R"({"userid":7,"email":"a@b.cn"})")) << "" << "";
     }
 
     void userInfoAnswers()

@@ -17,6 +17,7 @@
 #include "vhostcore.h"
 #include "vhostdocument.h"
 #include "vsecdocserverhelper.h"
+#include "valueforms.h"
 #include "vxapplication.h"
 #include "vxdocsecurityclientservices.h"
 #include "zelservicesprocess.h"
@@ -99,6 +100,33 @@ private slots:
         QVERIFY(m_services.resetControl());
         if (!forms.isEmpty())
             QVERIFY(m_services.addFault(QJsonObject{{"path", "/api/v1/teams/3001/security"}, {"forms", forms}}));
+        QCOMPARE(isTeamSecuritySwitchOn(QStringLiteral("3001")), on);
+        QCOMPARE(m_services.requestLog().size(), 1);
+    }
+
+    // Each member of the answer in every form, and an answer nested too deep: only the
+    // boolean true with the integer 1 switches on.
+    void teamSwitchValueForms_data()
+    {
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<bool>("on");
+        const QByteArray path = R"("path":"/api/v1/teams/3001/security")";
+        for (const valueforms::Form &form : valueforms::all()) {
+            QTest::addRow("success %s", form.name)
+                << QByteArray("{" + path + R"(,"values":{"success":)" + form.json + "}}") << (form.json == "true");
+            QTest::addRow("switch_state %s", form.name)
+                << QByteArray("{" + path + R"(,"values":{"switch_state":)" + form.json + "}}") << false;
+        }
+        QTest::newRow("nested 1,500 deep") << QByteArray("{" + path + R"(,"body":"deep"})") << false;
+    }
+
+    void teamSwitchValueForms()
+    {
+        QFETCH(QByteArray, fault);
+        QFETCH(bool, on);
+        VHostCore::instance()->signIn("0", "chen.falk", QString(), "5001", m_sessions.value("chen.falk"));
+        QVERIFY(m_services.resetControl());
+        QVERIFY(m_services.addFault(fault));
         QCOMPARE(isTeamSecuritySwitchOn(QStringLiteral("3001")), on);
         QCOMPARE(m_services.requestLog().size(), 1);
     }

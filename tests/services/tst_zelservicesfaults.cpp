@@ -65,6 +65,7 @@ private slots:
     void numericIdsOfEveryLength();
     void answerForms_data();
     void answerForms();
+    void valuesSetMembers();
     void faultOnlyOnItsPath();
     void resetClearsFaults();
     void badFaultRefused_data();
@@ -99,6 +100,7 @@ void TestZelServicesFaults::faults_data()
     QTest::newRow("status with empty body") << QJsonObject{{"status", 503}, {"body", "empty"}} << true << 503 << "empty" << 0;
     QTest::newRow("empty body") << QJsonObject{{"body", "empty"}} << true << 200 << "empty" << 0;
     QTest::newRow("malformed body") << QJsonObject{{"body", "malformed"}} << true << 200 << "malformed" << 0;
+    QTest::newRow("deep body") << QJsonObject{{"body", "deep"}} << true << 200 << "deep" << 0;
     QTest::newRow("dropped connection") << QJsonObject{{"drop", true}} << false << -1 << QString() << 0;
     QTest::newRow("delay, then the route's own answer") << QJsonObject{{"delay_ms", 400}} << true << 401 << "json" << 400;
     QTest::newRow("delay, then status 500") << QJsonObject{{"delay_ms", 300}, {"status", 500}} << true << 500 << "json" << 300;
@@ -129,6 +131,9 @@ void TestZelServicesFaults::faults()
     } else if (body == QLatin1String("malformed")) {
         QVERIFY(!reply.body.isEmpty());
         QVERIFY(error.error != QJsonParseError::NoError);
+    } else if (body == QLatin1String("deep")) {
+        QVERIFY(reply.body.startsWith(QByteArray(1500, '[') + '{'));
+        QVERIFY(reply.body.endsWith('}' + QByteArray(1500, ']')));
     }
 
     // One answer only: the next one is the route's own.
@@ -221,7 +226,9 @@ void TestZelServicesFaults::numericIdsOfEveryLength()
     Json::Value answer(Json::objectValue);
     answer["data"]["docrights"][0]["principalid"] = id.toStdString();
     answer["data"]["docrights"][0]["principaltitle"] = "12";
-    zelservices::FaultScript::writeInForms(zelservices::Fault::NumericIds, &answer);
+    zelservices::Fault numericIds;
+    numericIds.forms = zelservices::Fault::NumericIds;
+    zelservices::FaultScript::writeInForms(numericIds, &answer);
     const QString text = QString::fromStdString(zelservices::FaultScript::answerText(answer));
     QCOMPARE(text, QStringLiteral("{\"data\":{\"docrights\":[{\"principalid\":%1,\"principaltitle\":\"12\"}]}}")
                        .arg(written));
@@ -282,6 +289,25 @@ void TestZelServicesFaults::answerForms()
     QCOMPARE(fetch(m_services->port(), path.toStdString(), {{"Cookie", cookie}}).body, kept.body);
 }
 
+// "values" sets top-level members of the route's own answer and keeps the rest.
+void TestZelServicesFaults::valuesSetMembers()
+{
+    const std::string path = "/api/directory/users/10002";
+    const std::string cookie = "zel_sid=" + m_services->signIn(QStringLiteral("alice.owner")).toStdString();
+    const Reply kept = fetch(m_services->port(), path, {{"Cookie", cookie}});
+    QCOMPARE(kept.status, 200);
+    QVERIFY(m_services->addFault(QByteArray(R"({"path":"/api/directory/users/10002",)"
+                                            R"("values":{"nickname":18446744073709551615,"extra":[{}]}})")));
+    const Reply changed = fetch(m_services->port(), path, {{"Cookie", cookie}});
+    QCOMPARE(changed.status, 200);
+    QVERIFY2(changed.body.contains(R"("nickname":18446744073709551615)"), changed.body.constData());
+    const QJsonObject answer = QJsonDocument::fromJson(changed.body).object();
+    const QJsonObject keptAnswer = QJsonDocument::fromJson(kept.body).object();
+    QCOMPARE(answer.value("extra"), QJsonValue(QJsonArray{QJsonObject()}));
+    QCOMPARE(answer.value("userid"), keptAnswer.value("userid"));
+    QCOMPARE(fetch(m_services->port(), path, {{"Cookie", cookie}}).body, kept.body);
+}
+
 void TestZelServicesFaults::faultOnlyOnItsPath()
 {
     QVERIFY(m_services->addFault(fault("/api/company", {{"status", 500}})));
@@ -317,6 +343,9 @@ void TestZelServicesFaults::badFaultRefused_data()
     QTest::newRow("unknown form") << QJsonObject{{"path", "/api/company"}, {"forms", QJsonArray{"text_types", "shouting"}}};
     QTest::newRow("no forms") << QJsonObject{{"path", "/api/company"}, {"forms", QJsonArray{}}};
     QTest::newRow("forms as text") << QJsonObject{{"path", "/api/company"}, {"forms", "text_types"}};
+    QTest::newRow("values not an object") << QJsonObject{{"path", "/api/company"}, {"values", 5}};
+    QTest::newRow("no values") << QJsonObject{{"path", "/api/company"}, {"values", QJsonObject{}}};
+    QTest::newRow("values with a status") << QJsonObject{{"path", "/api/company"}, {"values", QJsonObject{{"a", 1}}}, {"status", 500}};
     QTest::newRow("forms with a body") << QJsonObject{{"path", "/api/company"}, {"forms", QJsonArray{"no_docguid"}}, {"body", "empty"}};
 }
 

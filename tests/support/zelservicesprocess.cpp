@@ -243,8 +243,13 @@ bool ZelServicesProcess::resetControl() const
 
 bool ZelServicesProcess::addFault(const QJsonObject &fault) const
 {
+    return addFault(QByteArray::fromStdString(jsonText(fault)));
+}
+
+bool ZelServicesProcess::addFault(const QByteArray &faultJson) const
+{
     auto client = controlClient(m_port);
-    auto result = client.Post("/__control/fault", jsonText(fault), "application/json");
+    auto result = client.Post("/__control/fault", faultJson.toStdString(), "application/json");
     return result && result->status == 200;
 }
 

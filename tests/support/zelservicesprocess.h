@@ -60,6 +60,8 @@ public:
     QJsonArray requestLog() const;
     bool resetControl() const;
     bool addFault(const QJsonObject &fault) const;
+    // The fault as JSON text, for values a Qt JSON object cannot hold exactly.
+    bool addFault(const QByteArray &faultJson) const;
     // Signs the account in; returns the session id, empty when refused.
     QString signIn(const QString &account, const QString &password = QString()) const;
 

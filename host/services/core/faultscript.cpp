@@ -40,8 +40,10 @@ bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string 
             read.body = Fault::Body::Empty;
         else if (body == "malformed")
             read.body = Fault::Body::Malformed;
+        else if (body == "deep")
+            read.body = Fault::Body::Deep;
         else {
-            *error = "\"body\" must be \"empty\" or \"malformed\"";
+            *error = "\"body\" must be \"empty\", \"malformed\" or \"deep\"";
             return false;
         }
     }
@@ -105,6 +107,14 @@ bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string 
             read.forms |= known->form;
         }
     }
+    const Json::Value &values = object["values"];
+    if (!values.isNull()) {
+        if (!values.isObject() || values.empty()) {
+            *error = "\"values\" must be an object of the members to set";
+            return false;
+        }
+        read.values = values;
+    }
     const Json::Value &count = object["count"];
     if (!count.isNull()) {
         if (!count.isIntegral() || (count.asInt64() < 1 && count.asInt64() != -1)) {
@@ -113,12 +123,12 @@ bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string 
         }
         read.count = count.asInt();
     }
-    if (read.forms != 0 && read.replacesAnswer()) {
-        *error = "\"numeric_ids\" and \"forms\" change the route's own answer: no status, body, drop or location "
-                 "with them";
+    if (read.changesAnswer() && read.replacesAnswer()) {
+        *error = "\"numeric_ids\", \"forms\" and \"values\" change the route's own answer: no status, body, drop or "
+                 "location with them";
         return false;
     }
-    if (!read.replacesAnswer() && read.delayMs == 0 && read.forms == 0) {
+    if (!read.replacesAnswer() && read.delayMs == 0 && !read.changesAnswer()) {
         *error = "the fault changes nothing";
         return false;
     }
@@ -332,8 +342,9 @@ void writeSwitchAsText(Json::Value *value)
 
 } // namespace
 
-void FaultScript::writeInForms(unsigned forms, Json::Value *value)
+void FaultScript::writeInForms(const Fault &fault, Json::Value *value)
 {
+    const unsigned forms = fault.forms;
     if (forms & Fault::NumericIds)
         writeIdsAsNumbers(value);
     if (forms & Fault::TextTypes)
@@ -352,6 +363,10 @@ void FaultScript::writeInForms(unsigned forms, Json::Value *value)
         addOddEntries(value);
     if ((forms & Fault::TextData) && value->isObject() && value->isMember("data"))
         (*value)["data"] = answerText((*value)["data"]);
+    if (fault.values.isObject() && value->isObject()) {
+        for (const std::string &key : fault.values.getMemberNames())
+            (*value)[key] = fault.values[key];
+    }
 }
 
 std::string FaultScript::answerText(const Json::Value &value)

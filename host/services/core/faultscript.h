@@ -11,7 +11,7 @@ namespace zelservices {
 // A scripted misbehaviour of one route, for tests.
 struct Fault
 {
-    enum class Body { Normal, Empty, Malformed };
+    enum class Body { Normal, Empty, Malformed, Deep };
     // Forms of the route's own answer that servers also give (Fault::forms, OR-ed).
     enum Form : unsigned {
         NumericIds = 0x01,       // id texts that are decimal integers written as numbers
@@ -34,8 +34,11 @@ struct Fault
     bool drop = false;    // close the connection in the middle of the answer
     std::string location; // a redirect there (status 3xx, 302 when not given)
     unsigned forms = 0;   // the route's own answer in these forms (Form)
+    Json::Value values;   // top-level members set in the route's own answer (an object), or null
     int count = 1;        // answers it applies to; -1 until the next reset
 
+    // Keeps the route's answer and changes its form or members.
+    bool changesAnswer() const { return forms != 0 || !values.isNull(); }
     // Replaces the route's answer (a delay or numeric ids alone do not).
     bool replacesAnswer() const
     {
@@ -47,7 +50,7 @@ class FaultScript
 {
 public:
     // Reads {"path", "status", "delay_ms", "body", "drop", "location", "numeric_ids", "forms",
-    // "count"}; false with a reason when malformed.
+    // "values", "count"}; false with a reason when malformed.
     static bool fromJson(const Json::Value &object, Fault *fault, std::string *error);
 
     void add(const Fault &fault);
@@ -58,8 +61,8 @@ public:
     // Every string member of value whose key ends in "id" and whose text is a decimal
     // integer becomes that number, at any depth (also past the 64-bit range).
     static void writeIdsAsNumbers(Json::Value *value);
-    // The answer in the forms of a fault (Fault::Form).
-    static void writeInForms(unsigned forms, Json::Value *value);
+    // The answer in the forms of a fault (Fault::Form), with its members set (Fault::values).
+    static void writeInForms(const Fault &fault, Json::Value *value);
     // The compact text of an answer written in forms; ids past the 64-bit range appear as
     // their digits.
     static std::string answerText(const Json::Value &value);

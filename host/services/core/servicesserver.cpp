@@ -74,12 +74,12 @@ Json::Value okReply()
 }
 
 // The answer in the forms a fault asks for. A body that is not JSON stays.
-void writeInForms(unsigned forms, httplib::Response &response)
+void writeInForms(const Fault &fault, httplib::Response &response)
 {
     Json::Value body;
     if (!parseJson(response.body, &body, nullptr))
         return;
-    FaultScript::writeInForms(forms, &body);
+    FaultScript::writeInForms(fault, &body);
     response.set_content(FaultScript::answerText(body), kJson);
 }
 
@@ -268,8 +268,8 @@ void ServicesServer::addRoute(const char *method, const std::string &pattern, Ha
                 } catch (const std::exception &) {
                     errorReply(response, 500, 500, "internalError");
                 }
-                if (fault.forms != 0)
-                    writeInForms(fault.forms, response);
+                if (fault.changesAnswer())
+                    writeInForms(fault, response);
             }
         }
         m_log.setStatus(sequence, response.status == -1 ? 200 : response.status);
@@ -318,6 +318,9 @@ bool ServicesServer::applyFault(const std::string &path, httplib::Response &resp
         break;
     case Fault::Body::Malformed:
         response.set_content("{\"code\":0,\"data\":{\"docrights\":[{\"principalid\":", kJson);
+        break;
+    case Fault::Body::Deep:
+        response.set_content(std::string(1500, '[') + "{\"code\":0}" + std::string(1500, ']'), kJson);
         break;
     case Fault::Body::Normal:
         errorReply(response, response.status, response.status, "scriptedFault");

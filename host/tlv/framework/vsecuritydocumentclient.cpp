@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include <json/reader.h>
 #include <json/value.h>
 
 #include <QUrl>
@@ -10,6 +9,7 @@
 
 #include <QJsonObject>
 
+#include "servicesjson.h"
 #include "vhostcore.h"
 #include "vrtrecords.h"
 #include "vsecdocserverhelper.h"
@@ -35,8 +35,7 @@ bool VSecurityDocumentClient::GetRightList(const std::string &request,
                                            const QString &sessionId, Json::Value &result)
 {
     Json::Value parsed;
-    Json::Reader reader;
-    if (!reader.parse(request, parsed, false) || !parsed.isObject() || !parsed["docguid"].isString())
+    if (!parseServicesJson(request, &parsed) || !parsed.isObject() || !parsed["docguid"].isString())
         return false;
     const QString docGuid = QString::fromStdString(parsed["docguid"].asString());
     const QString domain = m_baseUrl.isEmpty() ? SecDocServerHelper::getDomain() : m_baseUrl;
@@ -55,7 +54,7 @@ bool VSecurityDocumentClient::GetRightList(const std::string &request,
         return false;
     Json::Value answer;
     const std::string body = reply.body.toStdString();
-    if (!reader.parse(body, answer, false) || !answer.isObject() || !answer["data"].isObject())
+    if (!parseServicesJson(body, &answer) || !answer.isObject() || !answer["data"].isObject())
         return false;
     result = answer["data"];
     return true;
@@ -74,9 +73,8 @@ bool VSecurityDocumentClient::GetDepartment(const QString &sessionId, Json::Valu
     if (!reply.answered() || reply.status != 200)
         return false;
     Json::Value answer;
-    Json::Reader reader;
     const std::string body = reply.body.toStdString();
-    if (!reader.parse(body, answer, false) || !answer.isObject() || !answer["structre"].isObject())
+    if (!parseServicesJson(body, &answer) || !answer.isObject() || !answer["structre"].isObject())
         return false;
     result = answer;
     return true;
@@ -98,10 +96,9 @@ bool VSecurityDocumentClient::GetCurrentUserInfo(const QString &userId, const QS
     if (!answer.answered() || answer.status != 200)
         return false;
     Json::Value parsed;
-    Json::Reader reader;
     const std::string body = answer.body.toStdString();
     // The answer belongs to the signed-in account the caller names.
-    if (!reader.parse(body, parsed, false) || !parsed.isObject() || !parsed["userid"].isString()
+    if (!parseServicesJson(body, &parsed) || !parsed.isObject() || !parsed["userid"].isString()
         || QString::fromStdString(parsed["userid"].asString()) != userId)
         return false;
     reply = parsed;

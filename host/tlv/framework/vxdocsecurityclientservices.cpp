@@ -4,11 +4,10 @@
 #include <QJsonObject>
 #include <QUrl>
 
-#include <memory>
 
-#include <json/reader.h>
 #include <json/value.h>
 
+#include "servicesjson.h"
 #include "vcomobject.h"
 #include "vhostcore.h"
 #include "vsecdocserverhelper.h"
@@ -48,11 +47,8 @@ bool readObject(const VxServicesReply &answer, Json::Value *parsed, QString *why
         *why = QStringLiteral("HTTP %1").arg(answer.status);
         return false;
     }
-    Json::CharReaderBuilder builder;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
     const char *begin = answer.body.constData();
-    if (!reader->parse(begin, begin + answer.body.size(), parsed, &errors) || !parsed->isObject()) {
+    if (!parseServicesJson(begin, begin + answer.body.size(), parsed) || !parsed->isObject()) {
         *parsed = Json::Value();
         *why = QStringLiteral("the answer is not a JSON object");
         return false;
