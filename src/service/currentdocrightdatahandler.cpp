@@ -426,11 +426,8 @@ void CurrentDocRightDataHandler::onFinishedRespAvatarDatas(const Json::Value &an
     if (!activeDocument())
         return;
     avatarRequestPending = false;
-    try {
-        dealAvatarAnswer(answer);
-    } catch (const std::exception &) {
-        // A member of an unexpected type: the document's list stays as it was.
-    }
+    // Every member is read by its form; an answer of another shape changes nothing.
+    dealAvatarAnswer(answer);
 }
 
 void CurrentDocRightDataHandler::dealAvatarAnswer(const Json::Value &answer)
