@@ -154,46 +154,45 @@ bool CurrentDocRightDataHandler::applyMorePermission(int operationIds, const QSt
 
 void CurrentDocRightDataHandler::onFinishedRespApplyMorePermission(const Json::Value &answer)
 {
-    const std::optional<qint64> result = outsidejson::integer(answer["result"], std::numeric_limits<int>::min(),
+    const std::optional<qint64> result = outsidejson::integer(outsidejson::member(answer, "result"),
+                                                              std::numeric_limits<int>::min(),
                                                               std::numeric_limits<int>::max());
-    if (!answer.isObject() || !result || !answer["task"].isString())
+    const std::optional<QString> task = outsidejson::text(outsidejson::member(answer, "task"));
+    if (!result || !task)
         return;
-    emit sig_finishedApplyMorePermission(static_cast<int>(*result), QString::fromStdString(answer["task"].asString()));
+    emit sig_finishedApplyMorePermission(static_cast<int>(*result), *task);
 }
 
 void CurrentDocRightDataHandler::onFinishedRespDocRights(const Json::Value &answer)
 {
     rightsRequestPending = false;
-    try {
-        if (!answer.isObject() || answer["docrights"].isNull())
+    if (!answer.isObject() || answer["docrights"].isNull())
+        return;
+    // Rights of a document that is no longer the active one must not land in it.
+    const Json::Value &guid = answer["docGuid"];
+    if (!guid.isString() || QString::fromStdString(guid.asString()) != documentGuid(activeDocument()))
+        return;
+    const bool bEnt = answer["bEnt"].isBool() && answer["bEnt"].asBool();
+    if (!hasUsablePrincipal(answer["docrights"]))
+        return;
+    IVDocument *document = activeDocument();
+    IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
+    if (security && security->rightsChanged() != 0) {
+        // Unsaved rights edits are not replaced by the server's list: they stay, and the
+        // list is asked again once the document is saved.
+        refreshAfterSave.insert(QString::fromStdString(guid.asString()));
+    } else {
+        // A list the host refused to take (an account without the manage right) leaves
+        // the document's own list, which is then the one shown.
+        const DocRightsWrite written = writeDocRights(answer["docrights"], bEnt);
+        if (written == DocRightsWrite::Unusable)
             return;
-        // Rights of a document that is no longer the active one must not land in it.
-        const Json::Value &guid = answer["docGuid"];
-        if (!guid.isString() || QString::fromStdString(guid.asString()) != documentGuid(activeDocument()))
-            return;
-        const bool bEnt = answer["bEnt"].isBool() && answer["bEnt"].asBool();
-        if (!hasUsablePrincipal(answer["docrights"]))
-            return;
-        IVDocument *document = activeDocument();
-        IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
-        if (security && security->rightsChanged() != 0) {
-            // Unsaved rights edits are not replaced by the server's list: they stay, and the
-            // list is asked again once the document is saved.
-            refreshAfterSave.insert(QString::fromStdString(guid.asString()));
-        } else {
-            // A list the host refused to take (an account without the manage right) leaves
-            // the document's own list, which is then the one shown.
-            const DocRightsWrite written = writeDocRights(answer["docrights"], bEnt);
-            if (written == DocRightsWrite::Unusable)
-                return;
-            // The server's list is no local edit.
-            if (written == DocRightsWrite::Written && security)
-                security->setRightsChanged(0);
-        }
-        dealDocRights();
-        emit sig_finishedDealDocRights();
-    } catch (const std::exception &) {
+        // The server's list is no local edit.
+        if (written == DocRightsWrite::Written && security)
+            security->setRightsChanged(0);
     }
+    dealDocRights();
+    emit sig_finishedDealDocRights();
 }
 
 void CurrentDocRightDataHandler::documentSaved(IVDocument *document)

@@ -422,9 +422,23 @@ private slots:
         QCOMPARE(reopened->data().owner->id, QStringLiteral("1001"));
     }
 
-    // A failed save rolls the principal list, the modified flag and the company value back.
+    // A failed save, and a page list the writer refused, roll the principal list, the
+    // modified flag and the company value back; a refused list is not saved at all.
+    void failedProtectRollsBack_data()
+    {
+        QTest::addColumn<QVariant>("docRights");
+        QTest::addColumn<bool>("saveFails");
+        QTest::newRow("save fails")
+            << QVariant(R"({"docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})") << true;
+        QTest::newRow("list not JSON") << QVariant(R"({"docrights":[{"principalid":"2001")") << false;
+        QTest::newRow("no list") << QVariant(R"({"docrights":{"principalid":"2001"}})") << false;
+        QTest::newRow("list of another type") << QVariant(QVariantList{QVariant(2001)}) << false;
+    }
+
     void failedProtectRollsBack()
     {
+        QFETCH(QVariant, docRights);
+        QFETCH(bool, saveFails);
         core()->setActiveDocument(core()->newDocument(QString(), vformat::ZelOpenXml));
         IVDocument *d = activeDocument();
         IVSecurityDocument *security = d->securityDocument();
@@ -432,12 +446,13 @@ private slots:
         QVERIFY(SUCCEEDED(queryInterface(security, &info)));
         info->setCompanyValue(4711);
         d->setModified(0);
-        const QVariantMap result{
-            {"companyId", qint64(5001)},
-            {"docRights", R"({"docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})"}};
+        const QVariantMap result{{"companyId", qint64(5001)}, {"docRights", docRights}};
         VxZelCorvaneDlgV2 dialog(nullptr, TabPageIndex::Account, QString());
-        tlv::testing::forceNextResult("write", E_FAIL);
+        const int savesBefore = tlv::testing::saveLog().size();
+        if (saveFails)
+            tlv::testing::forceNextResult("write", E_FAIL);
         dialog.applyAccountEncryption(result);
+        QCOMPARE(tlv::testing::saveLog().size(), savesBefore + (saveFails ? 1 : 0));
         int principals = -1;
         security->rights()->principalCount(&principals);
         QCOMPARE(principals, 0);

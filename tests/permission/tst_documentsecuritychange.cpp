@@ -124,20 +124,27 @@ private slots:
     {
         QTest::addColumn<bool>("modified");
         QTest::addColumn<bool>("copyMade");
-        QTest::newRow("modified, copy made") << true << true;
-        QTest::newRow("unmodified, copy made") << false << true;
-        QTest::newRow("modified, copy failed") << true << false;
-        QTest::newRow("unmodified, copy failed") << false << false;
+        QTest::addColumn<bool>("written");
+        QTest::newRow("modified, copy made") << true << true << true;
+        QTest::newRow("unmodified, copy made") << false << true << true;
+        QTest::newRow("modified, copy failed") << true << false << true;
+        QTest::newRow("unmodified, copy failed") << false << false << true;
+        QTest::newRow("modified, writer refused") << true << true << false;
+        QTest::newRow("unmodified, writer refused") << false << true << false;
     }
     // The modified flag is taken before anything changes, the rights are written before the
     // protected copy is made, the account's chosen member goes into its history and the
-    // notifier hears the source; a failed copy puts the list and the flag back, tells nobody.
+    // notifier hears the source; a failed copy or a writer that refused puts the list and the
+    // flag back, tells nobody; after a refusal no copy is made.
     void encryptSteps()
     {
         QFETCH(bool, modified);
         QFETCH(bool, copyMade);
+        QFETCH(bool, written);
+        const bool done = copyMade && written;
         VHostCore *core = VHostCore::instance();
-        const QString path = m_dir.filePath(QStringLiteral("encrypt-%1-%2.zel").arg(modified).arg(copyMade));
+        const QString path =
+            m_dir.filePath(QStringLiteral("encrypt-%1-%2-%3.zel").arg(modified).arg(copyMade).arg(written));
         VHostDocument *doc = core->newDocument(path);
         QVERIFY(SUCCEEDED(core->saveAs(doc, path, core->protectionFormatCode())));
         IVDocument *document = doc->comDocument();
@@ -161,7 +168,7 @@ private slots:
 
         QStringList steps;
         bool wasModified = !modified;
-        const bool done = encryptWithRights(
+        const bool reported = encryptWithRights(
             document,
             [&] {
                 steps << QStringLiteral("write");
@@ -169,6 +176,7 @@ private slots:
                 list->addPrincipal(reinterpret_cast<const OLECHAR *>(id.utf16()), 2, 1, 0);
                 document->securityDocument()->rights()->setPrincipalList(list.get());
                 doc->setModified(!modified);
+                return written;
             },
             [&]() -> HRESULT {
                 int count = 0;
@@ -178,9 +186,10 @@ private slots:
             },
             L"test::encrypt", &wasModified);
 
-        QCOMPARE(done, copyMade);
+        QCOMPARE(reported, done);
         QCOMPARE(wasModified, modified);
-        QCOMPARE(steps, (QStringList{QStringLiteral("write"), QStringLiteral("prepare 1")}));
+        QCOMPARE(steps, written ? (QStringList{QStringLiteral("write"), QStringLiteral("prepare 1")})
+                                : QStringList{QStringLiteral("write")});
         HistoryEntryList history;
         QVERIFY(memberhistory::readEntries(QStringLiteral("1001"), &history));
         QVERIFY(history.contains(HistoryEntry{chosen.email, chosen.nickname, chosen.userid}));
@@ -189,12 +198,12 @@ private slots:
         QVERIFY(SUCCEEDED(document->securityDocument()->rights()->principalList(after.put())) && after);
         int count = -1;
         after->count(&count);
-        QCOMPARE(count, copyMade ? 1 : 0);
+        QCOMPARE(count, done ? 1 : 0);
         QStringList told;
         for (const QJsonObject &entry : tlv::testing::securityChangeLog())
             told << entry.value(QStringLiteral("operation")).toString();
-        QCOMPARE(told, copyMade ? QStringList{QStringLiteral("test::encrypt")} : QStringList());
-        if (!copyMade)
+        QCOMPARE(told, done ? QStringList{QStringLiteral("test::encrypt")} : QStringList());
+        if (!done)
             QCOMPARE(doc->isModified(), modified);
 
         members->clearPendingHistory();
@@ -209,7 +218,7 @@ private slots:
         bool called = false;
         bool wasModified = true;
         QVERIFY(!encryptWithRights(
-            nullptr, [&] { called = true; }, [&]() -> HRESULT { called = true; return S_OK; }, L"test::none",
+            nullptr, [&] { return called = true; }, [&]() -> HRESULT { called = true; return S_OK; }, L"test::none",
             &wasModified));
         QVERIFY(!called);
         QVERIFY(wasModified);

@@ -347,8 +347,26 @@ private slots:
     // A failed protecting save leaves list, modified flag and company value as they were and
     // tells nobody. The protect changes all three before the host fails: the page's rights
     // and company go into the document, and a document without a file gets its owner entry.
+    // Page texts the writer refuses end the protect the same way, before any save.
+    void failedSaveRollsBack_data()
+    {
+        QTest::addColumn<QVariant>("docRights");
+        QTest::addColumn<QVariant>("docEditRights");
+        QTest::addColumn<bool>("saveFails");
+        const QVariant named(R"({"docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})");
+        QTest::newRow("save fails") << named << QVariant() << true;
+        QTest::newRow("list not JSON") << QVariant("{docrights") << QVariant() << false;
+        QTest::newRow("list not JSON, edit rights not JSON") << QVariant("{docrights") << QVariant("{docguid") << false;
+        QTest::newRow("list not JSON, edit rights without guid")
+            << QVariant("{docrights") << QVariant(R"({"docrights":[]})") << false;
+        QTest::newRow("list of another type") << QVariant(QVariantMap{{"docrights", 1}}) << QVariant() << false;
+    }
+
     void failedSaveRollsBack()
     {
+        QFETCH(QVariant, docRights);
+        QFETCH(QVariant, docEditRights);
+        QFETCH(bool, saveFails);
         core()->setActiveDocument(core()->newDocument(QString(), vformat::ZelOpenXml));
         IVDocument *d = activeDocument();
         QVERIFY(d);
@@ -362,12 +380,11 @@ private slots:
         QCOMPARE(principalsBefore, 0);
         const int savesBefore = tlv::testing::saveLog().size();
 
-        const QVariantMap result{
-            {"companyId", qint64(5001)},
-            {"docRights", R"({"docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})"}};
+        const QVariantMap result{{"companyId", qint64(5001)}, {"docRights", docRights}, {"docEditRights", docEditRights}};
         VxZelCorvaneDlgV3 dialog;
         // The host refuses when it writes the file, after the module has changed the document.
-        tlv::testing::forceNextResult("write", E_FAIL);
+        if (saveFails)
+            tlv::testing::forceNextResult("write", E_FAIL);
         dialog.applyAccountEncryptCore(result);
 
         int principalsAfter = -1;
@@ -378,8 +395,10 @@ private slots:
         info->Release();
         QVERIFY(moduleNotices().isEmpty());
         const QList<QJsonObject> log = tlv::testing::saveLog();
-        QCOMPARE(log.size(), savesBefore + 1);
-        QVERIFY(log.last().value("hr").toDouble() < 0);
+        QCOMPARE(log.size(), savesBefore + (saveFails ? 1 : 0));
+        if (saveFails)
+            QVERIFY(log.last().value("hr").toDouble() < 0);
+        QVERIFY(!d->securityDocument()->protectionCount());
     }
 
     // The page's list replaces the document's, an emptied one too: the owner stays alone and
@@ -398,6 +417,15 @@ private slots:
         QTest::newRow("not JSON, edit rights read") << "{docrights" << editRights << QStringList{"2009"};
         QTest::newRow("not JSON, nothing else") << "{docrights" << QString() << QStringList{"2001", "2002"};
         QTest::newRow("no array") << R"({"docrights":"2003"})" << QString() << QStringList{"2001", "2002"};
+        QTest::newRow("entries not objects, one an array")
+            << R"({"docrights":[1,"2005",null,[{"principalid":"2006","principaltype":2,"operationids":[3]}],)"
+               R"({"principalid":"2003","principaltype":2,"operationids":[3]}]})"
+            << editRights << QStringList{"2003"};
+        QTest::newRow("not JSON, edit rights with odd entries")
+            << "{docrights"
+            << R"({"docguid":"g1","docrights":[[{"principalid":"2006"}],"2005",)"
+               R"({"principalid":"2009","principaltype":2,"operationids":[3]}]})"
+            << QStringList{"2009"};
     }
 
     void pageListReplacesTheDocumentList()

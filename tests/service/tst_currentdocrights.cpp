@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include "core/comref.h"
 #include "core/rightsrecords.h"
 #include "core/vxcorvaneinstance.h"
 #include "core/vxdocumentsecurity.h"
@@ -274,6 +275,12 @@ private slots:
         QTest::newRow("one usable entry among invalid ones")
             << R"([1, {"principalid":"10002","principaltype":2,"operationids":[3]}])" << true;
         QTest::newRow("numeric id") << R"([{"principalid":10002,"principaltype":2,"operationids":[3]}])" << true;
+        QTest::newRow("an entry that is an array among usable ones")
+            << R"([[{"principalid":"10003","principaltype":2,"operationids":[3]}],
+                  {"principalid":"10002","principaltype":2,"operationids":[3]}])"
+            << true;
+        QTest::newRow("an entry that is text among usable ones")
+            << R"(["10003", {"principalid":"10002","principaltype":2,"operationids":[3]}])" << true;
     }
 
     void unusableRightsKeepTheDocument()
@@ -318,6 +325,84 @@ private slots:
         QCOMPARE(rebuilt.count(), 0);
         QCOMPARE(listedPrincipals(), 2);
         QCOMPARE(keys(shown()), before);
+    }
+
+    // The rights server's answer with one member of an entry, or a member of the answer, in
+    // every value form: nothing is thrown, the well-formed entry always lands, and the odd
+    // entry lands as read (ids digit for digit) or not at all.
+    void answerForms_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("expected");
+        const QByteArray good = "{\"principalid\":\"10002\",\"principaltype\":2,\"operationids\":[3]}";
+        const auto answer = [](const QByteArray &entries, const QByteArray &rest = QByteArray()) {
+            return QByteArray("{\"docGuid\":\"") + kBudget.toLatin1() + "\",\"docrights\":[" + entries + "]" + rest
+                   + "}";
+        };
+        const QStringList ids{"0", "-1", QString(), "9007199254740993", "9223372036854775807",
+                              "9223372036854775808", "18446744073709551615", "18446744073709551616",
+                              "10000000000000000000", "12", " 12", "x", QString(), QString(), QString(), QString(),
+                              QString()};
+        const QVector<valueforms::Form> forms = valueforms::all();
+        for (int i = 0; i < forms.size(); ++i) {
+            const QByteArray form = forms[i].json;
+            QTest::addRow("principalid %s", forms[i].name)
+                << answer("{\"principalid\":" + form + ",\"principaltype\":3,\"operationids\":[4]}," + good) << true
+                << (ids[i].isNull() ? QString() : ids[i] + QStringLiteral("/3:2 ")) + QStringLiteral("10002/2:1");
+            QTest::addRow("operationids %s", forms[i].name)
+                << answer("{\"principalid\":\"3001\",\"principaltype\":3,\"operationids\":" + form + "}," + good) << true
+                << QStringLiteral("3001/3:0 10002/2:1");
+            QTest::addRow("bEnt %s", forms[i].name) << answer(good, ",\"bEnt\":" + form) << true
+                                                   << QStringLiteral("10002/2:1");
+            QTest::addRow("docGuid %s", forms[i].name)
+                << QByteArray("{\"docGuid\":" + form + ",\"docrights\":[" + good + "]}") << false << QString();
+        }
+        QTest::newRow("docrights a string") << QByteArray("{\"docGuid\":\"" + kBudget.toLatin1() + "\",\"docrights\":\"10002\"}")
+                                            << false << QString();
+        QTest::newRow("docrights a number") << QByteArray("{\"docGuid\":\"" + kBudget.toLatin1() + "\",\"docrights\":10002}")
+                                            << false << QString();
+        QTest::newRow("docrights an object")
+            << QByteArray("{\"docGuid\":\"" + kBudget.toLatin1() + "\",\"docrights\":" + good + "}") << false
+            << QString();
+        QTest::newRow("entries not objects") << answer("1,\"10003\",null,true,[],{}") << false << QString();
+        QTest::newRow("an entry that is an array") << answer("[" + good + "]," + good) << true
+                                                   << QStringLiteral("10002/2:1");
+        QTest::newRow("answer an array") << QByteArray("[" + good + "]") << false << QString();
+        QTest::newRow("answer a number") << QByteArray("7") << false << QString();
+        QTest::newRow("answer null") << QByteArray("null") << false << QString();
+    }
+
+    void answerForms()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, written);
+        QFETCH(QString, expected);
+        VHostDocument *doc = openProtected("forms.zel", kBudget);
+        IVSecurityDocument *security = doc->comDocument()->securityDocument();
+        IVDocumentRights *rights = security->rights();
+        rights->clearPrincipals();
+        rights->setPrincipal(u"55", 2, 0x01, nullptr);
+        security->setRightsChanged(0);
+        Json::Value value;
+        QVERIFY(Json::Reader().parse(answer.toStdString(), value));
+        QSignalSpy rebuilt(handler(), &CurrentDocRightDataHandler::sig_finishedDealDocRights);
+        handler()->onFinishedRespDocRights(value);
+        QCOMPARE(rebuilt.count(), written ? 1 : 0);
+        QStringList listed;
+        int count = 0;
+        rights->count(&count);
+        for (int i = 0; i < count; ++i) {
+            ComRef<IVPermission> entry;
+            if (SUCCEEDED(rights->item(i, entry.put())) && entry)
+                listed << QStringLiteral("%1/%2:%3")
+                              .arg(tlv::fromBstr(entry->principalId()))
+                              .arg(entry->principalType())
+                              .arg(entry->rightsBits(), 0, 16);
+        }
+        QCOMPARE(listed.join(QLatin1Char(' ')), written ? expected : QStringLiteral("55/2:1"));
+        // The rebuilt list may ask for pictures: its answer must not reach the next test.
+        QTRY_VERIFY_WITH_TIMEOUT(!handler()->isAvatarRequestPending(), 15000);
     }
 
     // The principal list built from the document's own rights: fixed principals always,
@@ -572,6 +657,43 @@ private slots:
         QVERIFY(CurrentDocRightDataHandler::principalEntry("12", &entry));
         QVERIFY(!entry);
         QVERIFY(!CurrentDocRightDataHandler::principalEntry(QString(), &entry));
+    }
+
+    // Only an object with an integral "result" and a text "task" is announced.
+    void applyMoreAnswerForms_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<int>("result");
+        QTest::newRow("answered") << QByteArray("{\"result\":2,\"task\":\"t\"}") << true << 2;
+        QTest::newRow("integral real") << QByteArray("{\"result\":2.0,\"task\":\"t\"}") << true << 2;
+        QTest::newRow("answer an array") << QByteArray("[{\"result\":2,\"task\":\"t\"}]") << false << 0;
+        QTest::newRow("answer a number") << QByteArray("2") << false << 0;
+        QTest::newRow("answer text") << QByteArray("\"t\"") << false << 0;
+        QTest::newRow("answer null") << QByteArray("null") << false << 0;
+        QTest::newRow("task a number") << QByteArray("{\"result\":2,\"task\":7}") << false << 0;
+        QTest::newRow("task missing") << QByteArray("{\"result\":2}") << false << 0;
+        // Of the value forms only the first two, 0 and -1, are integers within the int range.
+        const QVector<valueforms::Form> forms = valueforms::all();
+        for (int i = 0; i < forms.size(); ++i)
+            QTest::addRow("result %s", forms[i].name)
+                << QByteArray("{\"result\":" + forms[i].json + ",\"task\":\"t\"}") << (i < 2) << -i;
+    }
+
+    void applyMoreAnswerForms()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, announced);
+        QFETCH(int, result);
+        Json::Value value;
+        QVERIFY(Json::Reader().parse(answer.toStdString(), value));
+        QSignalSpy answered(handler(), &CurrentDocRightDataHandler::sig_finishedApplyMorePermission);
+        handler()->onFinishedRespApplyMorePermission(value);
+        QCOMPARE(answered.count(), announced ? 1 : 0);
+        if (announced) {
+            QCOMPARE(answered.at(0).at(0).toInt(), result);
+            QCOMPARE(answered.at(0).at(1).toString(), QStringLiteral("t"));
+        }
     }
 
     void applyMorePermission()

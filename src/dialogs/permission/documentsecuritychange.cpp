@@ -130,7 +130,7 @@ void refillPrincipalsKeepingOwner(const Json::Value &docrights, IVPrincipalList 
         list->setOwner(reinterpret_cast<const OLECHAR *>(ownerId.utf16()), ownerType, ownerRights, 0);
 }
 
-bool encryptWithRights(IVDocument *document, const std::function<void()> &writeRights,
+bool encryptWithRights(IVDocument *document, const std::function<bool()> &writeRights,
                        const std::function<HRESULT()> &prepare, const wchar_t *source, bool *wasModified)
 {
     if (!document)
@@ -141,8 +141,9 @@ bool encryptWithRights(IVDocument *document, const std::function<void()> &writeR
     ModuleInstance *instance = moduleservices::instance();
     if (instance && instance->memberService())
         instance->memberService()->saveHistory(currentUserId());
-    if (writeRights)
-        writeRights();
+    // Rights the writer could not put in place are no protect: the guard restores the document.
+    if (writeRights && !writeRights())
+        return false;
     if (instance)
         instance->refreshPermissionFileCount();
     if (!prepare || prepare() < 0)

@@ -34,9 +34,9 @@ void refillPrincipalsKeepingOwner(const Json::Value &docrights, IVPrincipalList 
 // was modified, keeps the signed-in account in the member history, writes the rights through
 // `writeRights`, recounts the open protected documents and makes the protected copy through
 // `prepare`; on success tells the document's notifier `source` and keeps the changes, otherwise
-// the document's list, modified flag and company value go back. False without a document or
-// when `prepare` fails.
-bool encryptWithRights(IVDocument *document, const std::function<void()> &writeRights,
+// the document's list, modified flag and company value go back. False without a document,
+// when `writeRights` returns false (then `prepare` is not called) or when `prepare` fails.
+bool encryptWithRights(IVDocument *document, const std::function<bool()> &writeRights,
                        const std::function<HRESULT()> &prepare, const wchar_t *source, bool *wasModified);
 
 // Taking account protection off: the steps the dialogs share; each brings its own texts.

@@ -40,3 +40,9 @@ ResultRightsWrite writeDocRightsFromResult(const QVariantMap &result, int *users
     CurrentDocRightDataHandler::instance()->dealDocRights();
     return ResultRightsWrite::Written;
 }
+
+bool resultTextIsEmpty(const QVariantMap &result, const QString &key)
+{
+    const QVariant value = result.value(key);
+    return !value.isValid() || (value.type() == QVariant::String && value.toString().isEmpty());
+}

@@ -79,7 +79,9 @@ public:
     // Called by the authentication dialog to save the copy it authenticates.
     HRESULT prepareAuthenticateCopyQuietly(IVDocument *document);
     void applyAccountEncryption(const QVariantMap &result);
-    void applyRightsFromResult(const QVariantMap &result);
+    // False when the result names rights that could not be written (an empty map and an
+    // empty "docRights" write nothing and succeed).
+    bool applyRightsFromResult(const QVariantMap &result);
 
 signals:
     void switchToUserSecureCenter();

@@ -50,21 +50,17 @@ void VxCorvaneDlgV2::onApplyAccountEncryptBtnClicked()
 void VxCorvaneDlgV2::applyAccountEncryption(const QVariantMap &result)
 {
     encryptWithRights(
-        activeDocument(), [&] { applyRightsFromResult(result); }, [this] { return prepareEncryptCopy(); },
+        activeDocument(), [&] { return applyRightsFromResult(result); }, [this] { return prepareEncryptCopy(); },
         L"VxCorvaneDlgV2::applyAccountEncryption", &m_wasModified);
 }
 
-void VxCorvaneDlgV2::applyRightsFromResult(const QVariantMap &result)
+bool VxCorvaneDlgV2::applyRightsFromResult(const QVariantMap &result)
 {
-    if (result.isEmpty())
-        return;
-    // The texts come from a web page: nothing they hold may end the dialog.
-    try {
-        int users = 0;
-        int groups = 0;
-        writeDocRightsFromResult(result, &users, &groups);
-    } catch (const std::exception &) {
-    }
+    if (result.isEmpty() || resultTextIsEmpty(result, QStringLiteral("docRights")))
+        return true;
+    int users = 0;
+    int groups = 0;
+    return writeDocRightsFromResult(result, &users, &groups) == ResultRightsWrite::Written;
 }
 
 void VxCorvaneDlgV2::onApplyAccountDecryptClicked()

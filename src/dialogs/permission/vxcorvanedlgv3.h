@@ -42,7 +42,9 @@ public:
     // Protect the active document with the advanced dialog's result (possibly empty).
     // companyValue -1: the document's company value stays.
     void applyAccountEncryptCore(const QVariantMap &result, qint64 companyValue = -1);
-    void applyRightsFromResult(const QVariantMap &result);
+    // False when the result names rights that could not be written (an empty map and empty
+    // texts write nothing and succeed).
+    bool applyRightsFromResult(const QVariantMap &result);
     void onApplyAccountDecryptClicked();
 
 signals:
@@ -103,7 +105,6 @@ private:
     void layOutNow();
     void updateDocumentName();
     void updateFileTypeIcon();
-    void writeRightsFromResult(const QVariantMap &result);
     bool isSupportedSuffix(const QString &fileName);
     void showAvatarsOrRequest();
     void checkTeamSecurityDoc(const QString &path);

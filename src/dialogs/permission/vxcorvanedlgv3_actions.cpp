@@ -110,7 +110,7 @@ void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result, qint64 c
             if (ComRef<IVDocSecurityInfo> info = securityInfoOf(document))
                 info->setCompanyValue(companyValue);
         }
-        applyRightsFromResult(result);
+        return applyRightsFromResult(result);
     };
     if (encryptWithRights(
             document, writeRights,
@@ -119,35 +119,30 @@ void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result, qint64 c
         postponeDocProtectionBubble();
 }
 
-void VxCorvaneDlgV3::applyRightsFromResult(const QVariantMap &result)
-{
-    // The texts come from a web page: nothing they hold may end the dialog.
-    try {
-        writeRightsFromResult(result);
-    } catch (const std::exception &) {
-    }
-}
-
-void VxCorvaneDlgV3::writeRightsFromResult(const QVariantMap &result)
+bool VxCorvaneDlgV3::applyRightsFromResult(const QVariantMap &result)
 {
     if (result.isEmpty())
-        return;
+        return true;
     const qint64 companyId = result.value(QStringLiteral("companyId")).toLongLong();
     const bool companyFlag = companyId != 0;
 
-    if (writeDocRightsFromResult(result, &usersCount, &groupsCount) != ResultRightsWrite::Unreadable)
-        return;
+    const ResultRightsWrite written = writeDocRightsFromResult(result, &usersCount, &groupsCount);
+    if (written != ResultRightsWrite::Unreadable)
+        return written == ResultRightsWrite::Written;
 
+    if (resultTextIsEmpty(result, QStringLiteral("docEditRights")))
+        return resultTextIsEmpty(result, QStringLiteral("docRights"));
     const std::string editRights = result.value(QStringLiteral("docEditRights")).toString().toStdString();
     Json::Value edit;
-    if (editRights.empty() || !outsidejson::parse(editRights, &edit) || !edit.isObject())
-        return;
+    if (!outsidejson::parse(editRights, &edit) || !edit.isObject())
+        return false;
     if (edit["docguid"].isNull() || edit["docrights"].isNull())
-        return;
+        return false;
     if (!writeDocRightsToActiveDocument(edit["docrights"], companyFlag))
-        return;
+        return false;
     documentPrincipalCounts(&usersCount, &groupsCount);
     CurrentDocRightDataHandler::instance()->dealDocRights();
+    return true;
 }
 
 void VxCorvaneDlgV3::onApplyAccountDecryptClicked()

@@ -261,12 +261,14 @@ bool requestDocAuthenticateServer(const QByteArray &bodyJson, Json::Value *reply
     if (requestKind == EvidenceRequestKind::AuthWithHash && fileHash.isEmpty())
         return false;
 
+    QByteArray answer;
+    // The handle's set-up and the signing allocate (and the handle's one-time initialisation
+    // may fail with a system error); the answer is read below, outside this guard.
     try {
         CurlEasyHandle handle;
         handle.setTimeoutSeconds(kEvidenceRequestTimeoutSeconds);
         if (!signEvidenceRequest(evidenceSignedText(requestKind, path, signFields, fileHash), handle))
             return false;
-        QByteArray answer;
         CurlRequestResult result;
         if (isPostKind(requestKind)) {
             const QByteArray body = evidenceRequestBody(requestKind, fileHash, jsonFields);
@@ -276,10 +278,10 @@ bool requestDocAuthenticateServer(const QByteArray &bodyJson, Json::Value *reply
         }
         if (result.curlCode != CURLE_OK)
             return false;
-        return parseEvidenceReply(answer, reply);
     } catch (const std::exception &) {
         return false;
     }
+    return parseEvidenceReply(answer, reply);
 }
 
 bool requestExchangeAuthNo(const QString &path, Json::Value *reply)
