@@ -412,6 +412,7 @@ private slots:
         QTest::newRow("connection dropped") << QJsonObject{{"drop", true}} << false << 0;
         QTest::newRow("body not JSON") << QJsonObject{{"body", "malformed"}} << false << 0;
         QTest::newRow("empty body") << QJsonObject{{"body", "empty"}} << false << 0;
+        QTest::newRow("body nested 1,500 deep") << QJsonObject{{"body", "deep"}} << false << 0;
         QTest::newRow("status 500 with JSON") << QJsonObject{{"status", 500}} << true << 500;
     }
 
