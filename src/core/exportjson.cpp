@@ -6,6 +6,8 @@
 
 #include <json/reader.h>
 
+#include "core/outsidejson.h"
+
 namespace {
 
 // Deep enough for any real host text; the reader refuses deeper nesting instead of
@@ -47,29 +49,14 @@ bool parseExportJson(const std::string &text, Json::Value *object)
 
 std::int32_t exportInt32(const Json::Value &object, const char *key)
 {
-    if (!object.isObject())
+    // An integral number in either 32-bit range; an unsigned one keeps its bits.
+    const std::optional<qint64> read = outsidejson::integer(outsidejson::member(object, key),
+                                                            std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::uint32_t>::max());
+    if (!read)
         return 0;
-    const Json::Value *member = object.find(key, key + std::char_traits<char>::length(key));
-    if (!member || !member->isNumeric() || member->isBool())
-        return 0;
-    try {
-        if (member->isInt())
-            return member->asInt();
-        if (member->isUInt())
-            return static_cast<std::int32_t>(member->asUInt());
-        // A double: only an integral value in the 32-bit ranges counts.
-        if (member->isDouble()) {
-            const double d = member->asDouble();
-            if (d >= std::numeric_limits<std::int32_t>::min() && d <= std::numeric_limits<std::uint32_t>::max()
-                && d == static_cast<double>(static_cast<std::int64_t>(d))) {
-                const auto whole = static_cast<std::int64_t>(d);
-                return whole < 0 ? static_cast<std::int32_t>(whole)
-                                 : static_cast<std::int32_t>(static_cast<std::uint32_t>(whole));
-            }
-        }
-    } catch (...) {
-    }
-    return 0;
+    return *read < 0 ? static_cast<std::int32_t>(*read)
+                     : static_cast<std::int32_t>(static_cast<std::uint32_t>(*read));
 }
 
 std::string exportString(const Json::Value &object, const char *key)

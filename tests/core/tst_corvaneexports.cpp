@@ -169,6 +169,11 @@ private slots:
         QTest::newRow("hr zero") << "{\"hr\": 0}" << true << false << "" << 0u << -1 << "" << false << none;
         QTest::newRow("hr as text") << "{\"hr\": \"-786414\"}" << true << false << "" << 0u << -1 << "" << false << none;
         QTest::newRow("hr beyond 32 bits") << "{\"hr\": 1e20}" << true << false << "" << 0u << -1 << "" << false << none;
+        QTest::newRow("hr a flag") << "{\"hr\": true}" << true << false << "" << 0u << -1 << "" << false << none;
+        QTest::newRow("hr with a fraction") << "{\"hr\": -786414.5}" << true << false << "" << 0u << -1 << "" << false
+                                            << none;
+        QTest::newRow("hr an integral real, code missing")
+            << QStringLiteral("{\"hr\": 4294180882.0}") << true << false << "" << kHandled << -1 << "" << true << none;
         QTest::newRow("no security service") << np.arg(signedNp).arg(400003) << true << true << "noSecurity"
                                              << kHostMissing << -1 << "" << false << none;
         QTest::newRow("no account service") << np.arg(signedNp).arg(400003) << true << true << "noAccount"
