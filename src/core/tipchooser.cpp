@@ -4,7 +4,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-#include <cstring>
+#include <limits>
 #include <memory>
 
 #include <json/value.h>
@@ -13,6 +13,7 @@
 #include "core/documentfunctions.h"
 #include "core/exportjson.h"
 #include "core/hostregistration.h"
+#include "core/outsidejson.h"
 #include "core/passworddocumentroad.h"
 #include "core/rightsmask.h"
 #include "core/vwaitloginloop.h"
@@ -211,9 +212,10 @@ int TipChooser::teamSaveTip(const QString &text)
         return 1;
     // The company id comes as text or as a number.
     QString companyId = QString::fromStdString(exportString(root, "companyID"));
-    const Json::Value *companyValue = root.find("companyID", "companyID" + std::strlen("companyID"));
-    if (companyValue && companyValue->isInt64())
-        companyId = QString::number(companyValue->asInt64());
+    if (const std::optional<qint64> number = outsidejson::integer(outsidejson::member(root, "companyID"),
+                                                                   std::numeric_limits<qint64>::min(),
+                                                                   std::numeric_limits<qint64>::max()))
+        companyId = QString::number(*number);
     const qint64 docCompany = GetCurrentDocCompanyID();
     if (docCompany >= 0 && QString::number(docCompany) != companyId)
         return 1;
@@ -222,10 +224,9 @@ int TipChooser::teamSaveTip(const QString &text)
     if (!splitTeamDocumentPath(QString::fromStdString(exportString(root, "absFilePath")), teamName, fileName))
         return 1;
     const auto int64Of = [&root](const char *key) -> qint64 {
-        const Json::Value *v = root.find(key, key + std::strlen(key));
-        if (!v || !v->isIntegral() || v->isBool())
-            return 0;
-        return v->isInt64() ? v->asInt64() : 0;
+        return outsidejson::integer(outsidejson::member(root, key), std::numeric_limits<qint64>::min(),
+                                    std::numeric_limits<qint64>::max())
+            .value_or(0);
     };
     const qint64 groupId = int64Of("groupID");
     qint64 contactId = int64Of("contactID");

@@ -246,6 +246,13 @@ private slots:
         QTest::newRow("contact without group") << -1 << "{" + doc + ", \"contactID\": 7}" << false << 1;
         QTest::newRow("negative group") << -1 << "{" + doc + ", \"groupID\": -3, \"contactID\": 7}" << false << 1;
         QTest::newRow("group as text") << -1 << "{" + doc + ", \"groupID\": \"12\"}" << false << 1;
+        QTest::newRow("group an integral real") << -1 << "{" + doc + ", \"groupID\": 12.0}" << true << 0;
+        QTest::newRow("group with a fraction") << -1 << "{" + doc + ", \"groupID\": 12.5}" << false << 1;
+        QTest::newRow("group a flag") << -1 << "{" + doc + ", \"groupID\": true}" << false << 1;
+        QTest::newRow("group past 64 bits") << -1 << "{" + doc + ", \"groupID\": 18446744073709551615}" << false << 1;
+        QTest::newRow("company an integral real")
+            << 5001 << "{\"companyID\": 5001.0, " + doc + ", \"groupID\": 12}" << true << 0;
+        QTest::newRow("company a flag") << 1 << "{\"companyID\": true, " + doc + ", \"groupID\": 12}" << false << 1;
     }
     void teamSaveRequest()
     {
