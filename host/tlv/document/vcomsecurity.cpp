@@ -868,7 +868,9 @@ int VComSecurityDocument::securityFlag() { return m_doc ? m_doc->data().security
 
 int VComSecurityDocument::isSaveBlocked()
 {
-    return m_doc && m_doc->isProtected() && !(m_doc->currentRights() & 0x02) ? 1 : 0;
+    if (!m_doc)
+        return 0;
+    return (m_doc->isProtected() && !(m_doc->currentRights() & 0x02)) || m_doc->d_func()->saveRefused ? 1 : 0;
 }
 
 int VComSecurityDocument::isBackup() { return m_doc && m_doc->isBackup() ? 1 : 0; }

@@ -173,6 +173,8 @@ struct IVSecurityDocument : IUnknown
     virtual HRESULT guid(BSTR *out) = 0;
     virtual int protectionCount() = 0;
     virtual int securityFlag() = 0;
+    // Non-zero when the account may not save the protected document, or the host refused its
+    // last save because the file in the way is protected against the account.
     virtual int isSaveBlocked() = 0;
     virtual int isBackup() = 0;
     // Borrowed (not AddRef'd); null when switched off.
