@@ -8,6 +8,7 @@
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/hostdocumenthelpers.h"
+#include "dialogs/permission/docsecuritystateguard.h"
 #include "ivappdocuments.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
@@ -43,6 +44,8 @@ void addOwnerEntry(IVDocument *document, unsigned int rights)
     int count = 0;
     if (FAILED(docRights->principalCount(&count)) || count != 0)
         return;
+    PrincipalListCopy before;
+    before.read(docRights);
     ComRef<IVPrincipalList> list;
     if (FAILED(docRights->principalList(list.put())) || !list)
         return;
@@ -54,7 +57,7 @@ void addOwnerEntry(IVDocument *document, unsigned int rights)
     if (entry && !name.isEmpty())
         entry->setTitle(utf16(name));
     list->setState(1);
-    docRights->setPrincipalList(list.get());
+    commitPrincipalList(docRights, list.get(), before);
 }
 
 } // namespace
