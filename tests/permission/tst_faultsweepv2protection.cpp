@@ -156,24 +156,15 @@ private slots:
         sweep.run();
     }
 
-    // The word processor's protect against the services: each route the road asks answered in
-    // each way a server fails, then the road without a fault.
-    void requests_data()
-    {
-        QTest::addColumn<QJsonObject>("form");
-        QTest::newRow("500") << QJsonObject{{"status", 500}};
-        QTest::newRow("cut off") << QJsonObject{{"drop", true}};
-        QTest::newRow("empty body") << QJsonObject{{"body", "empty"}};
-        QTest::newRow("malformed body") << QJsonObject{{"body", "malformed"}};
-        QTest::newRow("other forms") << QJsonObject{{"forms", QJsonArray{"numeric_ids", "text_types", "no_docguid", "text_data"}}};
-    }
+    // The road against the services: each request of its clean run answered in each way a
+    // server fails, then the road without a fault. The rights server keeps the document's
+    // list on a decrypt, and holds the rights of a document the page shows protected.
+    void requests_data() { account_data(); }
 
     void requests()
     {
-        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
-        if (!only.isEmpty() && only != QLatin1String("zel protect"))
-            QSKIP("the requests run with the word processor's protect");
-        QFETCH(QJsonObject, form);
+        QFETCH(QString, app);
+        QFETCH(bool, decrypt);
         ZelServicesProcess services;
         QVERIFY2(services.start(), qPrintable(services.errorOutput()));
         SecDocServerHelper::setDomain(services.baseUrl());
@@ -182,41 +173,28 @@ private slots:
             core()->signIn("1001", "Owner", QString(), QString());
         });
         core()->signIn("10001", "alice.owner", QString(), QString(), services.signIn(QStringLiteral("alice.owner")));
-        QCoreApplication::setApplicationName(QStringLiteral("zel"));
-        core()->setAppName(QStringLiteral("zel"));
+        QCoreApplication::setApplicationName(app);
+        core()->setAppName(app);
 
-        // The routes of a clean run, each up to the document's id.
-        prepare(QStringLiteral("zel"), false);
-        QVERIFY(services.resetControl());
-        QVERIFY(runRoad(QStringLiteral("zel"), false));
-        QStringList routes;
-        for (const QJsonValue &entry : services.requestLog()) {
-            QString path = entry.toObject().value(QStringLiteral("path")).toString();
-            const int docs = path.indexOf(QLatin1String("/docs/"));
-            if (docs >= 0)
-                path = path.left(docs + 6);
-            if (!routes.contains(path + '*'))
-                routes << path + '*';
-        }
-        QVERIFY(!routes.isEmpty());
-        for (const QString &route : routes) {
-            QJsonObject fault = form;
-            fault.insert(QStringLiteral("path"), route);
-            fault.insert(QStringLiteral("count"), -1);
-            prepare(QStringLiteral("zel"), false);
-            QVERIFY(services.resetControl());
-            QVERIFY(services.addFault(fault));
-            const SweepFault row{1, route, E_FAIL};
-            const bool told = runRoad(QStringLiteral("zel"), false);
-            verifyRun(row, told, false);
-            QVERIFY(services.resetControl());
-            if (told)
-                prepare(QStringLiteral("zel"), false);
-            QVERIFY2(runRoad(QStringLiteral("zel"), false), qPrintable(route));
-            verifyRun(SweepFault(), true, false);
-            qInfo().noquote() << QStringLiteral("zel protect | %1 %2 | %3").arg(route, QString::fromLatin1(QTest::currentDataTag()),
-                                                                          told ? QStringLiteral("told success") : QStringLiteral("told failure"));
-        }
+        SweepRoad road;
+        road.name = QStringLiteral("%1 second generation %2").arg(app, decrypt ? QStringLiteral("decrypt") : QStringLiteral("protect"));
+        road.prepare = [&] { prepare(app, decrypt); };
+        road.run = [&] { return runRoad(app, decrypt); };
+        road.verify = [&](const SweepFault &fault, bool told) {
+            verifyRun(fault, told, decrypt);
+            if (told && !decrypt) {
+                QStringList held;
+                bool known = false;
+                QVERIFY(services.keptRights(m_doc->data().docGuid, &held, &known));
+                QVERIFY2(known, qPrintable(fault.label() + QStringLiteral(": shown protected, the rights server does not know the document")));
+            }
+        };
+        road.services = &services;
+        road.docGuid = [this] { return m_doc ? m_doc->data().docGuid : QString(); };
+        // A protect gives a new document its first list; a decrypt leaves the server's alone.
+        road.serverMayChange = [decrypt] { return decrypt ? QStringList() : QStringList{QStringLiteral("*")}; };
+        FaultSweep sweep(road);
+        sweep.runRequests(requestForms());
     }
 };
 

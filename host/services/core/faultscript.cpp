@@ -113,6 +113,14 @@ bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string 
         }
         read.count = count.asInt();
     }
+    const Json::Value &skip = object["skip"];
+    if (!skip.isNull()) {
+        if (!skip.isIntegral() || skip.asInt64() < 0 || skip.asInt64() > 1000) {
+            *error = "\"skip\" must be a number of answers, 0 to 1000";
+            return false;
+        }
+        read.skip = skip.asInt();
+    }
     if (read.forms != 0 && read.replacesAnswer()) {
         *error = "\"numeric_ids\" and \"forms\" change the route's own answer: no status, body, drop or location "
                  "with them";
@@ -141,6 +149,10 @@ bool FaultScript::take(const std::string &path, Fault *fault)
         if (prefix ? path.compare(0, it->path.size() - 1, it->path, 0, it->path.size() - 1) != 0
                    : it->path != path)
             continue;
+        if (it->skip > 0) {
+            --it->skip;
+            continue;
+        }
         *fault = *it;
         if (it->count > 0 && --it->count == 0)
             m_faults.erase(it);

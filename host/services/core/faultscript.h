@@ -35,6 +35,7 @@ struct Fault
     std::string location; // a redirect there (status 3xx, 302 when not given)
     unsigned forms = 0;   // the route's own answer in these forms (Form)
     int count = 1;        // answers it applies to; -1 until the next reset
+    int skip = 0;         // answers of the path it lets pass first
 
     // Replaces the route's answer (a delay or numeric ids alone do not).
     bool replacesAnswer() const
@@ -47,7 +48,7 @@ class FaultScript
 {
 public:
     // Reads {"path", "status", "delay_ms", "body", "drop", "location", "numeric_ids", "forms",
-    // "count"}; false with a reason when malformed.
+    // "count", "skip"}; false with a reason when malformed.
     static bool fromJson(const Json::Value &object, Fault *fault, std::string *error);
 
     void add(const Fault &fault);
