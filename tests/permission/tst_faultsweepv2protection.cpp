@@ -89,6 +89,9 @@ private:
         QTest::mouseClick(dialog->findChild<QWidget *>(QLatin1String(start)), Qt::LeftButton);
         if (decrypt && !watch.saw(QStringLiteral("VxAskDecryptDlg")))
             return false;
+        // A file protected with rights the server did not take is no success.
+        if (watch.saw(QStringLiteral("the rights server did not receive its rights")))
+            return false;
         return shown(dialog.get(), done);
     }
 
@@ -195,6 +198,39 @@ private slots:
         road.serverMayChange = [decrypt] { return decrypt ? QStringList() : QStringList{QStringLiteral("*")}; };
         FaultSweep sweep(road);
         sweep.runRequests(requestForms());
+    }
+
+    // A rights server that takes no rights at all: the file stays protected (the host keeps the
+    // save) and the user hears the rights did not arrive.
+    void rightsNeverReachServer()
+    {
+        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
+        if (!only.isEmpty() && only != QLatin1String("zel protect"))
+            QSKIP("runs with the word processor's protect");
+        ZelServicesProcess services;
+        QVERIFY2(services.start(), qPrintable(services.errorOutput()));
+        SecDocServerHelper::setDomain(services.baseUrl());
+        auto restore = qScopeGuard([this] {
+            SecDocServerHelper::setDomain(QString());
+            core()->signIn("1001", "Owner", QString(), QString());
+        });
+        core()->signIn("10001", "alice.owner", QString(), QString(), services.signIn(QStringLiteral("alice.owner")));
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        core()->setAppName(QStringLiteral("zel"));
+        prepare(QStringLiteral("zel"), false);
+        QVERIFY(services.addFault(QJsonObject{{"path", "/api/v4/docs/*"}, {"status", 500}, {"count", -1}}));
+        QVERIFY(!runRoad(QStringLiteral("zel"), false));
+        QVERIFY(m_doc->isProtected());
+        QVERIFY2(differenceFromFile(m_doc).isEmpty(), qPrintable(differenceFromFile(m_doc)));
+        QStringList held;
+        bool known = true;
+        QVERIFY(services.keptRights(m_doc->data().docGuid, &held, &known));
+        QVERIFY(!known);
+        int puts = 0;
+        for (const QJsonValue &entry : services.requestLog())
+            puts += entry.toObject().value(QStringLiteral("method")).toString() == QLatin1String("PUT");
+        // The host's registration and the dialog's one more.
+        QCOMPARE(puts, 2);
     }
 };
 
