@@ -1,6 +1,7 @@
 // The second-generation dialog's protect and decrypt in the word processor, the presentation
-// program and the spreadsheet with each host call failing in turn: the page shows the new state
-// only when the file holds it, and the open document is what its file holds.
+// program and the spreadsheet with each host call failing in turn, and each request answered in
+// each way a server fails: the page shows the new state only when the file holds it, the open
+// document is what its file holds, and the rights server loses nothing.
 
 #include <memory>
 
@@ -31,6 +32,7 @@ class TstFaultSweepV2Protection : public QObject
 
 private:
     QTemporaryDir m_dir;
+    ZelServicesProcess m_services;
     VHostDocument *m_doc = nullptr;
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -63,6 +65,13 @@ private:
         if (app == QLatin1String("ux"))
             return std::make_unique<VxUxCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
         return std::make_unique<VxZelCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
+    }
+
+    // CORVANE_SWEEP_PART ("calls" or "requests") keeps the other part for a test of its own.
+    static bool partRuns(const char *part)
+    {
+        const QString only = qEnvironmentVariable("CORVANE_SWEEP_PART");
+        return only.isEmpty() || only == QLatin1String(part);
     }
 
     static bool shown(QDialog *dialog, const char *name)
@@ -107,6 +116,32 @@ private:
             QVERIFY2(m_doc->isProtected() != decrypt, qPrintable(row));
     }
 
+    // The page shows the new state only when the file holds it, and a document shown protected
+    // is known to the rights server; a protect gives a new document its first list there, a
+    // decrypt leaves the server's list alone.
+    SweepRoad road(const QString &app, bool decrypt)
+    {
+        QCoreApplication::setApplicationName(app);
+        core()->setAppName(app);
+        SweepRoad road;
+        road.name = QStringLiteral("%1 second generation %2").arg(app, decrypt ? QStringLiteral("decrypt") : QStringLiteral("protect"));
+        road.prepare = [this, app, decrypt] { prepare(app, decrypt); };
+        road.run = [this, app, decrypt] { return runRoad(app, decrypt); };
+        road.verify = [this, decrypt](const SweepFault &fault, bool told) {
+            verifyRun(fault, told, decrypt);
+            if (told && !decrypt) {
+                QStringList held;
+                bool known = false;
+                QVERIFY(m_services.keptRights(m_doc->data().docGuid, &held, &known));
+                QVERIFY2(known, qPrintable(fault.label() + QStringLiteral(": shown protected, the rights server does not know the document")));
+            }
+        };
+        road.services = &m_services;
+        road.docGuid = [this] { return m_doc ? m_doc->data().docGuid : QString(); };
+        road.serverMayChange = [decrypt] { return decrypt ? QStringList() : QStringList{QStringLiteral("*")}; };
+        return road;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -115,7 +150,10 @@ private slots:
         VxApplication::instance()->initCore();
         core()->reset();
         tlv::testing::resetAll();
-        core()->signIn("1001", "Owner", QString(), QString());
+        // The roads run against the rights server, which the host's save registers rights with.
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
+        SecDocServerHelper::setDomain(m_services.baseUrl());
+        core()->signIn("10001", "alice.owner", QString(), QString(), m_services.signIn(QStringLiteral("alice.owner")));
         VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", false);
         VxCorvaneInstance::instance()->setSecurityCenterEntry(-1);
     }
@@ -123,6 +161,7 @@ private slots:
     void cleanupTestCase()
     {
         core()->closeAll();
+        SecDocServerHelper::setDomain(QString());
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         core()->setAppName(QStringLiteral("zel"));
         QThreadPool::globalInstance()->waitForDone();
@@ -146,57 +185,25 @@ private slots:
 
     void account()
     {
+        if (!partRuns("calls"))
+            QSKIP("the host calls run in a test of their own");
         QFETCH(QString, app);
         QFETCH(bool, decrypt);
-        QCoreApplication::setApplicationName(app);
-        core()->setAppName(app);
-        SweepRoad road;
-        road.name = QStringLiteral("%1 second generation %2").arg(app, decrypt ? QStringLiteral("decrypt") : QStringLiteral("protect"));
-        road.prepare = [&] { prepare(app, decrypt); };
-        road.run = [&] { return runRoad(app, decrypt); };
-        road.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told, decrypt); };
-        FaultSweep sweep(road);
+        FaultSweep sweep(road(app, decrypt));
         sweep.run();
     }
 
     // The road against the services: each request of its clean run answered in each way a
-    // server fails, then the road without a fault. The rights server keeps the document's
-    // list on a decrypt, and holds the rights of a document the page shows protected.
+    // server fails, then the road without a fault.
     void requests_data() { account_data(); }
 
     void requests()
     {
+        if (!partRuns("requests"))
+            QSKIP("the requests run in a test of their own");
         QFETCH(QString, app);
         QFETCH(bool, decrypt);
-        ZelServicesProcess services;
-        QVERIFY2(services.start(), qPrintable(services.errorOutput()));
-        SecDocServerHelper::setDomain(services.baseUrl());
-        auto restore = qScopeGuard([this] {
-            SecDocServerHelper::setDomain(QString());
-            core()->signIn("1001", "Owner", QString(), QString());
-        });
-        core()->signIn("10001", "alice.owner", QString(), QString(), services.signIn(QStringLiteral("alice.owner")));
-        QCoreApplication::setApplicationName(app);
-        core()->setAppName(app);
-
-        SweepRoad road;
-        road.name = QStringLiteral("%1 second generation %2").arg(app, decrypt ? QStringLiteral("decrypt") : QStringLiteral("protect"));
-        road.prepare = [&] { prepare(app, decrypt); };
-        road.run = [&] { return runRoad(app, decrypt); };
-        road.verify = [&](const SweepFault &fault, bool told) {
-            verifyRun(fault, told, decrypt);
-            if (told && !decrypt) {
-                QStringList held;
-                bool known = false;
-                QVERIFY(services.keptRights(m_doc->data().docGuid, &held, &known));
-                QVERIFY2(known, qPrintable(fault.label() + QStringLiteral(": shown protected, the rights server does not know the document")));
-            }
-        };
-        road.services = &services;
-        road.docGuid = [this] { return m_doc ? m_doc->data().docGuid : QString(); };
-        // A protect gives a new document its first list; a decrypt leaves the server's alone.
-        road.serverMayChange = [decrypt] { return decrypt ? QStringList() : QStringList{QStringLiteral("*")}; };
-        FaultSweep sweep(road);
+        FaultSweep sweep(road(app, decrypt));
         sweep.runRequests(requestForms());
     }
 
@@ -205,29 +212,23 @@ private slots:
     void rightsNeverReachServer()
     {
         const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
-        if (!only.isEmpty() && only != QLatin1String("zel protect"))
+        if (!partRuns("requests") || (!only.isEmpty() && only != QLatin1String("zel protect")))
             QSKIP("runs with the word processor's protect");
-        ZelServicesProcess services;
-        QVERIFY2(services.start(), qPrintable(services.errorOutput()));
-        SecDocServerHelper::setDomain(services.baseUrl());
-        auto restore = qScopeGuard([this] {
-            SecDocServerHelper::setDomain(QString());
-            core()->signIn("1001", "Owner", QString(), QString());
-        });
-        core()->signIn("10001", "alice.owner", QString(), QString(), services.signIn(QStringLiteral("alice.owner")));
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         core()->setAppName(QStringLiteral("zel"));
         prepare(QStringLiteral("zel"), false);
-        QVERIFY(services.addFault(QJsonObject{{"path", "/api/v4/docs/*"}, {"status", 500}, {"count", -1}}));
+        QVERIFY(m_services.resetControl());
+        auto reset = qScopeGuard([this] { m_services.resetControl(); });
+        QVERIFY(m_services.addFault(QJsonObject{{"path", "/api/v4/docs/*"}, {"status", 500}, {"count", -1}}));
         QVERIFY(!runRoad(QStringLiteral("zel"), false));
         QVERIFY(m_doc->isProtected());
         QVERIFY2(differenceFromFile(m_doc).isEmpty(), qPrintable(differenceFromFile(m_doc)));
         QStringList held;
         bool known = true;
-        QVERIFY(services.keptRights(m_doc->data().docGuid, &held, &known));
+        QVERIFY(m_services.keptRights(m_doc->data().docGuid, &held, &known));
         QVERIFY(!known);
         int puts = 0;
-        for (const QJsonValue &entry : services.requestLog())
+        for (const QJsonValue &entry : m_services.requestLog())
             puts += entry.toObject().value(QStringLiteral("method")).toString() == QLatin1String("PUT");
         // The host's registration and the dialog's one more.
         QCOMPARE(puts, 2);

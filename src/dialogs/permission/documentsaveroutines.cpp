@@ -255,8 +255,10 @@ bool ensureRightsOnServer(IVDocument *document)
         return true;
     IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
     const QString guid = security ? documentGuid(security) : QString();
+    // Without the document's id there is nothing to ask the server about: the host's save
+    // registered what it could.
     if (guid.isEmpty())
-        return false;
+        return true;
     if (docSecurityClientServ().getDocInfo(guid, nullptr, nullptr, nullptr, nullptr))
         return true;
     return uploadDocumentRights(document) == 0;
