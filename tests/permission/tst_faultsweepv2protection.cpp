@@ -16,6 +16,8 @@
 #include "dialogs/permission/vxvokcorvanedlgv2.h"
 #include "dialogs/permission/vxzelcorvanedlgv2.h"
 #include "faultsweep.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
 #include "tlvtesting.h"
 #include "vdocformats.h"
 #include "vdocumentdata.h"
@@ -52,9 +54,20 @@ private:
         QFile::remove(path);
         m_doc = core()->newDocument(path, format);
         m_doc->setContent(QStringLiteral("text"));
+        if (protect) {
+            // The owner and a reader, on the rights server once saved.
+            IVDocumentRights *rights = m_doc->comDocument()->securityDocument()->rights();
+            QVERIFY(SUCCEEDED(rights->setPrincipal(u"10001", 2, 0xDF, nullptr)));
+            QVERIFY(SUCCEEDED(rights->setPrincipal(u"10007", 2, 0x01, nullptr)));
+        }
         QVERIFY(SUCCEEDED(core()->saveAs(m_doc, path, protect ? core()->protectionFormatCode() : format)));
         core()->setActiveDocument(m_doc);
         QCOMPARE(m_doc->isProtected(), protect);
+        if (protect) {
+            QStringList held;
+            QVERIFY(m_services.keptRights(m_doc->data().docGuid, &held));
+            QCOMPARE(held.size(), 2);
+        }
         QVERIFY(differenceFromFile(m_doc).isEmpty());
     }
 

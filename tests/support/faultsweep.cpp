@@ -37,14 +37,11 @@ bool FaultSweep::hasOutParameter(const QString &operation)
     return getters.contains(operation);
 }
 
-QStringList FaultSweep::serverRights(bool *read) const
+QStringList FaultSweep::serverRights(const QString &guid, bool *read) const
 {
     *read = true;
     QStringList entries;
-    if (!m_road.services)
-        return entries;
-    const QString guid = m_road.docGuid ? m_road.docGuid() : QString();
-    if (!guid.isEmpty())
+    if (m_road.services && !guid.isEmpty())
         *read = m_road.services->keptRights(guid, &entries);
     return entries;
 }
@@ -52,7 +49,10 @@ QStringList FaultSweep::serverRights(bool *read) const
 bool FaultSweep::runOnce(const SweepFault &fault)
 {
     bool serverRead = true;
-    const QStringList serverBefore = serverRights(&serverRead);
+    // The list of the document's id before the run; a road that gives the document its first
+    // id (a protect) starts from none.
+    const QString guidBefore = m_road.services && m_road.docGuid ? m_road.docGuid() : QString();
+    const QStringList serverBefore = serverRights(guidBefore, &serverRead);
     if (!serverRead)
         QTest::qFail("the rights server's list could not be read before the run", __FILE__, __LINE__);
     tlv::testing::startCallRecord();
@@ -97,7 +97,8 @@ bool FaultSweep::runOnce(const SweepFault &fault)
     if (!QTest::currentTestFailed())
         m_road.verify(fault, told);
     if (!QTest::currentTestFailed() && m_road.services) {
-        const QStringList serverAfter = serverRights(&serverRead);
+        const QString guidAfter = guidBefore.isEmpty() && m_road.docGuid ? m_road.docGuid() : guidBefore;
+        const QStringList serverAfter = serverRights(guidAfter, &serverRead);
         const QStringList mayChange = m_road.serverMayChange ? m_road.serverMayChange() : QStringList();
         const QString change = serverRead ? serverRightsChange(serverBefore, serverAfter, mayChange)
                                           : QStringLiteral("the list could not be read");

@@ -86,7 +86,7 @@ public:
 private:
     bool runOnce(const SweepFault &fault);
     bool cleanRunAfter();
-    QStringList serverRights(bool *read) const;
+    QStringList serverRights(const QString &guid, bool *read) const;
 
     SweepRoad m_road;
     QStringList m_calls;
