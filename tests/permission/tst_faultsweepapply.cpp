@@ -92,6 +92,23 @@ private:
         }
     }
 
+    // CORVANE_SWEEP_PART ("calls" or "requests") keeps the other part for a test of its own.
+    static bool partRuns(const char *part)
+    {
+        const QString only = qEnvironmentVariable("CORVANE_SWEEP_PART");
+        return only.isEmpty() || only == QLatin1String(part);
+    }
+
+    // An unanswered request of the host ends at a short time-out.
+    static void runRequests(FaultSweep *sweep)
+    {
+        if (!partRuns("requests"))
+            QSKIP("the requests run in a test of their own");
+        tlv::testing::setServicesTimeoutMs(kSweepServicesTimeoutMs);
+        auto restore = qScopeGuard([] { tlv::testing::setServicesTimeoutMs(0); });
+        sweep->runRequests(requestForms(3 * kSweepServicesTimeoutMs));
+    }
+
     // The document and its list on the rights server, which the road must keep apart from
     // what it was asked to change.
     SweepRoad serverRoad()
@@ -198,12 +215,16 @@ private slots:
 
     void pageWriteBack()
     {
+        if (!partRuns("calls"))
+            QSKIP("the host calls run in a test of their own");
         FaultSweep sweep(pageWriteBackRoad());
         sweep.run();
     }
 
     void apply()
     {
+        if (!partRuns("calls"))
+            QSKIP("the host calls run in a test of their own");
         FaultSweep sweep(applyRoad());
         sweep.run();
     }
@@ -213,13 +234,13 @@ private slots:
     void pageWriteBackRequests()
     {
         FaultSweep sweep(pageWriteBackRoad());
-        sweep.runRequests(requestForms());
+        runRequests(&sweep);
     }
 
     void applyRequests()
     {
         FaultSweep sweep(applyRoad());
-        sweep.runRequests(requestForms());
+        runRequests(&sweep);
     }
 };
 

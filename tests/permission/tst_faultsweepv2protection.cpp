@@ -216,8 +216,11 @@ private slots:
             QSKIP("the requests run in a test of their own");
         QFETCH(QString, app);
         QFETCH(bool, decrypt);
+        // An unanswered request ends at a short time-out.
+        tlv::testing::setServicesTimeoutMs(kSweepServicesTimeoutMs);
+        auto restore = qScopeGuard([] { tlv::testing::setServicesTimeoutMs(0); });
         FaultSweep sweep(road(app, decrypt));
-        sweep.runRequests(requestForms());
+        sweep.runRequests(requestForms(3 * kSweepServicesTimeoutMs));
     }
 
     // A rights server that takes no rights at all: the file stays protected (the host keeps the

@@ -63,6 +63,8 @@ struct RequestForm
 // The ways a server fails an answer: 500, cut off, an empty or malformed body, the other forms
 // servers send; with a delay beyond the road's time-out also "timed out".
 QList<RequestForm> requestForms(int timedOutDelayMs = 0);
+// The host's own requests give up after this in the sweeps of requests (see requestForms()).
+constexpr int kSweepServicesTimeoutMs = 800;
 
 class FaultSweep
 {
