@@ -31,6 +31,7 @@ private:
     ZelServicesProcess m_services;
     QTemporaryDir m_dir;
     VHostDocument *m_doc = nullptr;
+    QByteArray m_readOnlyBytes;
 
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -47,6 +48,42 @@ private:
         QVERIFY(SUCCEEDED(rights->setPrincipal(u"10007", 2, 0x03, nullptr)));
         QVERIFY(SUCCEEDED(core()->saveAs(m_doc, path, core()->protectionFormatCode())));
         core()->setActiveDocument(m_doc);
+    }
+
+    // A saved protected document of a few principals, open read-only: an authentication
+    // saves its copy beside it.
+    void prepareReadOnlyDocument()
+    {
+        prepareDocument();
+        QFile::remove(copyPath());
+        m_doc->setReadOnly(true);
+        m_readOnlyBytes = fileBytes(m_doc->filePath());
+    }
+
+    QString copyPath() const { return m_dir.filePath(QStringLiteral("sweep.docx")); }
+
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The read-only document is still its untouched file; told success: the copy carries a
+    // registered record.
+    void verifyReadOnlyRun(const SweepFault &fault, bool told)
+    {
+        const QString row = fault.label() + QStringLiteral(": ");
+        QVERIFY2(QFileInfo(m_doc->filePath()) == QFileInfo(m_dir.filePath(QStringLiteral("sweep.zel"))),
+                 qPrintable(row + m_doc->filePath()));
+        QVERIFY2(fileBytes(m_doc->filePath()) == m_readOnlyBytes, qPrintable(row + QStringLiteral("the file changed")));
+        verifyRun(fault, false);
+        if (!told)
+            return;
+        VHostDocumentData copy;
+        const QString unread = readDocumentFile(copyPath(), &copy);
+        QVERIFY2(unread.isEmpty(), qPrintable(row + unread));
+        QVERIFY2(copy.evidence && copy.isProtected(), qPrintable(row + QStringLiteral("the copy has no record")));
+        QCOMPARE(VxEvidenceDocInstance::instance()->evidenceState(copy.evidence->id), int(EvidenceAuthenticated));
     }
 
     // After every run: the document is its file, and no record is left authenticating.
@@ -107,8 +144,7 @@ private:
             return false;
         start->click();
         QTest::qWaitFor([&] { return pages(&dialog)->currentIndex() != 1; }, 15000);
-        return pages(&dialog)->currentIndex() != 2 && dialog.evidenceStateShown() == EvidenceAuthenticated
-               && evidenceIdOfDocument(m_doc->comDocument()) != QString();
+        return pages(&dialog)->currentIndex() != 2 && dialog.evidenceStateShown() == EvidenceAuthenticated;
     }
 
 private slots:
@@ -151,6 +187,80 @@ private slots:
         road.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told); };
         FaultSweep sweep(road);
         sweep.run();
+    }
+
+    // The evidence service failing the registration or its read-back of a read-only
+    // document's copy: the failure page, the document its file, no record left
+    // authenticating; then "refresh" in the same dialog authenticates the copy.
+    void readOnlyRegistrationFails_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::addColumn<QJsonObject>("fault");
+        const QJsonObject forms[] = {QJsonObject{{"status", 500}}, QJsonObject{{"drop", true}},
+                                     QJsonObject{{"body", "malformed"}}, QJsonObject{{"body", "empty"}}};
+        const char *formNames[] = {"500", "cut off", "malformed", "empty"};
+        for (bool newer : {false, true}) {
+            const char *dialog = newer ? "newer" : "older";
+            for (int i = 0; i < 4; ++i) {
+                QJsonObject fault = forms[i];
+                fault.insert(QStringLiteral("path"), QStringLiteral("/bc/zel/file/auth/*"));
+                QTest::addRow("%s, register %s", dialog, formNames[i]) << newer << fault;
+            }
+            QTest::addRow("%s, read back 500", dialog)
+                << newer << QJsonObject{{"path", "/bc/zel/file/search/*"}, {"status", 500}};
+        }
+    }
+
+    void readOnlyRegistrationFails()
+    {
+        QFETCH(bool, newer);
+        QFETCH(QJsonObject, fault);
+        const SweepFault row{1, QString::fromLatin1(QTest::currentDataTag()), E_FAIL};
+        prepareReadOnlyDocument();
+        QVERIFY(m_services.resetControl());
+        QVERIFY(m_services.addFault(fault));
+        auto reset = qScopeGuard([this] { m_services.resetControl(); });
+        if (newer) {
+            MessageWatch watch;
+            VxZelAuthenticateDlg dialog(nullptr);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto *start = dialog.findChild<QPushButton *>(QStringLiteral("pushButton_auth"));
+            QTRY_VERIFY(start->isVisible());
+            start->click();
+            QTRY_VERIFY_WITH_TIMEOUT(pages(&dialog)->currentIndex() != 1, 15000);
+            QCOMPARE(pages(&dialog)->currentIndex(), 2);
+            verifyReadOnlyRun(row, false);
+            QVERIFY(m_services.resetControl());
+            QMetaObject::invokeMethod(&dialog, "onReflashLinkClicked");
+            QTRY_VERIFY(start->isVisible());
+            start->click();
+            QTRY_VERIFY_WITH_TIMEOUT(pages(&dialog)->currentIndex() != 1, 15000);
+            QCOMPARE(pages(&dialog)->currentIndex(), 0);
+            QCOMPARE(dialog.evidenceStateShown(), int(EvidenceAuthenticated));
+        } else {
+            VxZelAuthenticateDlg hooks(nullptr);
+            VxDocAuthenticateDlg dialog(nullptr, nullptr);
+            dialog.setCopyPreparation([&hooks](IVDocument *doc) {
+                HideEncryptButtonScope quiet;
+                return hooks.prepareAuthenticateCopy(doc);
+            });
+            dialog.show();
+            QSignalSpy ended(&dialog, &VxDocAuthenticateDlg::sendAuthenticateState);
+            QSignalSpy finished(&dialog, &QDialog::finished);
+            QMetaObject::invokeMethod(&dialog, "onRunCheckDocAuthenticate", Qt::QueuedConnection);
+            QTRY_VERIFY_WITH_TIMEOUT(ended.count() + finished.count() > 0, 15000);
+            QVERIFY2(finished.isEmpty(), "the dialog closed without a word");
+            QCOMPARE(pages(&dialog)->currentWidget()->objectName(), QStringLiteral("authenticateFailedPage"));
+            verifyReadOnlyRun(row, false);
+            QVERIFY(m_services.resetControl());
+            QMetaObject::invokeMethod(&dialog, "onRefreshLinkClicked");
+            QTRY_VERIFY_WITH_TIMEOUT(ended.count() + finished.count() > 1, 15000);
+            QVERIFY2(finished.isEmpty(), "the retry closed the dialog without a word");
+            QCOMPARE(pages(&dialog)->currentWidget()->objectName(), QStringLiteral("authenticateSuccessPage"));
+            QCOMPARE(dialog.authenticateState(), int(EvidenceAuthenticated));
+        }
+        verifyReadOnlyRun(SweepFault(), true);
     }
 
     // A run whose rights snapshot fails changes nothing, even when a later step fails too.

@@ -11,6 +11,7 @@
 #include "vcom.h"
 
 class VHostDocument;
+struct VHostDocumentData;
 
 // The call a run of a road fails: the k-th host call of the road's clean run (0: none).
 struct SweepFault
@@ -81,3 +82,6 @@ private:
 // What differs between the open document and its file on disk, empty when they agree:
 // principals with rights and titles, owner, protection, passwords, encryption type and evidence.
 QString differenceFromFile(VHostDocument *doc);
+
+// Reads a document file as the host does; empty, or why it could not.
+QString readDocumentFile(const QString &path, VHostDocumentData *data);

@@ -149,6 +149,9 @@ void VxDocAuthenticateDlg::onRunCheckDocAuthenticate()
 
 void VxDocAuthenticateDlg::onRefreshLinkClicked()
 {
+    // The earlier run's record ends with the state it left before its number is dropped.
+    if (!m_authNo.isEmpty())
+        VxEvidenceDocInstance::instance()->setEvidenceState(m_authNo, m_state);
     m_authNo.clear();
     ui->stackedWidget->setCurrentWidget(ui->authenticatingPage);
     ui->bntClose->hide();
@@ -209,9 +212,9 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
     const HRESULT prepared = m_prepareCopy ? m_prepareCopy(doc) : E_NOTIMPL;
     sec->setAuthNo(nullptr);
 
+    // The document as it was before the run: a copy's save hands its record to the document.
     const auto rollBack = [&] {
-        if (!readOnly)
-            sec->setEvidence(earlierRecord.get());
+        sec->setEvidence(earlierRecord.get());
         rights->restore(snapshot.get());
         if (info)
             info->setCompanyId(companyId);
@@ -242,17 +245,19 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
             m_info = record;
     }
     if (result != EvidenceSucceeded) {
+        // Nothing was registered, but the saved file holds the new record: it shows as not
+        // verified, as it does when the file is opened again.
+        VxEvidenceDocInfo unconfirmed;
+        unconfirmed.zelUserId = currentUserId();
+        unconfirmed.state = EvidenceNotVerified;
+        client->setEvidenceInfo(m_authNo, unconfirmed);
         if (readOnly) {
-            // The save went to a copy: the document stays as its file is.
+            // The save went to a copy: the document stays as its file is, and the record is
+            // the copy's, not this run's to settle.
             rollBack();
+            m_authNo.clear();
         } else {
-            // Nothing was registered, but the saved file holds the new record and the
-            // protection it was saved with: the open document keeps them too, and the record
-            // shows as not verified, as it does when the file is opened again.
-            VxEvidenceDocInfo unconfirmed;
-            unconfirmed.zelUserId = currentUserId();
-            unconfirmed.state = EvidenceNotVerified;
-            client->setEvidenceInfo(m_authNo, unconfirmed);
+            // The open document keeps the record and the protection its file was saved with.
             if (!oldId.isEmpty() && oldId != m_authNo)
                 client->removeEvidence(oldId);
             m_state = EvidenceNotVerified;
@@ -269,7 +274,9 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
     m_state = EvidenceAuthenticated;
     m_info.state = EvidenceAuthenticated;
     client->setEvidenceInfo(m_authNo, m_info);
-    if (!oldId.isEmpty() && oldId != m_authNo)
+    if (readOnly)
+        rollBack();   // the copy is authenticated; the document and its record stay as its file
+    else if (!oldId.isEmpty() && oldId != m_authNo)
         client->removeEvidence(oldId);
     endRun();
 }

@@ -176,13 +176,16 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
     const HRESULT hr = prepareAuthenticateCopyQuietly(doc);
     sec->setAuthNo(nullptr);
 
-    const auto rollBack = [&] {
-        postAuthenticationFailEvent(kFailRun);
-        if (!readOnly)
-            sec->setEvidence(earlierRecord.get());
+    // The document as it was before the run: its record, rights and company.
+    const auto restoreDocument = [&] {
+        sec->setEvidence(earlierRecord.get());
         rights->restore(snapshot.get());
         if (ComRef<IVDocSecurityInfo> info = securityInfoOf(sec))
             info->setCompanyId(companyId);
+    };
+    const auto rollBack = [&] {
+        postAuthenticationFailEvent(kFailRun);
+        restoreDocument();
         client->removeEvidence(m_authNo);
     };
 
@@ -208,18 +211,18 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
     SysFreeString(data);
 
     if (authenticateAndFetchEvidence() != EvidenceSucceeded) {
+        // The saved file holds the unregistered record: it shows as not verified, as it does
+        // when the file is opened again.
+        postAuthenticationFailEvent(kFailRun);
+        VxEvidenceDocInfo unconfirmed;
+        unconfirmed.zelUserId = currentUserId();
+        unconfirmed.state = EvidenceNotVerified;
+        client->setEvidenceInfo(m_authNo, unconfirmed);
         if (readOnly) {
             // The save went to a copy: the document stays as its file is.
-            rollBack();
+            restoreDocument();
         } else {
-            // The saved file holds the unregistered record and the protection it was saved
-            // with: the open document keeps them too, and the record shows as not verified,
-            // as it does when the file is opened again.
-            postAuthenticationFailEvent(kFailRun);
-            VxEvidenceDocInfo unconfirmed;
-            unconfirmed.zelUserId = currentUserId();
-            unconfirmed.state = EvidenceNotVerified;
-            client->setEvidenceInfo(m_authNo, unconfirmed);
+            // The open document keeps the record and the protection its file was saved with.
             if (!oldId.isEmpty() && oldId != m_authNo)
                 client->removeEvidence(oldId);
             m_evidence = unconfirmed;
@@ -233,7 +236,9 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
     m_state = EvidenceAuthenticated;
     m_evidence.state = EvidenceAuthenticated;
     client->setEvidenceInfo(m_authNo, m_evidence);
-    if (!oldId.isEmpty() && oldId != m_authNo)
+    if (readOnly)
+        restoreDocument();   // the copy is authenticated; the document stays as its file
+    else if (!oldId.isEmpty() && oldId != m_authNo)
         client->removeEvidence(oldId);
     updateStatePage(EvidenceAuthenticated);
     updateDocumentIcon();
