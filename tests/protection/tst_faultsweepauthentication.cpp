@@ -32,6 +32,7 @@ private:
     QTemporaryDir m_dir;
     VHostDocument *m_doc = nullptr;
     QByteArray m_readOnlyBytes;
+    std::unique_ptr<VxZelAuthenticateDlg> m_newer;
 
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -124,27 +125,40 @@ private:
                && dialog.authenticateState() == EvidenceAuthenticated;
     }
 
-    // The newer dialog's run from whichever of its buttons starts one.
+    // The newer dialog, loaded: its start button shown. A road's prepare opens it, so that a
+    // sweep fails the calls of the authentication, not those of the dialog's own loading.
+    void openNewerDialog()
+    {
+        m_newer = std::make_unique<VxZelAuthenticateDlg>(nullptr);
+        m_newer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_newer.get()));
+        QTRY_VERIFY(newerStartButton() != nullptr);
+    }
+
+    QPushButton *newerStartButton() const
+    {
+        for (const char *name : {"pushButton_auth", "pushButton_reAuth"}) {
+            auto *button = m_newer->findChild<QPushButton *>(QLatin1String(name));
+            if (button && button->isVisible())
+                return button;
+        }
+        return nullptr;
+    }
+
+    // The newer dialog's run from whichever of its buttons starts one; a run without an open
+    // dialog (the retry after a failed one) opens it first.
     bool runNewerDialog()
     {
         MessageWatch watch;
-        VxZelAuthenticateDlg dialog(nullptr);
-        dialog.show();
-        QTest::qWaitForWindowExposed(&dialog);
-        QPushButton *start = nullptr;
-        QTest::qWaitFor([&] {
-            for (const char *name : {"pushButton_auth", "pushButton_reAuth"}) {
-                auto *button = dialog.findChild<QPushButton *>(QLatin1String(name));
-                if (button && button->isVisible())
-                    start = button;
-            }
-            return start != nullptr;
-        }, 2000);
+        if (!m_newer)
+            openNewerDialog();
+        auto close = qScopeGuard([this] { m_newer.reset(); });
+        QPushButton *start = newerStartButton();
         if (!start)
             return false;
         start->click();
-        QTest::qWaitFor([&] { return pages(&dialog)->currentIndex() != 1; }, 15000);
-        return pages(&dialog)->currentIndex() != 2 && dialog.evidenceStateShown() == EvidenceAuthenticated;
+        QTest::qWaitFor([&] { return pages(m_newer.get())->currentIndex() != 1; }, 15000);
+        return pages(m_newer.get())->currentIndex() != 2 && m_newer->evidenceStateShown() == EvidenceAuthenticated;
     }
 
 private slots:
@@ -175,6 +189,7 @@ private slots:
     {
         QTest::addColumn<bool>("newer");
         QTest::newRow("older dialog") << false;
+        QTest::newRow("newer dialog") << true;
     }
 
     void writableDocument()
@@ -182,9 +197,36 @@ private slots:
         QFETCH(bool, newer);
         SweepRoad road;
         road.name = newer ? QStringLiteral("authentication, newer dialog") : QStringLiteral("authentication, older dialog");
-        road.prepare = [&] { prepareDocument(); };
+        road.prepare = [&] {
+            prepareDocument();
+            if (newer)
+                openNewerDialog();
+        };
         road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
         road.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told); };
+        FaultSweep sweep(road);
+        sweep.run();
+    }
+
+    void readOnlyDocument_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("older dialog") << false;
+    }
+
+    void readOnlyDocument()
+    {
+        QFETCH(bool, newer);
+        SweepRoad road;
+        road.name = newer ? QStringLiteral("authentication, newer dialog, read-only")
+                          : QStringLiteral("authentication, older dialog, read-only");
+        road.prepare = [&] {
+            prepareReadOnlyDocument();
+            if (newer)
+                openNewerDialog();
+        };
+        road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
+        road.verify = [&](const SweepFault &fault, bool told) { verifyReadOnlyRun(fault, told); };
         FaultSweep sweep(road);
         sweep.run();
     }

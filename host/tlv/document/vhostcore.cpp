@@ -534,11 +534,9 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
         return fail(E_FAIL, QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
 
     // A read-only document saved into another file leaves a copy there: the open document
-    // stays its own file, with what it holds in memory; only the record the save stamped is
-    // handed back, so the caller can tell which number the copy carries.
+    // stays its own file, with what it holds in memory; the copy carries the record of the
+    // number the document was given.
     if (doc->isReadOnly() && !toOwnFile && !request.plainCopy) {
-        if (!next.authNo.isEmpty())
-            doc->data().evidence = next.evidence;
         appendSaveLog(doc, request, target, format, S_OK, QString());
         if (error)
             error->clear();

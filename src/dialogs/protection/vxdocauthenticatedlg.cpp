@@ -14,6 +14,7 @@
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
+#include "dialogs/protection/authenticationsupport.h"
 #include "dialogs/protection/evidencereplies.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "ivdocument.h"
@@ -197,6 +198,16 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
         endRun();
         return;
     }
+    // Where the save goes decides what the run puts back; a host that cannot say stops it.
+    const int readOnlyAnswer = authenticationReadOnlyAnswer(doc);
+    if (readOnlyAnswer < 0) {
+        client->removeEvidence(m_authNo);
+        m_authNo.clear();
+        showFailure();
+        endRun();
+        return;
+    }
+    const bool readOnly = readOnlyAnswer == 1;
     // The record of an earlier authentication, put back when this run fails.
     ComRef<IUnknown> earlierRecord;
     if (hadEvidence)
@@ -205,14 +216,20 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
     const qint64 companyId = info ? info->companyId() : -1;
 
     BSTR number = tlv::allocBstr(m_authNo);
-    sec->setAuthNo(number);
+    const HRESULT numbered = sec->setAuthNo(number);
     SysFreeString(number);
-    const bool readOnly = isDocumentReadOnly(doc);
+    if (FAILED(numbered)) {
+        client->removeEvidence(m_authNo);
+        m_authNo.clear();
+        showFailure();
+        endRun();
+        return;
+    }
     protectForCompanyDepartment(doc);
     const HRESULT prepared = m_prepareCopy ? m_prepareCopy(doc) : E_NOTIMPL;
     sec->setAuthNo(nullptr);
 
-    // The document as it was before the run: a copy's save hands its record to the document.
+    // The document as it was before the run.
     const auto rollBack = [&] {
         sec->setEvidence(earlierRecord.get());
         rights->restore(snapshot.get());
@@ -220,8 +237,11 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
             info->setCompanyId(companyId);
     };
 
-    // The saved copy must carry the record of this run's number.
-    if (FAILED(prepared) || !sec->hasEvidence() || evidenceIdOfDocument(doc) != m_authNo) {
+    // The saved file must carry the record of this run's number; a read-only document's copy
+    // does when it was saved.
+    const bool carriesNumber =
+        SUCCEEDED(prepared) && (readOnly || (sec->hasEvidence() && evidenceIdOfDocument(doc) == m_authNo));
+    if (!carriesNumber) {
         // A save to the document's own file ran: the document stays as that file now is.
         if (FAILED(prepared) || readOnly)
             rollBack();

@@ -161,16 +161,30 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
         ui->stackedWidget->setCurrentIndex(PageFailed);
         return;
     }
+    // Where the save goes decides what the run puts back; a host that cannot say stops it.
+    const int readOnlyAnswer = authenticationReadOnlyAnswer(doc);
+    if (readOnlyAnswer < 0) {
+        client->removeEvidence(m_authNo);
+        postAuthenticationFailEvent(kFailRun);
+        ui->stackedWidget->setCurrentIndex(PageFailed);
+        return;
+    }
+    const bool readOnly = readOnlyAnswer == 1;
     // The record an earlier authentication left; put back when this run fails.
     ComRef<IUnknown> earlierRecord;
     if (sec->hasEvidence())
         sec->evidence(earlierRecord.put());
 
     BSTR number = tlv::allocBstr(m_authNo);
-    sec->setAuthNo(number);
+    const HRESULT numbered = sec->setAuthNo(number);
     SysFreeString(number);
+    if (FAILED(numbered)) {
+        client->removeEvidence(m_authNo);
+        postAuthenticationFailEvent(kFailRun);
+        ui->stackedWidget->setCurrentIndex(PageFailed);
+        return;
+    }
 
-    const bool readOnly = isReadOnlyDocument(doc);
     const qint64 companyId = documentCompanyId(doc, true);
     protectForCompanyDepartment(doc);
     const HRESULT hr = prepareAuthenticateCopyQuietly(doc);
@@ -189,7 +203,10 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
         client->removeEvidence(m_authNo);
     };
 
-    if (!sec->hasEvidence() || evidenceIdOfDocument(doc) != m_authNo) {
+    // The saved file must carry the record of this run's number; a read-only document's copy
+    // does when it was saved.
+    const bool carriesNumber = readOnly ? hr == 0 : sec->hasEvidence() && evidenceIdOfDocument(doc) == m_authNo;
+    if (!carriesNumber) {
         // A save to the document's own file ran: the document stays as that file now is.
         if (hr != 0 || readOnly) {
             rollBack();
