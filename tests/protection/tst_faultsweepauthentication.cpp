@@ -102,6 +102,14 @@ private:
         }
     }
 
+    // CTest runs the roads side by side, one test each (CORVANE_SWEEP_ROAD); by hand all run.
+    static void skipUnlessRoad(const char *road)
+    {
+        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
+        if (!only.isEmpty() && only != QLatin1String(road))
+            QSKIP("another road's test runs this");
+    }
+
     static QStackedWidget *pages(QWidget *dialog)
     {
         return dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
@@ -195,6 +203,7 @@ private slots:
     void writableDocument()
     {
         QFETCH(bool, newer);
+        skipUnlessRoad(newer ? "newer" : "older");
         SweepRoad road;
         road.name = newer ? QStringLiteral("authentication, newer dialog") : QStringLiteral("authentication, older dialog");
         road.prepare = [&] {
@@ -217,6 +226,7 @@ private slots:
     void readOnlyDocument()
     {
         QFETCH(bool, newer);
+        skipUnlessRoad("read-only");
         SweepRoad road;
         road.name = newer ? QStringLiteral("authentication, newer dialog, read-only")
                           : QStringLiteral("authentication, older dialog, read-only");
@@ -257,6 +267,7 @@ private slots:
     {
         QFETCH(bool, newer);
         QFETCH(QJsonObject, fault);
+        skipUnlessRoad("read-only");
         const SweepFault row{1, QString::fromLatin1(QTest::currentDataTag()), E_FAIL};
         prepareReadOnlyDocument();
         QVERIFY(m_services.resetControl());
@@ -316,6 +327,7 @@ private slots:
     void failedSnapshotChangesNothing()
     {
         QFETCH(bool, newer);
+        skipUnlessRoad("older");
         // An unprotected document: the run protects it for the department before the save.
         core()->closeAll();
         const QString path = m_dir.filePath(QStringLiteral("plain.zel"));
