@@ -315,17 +315,25 @@ QString passwordDifference(const VPasswordSecret &open, const VPasswordSecret &o
 
 } // namespace
 
+QString readDocumentFile(const QString &path, VHostDocumentData *data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("the file %1 cannot be read").arg(path);
+    QString error;
+    if (!VDocumentEnvelope::read(file.readAll(), data, &error))
+        return QStringLiteral("the file cannot be read: %1").arg(error);
+    return QString();
+}
+
 QString differenceFromFile(VHostDocument *doc)
 {
     if (!doc)
         return QStringLiteral("no document");
-    QFile file(doc->filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file %1 cannot be read").arg(doc->filePath());
     VHostDocumentData onDisk;
-    QString error;
-    if (!VDocumentEnvelope::read(file.readAll(), &onDisk, &error))
-        return QStringLiteral("the file cannot be read: %1").arg(error);
+    const QString unread = readDocumentFile(doc->filePath(), &onDisk);
+    if (!unread.isEmpty())
+        return unread;
     const VHostDocumentData &open = doc->data();
     QStringList differences;
     auto compare = [&](const char *what, const QString &inDocument, const QString &inFile) {

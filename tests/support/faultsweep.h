@@ -13,6 +13,7 @@
 
 class VHostDocument;
 class ZelServicesProcess;
+struct VHostDocumentData;
 
 // What a run of a road fails: the k-th host call of the road's clean run, or the k-th request
 // it made to the services (0: none).
@@ -118,3 +119,6 @@ QString serverRightsChange(const QStringList &before, const QStringList &after, 
 // What differs between the open document and its file on disk, empty when they agree:
 // principals with rights and titles, owner, protection, passwords, encryption type and evidence.
 QString differenceFromFile(VHostDocument *doc);
+
+// Reads a document file as the host does; empty, or why it could not.
+QString readDocumentFile(const QString &path, VHostDocumentData *data);

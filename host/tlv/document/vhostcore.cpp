@@ -565,6 +565,16 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
     if (!file.commit())
         return fail(E_FAIL, QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
 
+    // A read-only document saved into another file leaves a copy there: the open document
+    // stays its own file, with what it holds in memory; the copy carries the record of the
+    // number the document was given.
+    if (doc->isReadOnly() && !toOwnFile && !request.plainCopy) {
+        appendSaveLog(doc, request, target, format, S_OK, QString());
+        if (error)
+            error->clear();
+        return S_OK;
+    }
+
     doc->data() = std::move(next);
     doc->setFilePath(target);
     doc->setModified(false);
