@@ -1,8 +1,13 @@
 #include "corvanemodule.h"
 
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+
+#include "vcorenotify.h"
+#include "vhostcore.h"
 
 QString CorvaneModule::defaultPath()
 {
@@ -14,6 +19,7 @@ bool CorvaneModule::load(const QString &path, QString *error)
     m_open = nullptr;
     m_save = nullptr;
     m_wechat = nullptr;
+    m_handle = nullptr;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     // QLibrary would try other names and report the last of them; say what is missing.
     if (!QFileInfo(absolute).isFile()) {
@@ -28,6 +34,10 @@ bool CorvaneModule::load(const QString &path, QString *error)
         *error = QStringLiteral("cannot load the module %1: %2").arg(absolute, m_library.errorString());
         return false;
     }
+    // The loader's own handle of the library; the lookup's extra reference is given back.
+    m_handle = dlopen(QFile::encodeName(absolute).constData(), RTLD_LAZY | RTLD_NOLOAD);
+    if (m_handle)
+        dlclose(m_handle);
     auto resolve = [&](const char *name) -> QFunctionPointer {
         QFunctionPointer f = m_library.resolve(name);
         if (!f && error->isEmpty())
@@ -66,4 +76,19 @@ HRESULT CorvaneModule::dealWechatPermissionDlg(int type, void *context, const QS
     if (!m_wechat)
         return E_FAIL;
     return m_wechat(type, context, text);
+}
+
+bool CorvaneModule::checkLibraryAnswer(QString *error) const
+{
+    VCoreNotifyRecord record;
+    record.code = 0x1B0F;
+    VHostCore::instance()->sendSecurityRequest(record);
+    const auto answer = reinterpret_cast<void *>(record.value);
+    if (m_handle && answer == m_handle)
+        return true;
+    *error = QStringLiteral("the module %1 names its library as 0x%2, loaded as 0x%3")
+                 .arg(path())
+                 .arg(quintptr(answer), 0, 16)
+                 .arg(quintptr(m_handle), 0, 16);
+    return false;
 }

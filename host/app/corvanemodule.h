@@ -29,9 +29,14 @@ public:
     HRESULT dealDocumentSave(IVDocument *document, const QString &jsonText, const Json::Value *response) const;
     HRESULT dealWechatPermissionDlg(int type, void *context, const QString &text) const;
 
+    // Asks the module for its library (request 0x1B0F) once its filters are registered; false,
+    // with *error, when the answer is not the handle the loader got for it.
+    bool checkLibraryAnswer(QString *error) const;
+
 private:
     QLibrary m_library;
     DealDocumentOpen m_open = nullptr;
     DealDocumentSave m_save = nullptr;
     DealWechatPermissionDlg m_wechat = nullptr;
+    void *m_handle = nullptr; // the dynamic loader's handle of the loaded module
 };

@@ -137,6 +137,11 @@ int main(int argc, char **argv)
     // The module is in before the core is up, so that it sees the core start and its
     // command factories are there when the main window builds its commands.
     app.initCore();
+    // The security layer asks the module for its library once the module is attached.
+    if (!module.checkLibraryAnswer(&error)) {
+        printErr(error);
+        return 3;
+    }
     VxMainWindow window;
     window.resize(1100, 720);
     ZelScriptHost host(&window);

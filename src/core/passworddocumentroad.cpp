@@ -202,11 +202,13 @@ QString cloudClientPluginFolder()
     return QDir::cleanPath(vrt::dirs::office() + QLatin1Char('/') + relative);
 }
 
-bool loadCloudClientPlugin()
+VPluginExControl *loadCloudClientPlugin()
 {
+    if (VPluginExControl *control = VxApplication::getPluginExControl())
+        return control;
     static bool loaded = false;
     if (loaded)
-        return true;
+        return nullptr;
     QString folder;
     VPlugin *plugin = VPluginManager::instance()->getPlugin(kPluginName);
     if (plugin && plugin->load(1, 0) == VPlugin::StateLoaded)
@@ -219,16 +221,16 @@ bool loadCloudClientPlugin()
     }
     const QString library = folder.isEmpty() ? QString() : trustedPluginLibrary(folder);
     if (library.isEmpty())
-        return false;
+        return nullptr;
     // Stays loaded for the life of the process.
     auto *handle = new QLibrary(library, QCoreApplication::instance());
     if (!handle->load()) {
         delete handle;
-        return false;
+        return nullptr;
     }
     using Initialize = void (*)();
     if (auto initialize = reinterpret_cast<Initialize>(handle->resolve("FalaClientInitialize")))
         initialize();
     loaded = true;
-    return true;
+    return VxApplication::getPluginExControl();
 }

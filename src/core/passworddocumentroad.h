@@ -6,6 +6,7 @@
 
 struct IVDocument;
 class VCloudAccountService;
+class VPluginExControl;
 
 // The host's cloud-account service; null without the host's application object or service.
 VCloudAccountService *hostCloudAccountService();
@@ -24,9 +25,10 @@ bool splitTeamDocumentPath(const QString &path, QString &teamName, QString &file
 QString addonsSubfolder(int kind);
 // Empty for an unknown kind; create makes a missing folder.
 QString addonsFolder(int kind, bool create);
-// Loads the cloud-space plug-in once; true when it is loaded. A plug-in outside the
-// installation folder, or writable by others, is not loaded.
-bool loadCloudClientPlugin();
+// The host's cloud client control object, loading the cloud-space plug-in once when the host
+// has none yet; null when it cannot be had. A plug-in outside the installation folder, or
+// writable by others, is not loaded.
+VPluginExControl *loadCloudClientPlugin();
 // The cloud-space library in folder when it may be loaded: inside the installation folder,
 // and neither it nor its folder writable by others; empty otherwise.
 QString trustedPluginLibrary(const QString &folder);

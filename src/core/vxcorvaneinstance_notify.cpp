@@ -12,6 +12,7 @@
 #include "core/documentfunctions.h"
 #include "core/hostdocumenthelpers.h"
 #include "core/hostregistration.h"
+#include "core/modulefolder.h"
 #include "core/passworddocumentroad.h"
 #include "core/sensitivewords.h"
 #include "core/tipchooser.h"
@@ -31,6 +32,7 @@
 #include "vcommands.h"
 #include "vrtproduct.h"
 #include "vtarvochildprocess.h"
+#include "vpluginexcontrol.h"
 #include "vxapplication.h"
 #include "vxmainwindow.h"
 #include "vxstartup.h"
@@ -45,7 +47,7 @@ constexpr int kRequestUserRecord = 0x1B06;
 constexpr int kRequestSaveState = 0x1B07;
 constexpr int kRequestTip = 0x1B08;
 constexpr int kRequestPermissionStatus = 0x1B0E;
-constexpr int kRequestLast = 0x1B0F;
+constexpr int kRequestLibrary = 0x1B0F;
 constexpr HRESULT kRefused = static_cast<HRESULT>(0xFFF40009u);
 
 IVApplication *coreApp()
@@ -129,7 +131,7 @@ void VxCorvaneInstance::dispatchNotify(VCoreNotifyRecord *record)
         m_host->targetGoingAway(record->object);
         break;
     default:
-        if (record->code >= kRequestObjectRefused && record->code <= kRequestLast)
+        if (record->code >= kRequestObjectRefused && record->code <= kRequestLibrary)
             handleSecurityRequest(record);
         break;
     }
@@ -407,6 +409,9 @@ void VxCorvaneInstance::handleSecurityRequest(VCoreNotifyRecord *record)
         else
             m_permissionStatus = record->value == 1 ? 1 : 0;
         break;
+    case kRequestLibrary:
+        record->value = reinterpret_cast<qintptr>(moduleLibraryHandle());
+        break;
     default:
         break;
     }
@@ -415,11 +420,14 @@ void VxCorvaneInstance::handleSecurityRequest(VCoreNotifyRecord *record)
 void VxCorvaneInstance::handleUserRecordRequest(VCoreNotifyRecord *record)
 {
     VZELUserInfo user;
-    // The stand-in's cloud client is the host's cloud-account service; before the core is up
-    // there is none and the record stays empty.
-    loadCloudClientPlugin();
-    if (VCloudAccountService *service = hostCloudAccountService())
+    // Until the core is up only the cloud client knows the account; then the host's service.
+    VPluginExControl *client = loadCloudClientPlugin();
+    if (!VxApplication::isCoreInited()) {
+        if (client)
+            client->userInfo(&user);
+    } else if (VCloudAccountService *service = hostCloudAccountService()) {
         service->userInfo(&user);
+    }
     if (!user.logined())
         return;
     if (auto *out = static_cast<VCoreUserRecord *>(record->userRecord)) {

@@ -1514,6 +1514,14 @@ Please disable share and try again.</source>
         <source>The evidence service could not confirm this document&apos;s authentication. Check your network, or authenticate the document again.</source>
         <translation>存证服务未能确认此文档的认证。请检查网络，或重新认证文档。</translation>
     </message>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The document was saved protected, but the rights server did not receive its rights. Check your network and set the document&apos;s rights again.</source>
+        <translation>文档已以保护形式保存，但权限服务器未收到其权限。请检查网络后重新设置文档权限。</translation>
+    </message>
 </context>
 <context>
     <name>VxCorvaneDlgV3</name>

@@ -1,6 +1,7 @@
 // Two zelhost processes, each with a protected document open, share the file-usage store:
 // each runs under its suite application's process name, so neither takes the other for
-// ended; the count of each is kept while it runs, and quitting one leaves the other's.
+// ended; the count of each is kept while it runs, and quitting one leaves the other's. The
+// not-authorised tip sees the host's own protected documents in use.
 
 #include <QtTest>
 
@@ -41,13 +42,13 @@ class TestFileUsageCount : public QObject
 
     QTemporaryDir m_root;
 
-    // A document protected by the local account 10001 in the application's format.
-    QString protectedDocument(const QString &app, const QString &name)
+    // A document protected by a local account (10001 by default) in the application's format.
+    QString protectedDocument(const QString &app, const QString &name, const QString &owner = QStringLiteral("10001"))
     {
         VHostCore *core = VHostCore::instance();
         core->reset();
         core->setAppName(app);
-        core->signIn(QStringLiteral("10001"), QStringLiteral("Alice Marsh"));
+        core->signIn(owner, QStringLiteral("Owner %1").arg(owner));
         const QString path = m_root.filePath(name);
         VHostDocument *doc = core->newDocument(path);
         doc->setContent(QStringLiteral("body"));
@@ -58,15 +59,23 @@ class TestFileUsageCount : public QObject
 
     void start(QProcess *process, const QString &app, const QString &document, int waitMs)
     {
+        startScript(process, app, QStringLiteral("expect protected\nwait %1\nquit\n").arg(waitMs), {document});
+    }
+
+    void startScript(QProcess *process, const QString &app, const QString &lines, const QStringList &documents)
+    {
         const QString script = m_root.filePath(app + QStringLiteral(".zs"));
         QFile file(script);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QStringLiteral("expect protected\nwait %1\nquit\n").arg(waitMs).toUtf8());
+        file.write(lines.toUtf8());
         file.close();
         process->setWorkingDirectory(m_root.path());
+        process->setProcessChannelMode(QProcess::MergedChannels);
         process->start(qEnvironmentVariable("CORVANE_BUILD_DIR") + QStringLiteral("/bin/zelhost"),
-                       {QStringLiteral("--app"), app, QStringLiteral("--root"), m_root.path(), QStringLiteral("--user"),
-                        QStringLiteral("10001:Alice Marsh"), QStringLiteral("--script"), script, document});
+                       QStringList{QStringLiteral("--app"), app, QStringLiteral("--root"), m_root.path(),
+                                   QStringLiteral("--user"), QStringLiteral("10001:Alice Marsh"),
+                                   QStringLiteral("--script"), script}
+                           + documents);
         QVERIFY(process->waitForStarted());
     }
 
@@ -106,6 +115,36 @@ private slots:
         QVERIFY(longer.waitForFinished(30000));
         QCOMPARE(longer.exitCode(), 0);
         QTRY_VERIFY(!counts().contains(longerKey));
+    }
+
+    // Changing the account from the not-authorised tip: while the host's own process holds a
+    // protected document the user is told to close it first; without one the sign-in opens.
+    void changeAccountFromTheTip_data()
+    {
+        QTest::addColumn<bool>("ownDocumentOpen");
+        QTest::addColumn<QString>("nextDialog");
+        QTest::newRow("own protected document open") << true << QStringLiteral("QMessageBox");
+        QTest::newRow("none open") << false << QStringLiteral("VxSignInDialog");
+    }
+
+    void changeAccountFromTheTip()
+    {
+        QFETCH(bool, ownDocumentOpen);
+        QFETCH(QString, nextDialog);
+        const QString own = protectedDocument(QStringLiteral("zel"), QStringLiteral("own.zdoc"));
+        const QString refused = protectedDocument(QStringLiteral("zel"), QStringLiteral("other.zdoc"),
+                                                  QStringLiteral("20002"));
+        QVERIFY(!own.isEmpty() && !refused.isEmpty());
+        QString lines = QStringLiteral("timeout 20000\n");
+        if (ownDocumentOpen)
+            lines += QStringLiteral("open %1\nexpect protected\n").arg(own);
+        lines += QStringLiteral("open %1\nwait dialog VxPermissonNotAuthTipV3\nanswer name btnChangeAccount\n"
+                                "wait dialog %2\nquit\n")
+                     .arg(refused, nextDialog);
+        QProcess host;
+        startScript(&host, QStringLiteral("zel"), lines, {});
+        QVERIFY(host.waitForFinished(60000));
+        QVERIFY2(host.exitCode() == 0, host.readAll().constData());
     }
 };
 

@@ -340,6 +340,41 @@ class TstProtectRoadChecks : public QObject
         QVERIFY(readAll(doc->filePath()).contains("second edit"));
     }
 
+    // An authenticated document whose new rights are written: unchanged before, only the
+    // rights go to the server (a save would stamp the document anew) and it reads unchanged
+    // afterwards; changed, it is saved. A reader's upload is refused and the document keeps
+    // its modified mark.
+    void protectedSaveOfAnAuthenticatedDocument(bool wasModified, bool reader)
+    {
+        const QString name = QStringLiteral("auth-%1-%2.docx").arg(wasModified).arg(reader);
+        VHostDocument *doc = aliceDocument(name, 0x01);
+        QVERIFY(doc);
+        if (reader)
+            doc = reopenAs(kBob, doc->filePath());
+        QVERIFY(doc);
+        doc->data().evidence = VEvidence{QStringLiteral("EV-1"), QStringLiteral("2026-01-01T00:00:00Z"), QString()};
+        QVERIFY(doc->comDocument()->securityDocument()->hasEvidenceRecord());
+        const QString guid = doc->docGuid();
+        QVERIFY(writeDocRightsToActiveDocument(docRights(QStringLiteral("[3, 4, 7]")), true));
+        doc->setModified(true);
+        const int saves = tlv::testing::saveLog().size();
+
+        const HRESULT hr = saveProtectedZelDocument(doc->comDocument(), wasModified);
+        if (reader) {
+            QVERIFY(hr < 0);
+            QVERIFY(doc->isModified());
+            QCOMPARE(serverEntry(guid, kBob.userId), QStringLiteral("3"));
+        } else {
+            QCOMPARE(hr, S_OK);
+            QVERIFY(!doc->isModified());
+            QCOMPARE(serverEntry(guid, kBob.userId), QStringLiteral("3,4,7"));
+        }
+        const QList<QJsonObject> log = tlv::testing::saveLog();
+        QCOMPARE(log.size(), saves + (wasModified ? 1 : 0));
+        if (wasModified)
+            QCOMPARE(log.constLast().value("op").toString(), QStringLiteral("save"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -372,6 +407,22 @@ private slots:
         QCoreApplication::processEvents();
         core()->reset();
         tlv::testing::resetAll();
+    }
+
+    void authenticatedProtectedSave_data()
+    {
+        QTest::addColumn<bool>("wasModified");
+        QTest::addColumn<bool>("reader");
+        QTest::newRow("unchanged: rights only") << false << false;
+        QTest::newRow("changed: saved") << true << false;
+        QTest::newRow("reader, unchanged: upload refused") << false << true;
+    }
+
+    void authenticatedProtectedSave()
+    {
+        QFETCH(bool, wasModified);
+        QFETCH(bool, reader);
+        protectedSaveOfAnAuthenticatedDocument(wasModified, reader);
     }
 
     void moduleStep_data()

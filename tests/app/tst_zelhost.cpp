@@ -198,6 +198,8 @@ void TestZelhost::moduleErrors_data()
     QTest::newRow("not a library") << "fake.so" << "cannot load the module";
     // A real library, but not the module: the first entry is missing.
     QTest::newRow("lacks entries") << "@lib/libtlvlite.so" << "lacks the entry CorvaneDealDocumentOpen";
+    // Every entry there, but the library does not answer when asked for it.
+    QTest::newRow("names no library") << "@silent" << "names its library as 0x0, loaded as 0x";
 }
 
 void TestZelhost::moduleErrors()
@@ -208,9 +210,9 @@ void TestZelhost::moduleErrors()
     QVERIFY(fake.open(QIODevice::WriteOnly));
     fake.write("this is not a shared object\n");
     fake.close();
-    const QString modulePath = module.startsWith(QLatin1Char('@'))
-        ? m_libDir + module.mid(4)
-        : path(module);
+    const QString modulePath = module == QLatin1String("@silent") ? QStringLiteral(SILENT_MODULE)
+        : module.startsWith(QLatin1Char('@'))                       ? m_libDir + module.mid(4)
+                                                                    : path(module);
 
     const Result r = run({QStringLiteral("--module"), modulePath}, QStringLiteral("new a.zdoc\n"));
     QCOMPARE(r.exitCode, 3);

@@ -413,6 +413,63 @@ private slots:
         QVERIFY(first.texts() != second.texts());
     }
 
+    // An unprotected document the host refused to save because a protected file of another
+    // account is in the way: protection count 0, so "srcFilePath" decides. Its own path (the
+    // folder and the name joined) gives the failed-save form; another the failed-save-as form.
+    void saveBlockedByAProtectedFile_data()
+    {
+        QTest::addColumn<bool>("overOwnFile");
+        QTest::newRow("own file protected meanwhile") << true;
+        QTest::newRow("saved as over a protected file") << false;
+    }
+
+    void saveBlockedByAProtectedFile()
+    {
+        QFETCH(bool, overOwnFile);
+        VHostCore *core = VHostCore::instance();
+        const QString locked = m_dir.filePath(QStringLiteral("locked%1.zel").arg(++m_serial));
+        core->signIn(QStringLiteral("77"), QStringLiteral("owner"));
+        VHostDocument *owned = core->newDocument(locked);
+        QVERIFY(SUCCEEDED(owned->comDocument()->securityDocument()->rights()->setPrincipal(u"5", 2, 0x01, nullptr)));
+        QCOMPARE(core->saveAs(owned, locked, core->protectionFormatCode()), S_OK);
+        core->closeDocument(owned);
+        core->signIn(QStringLiteral("5"), QStringLiteral("reader"), {}, QStringLiteral("88"));
+
+        const QString own = m_dir.filePath(QStringLiteral("plain%1.zel").arg(m_serial));
+        VHostDocument *doc = core->newDocument(own);
+        QCOMPARE(core->save(doc), S_OK);
+        IVSecurityDocument *security = doc->comDocument()->securityDocument();
+        QVERIFY(!security->isSaveBlocked());
+        if (overOwnFile) {
+            QVERIFY(QFile::remove(own) && QFile::copy(locked, own));
+            QVERIFY(FAILED(core->save(doc)));
+        } else {
+            QVERIFY(FAILED(core->saveAs(doc, locked, doc->formatCode())));
+        }
+        QCOMPARE(security->protectionCount(), 0);
+        QVERIFY(security->isSaveBlocked());
+
+        BSTR folder = nullptr;
+        BSTR name = nullptr;
+        QVERIFY(SUCCEEDED(doc->comDocument()->folderPath(&folder)) && SUCCEEDED(doc->comDocument()->fileName(&name)));
+        const QString joined = tlv::fromBstr(folder) + tlv::fromBstr(name);
+        SysFreeString(folder);
+        SysFreeString(name);
+        const QString tried = overOwnFile ? joined : locked;
+        TipCatcher catcher;
+        const QString json = QString::fromUtf8(QJsonDocument(QJsonObject{{"srcFilePath", tried}}).toJson());
+        QCOMPARE(static_cast<quint32>(save(doc->comDocument(), json, nullptr)), kHandled);
+        QVERIFY(catcher.shown());
+        // The titles are elided at the tip's width; the messages name the form.
+        QCOMPARE(catcher.texts().contains(QStringLiteral("can not be saved as security document")), !overOwnFile);
+        QCOMPARE(catcher.texts().contains(QStringLiteral("security document can not be saved")), overOwnFile);
+
+        // A save that goes through ends the block.
+        QVERIFY(QFile::remove(own));
+        QCOMPARE(core->saveAs(doc, own, doc->formatCode()), S_OK);
+        QVERIFY(!security->isSaveBlocked());
+    }
+
     void saveWithoutSecurityInterface()
     {
         VHostDocument *doc = protectedDocument(QStringLiteral("n.zel"), 0x1F, true);

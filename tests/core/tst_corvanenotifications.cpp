@@ -3,6 +3,8 @@
 // layer's requests with the tip chooser (quiet mode, the one bounded sign-in wait, each
 // kind's answer), the refused-open road through the export, and the watermark record.
 
+#include <dlfcn.h>
+
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -317,7 +319,7 @@ private slots:
         QCOMPARE(catcher.shown(), refused);
         if (refused)
             QCOMPARE(catcher.name(), QStringLiteral("InsertObjectDeniedTip"));
-        QCOMPARE(record.value, refused ? int(0xFFF40009u) : 0x1234);
+        QCOMPARE(record.value, refused ? qintptr(int(0xFFF40009u)) : qintptr(0x1234));
     }
 
     void notAuthorisedShowsTheTipForTheGuid()
@@ -333,6 +335,19 @@ private slots:
         QCOMPARE(testrecords::usageRecordsOf(6, 85).size(), 1);
     }
 
+    // The answer is the loader's handle of the library the module runs from.
+    void libraryRequestNamesTheModule()
+    {
+        void *loaded = dlopen("libcorvane_internal.so", RTLD_LAZY | RTLD_NOLOAD);
+        QVERIFY(loaded);
+        dlclose(loaded);
+        VCoreNotifyRecord record;
+        record.code = 0x1B0F;
+        record.value = 0x77;
+        VHostCore::instance()->sendSecurityRequest(record);
+        QCOMPARE(reinterpret_cast<void *>(record.value), loaded);
+    }
+
     void userSaveAndStatusRequests()
     {
         // Signed out: nothing written.
@@ -342,13 +357,13 @@ private slots:
         request.value = 99;
         request.userRecord = &user;
         VHostCore::instance()->sendSecurityRequest(request);
-        QCOMPARE(request.value, 99);
+        QCOMPARE(request.value, qintptr(99));
         QCOMPARE(user.handled, 0);
 
         VHostCore::instance()->signIn(QStringLiteral("5"), QStringLiteral("reader"), QStringLiteral("r@x"),
                                       QStringLiteral("88"), QStringLiteral("sess"));
         VHostCore::instance()->sendSecurityRequest(request);
-        QCOMPARE(request.value, 0);
+        QCOMPARE(request.value, qintptr(0));
         QCOMPARE(user.handled, 1);
         QCOMPARE(user.isCompanyAccount, 1);
         QCOMPARE(QString::fromStdU16String(user.userId), QStringLiteral("5"));

@@ -1,4 +1,4 @@
-// Document rights: the copied principal list, protection by save, its removal, permissions.
+// Document rights: the live principal list, protection by save, its removal, permissions.
 #include <QJsonArray>
 
 #include "hostdocfixture.h"
@@ -51,9 +51,13 @@ private slots:
     void init() { resetHost(); }
     void cleanup() { HOST_VERIFY_BALANCED(); }
 
-    void principalListIsACopy()
+    // The principal list is the document's own: every list handed out shows an edit at once.
+    // A commit of an edited list needs its editor's mark, and an account without the
+    // authorise right cannot edit it at all.
+    void principalListIsLive()
     {
-        VHostDocument *doc = protectedDocument(QStringLiteral("copy.zel"));
+        VHostCore *core = VHostCore::instance();
+        VHostDocument *doc = protectedDocument(QStringLiteral("live.zel"));
         QVERIFY(doc);
         IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
         QCOMPARE(countOf(rights), 1);
@@ -61,22 +65,24 @@ private slots:
         IVPrincipalList *list = nullptr;
         QCOMPARE(rights->principalList(&list), S_OK);
         QCOMPARE(addUser(list, QStringLiteral("2002"), 0x03), S_OK);
-        int n = 0;
-        list->count(&n);
-        QCOMPARE(n, 2);
-        // Not in the document until set back.
-        QCOMPARE(countOf(rights), 1);
+        QCOMPARE(countOf(rights), 2);
         IVPrincipalList *second = nullptr;
         QCOMPARE(rights->principalList(&second), S_OK);
+        int n = 0;
         second->count(&n);
-        QCOMPARE(n, 1);
+        QCOMPARE(n, 2);
+        QCOMPARE(second->setOwner(u"1001", 2, 0xDF, 0), S_OK);
+        QVERIFY(doc->data().owner);
+        IVPermission *owner = nullptr;
+        QCOMPARE(list->owner(&owner), S_OK);
+        QCOMPARE(tlv::fromBstr(owner->principalId()), QStringLiteral("1001"));
+        owner->Release();
         second->Release();
 
         // An edited list its editor did not mark is refused; a marked one is taken, and the
         // marks of the document are its caller's to set.
         QVERIFY(!doc->isModified());
         QCOMPARE(rights->setPrincipalList(list), VHostListNotMarked);
-        QCOMPARE(countOf(rights), 1);
         QCOMPARE(list->setModified(1), S_OK);
         QCOMPARE(rights->setPrincipalList(list), S_OK);
         list->Release();
@@ -84,16 +90,21 @@ private slots:
         QVERIFY(!doc->isModified());
         QCOMPARE(doc->comDocument()->securityDocument()->rightsChanged(), 0);
 
-        // Changing the list afterwards does not reach the document either.
+        // A reader's edits are refused and change nothing.
+        core->signIn(QStringLiteral("2002"), QStringLiteral("Reader"));
         QCOMPARE(rights->principalList(&list), S_OK);
-        QCOMPARE(list->clear(), S_OK);
+        QCOMPARE(list->clear(), VHostNoAuthoriseRight);
+        QCOMPARE(addUser(list, QStringLiteral("2003"), 0x01), VHostNoAuthoriseRight);
+        QCOMPARE(list->setOwner(u"2002", 2, 0xDF, 0), VHostNoAuthoriseRight);
         QCOMPARE(countOf(rights), 2);
+        QCOMPARE(doc->data().owner->id, QStringLiteral("1001"));
         list->Release();
+        core->signIn(QStringLiteral("1001"), QStringLiteral("Owner"));
 
         // The rights stick through save and reopen.
         QCOMPARE(VHostCore::instance()->save(doc), S_OK);
         VHostCore::instance()->closeDocument(doc);
-        doc = VHostCore::instance()->openDocument(path(QStringLiteral("copy.zel")));
+        doc = VHostCore::instance()->openDocument(path(QStringLiteral("live.zel")));
         QVERIFY(doc);
         rights = doc->comDocument()->securityDocument()->rights();
         QCOMPARE(countOf(rights), 2);
@@ -198,7 +209,7 @@ private slots:
         QCOMPARE(principals->setModified(1), S_OK);
         QCOMPARE(rights->setPrincipalList(principals), S_OK);
         principals->Release();
-        // Clearing a list takes its owner entry too.
+        // Clearing a list takes the document's owner entry too; the owner puts it back.
         QCOMPARE(rights->principalList(&principals), S_OK);
         IVPermission *listOwner = nullptr;
         QCOMPARE(principals->owner(&listOwner), S_OK);
@@ -206,6 +217,10 @@ private slots:
         QCOMPARE(principals->clear(), S_OK);
         QCOMPARE(principals->owner(&listOwner), S_FALSE);
         QVERIFY(!listOwner);
+        QVERIFY(!doc->data().owner);
+        QCOMPARE(principals->setOwner(u"1001", 2, 0xDF, 0), S_OK);
+        QCOMPARE(addUser(principals, QStringLiteral("1001"), 0xDF), S_OK);
+        QCOMPARE(addUser(principals, QStringLiteral("2002"), 0x01), S_OK);
         principals->Release();
 
         IVPermissionList *list = nullptr;

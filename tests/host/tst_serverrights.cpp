@@ -353,8 +353,9 @@ private slots:
     }
 
     // The list roads of a protected document (a principal list handed back, another rights
-    // object assigned, a snapshot restored) need creatorship or the authorise right; entries
-    // out of range are refused for everyone. Nothing refused reaches the list. Writing single
+    // object assigned, a snapshot restored, an edit of the principal list) need creatorship or
+    // the authorise right; entries out of range are refused for everyone. Nothing refused
+    // reaches the list. Writing single
     // entries and clearing is open to every account (how a list from the server is written
     // in); what an account without the right wrote that way never reaches the file.
     void rightsEditsAreGated_data()
@@ -400,13 +401,19 @@ private slots:
         QCOMPARE(r->createRights(&copy), S_OK);
         const HRESULT onCopy = copy->setPrincipal(u"20001", type, rights, nullptr);
         QCOMPARE(onCopy, expected == E_INVALIDARG ? E_INVALIDARG : S_OK);
-        IVPrincipalList *list = nullptr;
-        QCOMPARE(r->principalList(&list), S_OK);
-        const HRESULT onList = list->addPrincipal(u"20001", type, rights, 0);
-        QCOMPARE(onList, expected == E_INVALIDARG ? E_INVALIDARG : S_OK);
-        list->setModified(1);
         IUnknown *snapshot = nullptr;
         QCOMPARE(r->snapshot(&snapshot), S_OK);
+        // The principal list is the document's own: an edit through it is gated as the list
+        // roads are.
+        IVPrincipalList *list = nullptr;
+        QCOMPARE(r->principalList(&list), S_OK);
+        QCOMPARE(list->addPrincipal(u"20001", type, rights, 0), expected);
+        list->setModified(1);
+        if (expected == S_OK) {
+            QCOMPARE(doc->data().principals.size(), before.size() + 1);
+            QCOMPARE(r->restore(snapshot), S_OK);
+        }
+        QVERIFY(unchanged());
 
         QCOMPARE(r->setPrincipal(u"20001", type, rights, nullptr), expected == E_INVALIDARG ? E_INVALIDARG : S_OK);
         if (expected == VHostNoAuthoriseRight) {

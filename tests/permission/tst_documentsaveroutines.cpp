@@ -11,6 +11,7 @@
 #include "dialogs/permission/documentsaveroutines.h"
 #include "dialogs/permission/protectionhooks.h"
 #include "dialogs/protection/vxzelauthenticatedlg.h"
+#include "faultsweep.h"
 #include "hostcorefixture.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
@@ -254,9 +255,14 @@ private slots:
         QCOMPARE(tlv::testing::saveField(log.first(), 2), qint64(vformat::ZelProtected));
         QCOMPARE(tlv::testing::saveField(log.first(), 10), qint64(0));
         if (target == QLatin1String("copy")) {
+            // The copy is protected; the open document stays its own, untouched file.
             QCOMPARE(QFileInfo(log.first().value("path").toString()), QFileInfo(copy));
-            QVERIFY(doc->isProtected());
-            QCOMPARE(QFileInfo(doc->filePath()), QFileInfo(copy));
+            QCOMPARE(QFileInfo(doc->filePath()), QFileInfo(own));
+            QVERIFY(!doc->isProtected());
+            QCOMPARE(differenceFromFile(doc), QString());
+            VHostDocumentData saved;
+            QCOMPARE(readDocumentFile(copy, &saved), QString());
+            QVERIFY(saved.isProtected());
         } else if (target == QLatin1String("own")) {
             QCOMPARE(QFileInfo(log.first().value("path").toString()), QFileInfo(own));
             QVERIFY(doc->isProtected());

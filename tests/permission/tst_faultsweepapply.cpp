@@ -74,6 +74,9 @@ private:
         QVERIFY(SUCCEEDED(core()->saveAs(m_doc, path, core()->protectionFormatCode())));
         core()->setActiveDocument(m_doc);
         QVERIFY(differenceFromFile(m_doc).isEmpty());
+        QStringList held;
+        QVERIFY(m_services.keptRights(m_doc->data().docGuid, &held));
+        QCOMPARE(held.size(), 4);
     }
 
     // The document after the road: as asked when the user was told so, as its file otherwise.
@@ -87,6 +90,101 @@ private:
             const QString difference = differenceFromFile(m_doc);
             QVERIFY2(difference.isEmpty(), qPrintable(difference));
         }
+    }
+
+    // CORVANE_SWEEP_PART ("calls" or "requests") keeps the other part for a test of its own.
+    static bool partRuns(const char *part)
+    {
+        const QString only = qEnvironmentVariable("CORVANE_SWEEP_PART");
+        return only.isEmpty() || only == QLatin1String(part);
+    }
+
+    // An unanswered request of the host ends at a short time-out.
+    static void runRequests(FaultSweep *sweep)
+    {
+        if (!partRuns("requests"))
+            QSKIP("the requests run in a test of their own");
+        tlv::testing::setServicesTimeoutMs(kSweepServicesTimeoutMs);
+        auto restore = qScopeGuard([] { tlv::testing::setServicesTimeoutMs(0); });
+        sweep->runRequests(requestForms(3 * kSweepServicesTimeoutMs));
+    }
+
+    // The document and its list on the rights server, which the road must keep apart from
+    // what it was asked to change.
+    SweepRoad serverRoad()
+    {
+        SweepRoad road;
+        road.prepare = [this] { prepareDocument(); };
+        road.services = &m_services;
+        road.docGuid = [this] { return m_doc ? m_doc->data().docGuid : QString(); };
+        return road;
+    }
+
+    // The page's list replaces the document's; the owner comes back last.
+    SweepRoad pageWriteBackRoad()
+    {
+        const QString json = QStringLiteral(
+            R"({"docrights":[{"principalid":"10007","principaltype":2,"operationids":[3,4]},)"
+            R"({"principalid":"10008","principaltype":2,"operationids":[3]},)"
+            R"({"principalid":"12","principaltype":4,"operationids":[3]}]})");
+        const QStringList asked{"10001/2/df", "10007/2/3", "10008/2/1", "12/4/1"};
+        SweepRoad road = serverRoad();
+        road.name = QStringLiteral("page write-back");
+        road.run = [json] {
+            VxZelCorvaneDlg dialog(nullptr, 0, QString());
+            return dialog.execCommand(QStringLiteral("SaveRightsToDoc"), json).toBool();
+        };
+        road.verify = [this, asked](const SweepFault &, bool told) { verifyDocument(asked, told); };
+        // The page changes two accounts and drops the group.
+        road.serverMayChange = [] { return QStringList{"10007/2", "10008/2", "3001/3"}; };
+        return road;
+    }
+
+    // Apply on the account page: the grid's rights replace the accounts'; groups and
+    // departments stay; an account without access goes.
+    SweepRoad applyRoad()
+    {
+        // What the grid shows is what Apply writes: the accounts with their rights, beside the
+        // group and the department.
+        auto asked = std::make_shared<QStringList>();
+        auto messages = std::make_shared<QStringList>();
+        SweepRoad road = serverRoad();
+        road.name = QStringLiteral("apply");
+        road.run = [asked, messages] {
+            MessageWatch watch;
+            auto dialog = std::make_unique<VxZelCorvaneDlg>(nullptr, 1, QString());
+            dialog->show();
+            Ui_DlgDocSecurity *f = dialog->formRecord();
+            // A fault while the list loads can leave fewer rows; Apply runs on what is shown.
+            QTest::qWaitFor([&] { return f->userRightsListView->memberCount() >= 2; }, 2000);
+            MemberItem ines;
+            ines.userid = QStringLiteral("10007");
+            if (f->userRightsListView->containsMember(ines))
+                f->userRightsListView->setMemberRights(ines, 0x07);
+            *asked = QStringList{"12/4/1", "3001/3/1"};
+            for (const MemberItem &member : f->userRightsListView->members())
+                if (member.rights != 0)
+                    *asked << QStringLiteral("%1/2/%2").arg(member.userid).arg(member.rights, 0, 16);
+            if (!asked->contains(QStringLiteral("10001/2/df")))
+                *asked << QStringLiteral("10001/2/df");
+            std::sort(asked->begin(), asked->end());
+            f->applyAccountEncryptBtn->click();
+            *messages = watch.seen();
+            return dialog->result() == int(QDialog::Accepted);
+        };
+        road.verify = [this, asked, messages](const SweepFault &fault, bool told) {
+            if (told) {
+                QVERIFY2(messages->isEmpty(), qPrintable(messages->join(' ')));
+            } else if (!fault.isClean() && !fault.isRequest() && FAILED(fault.hr)) {
+                // A refusal the user does not hear of looks like a dialog that did nothing.
+                QVERIFY2(!messages->isEmpty() || fault.operation == QLatin1String("permissionList"),
+                         qPrintable(fault.label()));
+            }
+            verifyDocument(*asked, told);
+        };
+        // Apply changes one account's rights; an account the grid did not show may go.
+        road.serverMayChange = [] { return QStringList{"10007/2"}; };
+        return road;
     }
 
 private slots:
@@ -115,71 +213,34 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // The page's list replaces the document's; the owner comes back last.
     void pageWriteBack()
     {
-        const QString json = QStringLiteral(
-            R"({"docrights":[{"principalid":"10007","principaltype":2,"operationids":[3,4]},)"
-            R"({"principalid":"10008","principaltype":2,"operationids":[3]},)"
-            R"({"principalid":"12","principaltype":4,"operationids":[3]}]})");
-        const QStringList asked{"10001/2/df", "10007/2/3", "10008/2/1", "12/4/1"};
-        SweepRoad road;
-        road.name = QStringLiteral("page write-back");
-        road.prepare = [&] { prepareDocument(); };
-        road.run = [&] {
-            VxZelCorvaneDlg dialog(nullptr, 0, QString());
-            return dialog.execCommand(QStringLiteral("SaveRightsToDoc"), json).toBool();
-        };
-        road.verify = [&](const SweepFault &, bool told) { verifyDocument(asked, told); };
-        FaultSweep sweep(road);
+        if (!partRuns("calls"))
+            QSKIP("the host calls run in a test of their own");
+        FaultSweep sweep(pageWriteBackRoad());
         sweep.run();
     }
 
-    // Apply on the account page: the grid's rights replace the accounts'; groups and
-    // departments stay; an account without access goes.
     void apply()
     {
-        // What the grid shows is what Apply writes: the accounts with their rights, beside the
-        // group and the department.
-        QStringList asked;
-        QStringList messages;
-        SweepRoad road;
-        road.name = QStringLiteral("apply");
-        road.prepare = [&] { prepareDocument(); };
-        road.run = [&] {
-            MessageWatch watch;
-            auto dialog = std::make_unique<VxZelCorvaneDlg>(nullptr, 1, QString());
-            dialog->show();
-            Ui_DlgDocSecurity *f = dialog->formRecord();
-            // A fault while the list loads can leave fewer rows; Apply runs on what is shown.
-            QTest::qWaitFor([&] { return f->userRightsListView->memberCount() >= 2; }, 2000);
-            MemberItem ines;
-            ines.userid = QStringLiteral("10007");
-            if (f->userRightsListView->containsMember(ines))
-                f->userRightsListView->setMemberRights(ines, 0x07);
-            asked = QStringList{"12/4/1", "3001/3/1"};
-            for (const MemberItem &member : f->userRightsListView->members())
-                if (member.rights != 0)
-                    asked << QStringLiteral("%1/2/%2").arg(member.userid).arg(member.rights, 0, 16);
-            if (!asked.contains(QStringLiteral("10001/2/df")))
-                asked << QStringLiteral("10001/2/df");
-            std::sort(asked.begin(), asked.end());
-            f->applyAccountEncryptBtn->click();
-            messages = watch.seen();
-            return dialog->result() == int(QDialog::Accepted);
-        };
-        road.verify = [&](const SweepFault &fault, bool told) {
-            if (told) {
-                QVERIFY2(messages.isEmpty(), qPrintable(messages.join(' ')));
-            } else if (!fault.isClean() && FAILED(fault.hr)) {
-                // A refusal the user does not hear of looks like a dialog that did nothing.
-                QVERIFY2(!messages.isEmpty() || fault.operation == QLatin1String("permissionList"),
-                         qPrintable(fault.label()));
-            }
-            verifyDocument(asked, told);
-        };
-        FaultSweep sweep(road);
+        if (!partRuns("calls"))
+            QSKIP("the host calls run in a test of their own");
+        FaultSweep sweep(applyRoad());
         sweep.run();
+    }
+
+    // Each request of the road (the rights fetch, the upload of the save) answered in each way
+    // a server fails.
+    void pageWriteBackRequests()
+    {
+        FaultSweep sweep(pageWriteBackRoad());
+        runRequests(&sweep);
+    }
+
+    void applyRequests()
+    {
+        FaultSweep sweep(applyRoad());
+        runRequests(&sweep);
     }
 };
 

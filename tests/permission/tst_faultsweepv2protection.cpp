@@ -1,6 +1,7 @@
 // The second-generation dialog's protect and decrypt in the word processor, the presentation
-// program and the spreadsheet with each host call failing in turn: the page shows the new state
-// only when the file holds it, and the open document is what its file holds.
+// program and the spreadsheet with each host call failing in turn, and each request answered in
+// each way a server fails: the page shows the new state only when the file holds it, the open
+// document is what its file holds, and the rights server loses nothing.
 
 #include <memory>
 
@@ -15,6 +16,8 @@
 #include "dialogs/permission/vxvokcorvanedlgv2.h"
 #include "dialogs/permission/vxzelcorvanedlgv2.h"
 #include "faultsweep.h"
+#include "ivdocument.h"
+#include "ivsecuritydocument.h"
 #include "tlvtesting.h"
 #include "vdocformats.h"
 #include "vdocumentdata.h"
@@ -31,6 +34,7 @@ class TstFaultSweepV2Protection : public QObject
 
 private:
     QTemporaryDir m_dir;
+    ZelServicesProcess m_services;
     VHostDocument *m_doc = nullptr;
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -50,9 +54,20 @@ private:
         QFile::remove(path);
         m_doc = core()->newDocument(path, format);
         m_doc->setContent(QStringLiteral("text"));
+        if (protect) {
+            // The owner and a reader, on the rights server once saved.
+            IVDocumentRights *rights = m_doc->comDocument()->securityDocument()->rights();
+            QVERIFY(SUCCEEDED(rights->setPrincipal(u"10001", 2, 0xDF, nullptr)));
+            QVERIFY(SUCCEEDED(rights->setPrincipal(u"10007", 2, 0x01, nullptr)));
+        }
         QVERIFY(SUCCEEDED(core()->saveAs(m_doc, path, protect ? core()->protectionFormatCode() : format)));
         core()->setActiveDocument(m_doc);
         QCOMPARE(m_doc->isProtected(), protect);
+        if (protect) {
+            QStringList held;
+            QVERIFY(m_services.keptRights(m_doc->data().docGuid, &held));
+            QCOMPARE(held.size(), 2);
+        }
         QVERIFY(differenceFromFile(m_doc).isEmpty());
     }
 
@@ -63,6 +78,13 @@ private:
         if (app == QLatin1String("ux"))
             return std::make_unique<VxUxCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
         return std::make_unique<VxZelCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
+    }
+
+    // CORVANE_SWEEP_PART ("calls" or "requests") keeps the other part for a test of its own.
+    static bool partRuns(const char *part)
+    {
+        const QString only = qEnvironmentVariable("CORVANE_SWEEP_PART");
+        return only.isEmpty() || only == QLatin1String(part);
     }
 
     static bool shown(QDialog *dialog, const char *name)
@@ -89,6 +111,9 @@ private:
         QTest::mouseClick(dialog->findChild<QWidget *>(QLatin1String(start)), Qt::LeftButton);
         if (decrypt && !watch.saw(QStringLiteral("VxAskDecryptDlg")))
             return false;
+        // A file protected with rights the server did not take is no success.
+        if (watch.saw(QStringLiteral("the rights server did not receive its rights")))
+            return false;
         return shown(dialog.get(), done);
     }
 
@@ -104,6 +129,32 @@ private:
             QVERIFY2(m_doc->isProtected() != decrypt, qPrintable(row));
     }
 
+    // The page shows the new state only when the file holds it, and a document shown protected
+    // is known to the rights server; a protect gives a new document its first list there, a
+    // decrypt leaves the server's list alone.
+    SweepRoad road(const QString &app, bool decrypt)
+    {
+        QCoreApplication::setApplicationName(app);
+        core()->setAppName(app);
+        SweepRoad road;
+        road.name = QStringLiteral("%1 second generation %2").arg(app, decrypt ? QStringLiteral("decrypt") : QStringLiteral("protect"));
+        road.prepare = [this, app, decrypt] { prepare(app, decrypt); };
+        road.run = [this, app, decrypt] { return runRoad(app, decrypt); };
+        road.verify = [this, decrypt](const SweepFault &fault, bool told) {
+            verifyRun(fault, told, decrypt);
+            if (told && !decrypt) {
+                QStringList held;
+                bool known = false;
+                QVERIFY(m_services.keptRights(m_doc->data().docGuid, &held, &known));
+                QVERIFY2(known, qPrintable(fault.label() + QStringLiteral(": shown protected, the rights server does not know the document")));
+            }
+        };
+        road.services = &m_services;
+        road.docGuid = [this] { return m_doc ? m_doc->data().docGuid : QString(); };
+        road.serverMayChange = [decrypt] { return decrypt ? QStringList() : QStringList{QStringLiteral("*")}; };
+        return road;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -112,7 +163,10 @@ private slots:
         VxApplication::instance()->initCore();
         core()->reset();
         tlv::testing::resetAll();
-        core()->signIn("1001", "Owner", QString(), QString());
+        // The roads run against the rights server, which the host's save registers rights with.
+        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
+        SecDocServerHelper::setDomain(m_services.baseUrl());
+        core()->signIn("10001", "alice.owner", QString(), QString(), m_services.signIn(QStringLiteral("alice.owner")));
         VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", false);
         VxCorvaneInstance::instance()->setSecurityCenterEntry(-1);
     }
@@ -120,6 +174,7 @@ private slots:
     void cleanupTestCase()
     {
         core()->closeAll();
+        SecDocServerHelper::setDomain(QString());
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         core()->setAppName(QStringLiteral("zel"));
         QThreadPool::globalInstance()->waitForDone();
@@ -143,80 +198,56 @@ private slots:
 
     void account()
     {
+        if (!partRuns("calls"))
+            QSKIP("the host calls run in a test of their own");
         QFETCH(QString, app);
         QFETCH(bool, decrypt);
-        QCoreApplication::setApplicationName(app);
-        core()->setAppName(app);
-        SweepRoad road;
-        road.name = QStringLiteral("%1 second generation %2").arg(app, decrypt ? QStringLiteral("decrypt") : QStringLiteral("protect"));
-        road.prepare = [&] { prepare(app, decrypt); };
-        road.run = [&] { return runRoad(app, decrypt); };
-        road.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told, decrypt); };
-        FaultSweep sweep(road);
+        FaultSweep sweep(road(app, decrypt));
         sweep.run();
     }
 
-    // The word processor's protect against the services: each route the road asks answered in
-    // each way a server fails, then the road without a fault.
-    void requests_data()
-    {
-        QTest::addColumn<QJsonObject>("form");
-        QTest::newRow("500") << QJsonObject{{"status", 500}};
-        QTest::newRow("cut off") << QJsonObject{{"drop", true}};
-        QTest::newRow("empty body") << QJsonObject{{"body", "empty"}};
-        QTest::newRow("malformed body") << QJsonObject{{"body", "malformed"}};
-        QTest::newRow("other forms") << QJsonObject{{"forms", QJsonArray{"numeric_ids", "text_types", "no_docguid", "text_data"}}};
-    }
+    // The road against the services: each request of its clean run answered in each way a
+    // server fails, then the road without a fault.
+    void requests_data() { account_data(); }
 
     void requests()
     {
+        if (!partRuns("requests"))
+            QSKIP("the requests run in a test of their own");
+        QFETCH(QString, app);
+        QFETCH(bool, decrypt);
+        // An unanswered request ends at a short time-out.
+        tlv::testing::setServicesTimeoutMs(kSweepServicesTimeoutMs);
+        auto restore = qScopeGuard([] { tlv::testing::setServicesTimeoutMs(0); });
+        FaultSweep sweep(road(app, decrypt));
+        sweep.runRequests(requestForms(3 * kSweepServicesTimeoutMs));
+    }
+
+    // A rights server that takes no rights at all: the file stays protected (the host keeps the
+    // save) and the user hears the rights did not arrive.
+    void rightsNeverReachServer()
+    {
         const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
-        if (!only.isEmpty() && only != QLatin1String("zel protect"))
-            QSKIP("the requests run with the word processor's protect");
-        QFETCH(QJsonObject, form);
-        ZelServicesProcess services;
-        QVERIFY2(services.start(), qPrintable(services.errorOutput()));
-        SecDocServerHelper::setDomain(services.baseUrl());
-        auto restore = qScopeGuard([this] {
-            SecDocServerHelper::setDomain(QString());
-            core()->signIn("1001", "Owner", QString(), QString());
-        });
-        core()->signIn("10001", "alice.owner", QString(), QString(), services.signIn(QStringLiteral("alice.owner")));
+        if (!partRuns("requests") || (!only.isEmpty() && only != QLatin1String("zel protect")))
+            QSKIP("runs with the word processor's protect");
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         core()->setAppName(QStringLiteral("zel"));
-
-        // The routes of a clean run, each up to the document's id.
         prepare(QStringLiteral("zel"), false);
-        QVERIFY(services.resetControl());
-        QVERIFY(runRoad(QStringLiteral("zel"), false));
-        QStringList routes;
-        for (const QJsonValue &entry : services.requestLog()) {
-            QString path = entry.toObject().value(QStringLiteral("path")).toString();
-            const int docs = path.indexOf(QLatin1String("/docs/"));
-            if (docs >= 0)
-                path = path.left(docs + 6);
-            if (!routes.contains(path + '*'))
-                routes << path + '*';
-        }
-        QVERIFY(!routes.isEmpty());
-        for (const QString &route : routes) {
-            QJsonObject fault = form;
-            fault.insert(QStringLiteral("path"), route);
-            fault.insert(QStringLiteral("count"), -1);
-            prepare(QStringLiteral("zel"), false);
-            QVERIFY(services.resetControl());
-            QVERIFY(services.addFault(fault));
-            const SweepFault row{1, route, E_FAIL};
-            const bool told = runRoad(QStringLiteral("zel"), false);
-            verifyRun(row, told, false);
-            QVERIFY(services.resetControl());
-            if (told)
-                prepare(QStringLiteral("zel"), false);
-            QVERIFY2(runRoad(QStringLiteral("zel"), false), qPrintable(route));
-            verifyRun(SweepFault(), true, false);
-            qInfo().noquote() << QStringLiteral("zel protect | %1 %2 | %3").arg(route, QString::fromLatin1(QTest::currentDataTag()),
-                                                                          told ? QStringLiteral("told success") : QStringLiteral("told failure"));
-        }
+        QVERIFY(m_services.resetControl());
+        auto reset = qScopeGuard([this] { m_services.resetControl(); });
+        QVERIFY(m_services.addFault(QJsonObject{{"path", "/api/v4/docs/*"}, {"status", 500}, {"count", -1}}));
+        QVERIFY(!runRoad(QStringLiteral("zel"), false));
+        QVERIFY(m_doc->isProtected());
+        QVERIFY2(differenceFromFile(m_doc).isEmpty(), qPrintable(differenceFromFile(m_doc)));
+        QStringList held;
+        bool known = true;
+        QVERIFY(m_services.keptRights(m_doc->data().docGuid, &held, &known));
+        QVERIFY(!known);
+        int puts = 0;
+        for (const QJsonValue &entry : m_services.requestLog())
+            puts += entry.toObject().value(QStringLiteral("method")).toString() == QLatin1String("PUT");
+        // The host's registration and the dialog's one more.
+        QCOMPARE(puts, 2);
     }
 };
 

@@ -269,7 +269,9 @@ private slots:
         cloud->setValue(QStringLiteral("usercenter/1005/loginMode"), QStringLiteral("qq:556677"));
         core()->signIn(creator, QStringLiteral("Owner"), QString(), QString());
 
-        VHostDocument *doc = document("sentence.docx", true);
+        // A file of its own per row: the host does not let one account save over another's
+        // protected file.
+        VHostDocument *doc = document(QStringLiteral("sentence-%1-%2.docx").arg(creator).arg(rights), true);
         if (rights) {
             doc->comDocument()->securityDocument()->rights()->setPrincipal(u"2001", 2, rights, nullptr);
             core()->signIn("2001", "Reader", QString(), QString());

@@ -31,6 +31,8 @@ private:
     ZelServicesProcess m_services;
     QTemporaryDir m_dir;
     VHostDocument *m_doc = nullptr;
+    QByteArray m_readOnlyBytes;
+    std::unique_ptr<VxZelAuthenticateDlg> m_newer;
 
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -49,6 +51,42 @@ private:
         core()->setActiveDocument(m_doc);
     }
 
+    // A saved protected document of a few principals, open read-only: an authentication
+    // saves its copy beside it.
+    void prepareReadOnlyDocument()
+    {
+        prepareDocument();
+        QFile::remove(copyPath());
+        m_doc->setReadOnly(true);
+        m_readOnlyBytes = fileBytes(m_doc->filePath());
+    }
+
+    QString copyPath() const { return m_dir.filePath(QStringLiteral("sweep.docx")); }
+
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The read-only document is still its untouched file; told success: the copy carries a
+    // registered record.
+    void verifyReadOnlyRun(const SweepFault &fault, bool told)
+    {
+        const QString row = fault.label() + QStringLiteral(": ");
+        QVERIFY2(QFileInfo(m_doc->filePath()) == QFileInfo(m_dir.filePath(QStringLiteral("sweep.zel"))),
+                 qPrintable(row + m_doc->filePath()));
+        QVERIFY2(fileBytes(m_doc->filePath()) == m_readOnlyBytes, qPrintable(row + QStringLiteral("the file changed")));
+        verifyRun(fault, false);
+        if (!told)
+            return;
+        VHostDocumentData copy;
+        const QString unread = readDocumentFile(copyPath(), &copy);
+        QVERIFY2(unread.isEmpty(), qPrintable(row + unread));
+        QVERIFY2(copy.evidence && copy.isProtected(), qPrintable(row + QStringLiteral("the copy has no record")));
+        QCOMPARE(VxEvidenceDocInstance::instance()->evidenceState(copy.evidence->id), int(EvidenceAuthenticated));
+    }
+
     // After every run: the document is its file, and no record is left authenticating.
     void verifyRun(const SweepFault &fault, bool told)
     {
@@ -62,6 +100,14 @@ private:
             QVERIFY2(!id.isEmpty(), qPrintable(fault.label() + QStringLiteral(": no record on the document")));
             QCOMPARE(client->evidenceState(id), int(EvidenceAuthenticated));
         }
+    }
+
+    // CTest runs the roads side by side, one test each (CORVANE_SWEEP_ROAD); by hand all run.
+    static void skipUnlessRoad(const char *road)
+    {
+        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
+        if (!only.isEmpty() && only != QLatin1String(road))
+            QSKIP("another road's test runs this");
     }
 
     static QStackedWidget *pages(QWidget *dialog)
@@ -87,28 +133,40 @@ private:
                && dialog.authenticateState() == EvidenceAuthenticated;
     }
 
-    // The newer dialog's run from whichever of its buttons starts one.
+    // The newer dialog, loaded: its start button shown. A road's prepare opens it, so that a
+    // sweep fails the calls of the authentication, not those of the dialog's own loading.
+    void openNewerDialog()
+    {
+        m_newer = std::make_unique<VxZelAuthenticateDlg>(nullptr);
+        m_newer->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_newer.get()));
+        QTRY_VERIFY(newerStartButton() != nullptr);
+    }
+
+    QPushButton *newerStartButton() const
+    {
+        for (const char *name : {"pushButton_auth", "pushButton_reAuth"}) {
+            auto *button = m_newer->findChild<QPushButton *>(QLatin1String(name));
+            if (button && button->isVisible())
+                return button;
+        }
+        return nullptr;
+    }
+
+    // The newer dialog's run from whichever of its buttons starts one; a run without an open
+    // dialog (the retry after a failed one) opens it first.
     bool runNewerDialog()
     {
         MessageWatch watch;
-        VxZelAuthenticateDlg dialog(nullptr);
-        dialog.show();
-        QTest::qWaitForWindowExposed(&dialog);
-        QPushButton *start = nullptr;
-        QTest::qWaitFor([&] {
-            for (const char *name : {"pushButton_auth", "pushButton_reAuth"}) {
-                auto *button = dialog.findChild<QPushButton *>(QLatin1String(name));
-                if (button && button->isVisible())
-                    start = button;
-            }
-            return start != nullptr;
-        }, 2000);
+        if (!m_newer)
+            openNewerDialog();
+        auto close = qScopeGuard([this] { m_newer.reset(); });
+        QPushButton *start = newerStartButton();
         if (!start)
             return false;
         start->click();
-        QTest::qWaitFor([&] { return pages(&dialog)->currentIndex() != 1; }, 15000);
-        return pages(&dialog)->currentIndex() != 2 && dialog.evidenceStateShown() == EvidenceAuthenticated
-               && evidenceIdOfDocument(m_doc->comDocument()) != QString();
+        QTest::qWaitFor([&] { return pages(m_newer.get())->currentIndex() != 1; }, 15000);
+        return pages(m_newer.get())->currentIndex() != 2 && m_newer->evidenceStateShown() == EvidenceAuthenticated;
     }
 
 private slots:
@@ -139,18 +197,123 @@ private slots:
     {
         QTest::addColumn<bool>("newer");
         QTest::newRow("older dialog") << false;
+        QTest::newRow("newer dialog") << true;
     }
 
     void writableDocument()
     {
         QFETCH(bool, newer);
+        skipUnlessRoad(newer ? "newer" : "older");
         SweepRoad road;
         road.name = newer ? QStringLiteral("authentication, newer dialog") : QStringLiteral("authentication, older dialog");
-        road.prepare = [&] { prepareDocument(); };
+        road.prepare = [&] {
+            prepareDocument();
+            if (newer)
+                openNewerDialog();
+        };
         road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
         road.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told); };
         FaultSweep sweep(road);
         sweep.run();
+    }
+
+    void readOnlyDocument_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("older dialog") << false;
+    }
+
+    void readOnlyDocument()
+    {
+        QFETCH(bool, newer);
+        skipUnlessRoad("read-only");
+        SweepRoad road;
+        road.name = newer ? QStringLiteral("authentication, newer dialog, read-only")
+                          : QStringLiteral("authentication, older dialog, read-only");
+        road.prepare = [&] {
+            prepareReadOnlyDocument();
+            if (newer)
+                openNewerDialog();
+        };
+        road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
+        road.verify = [&](const SweepFault &fault, bool told) { verifyReadOnlyRun(fault, told); };
+        FaultSweep sweep(road);
+        sweep.run();
+    }
+
+    // The evidence service failing the registration or its read-back of a read-only
+    // document's copy: the failure page, the document its file, no record left
+    // authenticating; then "refresh" in the same dialog authenticates the copy.
+    void readOnlyRegistrationFails_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::addColumn<QJsonObject>("fault");
+        const QJsonObject forms[] = {QJsonObject{{"status", 500}}, QJsonObject{{"drop", true}},
+                                     QJsonObject{{"body", "malformed"}}, QJsonObject{{"body", "empty"}}};
+        const char *formNames[] = {"500", "cut off", "malformed", "empty"};
+        for (bool newer : {false, true}) {
+            const char *dialog = newer ? "newer" : "older";
+            for (int i = 0; i < 4; ++i) {
+                QJsonObject fault = forms[i];
+                fault.insert(QStringLiteral("path"), QStringLiteral("/bc/zel/file/auth/*"));
+                QTest::addRow("%s, register %s", dialog, formNames[i]) << newer << fault;
+            }
+            QTest::addRow("%s, read back 500", dialog)
+                << newer << QJsonObject{{"path", "/bc/zel/file/search/*"}, {"status", 500}};
+        }
+    }
+
+    void readOnlyRegistrationFails()
+    {
+        QFETCH(bool, newer);
+        QFETCH(QJsonObject, fault);
+        skipUnlessRoad("read-only");
+        const SweepFault row{1, QString::fromLatin1(QTest::currentDataTag()), E_FAIL};
+        prepareReadOnlyDocument();
+        QVERIFY(m_services.resetControl());
+        QVERIFY(m_services.addFault(fault));
+        auto reset = qScopeGuard([this] { m_services.resetControl(); });
+        if (newer) {
+            MessageWatch watch;
+            VxZelAuthenticateDlg dialog(nullptr);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto *start = dialog.findChild<QPushButton *>(QStringLiteral("pushButton_auth"));
+            QTRY_VERIFY(start->isVisible());
+            start->click();
+            QTRY_VERIFY_WITH_TIMEOUT(pages(&dialog)->currentIndex() != 1, 15000);
+            QCOMPARE(pages(&dialog)->currentIndex(), 2);
+            verifyReadOnlyRun(row, false);
+            QVERIFY(m_services.resetControl());
+            QMetaObject::invokeMethod(&dialog, "onReflashLinkClicked");
+            QTRY_VERIFY(start->isVisible());
+            start->click();
+            QTRY_VERIFY_WITH_TIMEOUT(pages(&dialog)->currentIndex() != 1, 15000);
+            QCOMPARE(pages(&dialog)->currentIndex(), 0);
+            QCOMPARE(dialog.evidenceStateShown(), int(EvidenceAuthenticated));
+        } else {
+            VxZelAuthenticateDlg hooks(nullptr);
+            VxDocAuthenticateDlg dialog(nullptr, nullptr);
+            dialog.setCopyPreparation([&hooks](IVDocument *doc) {
+                HideEncryptButtonScope quiet;
+                return hooks.prepareAuthenticateCopy(doc);
+            });
+            dialog.show();
+            QSignalSpy ended(&dialog, &VxDocAuthenticateDlg::sendAuthenticateState);
+            QSignalSpy finished(&dialog, &QDialog::finished);
+            QMetaObject::invokeMethod(&dialog, "onRunCheckDocAuthenticate", Qt::QueuedConnection);
+            QTRY_VERIFY_WITH_TIMEOUT(ended.count() + finished.count() > 0, 15000);
+            QVERIFY2(finished.isEmpty(), "the dialog closed without a word");
+            QCOMPARE(pages(&dialog)->currentWidget()->objectName(), QStringLiteral("authenticateFailedPage"));
+            verifyReadOnlyRun(row, false);
+            QVERIFY(m_services.resetControl());
+            QMetaObject::invokeMethod(&dialog, "onRefreshLinkClicked");
+            QTRY_VERIFY_WITH_TIMEOUT(ended.count() + finished.count() > 1, 15000);
+            QVERIFY2(finished.isEmpty(), "the retry closed the dialog without a word");
+            QCOMPARE(pages(&dialog)->currentWidget()->objectName(), QStringLiteral("authenticateSuccessPage"));
+            QCOMPARE(dialog.authenticateState(), int(EvidenceAuthenticated));
+        }
+        verifyReadOnlyRun(SweepFault(), true);
     }
 
     // A run whose rights snapshot fails changes nothing, even when a later step fails too.
@@ -164,6 +327,7 @@ private slots:
     void failedSnapshotChangesNothing()
     {
         QFETCH(bool, newer);
+        skipUnlessRoad("older");
         // An unprotected document: the run protects it for the department before the save.
         core()->closeAll();
         const QString path = m_dir.filePath(QStringLiteral("plain.zel"));

@@ -153,6 +153,16 @@ void TestZelServicesFaults::faultCount()
     QVERIFY(m_services->addFault(fault("/api/company", {{"status", 502}, {"count", -1}})));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(fetch(m_services->port(), "/api/company").status, 502);
+    QVERIFY(m_services->resetControl());
+
+    // The third answer of the path, and only it.
+    QVERIFY(m_services->addFault(fault("/api/company", {{"status", 503}, {"skip", 2}})));
+    QVERIFY(m_services->addFault(fault("/api/directory/groups", {{"status", 500}, {"count", -1}})));
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
+    QCOMPARE(fetch(m_services->port(), "/api/directory/groups").status, 500);
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 503);
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
 }
 
 void TestZelServicesFaults::redirect_data()
@@ -323,6 +333,12 @@ void TestZelServicesFaults::resetClearsFaults()
     QVERIFY(m_services->resetControl());
     QVERIFY(m_services->requestLog().isEmpty());
     QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
+    // The faults alone: the log keeps both answers.
+    QVERIFY(m_services->addFault(fault("/api/company", {{"status", 500}, {"count", -1}})));
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 500);
+    QVERIFY(m_services->clearFaults());
+    QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
+    QCOMPARE(m_services->requestLog().size(), 3);
 }
 
 void TestZelServicesFaults::badFaultRefused_data()
@@ -334,6 +350,7 @@ void TestZelServicesFaults::badFaultRefused_data()
     QTest::newRow("unknown body") << QJsonObject{{"path", "/api/company"}, {"body", "weird"}};
     QTest::newRow("negative delay") << QJsonObject{{"path", "/api/company"}, {"delay_ms", -5}};
     QTest::newRow("count zero") << QJsonObject{{"path", "/api/company"}, {"status", 500}, {"count", 0}};
+    QTest::newRow("negative skip") << QJsonObject{{"path", "/api/company"}, {"status", 500}, {"skip", -1}};
     QTest::newRow("drop as text") << QJsonObject{{"path", "/api/company"}, {"drop", "yes"}};
     QTest::newRow("location with status 200") << QJsonObject{{"path", "/api/company"}, {"location", "http://x/"}, {"status", 200}};
     QTest::newRow("location with a line break") << QJsonObject{{"path", "/api/company"}, {"location", "http://x/\r\nSet-Cookie: a=1"}};

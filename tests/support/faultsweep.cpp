@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QFile>
+#include <QJsonArray>
 #include <QAbstractButton>
 #include <QLabel>
 #include <QtTest>
@@ -11,11 +12,14 @@
 #include "tlvtesting.h"
 #include "vdocumentenvelope.h"
 #include "vhostdocument.h"
+#include "zelservicesprocess.h"
 
 QString SweepFault::label() const
 {
     if (isClean())
         return QStringLiteral("no fault");
+    if (isRequest())
+        return QStringLiteral("request %1 %2 %3").arg(call).arg(operation, form);
     return QStringLiteral("call %1 %2 %3").arg(call).arg(operation, SUCCEEDED(hr) ? QStringLiteral("empty") : QStringLiteral("E_FAIL"));
 }
 
@@ -33,24 +37,57 @@ bool FaultSweep::hasOutParameter(const QString &operation)
     return getters.contains(operation);
 }
 
+QStringList FaultSweep::serverRights(const QString &guid, bool *read) const
+{
+    *read = true;
+    QStringList entries;
+    if (m_road.services && !guid.isEmpty())
+        *read = m_road.services->keptRights(guid, &entries);
+    return entries;
+}
+
 bool FaultSweep::runOnce(const SweepFault &fault)
 {
+    bool serverRead = true;
+    // The list of the document's id before the run; a road that gives the document its first
+    // id (a protect) starts from none.
+    const QString guidBefore = m_road.services && m_road.docGuid ? m_road.docGuid() : QString();
+    const QStringList serverBefore = serverRights(guidBefore, &serverRead);
+    if (!serverRead)
+        QTest::qFail("the rights server's list could not be read before the run", __FILE__, __LINE__);
     tlv::testing::startCallRecord();
-    if (!fault.isClean())
+    if (fault.isRequest()) {
+        if (!m_road.services || !m_road.services->resetControl() || !m_road.services->addFault(fault.request))
+            QTest::qFail("the request's fault could not be set", __FILE__, __LINE__);
+    } else if (!fault.isClean()) {
         tlv::testing::failCall(QString(), fault.call, fault.hr);
+    }
     bool told = false;
     m_lastTold = false;
-    try {
-        told = m_road.run();
-    } catch (...) {
-        QTest::qFail("an exception left the road", __FILE__, __LINE__);
+    if (!QTest::currentTestFailed()) {
+        try {
+            told = m_road.run();
+        } catch (...) {
+            QTest::qFail("an exception left the road", __FILE__, __LINE__);
+        }
     }
     m_lastTold = told;
     // A run that took another way may not reach the k-th call: the checks' own calls must not
     // meet the failure.
     m_lastCalls = tlv::testing::recordedCalls();
-    const bool reached = fault.isClean() || m_lastCalls.size() >= fault.call;
+    bool reached = fault.isClean() || m_lastCalls.size() >= fault.call;
+    if (fault.isRequest()) {
+        const QString pattern = fault.request.value(QStringLiteral("path")).toString();
+        int answers = 0;
+        for (const QJsonValue &entry : m_road.services->requestLog()) {
+            const QString path = entry.toObject().value(QStringLiteral("path")).toString();
+            answers += pattern.endsWith('*') ? path.startsWith(pattern.chopped(1)) : path == pattern;
+        }
+        reached = answers > fault.request.value(QStringLiteral("skip")).toInt();
+    }
     tlv::testing::startCallRecord();
+    if (fault.isRequest() && !m_road.services->clearFaults())
+        QTest::qFail("the request's fault could not be cleared", __FILE__, __LINE__);
     const QString row = QStringLiteral("%1 | %2%3 | %4").arg(m_road.name, fault.label(), reached ? QString() : QStringLiteral(" (not reached)"),
                                  told ? QStringLiteral("told success") : QStringLiteral("told failure"));
     if (!QTest::currentTestFailed()) {
@@ -59,12 +96,30 @@ bool FaultSweep::runOnce(const SweepFault &fault)
     }
     if (!QTest::currentTestFailed())
         m_road.verify(fault, told);
+    if (!QTest::currentTestFailed() && m_road.services) {
+        const QString guidAfter = guidBefore.isEmpty() && m_road.docGuid ? m_road.docGuid() : guidBefore;
+        const QStringList serverAfter = serverRights(guidAfter, &serverRead);
+        const QStringList mayChange = m_road.serverMayChange ? m_road.serverMayChange() : QStringList();
+        const QString change = serverRead ? serverRightsChange(serverBefore, serverAfter, mayChange)
+                                          : QStringLiteral("the list could not be read");
+        if (!change.isEmpty())
+            QTest::qFail(qPrintable(row + QStringLiteral(": the rights server ") + change), __FILE__, __LINE__);
+    }
     m_rows << row + (QTest::currentTestFailed() ? QStringLiteral(" | FAILED") : QStringLiteral(" | ok"));
     if (QTest::currentTestFailed()) {
         qWarning("fault sweep row failed: %s; the road's calls: %s", qPrintable(row), qPrintable(m_calls.join(' ')));
         return false;
     }
     return true;
+}
+
+bool FaultSweep::cleanRunAfter()
+{
+    // Nothing is left half-done: the same road again, without a fault, succeeds; after a
+    // failure from the state the failure left, after a success from the start.
+    if (m_lastTold)
+        m_road.prepare();
+    return !QTest::currentTestFailed() && runOnce(SweepFault());
 }
 
 // The sanitizer build fails one call in CORVANE_SWEEP_STRIDE (the first, and every Nth after
@@ -91,17 +146,107 @@ void FaultSweep::run()
             results << S_OK;
         for (HRESULT hr : results) {
             m_road.prepare();
-            if (QTest::currentTestFailed() || !runOnce({k, m_calls.at(k - 1), hr}))
-                return;
-            // Nothing is left half-done: the same road again, without a fault, succeeds; after
-            // a failure from the state the failure left, after a success from the start.
-            if (m_lastTold)
-                m_road.prepare();
-            if (QTest::currentTestFailed() || !runOnce(SweepFault()))
+            SweepFault fault;
+            fault.call = k;
+            fault.operation = m_calls.at(k - 1);
+            fault.hr = hr;
+            if (QTest::currentTestFailed() || !runOnce(fault) || !cleanRunAfter())
                 return;
         }
     }
     tlv::testing::startCallRecord();
+}
+
+void FaultSweep::runRequests(const QList<RequestForm> &forms)
+{
+    m_rows.clear();
+    const auto print = qScopeGuard([this] { qInfo().noquote() << m_rows.join('\n'); });
+    QVERIFY2(m_road.services, qPrintable(m_road.name + QStringLiteral(": no services")));
+    m_road.prepare();
+    QVERIFY(m_road.services->resetControl());
+    // The document's id before the run (a decrypt removes it) and after it (a protect gives it).
+    QStringList guids;
+    if (m_road.docGuid)
+        guids << m_road.docGuid();
+    if (!runOnce(SweepFault()))
+        return;
+    // The clean run's requests. A path holding the document's id stands for the same request
+    // on the next run's document, whose id is new: the fault names the path up to the id and
+    // lets the answers to that prefix before the request pass.
+    if (m_road.docGuid)
+        guids << m_road.docGuid();
+    guids.removeAll(QString());
+    QList<QPair<QString, QString>> requests;
+    for (const QJsonValue &entry : m_road.services->requestLog()) {
+        const QJsonObject e = entry.toObject();
+        QString path = e.value(QStringLiteral("path")).toString();
+        for (const QString &guid : guids) {
+            const int at = path.indexOf(guid);
+            if (at >= 0) {
+                path = path.left(at) + '*';
+                break;
+            }
+        }
+        requests << qMakePair(e.value(QStringLiteral("method")).toString() + ' ' + e.value(QStringLiteral("path")).toString(), path);
+    }
+    QVERIFY2(!requests.isEmpty(), qPrintable(m_road.name + QStringLiteral(": the road made no request")));
+    auto matches = [](const QString &pattern, const QString &path) {
+        return pattern.endsWith('*') ? path.startsWith(pattern.chopped(1)) : path == pattern;
+    };
+    for (int k = 1; k <= requests.size(); k += kSweepStride) {
+        const QString pattern = requests.at(k - 1).second;
+        int skip = 0;
+        for (int i = 0; i < k - 1; ++i)
+            skip += matches(pattern, requests.at(i).first.section(' ', 1));
+        for (const RequestForm &form : forms) {
+            SweepFault fault;
+            fault.call = k;
+            fault.operation = requests.at(k - 1).first;
+            fault.form = form.name;
+            fault.request = form.fault;
+            fault.request.insert(QStringLiteral("path"), pattern);
+            fault.request.insert(QStringLiteral("skip"), skip);
+            m_road.prepare();
+            if (QTest::currentTestFailed() || !runOnce(fault) || !cleanRunAfter())
+                return;
+        }
+    }
+}
+
+QList<RequestForm> requestForms(int timedOutDelayMs)
+{
+    QList<RequestForm> forms{
+        {QStringLiteral("500"), QJsonObject{{"status", 500}}},
+        {QStringLiteral("cut off"), QJsonObject{{"drop", true}}},
+        {QStringLiteral("empty body"), QJsonObject{{"body", "empty"}}},
+        {QStringLiteral("malformed body"), QJsonObject{{"body", "malformed"}}},
+        {QStringLiteral("other forms"), QJsonObject{{"forms", QJsonArray{"numeric_ids", "text_types", "no_docguid", "text_data"}}}}};
+    if (timedOutDelayMs > 0)
+        forms << RequestForm{QStringLiteral("timed out"), QJsonObject{{"delay_ms", timedOutDelayMs}}};
+    return forms;
+}
+
+QString serverRightsChange(const QStringList &before, const QStringList &after, const QStringList &mayChange)
+{
+    if (mayChange.contains(QStringLiteral("*")))
+        return QString();
+    auto others = [&](const QStringList &entries) {
+        QStringList out;
+        for (const QString &entry : entries)
+            if (!mayChange.contains(entry.section('=', 0, 0)))
+                out << entry;
+        return out;
+    };
+    const QStringList kept = others(before);
+    const QStringList now = others(after);
+    QStringList changes;
+    for (const QString &entry : kept)
+        if (!now.contains(entry))
+            changes << QStringLiteral("lost %1").arg(entry);
+    for (const QString &entry : now)
+        if (!kept.contains(entry))
+            changes << QStringLiteral("gained %1").arg(entry);
+    return changes.join(QStringLiteral(", "));
 }
 
 MessageWatch::MessageWatch()
@@ -170,17 +315,25 @@ QString passwordDifference(const VPasswordSecret &open, const VPasswordSecret &o
 
 } // namespace
 
+QString readDocumentFile(const QString &path, VHostDocumentData *data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("the file %1 cannot be read").arg(path);
+    QString error;
+    if (!VDocumentEnvelope::read(file.readAll(), data, &error))
+        return QStringLiteral("the file cannot be read: %1").arg(error);
+    return QString();
+}
+
 QString differenceFromFile(VHostDocument *doc)
 {
     if (!doc)
         return QStringLiteral("no document");
-    QFile file(doc->filePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("the file %1 cannot be read").arg(doc->filePath());
     VHostDocumentData onDisk;
-    QString error;
-    if (!VDocumentEnvelope::read(file.readAll(), &onDisk, &error))
-        return QStringLiteral("the file cannot be read: %1").arg(error);
+    const QString unread = readDocumentFile(doc->filePath(), &onDisk);
+    if (!unread.isEmpty())
+        return unread;
     const VHostDocumentData &open = doc->data();
     QStringList differences;
     auto compare = [&](const char *what, const QString &inDocument, const QString &inFile) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -11,16 +12,23 @@
 #include "vcom.h"
 
 class VHostDocument;
+class ZelServicesProcess;
+struct VHostDocumentData;
 
-// The call a run of a road fails: the k-th host call of the road's clean run (0: none).
+// What a run of a road fails: the k-th host call of the road's clean run, or the k-th request
+// it made to the services (0: none).
 struct SweepFault
 {
     int call = 0;
     QString operation;
     // E_FAIL, or S_OK with the out parameter left empty.
     HRESULT hr = S_OK;
+    // A request's fault: the services' fault script entry, its path and skip filled in.
+    QJsonObject request;
+    QString form;
 
     bool isClean() const { return call == 0; }
+    bool isRequest() const { return !request.isEmpty(); }
     QString label() const;
 };
 
@@ -36,7 +44,28 @@ struct SweepRoad
     // whole (the call's result is one the road may ignore); failure told must leave the
     // document as its file is.
     std::function<void(const SweepFault &fault, bool toldSuccess)> verify;
+
+    // A road that talks to the rights server: its services, and the guid of the road's
+    // document. The server's list for the document is read past the services' log and faults
+    // before every run and after it: entries of principals ("id/type") other than those the
+    // road is asked to change ("*": all) must be as they were.
+    const ZelServicesProcess *services = nullptr;
+    std::function<QString()> docGuid;
+    std::function<QStringList()> serverMayChange;
 };
+
+// A way the services answer a request badly: a name and the fault script's settings.
+struct RequestForm
+{
+    QString name;
+    QJsonObject fault;
+};
+
+// The ways a server fails an answer: 500, cut off, an empty or malformed body, the other forms
+// servers send; with a delay beyond the road's time-out also "timed out".
+QList<RequestForm> requestForms(int timedOutDelayMs = 0);
+// The host's own requests give up after this in the sweeps of requests (see requestForms()).
+constexpr int kSweepServicesTimeoutMs = 800;
 
 class FaultSweep
 {
@@ -47,6 +76,9 @@ public:
     // parameter), each followed by a clean run that must succeed. Stops at the first row whose
     // checks fail, with the row named in the test output.
     void run();
+    // The clean run, then one run per request of it and form, that request answered in that
+    // form, each followed by a clean run that must succeed; the same checks.
+    void runRequests(const QList<RequestForm> &forms);
     // "road | call | told | checks" for every run made.
     const QStringList &rows() const { return m_rows; }
     const QStringList &calls() const { return m_calls; }
@@ -56,6 +88,8 @@ public:
 
 private:
     bool runOnce(const SweepFault &fault);
+    bool cleanRunAfter();
+    QStringList serverRights(const QString &guid, bool *read) const;
 
     SweepRoad m_road;
     QStringList m_calls;
@@ -78,6 +112,13 @@ private:
     QStringList m_seen;
 };
 
+// What the server's list after a run lost or gained beside the principals a road may change
+// ("*": all), empty when nothing else changed. Entries as ZelServicesProcess::keptRights().
+QString serverRightsChange(const QStringList &before, const QStringList &after, const QStringList &mayChange);
+
 // What differs between the open document and its file on disk, empty when they agree:
 // principals with rights and titles, owner, protection, passwords, encryption type and evidence.
 QString differenceFromFile(VHostDocument *doc);
+
+// Reads a document file as the host does; empty, or why it could not.
+QString readDocumentFile(const QString &path, VHostDocumentData *data);

@@ -241,6 +241,13 @@ bool ZelServicesProcess::resetControl() const
     return result && result->status == 200;
 }
 
+bool ZelServicesProcess::clearFaults() const
+{
+    auto client = controlClient(m_port);
+    auto result = client.Post("/__control/reset?faults", std::string(), "application/json");
+    return result && result->status == 200;
+}
+
 bool ZelServicesProcess::addFault(const QJsonObject &fault) const
 {
     return addFault(QByteArray::fromStdString(jsonText(fault)));
@@ -251,6 +258,36 @@ bool ZelServicesProcess::addFault(const QByteArray &faultJson) const
     auto client = controlClient(m_port);
     auto result = client.Post("/__control/fault", faultJson.toStdString(), "application/json");
     return result && result->status == 200;
+}
+
+bool ZelServicesProcess::keptRights(const QString &docGuid, QStringList *entries, bool *known) const
+{
+    entries->clear();
+    if (known)
+        *known = false;
+    auto client = controlClient(m_port);
+    const std::string route = "/__control/rights/" + QString::fromLatin1(QUrl::toPercentEncoding(docGuid)).toStdString();
+    auto result = client.Get(route.c_str());
+    if (result && result->status == 404)
+        return true;
+    if (!result || result->status != 200)
+        return false;
+    if (known)
+        *known = true;
+    const QJsonArray docrights =
+        QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object().value(QStringLiteral("docrights")).toArray();
+    for (const QJsonValue &value : docrights) {
+        const QJsonObject entry = value.toObject();
+        QStringList operations;
+        for (const QJsonValue &id : entry.value(QStringLiteral("operationids")).toArray())
+            operations << id.toVariant().toString();
+        operations.sort();
+        *entries << QStringLiteral("%1/%2=%3")
+                        .arg(entry.value(QStringLiteral("principalid")).toVariant().toString(),
+                             entry.value(QStringLiteral("principaltype")).toVariant().toString(), operations.join(','));
+    }
+    entries->sort();
+    return true;
 }
 
 QString ZelServicesProcess::signIn(const QString &account, const QString &password) const

@@ -59,9 +59,15 @@ public:
     // Requests received so far, oldest first.
     QJsonArray requestLog() const;
     bool resetControl() const;
+    // Removes the scripted faults and keeps the log.
+    bool clearFaults() const;
     bool addFault(const QJsonObject &fault) const;
     // The fault as JSON text, for values a Qt JSON object cannot hold exactly.
     bool addFault(const QByteArray &faultJson) const;
+    // The rights list the services keep for the document, past the log and the faults, as
+    // sorted "principal id/type=operation ids", and whether they know the document (none
+    // when not). False when it could not be read.
+    bool keptRights(const QString &docGuid, QStringList *entries, bool *known = nullptr) const;
     // Signs the account in; returns the session id, empty when refused.
     QString signIn(const QString &account, const QString &password = QString()) const;
 

@@ -13,11 +13,15 @@
 #include <QTimer>
 
 #include "applicationfixture.h"
+#include "core/tipchooser.h"
+#include "core/vxcorvaneinstance.h"
+#include "modalanswerer.h"
 #include "modalsequence.h"
 #include "service/currentdocrightdatahandler.h"
 #include "tips/permissionapplication.h"
 #include "tips/vxnopermissiontipdlg.h"
 #include "tips/vxpermissonnotauthtipv3.h"
+#include "vcorenotify.h"
 #include "vhostcore.h"
 #include "widgettestmain.h"
 
@@ -88,6 +92,8 @@ private slots:
     void notAuthClosesOnSignIn();
     void notAuthShowsIdsAsText_data();
     void notAuthShowsIdsAsText();
+    void notAuthTipForTheAuthor_data();
+    void notAuthTipForTheAuthor();
 
 private:
     applyfixture::Services m_services;
@@ -407,3 +413,37 @@ void TestApplyPermissionTips::notAuthShowsIdsAsText()
 
 CORVANE_HOST_TEST_MAIN(TestApplyPermissionTips)
 #include "tst_applypermissiontips.moc"
+
+// The tip chooser asks the rights server for the document's creator: its own account gets the
+// author's tip, which answers 0 also to OK; anybody else the tip that names the owner.
+void TestApplyPermissionTips::notAuthTipForTheAuthor_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("the creator") << "alice.owner" << "VxPermissonNotAuthTipOfAuther";
+    QTest::newRow("a reader") << "bob.reader" << "VxPermissonNotAuthTipV3";
+}
+
+void TestApplyPermissionTips::notAuthTipForTheAuthor()
+{
+    QFETCH(QString, account);
+    QFETCH(QString, tip);
+    QVERIFY(m_services.signIn(account));
+    ModalAnswerer answerer;
+    QString shown;
+    answerer.run([&shown](QWidget *dialog) {
+        shown = dialog->objectName();
+        if (auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("btnOK")); ok && ok->isVisible())
+            ok->click();
+        else if (auto *d = qobject_cast<QDialog *>(dialog))
+            d->reject();
+    });
+    VCoreNotifyRecord record;
+    record.code = 0x1B08;
+    record.kind = 1;
+    record.text = QString::fromLatin1(kPlan).toStdU16String();
+    TipChooser chooser(VxCorvaneInstance::instance());
+    QCOMPARE(chooser.choose(&record), 0);
+    QVERIFY2(answerer.answered(), qPrintable(answerer.error()));
+    QCOMPARE(shown, tip);
+}

@@ -47,7 +47,6 @@ private:
     applyfixture::Services m_services;
     QTemporaryDir m_dir;
     VHostDocument *m_doc = nullptr;
-    QStringList m_serverPrincipals;
     QString m_toast;
 
     // bob reads the saved plan.
@@ -66,8 +65,7 @@ private:
                  qPrintable(error));
         QVERIFY(m_services.signIn(QStringLiteral("bob.reader")));
         QVERIFY(differenceFromFile(m_doc).isEmpty());
-        m_serverPrincipals = m_services.serverPrincipals(QLatin1String(kPlan));
-        QVERIFY(!m_serverPrincipals.isEmpty());
+        QVERIFY(!m_services.serverPrincipals(QLatin1String(kPlan)).isEmpty());
     }
 
     bool ownerHoldsRequest()
@@ -127,7 +125,6 @@ private:
         }
         const QString difference = differenceFromFile(m_doc);
         QVERIFY2(difference.isEmpty(), qPrintable(row + QStringLiteral(" ") + difference));
-        QCOMPARE(m_services.serverPrincipals(QLatin1String(kPlan)), m_serverPrincipals);
         // No request of the road is left waiting for an answer.
         for (VRespHost *host : CurrentDocRightDataHandler::instance()->findChildren<VRespHost *>())
             QVERIFY2(host->isAnswered(), qPrintable(row));
@@ -143,41 +140,30 @@ private slots:
 
     void cleanupTestCase() { VHostCore::instance()->reset(); }
 
-    void hostCalls()
+    SweepRoad road()
     {
         SweepRoad road;
         road.name = QStringLiteral("apply for more");
         road.prepare = [this] { prepare(); };
         road.run = [this] { return runRoad(); };
         road.verify = [this](const SweepFault &fault, bool told) { verifyRun(fault.label(), told); };
-        FaultSweep sweep(road);
+        // Asking for rights changes no entry of the server's list.
+        road.services = &m_services.process();
+        road.docGuid = [] { return QString::fromLatin1(kPlan); };
+        return road;
+    }
+
+    void hostCalls()
+    {
+        FaultSweep sweep(road());
         sweep.run();
     }
 
     // Each request of the road in each way a server fails, then the same road without a fault.
-    void requests_data()
-    {
-        QTest::addColumn<QJsonObject>("fault");
-        const QString path = QStringLiteral("/wxapi/v2/doc/%1/request").arg(QLatin1String(kPlan));
-        QTest::newRow("500") << QJsonObject{{"path", path}, {"status", 500}};
-        QTest::newRow("cut off") << QJsonObject{{"path", path}, {"drop", true}};
-        QTest::newRow("timed out") << QJsonObject{{"path", path}, {"delay_ms", 3 * kShortTimeoutMs}};
-        QTest::newRow("empty body") << QJsonObject{{"path", path}, {"body", "empty"}};
-        QTest::newRow("malformed body") << QJsonObject{{"path", path}, {"body", "malformed"}};
-        QTest::newRow("other forms") << QJsonObject{{"path", path}, {"forms", QJsonArray{"numeric_ids", "text_types", "no_docguid", "text_data"}}};
-    }
-
     void requests()
     {
-        QFETCH(QJsonObject, fault);
-        prepare();
-        QVERIFY(m_services.process().addFault(fault));
-        const bool told = runRoad();
-        verifyRun(QString::fromLatin1(QTest::currentDataTag()), told);
-        QVERIFY(m_services.process().resetControl());
-        const bool retried = runRoad();
-        QVERIFY2(retried, qPrintable(m_toast));
-        verifyRun(QStringLiteral("again"), retried);
+        FaultSweep sweep(road());
+        sweep.runRequests(requestForms(3 * kShortTimeoutMs));
     }
 };
 

@@ -2,6 +2,7 @@
 # apps: zel
 # An account without rights opens a protected document of its company: the tip explains it,
 # and the account asks the owner for rights from there (the owner granting them: more-rights).
+# With a protected document of its own still open, it cannot change the account from the tip.
 timeout 30000
 signin alice.owner
 new roadmap.zdoc
@@ -18,6 +19,16 @@ close
 signout
 signin bob.reader
 expect user 10002
+new notes.zdoc
+edit "Reading notes for the roadmap review."
+save
+trigger AccountEncyption
+wait dialog CorvaneDlgV3
+answer name pushButton_protect
+answer name pushButton_close
+wait idle
+expect protected
+save
 open roadmap.zdoc
 wait dialog
 # Bob Lindqvist has no right on the document: the tip
@@ -30,4 +41,8 @@ answer name btnOK
 wait dialog VxPermissonNotAuthTipV3
 # Back at the tip, its Apply Permission spent: the request waits for the owner
 screenshot shots/03-back-at-tip.png
+answer name btnChangeAccount
+wait dialog QMessageBox
+# His own protected notes are still open: close them before changing the account
+screenshot shots/04-files-in-use.png
 quit

@@ -117,11 +117,19 @@ bool FaultScript::fromJson(const Json::Value &object, Fault *fault, std::string 
     }
     const Json::Value &count = object["count"];
     if (!count.isNull()) {
-        if (!count.isIntegral() || (count.asInt64() < 1 && count.asInt64() != -1)) {
+        if (!count.isInt64() || (count.asInt64() < 1 && count.asInt64() != -1)) {
             *error = "\"count\" must be positive, or -1 for every answer";
             return false;
         }
         read.count = count.asInt();
+    }
+    const Json::Value &skip = object["skip"];
+    if (!skip.isNull()) {
+        if (!skip.isInt64() || skip.asInt64() < 0 || skip.asInt64() > 1000) {
+            *error = "\"skip\" must be a number of answers, 0 to 1000";
+            return false;
+        }
+        read.skip = skip.asInt();
     }
     if (read.changesAnswer() && read.replacesAnswer()) {
         *error = "\"numeric_ids\", \"forms\" and \"values\" change the route's own answer: no status, body, drop or "
@@ -151,6 +159,10 @@ bool FaultScript::take(const std::string &path, Fault *fault)
         if (prefix ? path.compare(0, it->path.size() - 1, it->path, 0, it->path.size() - 1) != 0
                    : it->path != path)
             continue;
+        if (it->skip > 0) {
+            --it->skip;
+            continue;
+        }
         *fault = *it;
         if (it->count > 0 && --it->count == 0)
             m_faults.erase(it);

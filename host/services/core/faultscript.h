@@ -36,6 +36,7 @@ struct Fault
     unsigned forms = 0;   // the route's own answer in these forms (Form)
     Json::Value values;   // top-level members set in the route's own answer (an object), or null
     int count = 1;        // answers it applies to; -1 until the next reset
+    int skip = 0;         // answers of the path it lets pass first
 
     // Keeps the route's answer and changes its form or members.
     bool changesAnswer() const { return forms != 0 || !values.isNull(); }
@@ -50,7 +51,7 @@ class FaultScript
 {
 public:
     // Reads {"path", "status", "delay_ms", "body", "drop", "location", "numeric_ids", "forms",
-    // "values", "count"}; false with a reason when malformed.
+    // "values", "count", "skip"}; false with a reason when malformed.
     static bool fromJson(const Json::Value &object, Fault *fault, std::string *error);
 
     void add(const Fault &fault);

@@ -505,11 +505,29 @@ void ServicesServer::registerControlRoutes()
         if (loopbackOnly(request, response))
             jsonReply(response, 200, m_log.toJson());
     });
+    // What the server keeps for a document, read past the log and the faults: tests compare it
+    // before and after a road.
+    m_server->Get(R"(/__control/rights/([^/]+))", [this, loopbackOnly](const httplib::Request &request,
+                                                                    httplib::Response &response) {
+        if (!loopbackOnly(request, response))
+            return;
+        std::lock_guard<std::mutex> lock(m_dataMutex);
+        const Document *document = m_data.document(request.matches[1]);
+        if (!document) {
+            errorReply(response, 404, 404, "notFound");
+            return;
+        }
+        Json::Value reply = okReply();
+        reply["docrights"] = document->docRights;
+        jsonReply(response, 200, reply);
+    });
     m_server->Post("/__control/reset", [this, loopbackOnly](const httplib::Request &request,
                                                             httplib::Response &response) {
         if (!loopbackOnly(request, response))
             return;
-        m_log.clear();
+        // "?faults" clears the faults alone: a test reads the log of the run after them.
+        if (!request.has_param("faults"))
+            m_log.clear();
         m_faults.clear();
         jsonReply(response, 200, okReply());
     });

@@ -301,6 +301,7 @@ void resetAll()
         c.operationLog.clear();
     }
     VxSecdocSettings().remove(QStringLiteral("SecdocOfflinePolicy"));
+    setServicesTimeoutMs(0);
 }
 
 } // namespace tlv::testing

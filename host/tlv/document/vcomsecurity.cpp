@@ -300,11 +300,16 @@ void *VComPermissionList::comInterface(REFIID riid)
 
 // --- VComPrincipalList
 
-VComPrincipalList::VComPrincipalList(VPrincipalVector principals, std::optional<VPrincipal> owner)
-    : m_principals(std::move(principals))
+VComPrincipalList::VComPrincipalList(VComDocumentRights *rights) : m_rights(rights) {}
+
+HRESULT VComPrincipalList::beginEdit()
 {
-    if (owner)
-        m_owner = std::make_shared<VPrincipal>(*owner);
+    if (!m_rights->list())
+        return E_FAIL;
+    if (const HRESULT hr = m_rights->checkEditable(); FAILED(hr))
+        return hr;
+    m_edited = true;
+    return S_OK;
 }
 
 HRESULT VComPrincipalList::addPrincipal(const OLECHAR *id, int type, unsigned int rights, int)
@@ -320,28 +325,39 @@ HRESULT VComPrincipalList::addPrincipalEntry(const OLECHAR *id, int type, unsign
     const QString pid = text(id);
     if (pid.isEmpty() || !isValidPrincipal(type, rights))
         return E_INVALIDARG;
-    VPrincipalPtr p = findIn(m_principals, pid, type);
+    if (const HRESULT hr = beginEdit(); FAILED(hr))
+        return hr;
+    VPrincipalVector &principals = *m_rights->list();
+    VPrincipalPtr p = findIn(principals, pid, type);
     if (p) {
         p->rights = rights;
     } else {
         p = std::make_shared<VPrincipal>(VPrincipal{pid, type, rights, QString()});
-        m_principals.append(p);
+        principals.append(p);
     }
-    m_edited = true;
+    m_rights->changed();
     return entry ? VComPermission::handOut(p, entry) : S_OK;
 }
 
 HRESULT VComPrincipalList::clear()
 {
-    m_principals.clear();
-    m_owner.reset();
-    m_edited = true;
+    if (const HRESULT hr = beginEdit(); FAILED(hr))
+        return hr;
+    m_rights->list()->clear();
+    m_rights->ownerRecord()->reset();
+    m_rights->changed();
     return S_OK;
 }
 
 HRESULT VComPrincipalList::owner(IVPermission **out)
 {
-    return VComPermission::handOut(m_owner, out);
+    if (!out)
+        return E_POINTER;
+    *out = nullptr;
+    const std::optional<VPrincipal> *owner = m_rights->ownerRecord();
+    if (!owner)
+        return E_FAIL;
+    return VComPermission::handOut(*owner ? std::make_shared<VPrincipal>(**owner) : VPrincipalPtr(), out);
 }
 
 HRESULT VComPrincipalList::setOwner(const OLECHAR *id, int type, unsigned int rights, int)
@@ -349,8 +365,10 @@ HRESULT VComPrincipalList::setOwner(const OLECHAR *id, int type, unsigned int ri
     const QString pid = text(id);
     if (pid.isEmpty() || !isValidPrincipal(type, rights))
         return E_INVALIDARG;
-    m_owner = std::make_shared<VPrincipal>(VPrincipal{pid, type, rights, QString()});
-    m_edited = true;
+    if (const HRESULT hr = beginEdit(); FAILED(hr))
+        return hr;
+    *m_rights->ownerRecord() = VPrincipal{pid, type, rights, QString()};
+    m_rights->changed();
     return S_OK;
 }
 
@@ -358,7 +376,11 @@ HRESULT VComPrincipalList::count(int *out)
 {
     if (!out)
         return E_POINTER;
-    *out = m_principals.size();
+    *out = 0;
+    const VPrincipalVector *principals = m_rights->list();
+    if (!principals)
+        return E_FAIL;
+    *out = principals->size();
     return S_OK;
 }
 
@@ -366,9 +388,12 @@ HRESULT VComPrincipalList::item(int index, IVPermission **out)
 {
     if (out)
         *out = nullptr;
-    if (index < 0 || index >= m_principals.size())
+    const VPrincipalVector *principals = m_rights->list();
+    if (!principals)
+        return E_FAIL;
+    if (index < 0 || index >= principals->size())
         return E_INVALIDARG;
-    return VComPermission::handOut(m_principals.at(index), out);
+    return VComPermission::handOut(principals->at(index), out);
 }
 
 HRESULT VComPrincipalList::setModified(int modified)
@@ -406,6 +431,13 @@ VPrincipalVector *VComDocumentRights::list()
     return m_doc ? &m_doc->data().principals : nullptr;
 }
 
+std::optional<VPrincipal> *VComDocumentRights::ownerRecord()
+{
+    if (!m_attached)
+        return &m_ownOwner;
+    return m_doc ? &m_doc->data().owner : nullptr;
+}
+
 HRESULT VComDocumentRights::checkEditable() const
 {
     if (!m_attached || !m_doc)
@@ -438,14 +470,12 @@ HRESULT VComDocumentRights::principalList(IVPrincipalList **out)
     if (!out)
         return E_POINTER;
     *out = nullptr;
-    VPrincipalVector *l = list();
-    if (!l)
+    if (!list())
         return E_FAIL;
-    std::optional<VPrincipal> owner = m_attached ? m_doc->data().owner : std::nullopt;
-    auto *copy = new VComPrincipalList(clonePrincipals(*l), owner);
-    const HRESULT hr = tlv::handOut<IVPrincipalList>(copy, out);
+    auto *live = new VComPrincipalList(this);
+    const HRESULT hr = tlv::handOut<IVPrincipalList>(live, out);
     if (FAILED(hr))
-        delete copy;
+        delete live;
     return hr;
 }
 
@@ -479,9 +509,9 @@ HRESULT VComDocumentRights::takePrincipals(const VPrincipalVector &principals, c
     if (const HRESULT hr = checkEditable(); FAILED(hr))
         return hr;
     *l = principals;
+    if (takeOwner)
+        *ownerRecord() = owner;
     if (m_attached) {
-        if (takeOwner)
-            m_doc->data().owner = owner;
         changed();
         VDocInfoChangeRecord record;
         record.securityChanged = 1;
@@ -838,7 +868,9 @@ int VComSecurityDocument::securityFlag() { return m_doc ? m_doc->data().security
 
 int VComSecurityDocument::isSaveBlocked()
 {
-    return m_doc && m_doc->isProtected() && !(m_doc->currentRights() & 0x02) ? 1 : 0;
+    if (!m_doc)
+        return 0;
+    return (m_doc->isProtected() && !(m_doc->currentRights() & 0x02)) || m_doc->d_func()->saveRefused ? 1 : 0;
 }
 
 int VComSecurityDocument::isBackup() { return m_doc && m_doc->isBackup() ? 1 : 0; }

@@ -35,11 +35,14 @@ private:
     VPrincipalPtr m_principal;
 };
 
-// An editable list handed out by IVDocumentRights::principalList.
+class VComDocumentRights;
+
+// The document's editable principal list, handed out by IVDocumentRights::principalList:
+// reads and edits act on the rights object's own entries and owner.
 class VComPrincipalList : public VComObject, public IVPrincipalList
 {
 public:
-    VComPrincipalList(VPrincipalVector principals, std::optional<VPrincipal> owner);
+    explicit VComPrincipalList(VComDocumentRights *rights);
     TLV_COM_OBJECT
     HRESULT addPrincipal(const OLECHAR *id, int type, unsigned int rights, int reserved) override;
     HRESULT addPrincipalEntry(const OLECHAR *id, int type, unsigned int rights, IVPermission **entry) override;
@@ -51,10 +54,8 @@ public:
     HRESULT setModified(int modified) override;
     HRESULT setState(int state) override;
 
-    const VPrincipalVector &principals() const { return m_principals; }
-    const VPrincipalPtr &ownerEntry() const { return m_owner; }
     int state() const { return m_state; }
-    // An entry or the owner was added, changed or cleared.
+    // An entry or the owner was added, changed or cleared through this list.
     bool isEdited() const { return m_edited; }
     // setModified(1) or setState(1) was called on it.
     bool isMarked() const { return m_modified != 0 || m_state != 0; }
@@ -63,8 +64,10 @@ protected:
     void *comInterface(REFIID riid) override;
 
 private:
-    VPrincipalVector m_principals;
-    VPrincipalPtr m_owner;
+    // S_OK when the list may be changed; the edit is then recorded.
+    HRESULT beginEdit();
+
+    VHostRef<VComDocumentRights> m_rights;
     int m_modified = 0;
     int m_state = 0;
     bool m_edited = false;
@@ -140,8 +143,11 @@ protected:
     void *comInterface(REFIID riid) override;
 
 private:
+    friend class VComPrincipalList;
     // The principals this object works on; null when the document is gone.
     VPrincipalVector *list();
+    // The owner record this object works on; null when the document is gone.
+    std::optional<VPrincipal> *ownerRecord();
     // S_OK, or VHostNoAuthoriseRight when the account may not change a protected document's rights.
     HRESULT checkEditable() const;
     // For single entries and clearing: also S_OK for any account while the server decides.
@@ -151,6 +157,7 @@ private:
     QPointer<VHostDocument> m_doc;
     bool m_attached;
     VPrincipalVector m_own;
+    std::optional<VPrincipal> m_ownOwner;
     bool m_ownEnabled = false;
     int m_ownMode = 0;
 };

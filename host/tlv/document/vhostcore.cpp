@@ -303,15 +303,12 @@ HRESULT VHostCorePrivate::saveAsChosenFile(VHostDocument *doc, VSaveRequest requ
     return hr;
 }
 
-unsigned int VHostCorePrivate::rightsOf(const VHostDocument *doc) const
+namespace {
+
+// The account's rights from a document's own record: creator and owner hold full control,
+// others what the list gives them.
+unsigned int listedRights(const VHostDocumentData &data, const VHostAccount &account)
 {
-    const VHostDocumentData &data = doc->data();
-    if (!data.isProtected())
-        return vformat::FullControlRights;
-    if (!account.loggedIn || account.userId.isEmpty())
-        return 0;
-    if (const std::optional<unsigned int> server = serverRightsOf(doc))
-        return *server;
     if (QString::number(data.creatorId) == account.userId
         || (data.owner && data.owner->type == 2 && data.owner->id == account.userId))
         return vformat::FullControlRights;
@@ -324,6 +321,36 @@ unsigned int VHostCorePrivate::rightsOf(const VHostDocument *doc) const
             rights |= p->rights;
     }
     return rights;
+}
+
+} // namespace
+
+unsigned int VHostCorePrivate::rightsOf(const VHostDocument *doc) const
+{
+    const VHostDocumentData &data = doc->data();
+    if (!data.isProtected())
+        return vformat::FullControlRights;
+    if (!account.loggedIn || account.userId.isEmpty())
+        return 0;
+    if (const std::optional<unsigned int> server = serverRightsOf(doc))
+        return *server;
+    return listedRights(data, account);
+}
+
+unsigned int VHostCorePrivate::rightsOfStoredFile(const QString &path) const
+{
+    QFile stored(path);
+    VHostDocumentData data;
+    if (!stored.open(QIODevice::ReadOnly) || !VDocumentEnvelope::read(stored.readAll(), &data, nullptr)
+        || !data.isProtected())
+        return vformat::FullControlRights;
+    if (!account.loggedIn || account.userId.isEmpty())
+        return 0;
+    Json::Value answer;
+    if (!SecDocServerHelper::getDomain().isEmpty() && account.serverSession
+        && docSecurityClientServ().getMyRight(data.docGuid, answer))
+        return static_cast<unsigned int>(answer["rights"].asUInt());
+    return listedRights(data, account);
 }
 
 std::optional<unsigned int> VHostCorePrivate::serverRightsOf(const VHostDocument *doc) const
@@ -425,6 +452,11 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
         return fail(VHostNoPermission, QStringLiteral("no permission to save this document"));
     if (doc->isProtected() && !(rights & 0x10) && !toOwnFile)
         return fail(VHostNoPermission, QStringLiteral("no permission to save this document as another file"));
+    // A protected file in the way of an unprotected document is written only with its save right.
+    if (!doc->isProtected() && QFileInfo::exists(target) && !(rightsOfStoredFile(target) & 0x02)) {
+        doc->d_func()->saveRefused = true;
+        return fail(VHostNoPermission, QStringLiteral("%1 is a protected document this account may not save").arg(target));
+    }
 
     QPointer<VHostDocument> guard(doc);
     const auto notifiers = doc->d_func()->coreNotifies;
@@ -533,10 +565,21 @@ HRESULT VHostCorePrivate::performSave(VHostDocument *doc, const VSaveRequest &re
     if (!file.commit())
         return fail(E_FAIL, QStringLiteral("cannot write %1: %2").arg(target, file.errorString()));
 
+    // A read-only document saved into another file leaves a copy there: the open document
+    // stays its own file, with what it holds in memory; the copy carries the record of the
+    // number the document was given.
+    if (doc->isReadOnly() && !toOwnFile && !request.plainCopy) {
+        appendSaveLog(doc, request, target, format, S_OK, QString());
+        if (error)
+            error->clear();
+        return S_OK;
+    }
+
     doc->data() = std::move(next);
     doc->setFilePath(target);
     doc->setModified(false);
     doc->d_func()->rightsChanged = 0;
+    doc->d_func()->saveRefused = false;
     if (doc->isProtected())
         doc->d_func()->protectAtNextSave = false;
     // The server's answer may have changed with the rights just sent.

@@ -71,6 +71,9 @@ public:
     // A non-empty list applied to an unprotected document: its next save, by a signed-in
     // account, protects it in the application's protection format.
     bool protectAtNextSave = false;
+    // The last save was refused because the file in its way is protected against the
+    // account (IVSecurityDocument::isSaveBlocked); a save that succeeds clears it.
+    bool saveRefused = false;
     QList<IVCoreNotifyFilter *> filters;
     QList<QPair<int, IVCoreNotify *>> coreNotifies;
     VHostRef<VComDocument> com;
@@ -109,6 +112,9 @@ public:
     // The signed-in account's rights on a document: the rights server's answer when the
     // host has a services address and the server knows the document, else the file's list.
     unsigned int rightsOf(const VHostDocument *doc) const;
+    // The account's rights on the protected document a file holds (full control for any
+    // other); the server's answer when it gives one.
+    unsigned int rightsOfStoredFile(const QString &path) const;
     // The server's answer (cached per document and account); nothing when it gave none.
     std::optional<unsigned int> serverRightsOf(const VHostDocument *doc) const;
     // Whether the account may change the rights of a protected document: its creator, or

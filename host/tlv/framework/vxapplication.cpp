@@ -65,7 +65,21 @@ bool VxApplication::isCoreAppInited()
 
 bool VxApplication::isCoreInited()
 {
-    return isCoreAppInited();
+    VxApplication *app = instance();
+    return app && app->m_coreInited;
+}
+
+VPluginExControl *VxApplication::getPluginExControl()
+{
+    VxApplication *app = instance();
+    return app ? app->m_pluginExControl.data() : nullptr;
+}
+
+void VxApplication::setPluginExControl(VPluginExControl *control)
+{
+    if (control)
+        control->setParent(this);
+    m_pluginExControl = control;
 }
 
 VxStartup *VxApplication::startupInfo()
@@ -112,4 +126,5 @@ void VxApplication::initCore()
     app->AddRef();
     m_core = app;
     emit coreAppInited();
+    m_coreInited = true;
 }

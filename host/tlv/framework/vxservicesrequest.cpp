@@ -1,4 +1,5 @@
 #include "vxservicesrequest.h"
+#include "tlvtesting.h"
 
 #include <curl/curl.h>
 
@@ -30,6 +31,15 @@ bool isSafeSessionId(const QString &sessionId)
 }
 
 } // namespace
+
+namespace {
+std::atomic_int g_timeoutLimitMs{0};
+} // namespace
+
+void tlv::testing::setServicesTimeoutMs(int ms)
+{
+    g_timeoutLimitMs = ms > 0 ? ms : 0;
+}
 
 VxServicesReply VxServicesRequest::send(const QByteArray &method, const QString &url, const QByteArray &jsonBody,
                                         const QString &sessionId, int timeoutMs,
@@ -69,6 +79,8 @@ VxServicesReply VxServicesRequest::send(const QByteArray &method, const QString 
     const QByteArray caFile = qgetenv("SSL_CERT_FILE");
     if (!caFile.isEmpty())
         curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.constData());
+    if (const int limit = g_timeoutLimitMs.load(); limit > 0)
+        timeoutMs = qMin(timeoutMs, limit);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, qMin<long>(kConnectTimeoutMs, timeoutMs));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeoutMs));
     curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, method.constData());

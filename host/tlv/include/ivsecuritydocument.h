@@ -43,7 +43,9 @@ protected:
     ~IVDocumentPrincipal() = default;
 };
 
-// An editable copy of a document's principal list; takes effect through setPrincipalList.
+// A document's editable principal list: its edits act on the document's list at once, and
+// are refused (VHostNoAuthoriseRight) as setPrincipalList would refuse them. Handing it to
+// setPrincipalList commits it.
 struct IVPrincipalList : IUnknown
 {
     TLV_DECLARE_IID("{D06F1A3C-8E25-4B9D-A741-3C5E0B9F2D68}")
@@ -108,10 +110,11 @@ protected:
 struct IVDocumentRights : IUnknown
 {
     TLV_DECLARE_IID("{0ABD466D-75A1-48E8-A3D5-15077C8B4492}")
-    // A copy of the list; changes reach the document only through setPrincipalList.
+    // The document's own list, not a copy.
     virtual HRESULT principalList(IVPrincipalList **out) = 0;
-    // The list's owner becomes the document's; VHostListNotMarked for a list edited but not
-    // marked (IVPrincipalList::setModified or setState with 1).
+    // Takes the entries of a list (this document's or another's); the list's owner becomes
+    // the document's. VHostListNotMarked for a list edited but not marked
+    // (IVPrincipalList::setModified or setState with 1).
     virtual HRESULT setPrincipalList(IVPrincipalList *list) = 0;
     virtual HRESULT principalCount(int *out) = 0;
     virtual HRESULT count(int *out) = 0;
@@ -170,6 +173,8 @@ struct IVSecurityDocument : IUnknown
     virtual HRESULT guid(BSTR *out) = 0;
     virtual int protectionCount() = 0;
     virtual int securityFlag() = 0;
+    // Non-zero when the account may not save the protected document, or the host refused its
+    // last save because the file in the way is protected against the account.
     virtual int isSaveBlocked() = 0;
     virtual int isBackup() = 0;
     // Borrowed (not AddRef'd); null when switched off.

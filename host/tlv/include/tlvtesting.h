@@ -77,6 +77,9 @@ QJsonObject recordedCurrentPermission(const VHostDocument *doc);
 // Sets the host's offline policy for protected documents ("SecdocOfflinePolicy" of its
 // security-document settings, what GetActualSecdocOfflinePolicy reads); resetAll() removes it.
 void setOfflinePolicy(int policy);
+// The host's blocking requests to the web services give up after at most ms (0: after their
+// own time-out), so that a test's unanswered request ends soon; resetAll() removes it.
+void setServicesTimeoutMs(int ms);
 
 // Clears forced results, switched-off interfaces, suppressed messages, the logs and the
 // offline policy.

@@ -11,7 +11,7 @@ struct VCoreNotifyRecord
     int reserved0 = 0;
     int code = 0;
     IUnknown *object = nullptr;   // the document, or the notifying host object (code 16)
-    int value = 0;                // in/out result code
+    qintptr value = 0;            // in/out result code; pointer-sized: 0x1B0F answers a library handle
     void *extra = nullptr;        // code 9: save parameters; code 10: record; 0x1B04: object
     int reserved1 = 0;
     int reserved2 = 0;

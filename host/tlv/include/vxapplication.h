@@ -2,7 +2,10 @@
 // The application object of a suite application: the core application, start-up
 // information, the shell child process and the signed-in user's signals.
 
+#include <QPointer>
+
 #include "vapplication.h"
+#include "vpluginexcontrol.h"
 
 struct IVApplication;
 class VTarvoChildProcess;
@@ -21,10 +24,15 @@ public:
     // The core application (borrowed); null until initCore() has run.
     static IVApplication *coreApplication();
     static bool isCoreAppInited();
+    // The core is up: set once everything connected to coreAppInited() has run.
     static bool isCoreInited();
     static VxStartup *startupInfo();
     static VTarvoChildProcess *childProcess();
     static VxMainWindow *currentMainWindow();
+    // The cloud client's control object; null until the cloud-space plug-in has handed it in.
+    static VPluginExControl *getPluginExControl();
+    // Called by the cloud-space plug-in; the application owns the object.
+    void setPluginExControl(VPluginExControl *control);
 
     // Attaches the core application: creates the cloud-account service, installs the
     // host sign-in prompt and emits coreAppInited(). Runs once; later calls do nothing.
@@ -37,6 +45,8 @@ signals:
 
 private:
     IVApplication *m_core = nullptr;
+    bool m_coreInited = false;
+    QPointer<VPluginExControl> m_pluginExControl;
     VxStartup *m_startup = nullptr;
     VTarvoChildProcess *m_childProcess = nullptr;
 };

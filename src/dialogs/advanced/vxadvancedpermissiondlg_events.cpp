@@ -20,6 +20,7 @@
 #include "dialogs/advanced/bridgeslots.h"
 #include "dialogs/advanced/vxpermissionwebview.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
+#include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
@@ -139,17 +140,20 @@ void VxAdvancedPermissionDlg::applyRightsToDocument(QString json, bool useHostCo
     const std::string text = json.toStdString();
     if (!outsidejson::parse(text, &parsed) || !parsed.isObject() || !parsed["docrights"].isArray())
         return;
-    int users = 0;
-    int groups = 0;
-    refillPrincipalsKeepingOwner(parsed["docrights"], m_rightsList.get(), useHostConversion, &users, &groups);
-    m_rightsList->setModified(1);
-
     IVDocument *document = activeDocument();
     IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
     if (!security)
         return;
-    if (IVDocumentRights *rights = security->rights())
-        rights->setPrincipalList(m_rightsList.get());
+    // The list is the document's own: a refused commit puts back what it held.
+    if (IVDocumentRights *rights = security->rights()) {
+        PrincipalListCopy before;
+        before.read(rights);
+        int users = 0;
+        int groups = 0;
+        refillPrincipalsKeepingOwner(parsed["docrights"], m_rightsList.get(), useHostConversion, &users, &groups);
+        m_rightsList->setModified(1);
+        commitPrincipalList(rights, m_rightsList.get(), before);
+    }
     security->setModified(1);
 }
 

@@ -8,10 +8,12 @@
 #include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "core/hostdocumenthelpers.h"
+#include "dialogs/permission/docsecuritystateguard.h"
 #include "ivappdocuments.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "vdocformats.h"
+#include "vsecdocserverhelper.h"
 #include "vxdocsecurityclientservices.h"
 
 namespace {
@@ -43,6 +45,8 @@ void addOwnerEntry(IVDocument *document, unsigned int rights)
     int count = 0;
     if (FAILED(docRights->principalCount(&count)) || count != 0)
         return;
+    PrincipalListCopy before;
+    before.read(docRights);
     ComRef<IVPrincipalList> list;
     if (FAILED(docRights->principalList(list.put())) || !list)
         return;
@@ -54,7 +58,7 @@ void addOwnerEntry(IVDocument *document, unsigned int rights)
     if (entry && !name.isEmpty())
         entry->setTitle(utf16(name));
     list->setState(1);
-    docRights->setPrincipalList(list.get());
+    commitPrincipalList(docRights, list.get(), before);
 }
 
 } // namespace
@@ -212,6 +216,18 @@ HRESULT saveProtectedVokDocument(IVDocument *document)
     return presentation->save();
 }
 
+namespace {
+
+QString documentGuid(IVSecurityDocument *security)
+{
+    BSTR guidText = nullptr;
+    if (FAILED(security->guid(&guidText)))
+        return QString();
+    return takeBstr(guidText);
+}
+
+} // namespace
+
 HRESULT uploadDocumentRights(IVDocument *document)
 {
     IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
@@ -226,14 +242,29 @@ HRESULT uploadDocumentRights(IVDocument *document)
     document->fileName(&name);
     root["docName"] = takeBstr(name).toStdString();
     Json::FastWriter writer;
+    // A list without entries is still a list: the server takes no rights without one.
+    if (!root.isMember("docrights"))
+        root["docrights"] = Json::Value(Json::arrayValue);
     const std::string text = writer.write(root);
-    BSTR guidText = nullptr;
-    if (FAILED(security->guid(&guidText)))
-        return E_FAIL;
-    const QString guid = takeBstr(guidText);
+    const QString guid = documentGuid(security);
     if (guid.isEmpty())
         return E_FAIL;
     return docSecurityClientServ().updateDocRights(guid, QString::fromStdString(text)) ? 0 : E_FAIL;
+}
+
+bool ensureRightsOnServer(IVDocument *document)
+{
+    if (SecDocServerHelper::getDomain().isEmpty())
+        return true;
+    IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
+    const QString guid = security ? documentGuid(security) : QString();
+    // Without the document's id there is nothing to ask the server about: the host's save
+    // registered what it could.
+    if (guid.isEmpty())
+        return true;
+    if (docSecurityClientServ().getDocInfo(guid, nullptr, nullptr, nullptr, nullptr))
+        return true;
+    return uploadDocumentRights(document) == 0;
 }
 
 void principalListToJson(IVPrincipalList *list, Json::Value *out)

@@ -41,6 +41,10 @@ HRESULT saveProtectedZelDocument(IVDocument *document, bool wasModified);
 HRESULT saveProtectedVokDocument(IVDocument *document);
 
 HRESULT uploadDocumentRights(IVDocument *document);
+// After a protected save: true when the rights server knows the document, its rights sent
+// again when it did not (the host keeps a save whose registration did not reach the server);
+// true without a rights server.
+bool ensureRightsOnServer(IVDocument *document);
 // {"docrights": [{"principalid", "principaltype", "operationids"}, ...]}, a null element for an
 // entry the host cannot produce and "docrights": null when it produces none; nothing for an
 // empty list.

@@ -6,6 +6,7 @@
 #include "core/comref.h"
 #include "core/outsidejson.h"
 #include "core/vxdocumentsecurity.h"
+#include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
@@ -21,17 +22,18 @@ ResultRightsWrite writeDocRightsFromResult(const QVariantMap &result, int *users
     // An answer of another shape must not clear the list.
     if (!outsidejson::parse(docRights, &parsed) || !parsed.isObject() || !parsed["docrights"].isArray())
         return ResultRightsWrite::Unreadable;
-    IVDocumentRights *rights = activeDocumentRights();
+    IVDocument *document = activeDocument();
+    IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
+    IVDocumentRights *rights = security ? security->rights() : nullptr;
+    PrincipalListCopy before;
+    before.read(rights);
     ComRef<IVPrincipalList> list;
     if (!rights || FAILED(rights->principalList(list.put())) || !list)
         return ResultRightsWrite::NotWritten;
     refillPrincipalsKeepingOwner(parsed["docrights"], list.get(), companyId != 0, users, groups);
     list->setModified(1);
-    IVDocument *document = activeDocument();
-    IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
-    if (!security || !security->rights())
+    if (FAILED(commitPrincipalList(rights, list.get(), before)))
         return ResultRightsWrite::NotWritten;
-    security->rights()->setPrincipalList(list.get());
     security->setPrincipalCounts(*users, *groups);
     ComRef<IVDocSecurityInfo> info;
     if (SUCCEEDED(queryInterface(security, info.put())) && info)

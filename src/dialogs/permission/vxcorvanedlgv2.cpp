@@ -15,6 +15,7 @@
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
+#include "dialogs/permission/docsecuritystateguard.h"
 #include "dialogs/permission/vxcorvanedlgv2_shared.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
@@ -198,6 +199,8 @@ bool grantCurrentUserFullControl(IVDocument *document, int rights)
 {
     IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
     IVDocumentRights *documentRights = security ? security->rights() : nullptr;
+    PrincipalListCopy before;
+    before.read(documentRights);
     ComRef<IVPrincipalList> list;
     if (!documentRights || FAILED(documentRights->principalList(list.put())) || !list)
         return false;
@@ -206,7 +209,8 @@ bool grantCurrentUserFullControl(IVDocument *document, int rights)
     list->addPrincipal(bstr, 2, unsigned(rights), 0);
     list->setOwner(bstr, 2, unsigned(rights), 0);
     list->setModified(1);
-    documentRights->setPrincipalList(list.get());
+    if (FAILED(commitPrincipalList(documentRights, list.get(), before)))
+        return false;
     security->setModified(1);
     return true;
 }

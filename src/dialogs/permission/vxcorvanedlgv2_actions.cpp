@@ -12,6 +12,7 @@
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/advanced/showwechatpermissiondlg.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
+#include "dialogs/permission/documentsaveroutines.h"
 #include "dialogs/permission/documentsecuritychange.h"
 #include "dialogs/permission/resultprincipals.h"
 #include "dialogs/permission/vxcorvanedlgv2_shared.h"
@@ -49,9 +50,21 @@ void VxCorvaneDlgV2::onApplyAccountEncryptBtnClicked()
 
 void VxCorvaneDlgV2::applyAccountEncryption(const QVariantMap &result)
 {
-    encryptWithRights(
-        activeDocument(), [&] { return applyRightsFromResult(result); }, [this] { return prepareEncryptCopy(); },
-        L"VxCorvaneDlgV2::applyAccountEncryption", &m_wasModified);
+    IVDocument *document = activeDocument();
+    if (!encryptWithRights(
+            document, [&] { return applyRightsFromResult(result); }, [this] { return prepareEncryptCopy(); },
+            L"VxCorvaneDlgV2::applyAccountEncryption", &m_wasModified))
+        return;
+    // The file is protected either way; the user must not take rights nobody can fetch for set.
+    if (!ensureRightsOnServer(document)) {
+        NativeMsgBoxParam param;
+        param.title = tr("Notice");
+        param.msg = tr("The document was saved protected, but the rights server did not receive its rights. "
+                       "Check your network and set the document's rights again.");
+        param.onlyOk = true;
+        param.okText = tr("OK");
+        showNativeMsgBox(this, param);
+    }
 }
 
 bool VxCorvaneDlgV2::applyRightsFromResult(const QVariantMap &result)

@@ -14,6 +14,7 @@
 #include "core/vxdocumentsecurity.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "ivdocument.h"
+#include "ivdocumentpasswords.h"
 #include "ivsecuritydocument.h"
 #include "vsecuritydocumentclient.h"
 
@@ -138,4 +139,19 @@ void clearDocumentEvidence(IVDocument *doc)
     IVSecurityDocument *security = doc ? doc->securityDocument() : nullptr;
     if (security && security->hasEvidence())
         security->setEvidence(nullptr);
+}
+
+int authenticationReadOnlyAnswer(IVDocument *doc)
+{
+    if (!doc)
+        return -1;
+    IVDocReadOnlyInfo *info = nullptr;
+    const HRESULT hr = doc->queryService(IVDocReadOnlyInfo::iid(), reinterpret_cast<void **>(&info));
+    if (hr == E_NOINTERFACE)
+        return 0;
+    if (FAILED(hr) || !info)
+        return -1;
+    const int readOnly = info->isReadOnly() != 0 ? 1 : 0;
+    info->Release();
+    return readOnly;
 }

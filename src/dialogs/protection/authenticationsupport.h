@@ -17,6 +17,9 @@ bool isCurrentUserEvidenceAuthor();
 // The document's protection is the signed-in account's department principal (read and
 // edit; "0" for a document without company), optionally next to the account itself.
 bool isDocumentOfUserDepartment(IVDocument *doc);
+// Whether an authentication's save goes to a copy: 1 read-only, 0 not (also when the host
+// offers no read-only service), -1 the host could not say.
+int authenticationReadOnlyAnswer(IVDocument *doc);
 
 // "isShowEvidenceTip" holds a JSON object: user id -> 1 agreed, 0 not.
 // The member of userId; -1 when it is missing or not a number, or the text is no object.

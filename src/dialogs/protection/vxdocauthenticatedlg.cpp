@@ -14,6 +14,7 @@
 #include "core/vxcorvaneusage.h"
 #include "core/vxcorvaneutils.h"
 #include "core/vxdocumentsecurity.h"
+#include "dialogs/protection/authenticationsupport.h"
 #include "dialogs/protection/evidencereplies.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "ivdocument.h"
@@ -149,6 +150,9 @@ void VxDocAuthenticateDlg::onRunCheckDocAuthenticate()
 
 void VxDocAuthenticateDlg::onRefreshLinkClicked()
 {
+    // The earlier run's record ends with the state it left before its number is dropped.
+    if (!m_authNo.isEmpty())
+        VxEvidenceDocInstance::instance()->setEvidenceState(m_authNo, m_state);
     m_authNo.clear();
     ui->stackedWidget->setCurrentWidget(ui->authenticatingPage);
     ui->bntClose->hide();
@@ -194,6 +198,16 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
         endRun();
         return;
     }
+    // Where the save goes decides what the run puts back; a host that cannot say stops it.
+    const int readOnlyAnswer = authenticationReadOnlyAnswer(doc);
+    if (readOnlyAnswer < 0) {
+        client->removeEvidence(m_authNo);
+        m_authNo.clear();
+        showFailure();
+        endRun();
+        return;
+    }
+    const bool readOnly = readOnlyAnswer == 1;
     // The record of an earlier authentication, put back when this run fails.
     ComRef<IUnknown> earlierRecord;
     if (hadEvidence)
@@ -202,23 +216,32 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
     const qint64 companyId = info ? info->companyId() : -1;
 
     BSTR number = tlv::allocBstr(m_authNo);
-    sec->setAuthNo(number);
+    const HRESULT numbered = sec->setAuthNo(number);
     SysFreeString(number);
-    const bool readOnly = isDocumentReadOnly(doc);
+    if (FAILED(numbered)) {
+        client->removeEvidence(m_authNo);
+        m_authNo.clear();
+        showFailure();
+        endRun();
+        return;
+    }
     protectForCompanyDepartment(doc);
     const HRESULT prepared = m_prepareCopy ? m_prepareCopy(doc) : E_NOTIMPL;
     sec->setAuthNo(nullptr);
 
+    // The document as it was before the run.
     const auto rollBack = [&] {
-        if (!readOnly)
-            sec->setEvidence(earlierRecord.get());
+        sec->setEvidence(earlierRecord.get());
         rights->restore(snapshot.get());
         if (info)
             info->setCompanyId(companyId);
     };
 
-    // The saved copy must carry the record of this run's number.
-    if (FAILED(prepared) || !sec->hasEvidence() || evidenceIdOfDocument(doc) != m_authNo) {
+    // The saved file must carry the record of this run's number; a read-only document's copy
+    // does when it was saved.
+    const bool carriesNumber =
+        SUCCEEDED(prepared) && (readOnly || (sec->hasEvidence() && evidenceIdOfDocument(doc) == m_authNo));
+    if (!carriesNumber) {
         // A save to the document's own file ran: the document stays as that file now is.
         if (FAILED(prepared) || readOnly)
             rollBack();
@@ -242,17 +265,19 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
             m_info = record;
     }
     if (result != EvidenceSucceeded) {
+        // Nothing was registered, but the saved file holds the new record: it shows as not
+        // verified, as it does when the file is opened again.
+        VxEvidenceDocInfo unconfirmed;
+        unconfirmed.zelUserId = currentUserId();
+        unconfirmed.state = EvidenceNotVerified;
+        client->setEvidenceInfo(m_authNo, unconfirmed);
         if (readOnly) {
-            // The save went to a copy: the document stays as its file is.
+            // The save went to a copy: the document stays as its file is, and the record is
+            // the copy's, not this run's to settle.
             rollBack();
+            m_authNo.clear();
         } else {
-            // Nothing was registered, but the saved file holds the new record and the
-            // protection it was saved with: the open document keeps them too, and the record
-            // shows as not verified, as it does when the file is opened again.
-            VxEvidenceDocInfo unconfirmed;
-            unconfirmed.zelUserId = currentUserId();
-            unconfirmed.state = EvidenceNotVerified;
-            client->setEvidenceInfo(m_authNo, unconfirmed);
+            // The open document keeps the record and the protection its file was saved with.
             if (!oldId.isEmpty() && oldId != m_authNo)
                 client->removeEvidence(oldId);
             m_state = EvidenceNotVerified;
@@ -269,7 +294,9 @@ void VxDocAuthenticateDlg::onCheckDocAuthenticate()
     m_state = EvidenceAuthenticated;
     m_info.state = EvidenceAuthenticated;
     client->setEvidenceInfo(m_authNo, m_info);
-    if (!oldId.isEmpty() && oldId != m_authNo)
+    if (readOnly)
+        rollBack();   // the copy is authenticated; the document and its record stay as its file
+    else if (!oldId.isEmpty() && oldId != m_authNo)
         client->removeEvidence(oldId);
     endRun();
 }

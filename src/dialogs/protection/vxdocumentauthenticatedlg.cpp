@@ -148,16 +148,6 @@ int reportedEvidenceState(int state)
     return state == EvidenceNotVerified ? int(EvidenceNone) : state;
 }
 
-bool isReadOnlyDocument(IVDocument *doc)
-{
-    IVDocReadOnlyInfo *info = nullptr;
-    if (FAILED(doc->queryService(iidOf<IVDocReadOnlyInfo>(), reinterpret_cast<void **>(&info))) || !info)
-        return false;
-    const bool readOnly = info->isReadOnly() != 0;
-    info->Release();
-    return readOnly;
-}
-
 ComRef<IVDocSecurityInfo> securityInfoOf(IVSecurityDocument *sec)
 {
     ComRef<IVDocSecurityInfo> info;

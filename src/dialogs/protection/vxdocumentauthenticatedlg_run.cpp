@@ -161,32 +161,52 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
         ui->stackedWidget->setCurrentIndex(PageFailed);
         return;
     }
+    // Where the save goes decides what the run puts back; a host that cannot say stops it.
+    const int readOnlyAnswer = authenticationReadOnlyAnswer(doc);
+    if (readOnlyAnswer < 0) {
+        client->removeEvidence(m_authNo);
+        postAuthenticationFailEvent(kFailRun);
+        ui->stackedWidget->setCurrentIndex(PageFailed);
+        return;
+    }
+    const bool readOnly = readOnlyAnswer == 1;
     // The record an earlier authentication left; put back when this run fails.
     ComRef<IUnknown> earlierRecord;
     if (sec->hasEvidence())
         sec->evidence(earlierRecord.put());
 
     BSTR number = tlv::allocBstr(m_authNo);
-    sec->setAuthNo(number);
+    const HRESULT numbered = sec->setAuthNo(number);
     SysFreeString(number);
+    if (FAILED(numbered)) {
+        client->removeEvidence(m_authNo);
+        postAuthenticationFailEvent(kFailRun);
+        ui->stackedWidget->setCurrentIndex(PageFailed);
+        return;
+    }
 
-    const bool readOnly = isReadOnlyDocument(doc);
     const qint64 companyId = documentCompanyId(doc, true);
     protectForCompanyDepartment(doc);
     const HRESULT hr = prepareAuthenticateCopyQuietly(doc);
     sec->setAuthNo(nullptr);
 
-    const auto rollBack = [&] {
-        postAuthenticationFailEvent(kFailRun);
-        if (!readOnly)
-            sec->setEvidence(earlierRecord.get());
+    // The document as it was before the run: its record, rights and company.
+    const auto restoreDocument = [&] {
+        sec->setEvidence(earlierRecord.get());
         rights->restore(snapshot.get());
         if (ComRef<IVDocSecurityInfo> info = securityInfoOf(sec))
             info->setCompanyId(companyId);
+    };
+    const auto rollBack = [&] {
+        postAuthenticationFailEvent(kFailRun);
+        restoreDocument();
         client->removeEvidence(m_authNo);
     };
 
-    if (!sec->hasEvidence() || evidenceIdOfDocument(doc) != m_authNo) {
+    // The saved file must carry the record of this run's number; a read-only document's copy
+    // does when it was saved.
+    const bool carriesNumber = readOnly ? hr == 0 : sec->hasEvidence() && evidenceIdOfDocument(doc) == m_authNo;
+    if (!carriesNumber) {
         // A save to the document's own file ran: the document stays as that file now is.
         if (hr != 0 || readOnly) {
             rollBack();
@@ -208,18 +228,18 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
     SysFreeString(data);
 
     if (authenticateAndFetchEvidence() != EvidenceSucceeded) {
+        // The saved file holds the unregistered record: it shows as not verified, as it does
+        // when the file is opened again.
+        postAuthenticationFailEvent(kFailRun);
+        VxEvidenceDocInfo unconfirmed;
+        unconfirmed.zelUserId = currentUserId();
+        unconfirmed.state = EvidenceNotVerified;
+        client->setEvidenceInfo(m_authNo, unconfirmed);
         if (readOnly) {
             // The save went to a copy: the document stays as its file is.
-            rollBack();
+            restoreDocument();
         } else {
-            // The saved file holds the unregistered record and the protection it was saved
-            // with: the open document keeps them too, and the record shows as not verified,
-            // as it does when the file is opened again.
-            postAuthenticationFailEvent(kFailRun);
-            VxEvidenceDocInfo unconfirmed;
-            unconfirmed.zelUserId = currentUserId();
-            unconfirmed.state = EvidenceNotVerified;
-            client->setEvidenceInfo(m_authNo, unconfirmed);
+            // The open document keeps the record and the protection its file was saved with.
             if (!oldId.isEmpty() && oldId != m_authNo)
                 client->removeEvidence(oldId);
             m_evidence = unconfirmed;
@@ -233,7 +253,9 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
     m_state = EvidenceAuthenticated;
     m_evidence.state = EvidenceAuthenticated;
     client->setEvidenceInfo(m_authNo, m_evidence);
-    if (!oldId.isEmpty() && oldId != m_authNo)
+    if (readOnly)
+        restoreDocument();   // the copy is authenticated; the document stays as its file
+    else if (!oldId.isEmpty() && oldId != m_authNo)
         client->removeEvidence(oldId);
     updateStatePage(EvidenceAuthenticated);
     updateDocumentIcon();

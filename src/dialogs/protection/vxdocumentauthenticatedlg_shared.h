@@ -29,7 +29,6 @@ constexpr int kPromptNotAuthor = 2;
 constexpr int kPromptTeam = 3;
 
 int reportedEvidenceState(int state);
-bool isReadOnlyDocument(IVDocument *doc);
 ComRef<IVDocSecurityInfo> securityInfoOf(IVSecurityDocument *sec);
 void showKnownTip(QWidget *parent, const QString &text);
 

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDateTime>
+#include <QHash>
+#include <QPair>
 
 #include "core/comref.h"
 #include "core/hostdocumenthelpers.h"
@@ -29,6 +32,25 @@ HRESULT VxZelAuthenticateDlg::prepareAuthenticateCopy(IVDocument *doc)
     return prepareZelAuthenticateCopy(doc);
 }
 
+namespace {
+
+// The copies authentications of read-only documents saved in this process, with their time
+// and size: a later run of the same document saves into its copy again (it would be refused
+// in place), unless something else has written that file since.
+QHash<QString, QPair<QDateTime, qint64>> &savedCopies()
+{
+    static QHash<QString, QPair<QDateTime, qint64>> copies;
+    return copies;
+}
+
+QPair<QDateTime, qint64> fileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    return qMakePair(info.lastModified(), info.size());
+}
+
+} // namespace
+
 HRESULT prepareZelAuthenticateCopy(IVDocument *doc)
 {
     ComRef<IVZelDocument> zel;
@@ -44,11 +66,16 @@ HRESULT prepareZelAuthenticateCopy(IVDocument *doc)
         return saveZelProtectedToOwnPath(doc);
     const QFileInfo info(path);
     const QString copyPath = QDir(info.absolutePath()).filePath(info.baseName() + QStringLiteral(".docx"));
-    if (QFile::exists(copyPath))
+    const QString copyKey = QFileInfo(copyPath).absoluteFilePath();
+    if (QFile::exists(copyPath) && savedCopies().value(copyKey) != fileStamp(copyPath))
         return saveZelProtectedInPlace(doc);
     bool mediumMade = false;
     const HRESULT hr = saveZelDocumentAs(doc, vformat::ZelProtected, 0, copyPath, &mediumMade);
-    return mediumMade ? hr : E_FAIL;
+    if (!mediumMade)
+        return E_FAIL;
+    if (SUCCEEDED(hr))
+        savedCopies().insert(copyKey, fileStamp(copyPath));
+    return hr;
 }
 
 HRESULT VxZelAuthenticateDlg::saveBeforeAuthenticate(IVDocument *doc)
