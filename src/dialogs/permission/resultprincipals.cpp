@@ -25,18 +25,19 @@ ResultRightsWrite writeDocRightsFromResult(const QVariantMap &result, int *users
     ComRef<IVPrincipalList> list;
     if (!rights || FAILED(rights->principalList(list.put())) || !list)
         return ResultRightsWrite::NotWritten;
-    refillPrincipalsKeepingOwner(parsed["docrights"], list.get(), companyId != 0, users, groups);
+    const bool allTaken = refillPrincipalsKeepingOwner(parsed["docrights"], list.get(), companyId != 0, users, groups);
     list->setModified(1);
     IVDocument *document = activeDocument();
     IVSecurityDocument *security = document ? document->securityDocument() : nullptr;
     if (!security || !security->rights())
         return ResultRightsWrite::NotWritten;
-    security->rights()->setPrincipalList(list.get());
+    if (FAILED(security->rights()->setPrincipalList(list.get())))
+        return ResultRightsWrite::NotWritten;
     security->setPrincipalCounts(*users, *groups);
     ComRef<IVDocSecurityInfo> info;
     if (SUCCEEDED(queryInterface(security, info.put())) && info)
         info->setCompanyValue(companyId);
     security->setModified(1);
     CurrentDocRightDataHandler::instance()->dealDocRights();
-    return ResultRightsWrite::Written;
+    return allTaken ? ResultRightsWrite::Written : ResultRightsWrite::Refused;
 }

@@ -105,7 +105,9 @@ private:
     void layOutNow();
     void updateDocumentName();
     void updateFileTypeIcon();
-    void writeRightsFromResult(const QVariantMap &result);
+    // False when the result's rights could not all be written into the document.
+    bool writeRightsFromResult(const QVariantMap &result);
+    bool tryWriteRightsFromResult(const QVariantMap &result);
     bool isSupportedSuffix(const QString &fileName);
     void showAvatarsOrRequest();
     void checkTeamSecurityDoc(const QString &path);

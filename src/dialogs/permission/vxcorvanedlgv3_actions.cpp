@@ -105,49 +105,64 @@ void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result, qint64 c
 {
     IVDocument *document = activeDocument();
     // The page's company value is written under the state guard: a failed protect restores it too.
+    bool written = true;
     const auto writeRights = [&] {
         if (companyValue != -1) {
             if (ComRef<IVDocSecurityInfo> info = securityInfoOf(document))
                 info->setCompanyValue(companyValue);
         }
-        applyRightsFromResult(result);
+        written = tryWriteRightsFromResult(result);
     };
-    if (encryptWithRights(
-            document, writeRights,
-            [this] { return prepareEncryptCopy(onlyAddPermissionMode()); }, L"VxCorvaneDlgV3::applyAccountEncryptCore",
-            &m_wasModifiedBeforeEncrypt))
+    // Chosen persons the document did not take: nothing is saved, the guard puts the list back.
+    const auto prepare = [&] { return written ? prepareEncryptCopy(onlyAddPermissionMode()) : E_FAIL; };
+    if (encryptWithRights(document, writeRights, prepare, L"VxCorvaneDlgV3::applyAccountEncryptCore",
+                          &m_wasModifiedBeforeEncrypt))
         postponeDocProtectionBubble();
 }
 
 void VxCorvaneDlgV3::applyRightsFromResult(const QVariantMap &result)
 {
+    tryWriteRightsFromResult(result);
+}
+
+bool VxCorvaneDlgV3::tryWriteRightsFromResult(const QVariantMap &result)
+{
     // The texts come from a web page: nothing they hold may end the dialog.
     try {
-        writeRightsFromResult(result);
+        return writeRightsFromResult(result);
     } catch (const std::exception &) {
+        return false;
     }
 }
 
-void VxCorvaneDlgV3::writeRightsFromResult(const QVariantMap &result)
+bool VxCorvaneDlgV3::writeRightsFromResult(const QVariantMap &result)
 {
     if (result.isEmpty())
-        return;
+        return true;
     const qint64 companyId = result.value(QStringLiteral("companyId")).toLongLong();
     const bool companyFlag = companyId != 0;
 
-    if (writeDocRightsFromResult(result, &usersCount, &groupsCount) != ResultRightsWrite::Unreadable)
-        return;
+    switch (writeDocRightsFromResult(result, &usersCount, &groupsCount)) {
+    case ResultRightsWrite::Written:
+        return true;
+    case ResultRightsWrite::NotWritten:
+    case ResultRightsWrite::Refused:
+        return false;
+    case ResultRightsWrite::Unreadable:
+        break;
+    }
 
     const std::string editRights = result.value(QStringLiteral("docEditRights")).toString().toStdString();
     Json::Value edit;
     if (editRights.empty() || !outsidejson::parse(editRights, &edit) || !edit.isObject())
-        return;
+        return true;
     if (edit["docguid"].isNull() || edit["docrights"].isNull())
-        return;
+        return true;
     if (!writeDocRightsToActiveDocument(edit["docrights"], companyFlag))
-        return;
+        return false;
     documentPrincipalCounts(&usersCount, &groupsCount);
     CurrentDocRightDataHandler::instance()->dealDocRights();
+    return true;
 }
 
 void VxCorvaneDlgV3::onApplyAccountDecryptClicked()
