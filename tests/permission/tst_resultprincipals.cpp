@@ -11,6 +11,7 @@
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "valueforms.h"
+#include "tlvtesting.h"
 #include "vdocumentdata.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
@@ -195,6 +196,35 @@ private slots:
         QCOMPARE(doc->isModified(), got == ResultRightsWrite::Written);
         QVERIFY(doc->data().owner.has_value());
         QCOMPARE(doc->data().owner->id, QStringLiteral("1001"));
+    }
+
+    // A host that refuses an entry or the list: the write says so, and a refused list leaves
+    // the document's own.
+    void refusedWriteIsReported_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("entry") << "addPrincipal" << int(ResultRightsWrite::Refused) << "2002/2:df";
+        QTest::newRow("list") << "setPrincipalList" << int(ResultRightsWrite::NotWritten) << "1001/2:df 2001/2:1";
+    }
+
+    void refusedWriteIsReported()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, expected);
+        QFETCH(QString, list);
+        VHostDocument *doc = ownedDocument(QStringLiteral("refused.zel"));
+        const QVariantMap result{
+            {QStringLiteral("companyId"), 0},
+            {QStringLiteral("docRights"),
+             QStringLiteral("{\"docrights\":[{\"principalid\":\"3001\",\"principaltype\":3,\"operationids\":[3,4]},"
+                            "{\"principalid\":\"2002\",\"principaltype\":2,\"operationids\":[1]}]}")}};
+        tlv::testing::forceNextResult(operation, E_FAIL);
+        int users = -1;
+        int groups = -1;
+        QCOMPARE(int(writeDocRightsFromResult(result, &users, &groups)), expected);
+        QCOMPARE(listOf(doc), list);
     }
 
     // Only-add mode: the signed-in account is listed and made the owner with the rights given;

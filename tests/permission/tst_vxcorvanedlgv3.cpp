@@ -312,6 +312,24 @@ private slots:
         QCOMPARE(actions, viaButton ? QStringList{"0"} : QStringList());
     }
 
+    // Chosen persons the host refuses stop the protect: nothing is saved, the document keeps
+    // its state and its file.
+    void refusedPersonStopsTheProtect()
+    {
+        VHostDocument *doc = document("persons.docx", false);
+        VxZelCorvaneDlgV3 dialog;
+        const QVariantMap result{
+            {QStringLiteral("companyId"), 0},
+            {QStringLiteral("docRights"),
+             QStringLiteral("{\"docrights\":[{\"principalid\":\"2002\",\"principaltype\":2,\"operationids\":[3]},"
+                            "{\"principalid\":\"3001\",\"principaltype\":3,\"operationids\":[3]}]}")}};
+        tlv::testing::failCall(QStringLiteral("addPrincipal"), 2, E_FAIL);
+        dialog.applyAccountEncryptCore(result);
+        QVERIFY(!doc->isProtected());
+        QVERIFY(doc->data().principals.isEmpty());
+        QVERIFY(tlv::testing::saveLog().size() == 1);
+    }
+
     // The switch protects the document where it is: guid and creator are in the saved file, and
     // a fresh open reads them back with the creator's full control.
     void protectWritesTheFile()

@@ -96,9 +96,9 @@ bool Services::putServerRights(const QString &docGuid, const QString &userId, un
     return put && put->status == 200;
 }
 
-QStringList Services::serverPrincipals(const QString &docGuid) const
+QStringList Services::serverPrincipals(const QString &docGuid, const QString &ownerAccount) const
 {
-    const httplib::Headers owner{{"Cookie", "zel_sid=" + m_process.signIn(QStringLiteral("alice.owner")).toStdString()}};
+    const httplib::Headers owner{{"Cookie", "zel_sid=" + m_process.signIn(ownerAccount).toStdString()}};
     httplib::Client client("127.0.0.1", m_process.port());
     client.set_connection_timeout(5);
     client.set_read_timeout(10);

@@ -40,8 +40,8 @@ public:
     // POSTs to the apply route in the log so far.
     int applyRequestCount(const QString &docGuid) const;
     // The principals the rights server holds for the document, as "id/type/operation ids",
-    // sorted; empty when it could not be read.
-    QStringList serverPrincipals(const QString &docGuid) const;
+    // sorted, read by its owner (alice unless named); empty when it could not be read.
+    QStringList serverPrincipals(const QString &docGuid, const QString &ownerAccount = QStringLiteral("alice.owner")) const;
     // Makes the next `count` applications for the document fail with HTTP `status`.
     bool failApplications(const QString &docGuid, int count, int status = 500) const;
 

@@ -73,9 +73,10 @@ bool isEncryptedDocument(IVDocument *document)
     return onlyAddPermissionMode() && IsDocumentRightsEnable(document) != 0;
 }
 
-void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
+bool buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
                                    int *groups)
 {
+    bool allTaken = true;
     int userCount = 0;
     int groupCount = 0;
     if (docrights.isArray() && list) {
@@ -92,8 +93,10 @@ void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
             list->count(&before);
             ComRef<IVPermission> entry;
             if (FAILED(list->addPrincipalEntry(reinterpret_cast<const OLECHAR *>(id.utf16()), type, rights,
-                                               entry.put())))
+                                               entry.put()))) {
+                allTaken = false;
                 continue;
+            }
             const QString title = stringMember(element, "principaltitle");
             if (entry && !title.isEmpty())
                 entry->setTitle(reinterpret_cast<const OLECHAR *>(title.utf16()));
@@ -112,22 +115,24 @@ void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
         *users = userCount;
     if (groups)
         *groups = groupCount;
+    return allTaken;
 }
 
-void refillPrincipalsKeepingOwner(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
+bool refillPrincipalsKeepingOwner(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
                                   int *groups)
 {
     if (!list)
-        return;
+        return false;
     ComRef<IVPermission> owner;
     list->owner(owner.put());
     const QString ownerId = owner ? tlv::fromBstr(owner->principalId()) : QString();
     const int ownerType = owner ? owner->principalType() : 0;
     const unsigned int ownerRights = owner ? owner->rightsBits() : 0;
     list->clear();
-    buildPrincipalsJsonWithRights(docrights, list, companyFlag, users, groups);
+    const bool allTaken = buildPrincipalsJsonWithRights(docrights, list, companyFlag, users, groups);
     if (owner)
         list->setOwner(reinterpret_cast<const OLECHAR *>(ownerId.utf16()), ownerType, ownerRights, 0);
+    return allTaken;
 }
 
 bool encryptWithRights(IVDocument *document, const std::function<bool()> &writeRights,

@@ -22,12 +22,14 @@ bool clearDocumentRights(IVDocument *document);
 // rights are enabled.
 bool isEncryptedDocument(IVDocument *document);
 // One list entry per readable element of the "docrights" array, titled from
-// "principaltitle"; *users counts the user entries (kind 2), *groups all others.
-void buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
+// "principaltitle"; *users counts the user entries (kind 2), *groups all others. False when the
+// host refused an entry.
+bool buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
                                    int *groups);
 // Clears the list (entries and owner), refills it as buildPrincipalsJsonWithRights does and
 // sets its former owner entry again, so the owner keeps its entry whatever the page returned.
-void refillPrincipalsKeepingOwner(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
+// False when the host refused an entry.
+bool refillPrincipalsKeepingOwner(const Json::Value &docrights, IVPrincipalList *list, bool companyFlag, int *users,
                                   int *groups);
 
 // Putting account protection on: the steps the dialogs share. Records whether the document

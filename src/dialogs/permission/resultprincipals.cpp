@@ -30,7 +30,7 @@ ResultRightsWrite writeDocRightsFromResult(const QVariantMap &result, int *users
     ComRef<IVPrincipalList> list;
     if (!rights || FAILED(rights->principalList(list.put())) || !list)
         return ResultRightsWrite::NotWritten;
-    refillPrincipalsKeepingOwner(parsed["docrights"], list.get(), companyId != 0, users, groups);
+    const bool allTaken = refillPrincipalsKeepingOwner(parsed["docrights"], list.get(), companyId != 0, users, groups);
     list->setModified(1);
     if (FAILED(commitPrincipalList(rights, list.get(), before)))
         return ResultRightsWrite::NotWritten;
@@ -40,7 +40,7 @@ ResultRightsWrite writeDocRightsFromResult(const QVariantMap &result, int *users
         info->setCompanyValue(companyId);
     security->setModified(1);
     CurrentDocRightDataHandler::instance()->dealDocRights();
-    return ResultRightsWrite::Written;
+    return allTaken ? ResultRightsWrite::Written : ResultRightsWrite::Refused;
 }
 
 bool resultTextIsEmpty(const QVariantMap &result, const QString &key)

@@ -6,6 +6,7 @@
 enum class ResultRightsWrite {
     Unreadable, // "docRights" is no object with a "docrights" array
     NotWritten, // the document has no list to take it
+    Refused,    // written, but the host refused an entry: the list lacks it
     Written,
 };
 

@@ -88,7 +88,9 @@ private:
     void initWidgets();
     void initFonts();
     void updateAccountArea();
-    void updateDisplayState();
+    // The state of `document`, the active one when null: an action passes the document it
+    // changed, so that a failed second look-up does not leave the old state shown.
+    void updateDisplayState(IVDocument *document = nullptr);
     int showUnprotectedState();
     int showOwnProtectionState(const QString &ownerName, const QString &ownerType);
     int showProtectionByOtherState(IVDocument *document, const QString &ownerName, const QString &ownerType);

@@ -91,13 +91,13 @@ void VxCorvaneDlgV3::applyAccountEncrypt(bool fromAdvancedPage, qint64 companyId
     }
     HideEncryptButtonScope hideButton;
     applyAccountEncryptCore(QVariantMap(), fromAdvancedPage ? companyId : -1);
-    if (IVDocument *now = activeDocument(); now && isDocumentProtected(now)) {
+    if (isDocumentProtected(document)) {
         if (!protectedAtOpen)
             changeStatus = fromAdvancedPage ? 2 : 1;
         if (onlyAddPermissionMode())
             clearOnlyAddPermissionMode();
     }
-    updateDisplayState();
+    updateDisplayState(document);
     updateFileTypeIcon();
 }
 
@@ -112,6 +112,7 @@ void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result, qint64 c
         }
         return applyRightsFromResult(result);
     };
+    // Chosen persons the document did not take: nothing is saved, the guard puts the list back.
     if (encryptWithRights(
             document, writeRights,
             [this] { return prepareEncryptCopy(onlyAddPermissionMode()); }, L"VxCorvaneDlgV3::applyAccountEncryptCore",
@@ -183,8 +184,13 @@ void VxCorvaneDlgV3::applyAccountDecrypt(ClickOrigin origin)
         postCloseUnprotectedPromptEvent(1);
 
         if (!decryptAfterConfirm(this, activeDocument(), texts, [this] { return saveBeforeDecrypt(); },
-                                 L"VxCorvaneDlgV3::onApplyAccountDecryptClicked", &m_wasModifiedBeforeEncrypt))
+                                 L"VxCorvaneDlgV3::onApplyAccountDecryptClicked", &m_wasModifiedBeforeEncrypt)) {
+            // A save that went through before a later step failed, or a state shown before the
+            // document could be read: the dialog shows what the document now is.
+            updateDisplayState(document);
+            updateFileTypeIcon();
             return;
+        }
     } else {
         if (IsSecurityDocument(document)) {
             emit fileExport();
@@ -198,13 +204,11 @@ void VxCorvaneDlgV3::applyAccountDecrypt(ClickOrigin origin)
     usersCount = 1;
     groupsCount = 0;
     setActiveDocumentPrincipalCounts(&usersCount, &groupsCount);
-    updateDisplayState();
+    updateDisplayState(document);
     updateFileTypeIcon();
-    if (IVDocument *now = activeDocument()) {
-        if (IVSecurityDocument *security = now->securityDocument()) {
-            if (security->hasEvidenceRecord())
-                security->setEvidenceFlag(0);
-        }
+    if (IVSecurityDocument *security = document->securityDocument()) {
+        if (security->hasEvidenceRecord())
+            security->setEvidenceFlag(0);
     }
     if (ModuleInstance *instance = moduleservices::instance())
         instance->setEncryptionApplied(true);

@@ -71,9 +71,10 @@ void documentOwnerDisplayName(IVDocument *document, QString *name, QString *logi
 
 // --- display states
 
-void VxCorvaneDlgV3::updateDisplayState()
+void VxCorvaneDlgV3::updateDisplayState(IVDocument *document)
 {
-    IVDocument *document = activeDocument();
+    if (!document)
+        document = activeDocument();
     if (!document)
         return;
     ui->modify_permission_label->hide();

@@ -1,0 +1,255 @@
+// The compact permission dialog's protect and unprotect in the word processor, the presentation
+// program and the spreadsheet, and the PDF viewer's account page (the dialog its account entry
+// opens), with each host call failing in turn: the dialog shows the new state only when the file
+// holds it, the open document is what its file holds, and the rights server keeps every
+// principal it held.
+
+#include <memory>
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include "applicationfixture.h"
+#include "core/vxcorvaneinstance.h"
+#include "dialogs/permission/vxpdfcorvanedlgv2.h"
+#include "dialogs/permission/vxuxcorvanedlgv3.h"
+#include "dialogs/permission/vxvokcorvanedlgv3.h"
+#include "dialogs/permission/vxzelcorvanedlgv3.h"
+#include "faultsweep.h"
+#include "tlvtesting.h"
+#include "vdocformats.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vxapplication.h"
+#include "vzelstyle.h"
+
+namespace {
+
+const char kOwner[] = "petra.personal";
+const char kOwnerId[] = "20001";
+
+struct AppFiles
+{
+    int openFormat;
+    QString name;
+};
+
+AppFiles filesOf(const QString &app)
+{
+    if (app == QLatin1String("vok"))
+        return {vformat::VokOpenXml, QStringLiteral("sweep.pptx")};
+    if (app == QLatin1String("ux"))
+        return {vformat::UxOpenXml, QStringLiteral("sweep.xlsx")};
+    if (app == QLatin1String("pdf"))
+        return {vformat::PdfDocument, QStringLiteral("sweep.pdf")};
+    return {vformat::ZelOpenXml, QStringLiteral("sweep.docx")};
+}
+
+// "id/type" of each principal, sorted.
+QStringList principalIds(const VPrincipalVector &principals)
+{
+    QStringList out;
+    for (const VPrincipalPtr &p : principals)
+        out << QStringLiteral("%1/%2").arg(p->id).arg(p->type);
+    out.sort();
+    return out;
+}
+
+QStringList idsOfServerList(const QStringList &serverList)
+{
+    QStringList out;
+    for (const QString &entry : serverList)
+        out << entry.section(QLatin1Char('/'), 0, 1);
+    out.sort();
+    return out;
+}
+
+bool shown(QWidget *dialog, const char *name)
+{
+    auto *widget = dialog->findChild<QWidget *>(QLatin1String(name));
+    return widget && widget->isVisible();
+}
+
+} // namespace
+
+class TstFaultSweepCompactDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    applyfixture::Services m_services;
+    QTemporaryDir m_dir;
+    VHostDocument *m_doc = nullptr;
+    // The guid the file held before the run, and what the rights server held for it.
+    QString m_guid;
+    QStringList m_serverBefore;
+    VHostCore *core() { return VHostCore::instance(); }
+
+    // A saved document of the application: unprotected, or protected by the owner with an
+    // account, a reader and a group beside the owner's entry, its rights on the server.
+    void prepare(const QString &app, bool protect)
+    {
+        core()->closeAll();
+        const AppFiles files = filesOf(app);
+        const QString path = m_dir.filePath(files.name);
+        QFile::remove(path);
+        m_doc = core()->newDocument(path, files.openFormat);
+        m_doc->setContent(QStringLiteral("text"));
+        if (protect) {
+            VHostDocumentData &data = m_doc->data();
+            data.docGuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            data.creatorId = QByteArray(kOwnerId).toLongLong();
+            data.creatorName = QStringLiteral("Petra");
+            data.companyId = 0;
+            data.owner = VPrincipal{QLatin1String(kOwnerId), 2, vformat::FullControlRights, QString()};
+            data.principals = {std::make_shared<VPrincipal>(*data.owner),
+                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("10002"), 2, 0x03, QString()}),
+                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("20003"), 2, 0x01, QString()}),
+                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("3003"), 3, 0x01, QString()})};
+            data.rightsEnabled = true;
+        }
+        QString error;
+        QVERIFY2(SUCCEEDED(core()->saveAs(m_doc, path, protect ? core()->protectionFormatCode() : files.openFormat, 0, &error)),
+                 qPrintable(error));
+        core()->setActiveDocument(m_doc);
+        QCOMPARE(m_doc->isProtected(), protect);
+        QVERIFY(differenceFromFile(m_doc).isEmpty());
+        m_guid = m_doc->docGuid();
+        m_serverBefore = protect ? m_services.serverPrincipals(m_guid, QLatin1String(kOwner)) : QStringList();
+        if (protect)
+            QCOMPARE(m_serverBefore.size(), 4);
+    }
+
+    static std::unique_ptr<QDialog> dialogOf(const QString &app)
+    {
+        if (app == QLatin1String("vok"))
+            return std::make_unique<VxVokCorvaneDlgV3>();
+        if (app == QLatin1String("ux"))
+            return std::make_unique<VxUxCorvaneDlgV3>();
+        if (app == QLatin1String("pdf"))
+            return std::make_unique<VxPdfCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
+        return std::make_unique<VxZelCorvaneDlgV3>();
+    }
+
+    // The PDF viewer's account page: its protect button, or its decrypt link and the question.
+    static bool runPdfPage(QDialog *dialog, bool decrypt, const MessageWatch &watch)
+    {
+        const char *start = decrypt ? "accountDecrypt" : "applyAccountEncryptBtn";
+        const char *done = decrypt ? "applyAccountEncryptBtn" : "accountDecrypt";
+        if (!shown(dialog, start))
+            return shown(dialog, done);
+        QTest::mouseClick(dialog->findChild<QWidget *>(QLatin1String(start)), Qt::LeftButton);
+        if (decrypt && !watch.saw(QStringLiteral("VxAskDecryptDlg")))
+            return false;
+        return shown(dialog, done);
+    }
+
+    // The compact dialog's switch, pressed whatever the dialog shows first; true when it then
+    // shows the state the road asked for. The owner's line shows only over a protected document.
+    static bool runSwitch(QDialog *dialog, bool decrypt, const MessageWatch &watch)
+    {
+        QTest::mouseClick(dialog->findChild<QWidget *>(QStringLiteral("pushButton_protect")), Qt::LeftButton);
+        if (decrypt && !watch.saw(QStringLiteral("VxAskDecryptDlg")))
+            return false;
+        return shown(dialog, "owner_widget") != decrypt;
+    }
+
+    bool runRoad(const QString &app, const QString &road)
+    {
+        MessageWatch watch;
+        std::unique_ptr<QDialog> dialog = dialogOf(app);
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get()))
+            return false;
+        const bool decrypt = road == QLatin1String("unprotect");
+        if (app == QLatin1String("pdf"))
+            return runPdfPage(dialog.get(), decrypt, watch);
+        return runSwitch(dialog.get(), decrypt, watch);
+    }
+
+    void verifyRun(const SweepFault &fault, bool told, const QString &road)
+    {
+        const QString row = fault.label();
+        QVERIFY2(core()->documents().contains(m_doc), qPrintable(row));
+        const QString difference = differenceFromFile(m_doc);
+        QVERIFY2(difference.isEmpty(), qPrintable(row + QStringLiteral(": ") + difference));
+        if (told)
+            QVERIFY2(m_doc->isProtected() != (road == QLatin1String("unprotect")), qPrintable(row));
+        // The rights server keeps what it held for the file's document; a protected file's list
+        // is the server's.
+        if (!m_guid.isEmpty())
+            QVERIFY2(m_services.serverPrincipals(m_guid, QLatin1String(kOwner)) == m_serverBefore, qPrintable(row));
+        if (m_doc->isProtected()) {
+            const QStringList server = m_services.serverPrincipals(m_doc->docGuid(), QLatin1String(kOwner));
+            QVERIFY2(idsOfServerList(server) == principalIds(m_doc->data().principals),
+                     qPrintable(row + QStringLiteral(": server ") + server.join(' ')));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        VxApplication::instance()->initCore();
+        core()->reset();
+        tlv::testing::resetAll();
+        QVERIFY2(m_services.start(), qPrintable(m_services.process().errorOutput()));
+        QVERIFY(m_services.signIn(QLatin1String(kOwner)));
+        VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", false);
+    }
+
+    void cleanupTestCase()
+    {
+        core()->closeAll();
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        core()->setAppName(QStringLiteral("zel"));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void roads_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QString>("road");
+        // One road per run when CORVANE_SWEEP_ROAD names it ("zel protect"), so they run side by side.
+        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
+        const QList<QPair<const char *, const char *>> roads{
+            {"zel", "protect"}, {"zel", "unprotect"}, {"vok", "protect"}, {"vok", "unprotect"},
+            {"ux", "protect"},  {"ux", "unprotect"},  {"pdf", "protect"}, {"pdf", "unprotect"}};
+        for (const auto &road : roads) {
+            const QString name = QStringLiteral("%1 %2").arg(QLatin1String(road.first), QLatin1String(road.second));
+            if (only.isEmpty() || only == name)
+                QTest::newRow(qPrintable(name)) << QString::fromLatin1(road.first) << QString::fromLatin1(road.second);
+        }
+    }
+
+    void roads()
+    {
+        QFETCH(QString, app);
+        QFETCH(QString, road);
+        QCoreApplication::setApplicationName(app);
+        core()->setAppName(app);
+        const bool startProtected = road == QLatin1String("unprotect");
+        SweepRoad sweepRoad;
+        sweepRoad.name = QStringLiteral("%1 %2 %3").arg(app, app == QLatin1String("pdf") ? QStringLiteral("account page")
+                                                                                           : QStringLiteral("compact dialog"),
+                                                        road);
+        sweepRoad.prepare = [&] { prepare(app, startProtected); };
+        sweepRoad.run = [&] { return runRoad(app, road); };
+        sweepRoad.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told, road); };
+        FaultSweep sweep(sweepRoad);
+        sweep.run();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VZELStyle::prepareApplication();
+    VxApplication app(argc, argv);
+    TstFaultSweepCompactDialog test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_faultsweepcompactdialog.moc"
