@@ -85,6 +85,9 @@ bool buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
             int type = 0;
             if (!element.isObject() || !principalTypeOf(element["principaltype"], &type))
                 continue;
+            // A kind no list holds is an odd entry, dropped alone; a refusal of the host is not.
+            if (type < principal::User || type > principal::Department2)
+                continue;
             const QString id = stringMember(element, "principalid");
             if (id.isEmpty())
                 continue;
