@@ -677,6 +677,21 @@ Please disable share and try again.</source>
     </message>
 </context>
 <context>
+    <name>DocumentSecurityChange</name>
+    <message>
+        <source>Notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The document was saved protected, but the rights server did not receive its rights. Check your network and set the document&apos;s rights again.</source>
+        <translation>文档已以保护形式保存，但权限服务器未收到其权限。请检查网络后重新设置文档权限。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>GetRightsRun</name>
     <message>
         <source>read</source>
@@ -1513,14 +1528,6 @@ Please disable share and try again.</source>
     <message>
         <source>The evidence service could not confirm this document&apos;s authentication. Check your network, or authenticate the document again.</source>
         <translation>存证服务未能确认此文档的认证。请检查网络，或重新认证文档。</translation>
-    </message>
-    <message>
-        <source>Notice</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>The document was saved protected, but the rights server did not receive its rights. Check your network and set the document&apos;s rights again.</source>
-        <translation>文档已以保护形式保存，但权限服务器未收到其权限。请检查网络后重新设置文档权限。</translation>
     </message>
 </context>
 <context>

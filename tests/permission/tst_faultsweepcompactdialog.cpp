@@ -23,6 +23,7 @@
 #include "vhostdocument.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
+#include "zelservicesprocess.h"
 
 namespace {
 
@@ -241,6 +242,32 @@ private slots:
         sweepRoad.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told, road); };
         FaultSweep sweep(sweepRoad);
         sweep.run();
+    }
+
+    // A protect whose rights never reach the server: the file stays protected and the user is
+    // told, after the dialog sent the rights once more.
+    void rightsNeverReachServer()
+    {
+        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
+        if (!only.isEmpty() && only != QLatin1String("zel protect"))
+            QSKIP("runs with the word processor's protect");
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        core()->setAppName(QStringLiteral("zel"));
+        prepare(QStringLiteral("zel"), false);
+        ZelServicesProcess &services = m_services.process();
+        QVERIFY(services.resetControl());
+        auto reset = qScopeGuard([&services] { services.resetControl(); });
+        QVERIFY(services.addFault(QJsonObject{{"path", "/api/v4/docs/*"}, {"status", 500}, {"count", -1}}));
+        MessageWatch watch;
+        QVERIFY(runRoad(QStringLiteral("zel"), QStringLiteral("protect")));
+        QVERIFY(m_doc->isProtected());
+        QVERIFY2(differenceFromFile(m_doc).isEmpty(), qPrintable(differenceFromFile(m_doc)));
+        QTRY_VERIFY2(watch.saw(QStringLiteral("the rights server did not receive")), qPrintable(watch.seen().join('\n')));
+        int puts = 0;
+        for (const QJsonValue &entry : services.requestLog())
+            puts += entry.toObject().value(QStringLiteral("method")).toString() == QLatin1String("PUT");
+        // The host's registration and the dialog's one more.
+        QCOMPARE(puts, 2);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <json/value.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVariant>
 
@@ -10,6 +11,7 @@
 #include "core/rightsmask.h"
 #include "core/rightsrecords.h"
 #include "dialogs/permission/decryptsavescope.h"
+#include "dialogs/permission/documentsaveroutines.h"
 #include "dialogs/permission/docsecuritystateguard.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
@@ -159,6 +161,17 @@ bool encryptWithRights(IVDocument *document, const std::function<bool()> &writeR
     guard.dismiss();
     notifyDocumentSecurityChanged(document, source, 1);
     return true;
+}
+
+void tellWhenRightsMissOnServer(QWidget *parent, IVDocument *document)
+{
+    if (ensureRightsOnServer(document))
+        return;
+    showRefusal(parent, QCoreApplication::translate("DocumentSecurityChange", "Notice"),
+                QCoreApplication::translate("DocumentSecurityChange",
+                                            "The document was saved protected, but the rights server did not receive "
+                                            "its rights. Check your network and set the document's rights again."),
+                QCoreApplication::translate("DocumentSecurityChange", "OK"));
 }
 
 bool refuseTeamDocumentDecrypt(QWidget *parent, IVDocument *document, bool knownTeamDocument,

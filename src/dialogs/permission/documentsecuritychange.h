@@ -51,6 +51,10 @@ struct AccountDecryptTexts
     QString okText;
 };
 
+// After a protect: the user is told when the rights server knows nothing of the document and
+// sending its rights again failed too (the file stays protected).
+void tellWhenRightsMissOnServer(QWidget *parent, IVDocument *document);
+
 // Tells the user that a team document keeps its protection; true when it is one (known
 // to the caller already or by the host's team list).
 bool refuseTeamDocumentDecrypt(QWidget *parent, IVDocument *document, bool knownTeamDocument,

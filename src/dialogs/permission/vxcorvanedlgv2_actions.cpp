@@ -56,15 +56,7 @@ void VxCorvaneDlgV2::applyAccountEncryption(const QVariantMap &result)
             L"VxCorvaneDlgV2::applyAccountEncryption", &m_wasModified))
         return;
     // The file is protected either way; the user must not take rights nobody can fetch for set.
-    if (!ensureRightsOnServer(document)) {
-        NativeMsgBoxParam param;
-        param.title = tr("Notice");
-        param.msg = tr("The document was saved protected, but the rights server did not receive its rights. "
-                       "Check your network and set the document's rights again.");
-        param.onlyOk = true;
-        param.okText = tr("OK");
-        showNativeMsgBox(this, param);
-    }
+    tellWhenRightsMissOnServer(this, document);
 }
 
 bool VxCorvaneDlgV2::applyRightsFromResult(const QVariantMap &result)

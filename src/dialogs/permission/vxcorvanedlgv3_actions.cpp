@@ -116,8 +116,10 @@ void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result, qint64 c
     if (encryptWithRights(
             document, writeRights,
             [this] { return prepareEncryptCopy(onlyAddPermissionMode()); }, L"VxCorvaneDlgV3::applyAccountEncryptCore",
-            &m_wasModifiedBeforeEncrypt))
+            &m_wasModifiedBeforeEncrypt)) {
+        tellWhenRightsMissOnServer(this, document);
         postponeDocProtectionBubble();
+    }
 }
 
 bool VxCorvaneDlgV3::applyRightsFromResult(const QVariantMap &result)
