@@ -46,9 +46,12 @@ IVDocumentRights *rightsOfDocument(IVDocument *document)
 }
 
 // Applies one element; true when the host took it and it carried rights and a signed
-// integer type, which is then in *type.
-bool applyPrincipal(const Json::Value &element, IVDocumentRights *rights, bool useHostConversion, int *type)
+// integer type, which is then in *type. *failure is the host's failure to take it or its
+// title; an entry the host rejects as invalid (E_INVALIDARG) is no failure, it is left out.
+bool applyPrincipal(const Json::Value &element, IVDocumentRights *rights, bool useHostConversion, int *type,
+                    HRESULT *failure)
 {
+    *failure = S_OK;
     if (!element.isObject())
         return false;
     const Json::Value &id = member(element, "principalid");
@@ -63,11 +66,15 @@ bool applyPrincipal(const Json::Value &element, IVDocumentRights *rights, bool u
 
     const BstrHolder bstr = BstrHolder::fromText(idText);
     ComRef<IVPermission> entry;
-    rights->setPrincipal(bstr.get(), numeric ? static_cast<int>(principalType) : 0, bits, entry.put());
+    const HRESULT set = rights->setPrincipal(bstr.get(), numeric ? static_cast<int>(principalType) : 0, bits, entry.put());
+    if (FAILED(set) && set != E_INVALIDARG)
+        *failure = set;
     const bool taken = static_cast<bool>(entry);
     if (entry && !title.isNull()) {
         const QString titleText = textOf(title);
-        entry->setTitle(reinterpret_cast<const OLECHAR *>(titleText.utf16()));
+        const HRESULT titled = entry->setTitle(reinterpret_cast<const OLECHAR *>(titleText.utf16()));
+        if (FAILED(titled))
+            *failure = titled;
     }
 
     const std::optional<qint64> counted = outsidejson::integer(
@@ -78,18 +85,22 @@ bool applyPrincipal(const Json::Value &element, IVDocumentRights *rights, bool u
     return true;
 }
 
-void applyAll(const Json::Value &principals, IVDocumentRights *rights, bool useHostConversion, int *users,
-              int *others)
+HRESULT applyAll(const Json::Value &principals, IVDocumentRights *rights, bool useHostConversion, int *users,
+                 int *others)
 {
     if (!rights || (!principals.isArray() && !principals.isNull()))
-        return;
+        return E_INVALIDARG;
+    HRESULT first = S_OK;
     for (Json::ArrayIndex i = 0; i < principals.size(); ++i) {
         int type = 0;
-        if (!applyPrincipal(principals[i], rights, useHostConversion, &type))
-            continue;
-        if (users && others)
+        HRESULT failure = S_OK;
+        const bool counted = applyPrincipal(principals[i], rights, useHostConversion, &type, &failure);
+        if (SUCCEEDED(first))
+            first = failure;
+        if (counted && users && others)
             ++(type == principal::User ? *users : *others);
     }
+    return first;
 }
 
 bool isUsablePrincipal(const Json::Value &element)
@@ -128,40 +139,44 @@ bool hasUsablePrincipal(const Json::Value &principals)
     return false;
 }
 
-void applyPrincipalsToRights(const Json::Value &principals, IVDocumentRights *rights, bool useHostConversion)
+HRESULT applyPrincipalsToRights(const Json::Value &principals, IVDocumentRights *rights, bool useHostConversion)
 {
-    applyAll(principals, rights, useHostConversion, nullptr, nullptr);
+    return applyAll(principals, rights, useHostConversion, nullptr, nullptr);
 }
 
-void applyPrincipalsToRightsCounting(const Json::Value &principals, IVDocumentRights *rights,
-                                     bool useHostConversion, int *users, int *others)
+HRESULT applyPrincipalsToRightsCounting(const Json::Value &principals, IVDocumentRights *rights,
+                                        bool useHostConversion, int *users, int *others)
 {
     int u = 0;
     int o = 0;
-    applyAll(principals, rights, useHostConversion, &u, &o);
+    const HRESULT hr = applyAll(principals, rights, useHostConversion, &u, &o);
     if (users)
         *users = u;
     if (others)
         *others = o;
+    return hr;
 }
 
-void documentListCounts(IVDocumentRights *rights, int *users, int *others)
+bool documentListCounts(IVDocumentRights *rights, int *users, int *others)
 {
     int u = 0;
     int o = 0;
     int count = 0;
-    if (rights && SUCCEEDED(rights->count(&count))) {
-        for (int i = 0; i < count; ++i) {
-            ComRef<IVPermission> entry;
-            if (FAILED(rights->item(i, entry.put())) || !entry || entry->rightsBits() == 0)
-                continue;
-            ++(entry->principalType() == principal::User ? u : o);
+    bool read = rights && SUCCEEDED(rights->count(&count));
+    for (int i = 0; read && i < count; ++i) {
+        ComRef<IVPermission> entry;
+        if (FAILED(rights->item(i, entry.put())) || !entry) {
+            read = false;
+            continue;
         }
+        if (entry->rightsBits() != 0)
+            ++(entry->principalType() == principal::User ? u : o);
     }
     if (users)
         *users = u;
     if (others)
         *others = o;
+    return read;
 }
 
 void applyPrincipalsToDocument(IVDocument *document, const Json::Value &principals, bool useHostConversion)

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "vcom.h"
+
 namespace Json {
 class Value;
 }
@@ -18,15 +20,18 @@ bool principalTypeOf(const Json::Value &value, int *type);
 // object with a non-empty "principalid" and a "principaltype" principalTypeOf reads.
 bool hasUsablePrincipal(const Json::Value &principals);
 // Sets every principal of the array on the rights object. Elements that are not objects
-// are skipped; the host decides what it keeps of the others.
-void applyPrincipalsToRights(const Json::Value &principals, IVDocumentRights *rights, bool useHostConversion);
+// are skipped; the host decides what it keeps of the others. The first failure of the host
+// to take an entry or its title (an entry it rejects as invalid is left out, no failure);
+// the entries after it are still set.
+HRESULT applyPrincipalsToRights(const Json::Value &principals, IVDocumentRights *rights, bool useHostConversion);
 // As applyPrincipalsToRights; counts the elements the host took that carry rights and an
 // integer type:
 // type 2 in *users, any other type in *others.
-void applyPrincipalsToRightsCounting(const Json::Value &principals, IVDocumentRights *rights,
-                                     bool useHostConversion, int *users, int *others);
+HRESULT applyPrincipalsToRightsCounting(const Json::Value &principals, IVDocumentRights *rights,
+                                        bool useHostConversion, int *users, int *others);
 // The entries of a rights object that carry rights: type 2 in *users, any other in *others.
-void documentListCounts(IVDocumentRights *rights, int *users, int *others);
+// False when the host could not hand out the list or one of its entries.
+bool documentListCounts(IVDocumentRights *rights, int *users, int *others);
 // Applies the principals to the document's rights object and enables it when it lists any.
 void applyPrincipalsToDocument(IVDocument *document, const Json::Value &principals, bool useHostConversion);
 // (*out)["docrights"] = the rights object's entries; an empty object leaves *out untouched.

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <vector>
+
 #include "core/comref.h"
 #include <limits>
 
@@ -204,6 +206,46 @@ void CurrentDocRightDataHandler::documentSaved(IVDocument *document)
         refreshAfterSave.remove(guid);
 }
 
+namespace {
+
+// A rights list entry by value: the host's items are the document's live entries.
+struct HeldPrincipal
+{
+    QString id;
+    int type = 0;
+    unsigned int rights = 0;
+    QString title;
+};
+
+bool readPrincipals(IVDocumentRights *rights, std::vector<HeldPrincipal> *out)
+{
+    int count = 0;
+    if (FAILED(rights->count(&count)))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        ComRef<IVPermission> entry;
+        if (FAILED(rights->item(i, entry.put())) || !entry)
+            return false;
+        out->push_back({tlv::fromBstr(entry->principalId()), entry->principalType(), entry->rightsBits(),
+                        tlv::fromBstr(entry->title())});
+    }
+    return true;
+}
+
+// The same calls the refresh writes with, so an account that could write may put back.
+void putPrincipalsBack(IVDocumentRights *rights, const std::vector<HeldPrincipal> &held)
+{
+    rights->clearPrincipals();
+    for (const HeldPrincipal &p : held) {
+        ComRef<IVPermission> entry;
+        rights->setPrincipal(reinterpret_cast<const OLECHAR *>(p.id.utf16()), p.type, p.rights, entry.put());
+        if (entry && !p.title.isEmpty())
+            entry->setTitle(reinterpret_cast<const OLECHAR *>(p.title.utf16()));
+    }
+}
+
+} // namespace
+
 DocRightsWrite writeDocRights(const Json::Value &docRights, bool bEnt)
 {
     IVDocument *document = activeDocument();
@@ -213,19 +255,29 @@ DocRightsWrite writeDocRights(const Json::Value &docRights, bool bEnt)
     // nobody: the old list stays.
     if (!rights || !hasUsablePrincipal(docRights))
         return DocRightsWrite::Unusable;
+    // All or nothing: without the list as it was, and the account's own permission to put
+    // back, nothing is changed.
     ComRef<IVPermission> current;
-    rights->currentPermission(current.put());
+    std::vector<HeldPrincipal> before;
+    if (FAILED(rights->currentPermission(current.put())) || !readPrincipals(rights, &before))
+        return DocRightsWrite::Refused;
     const bool cleared = SUCCEEDED(rights->clearPrincipals());
-    if (cleared)
-        applyPrincipalsToRights(docRights, rights, bEnt);
-    // The counts are those of what the host kept, not of what was sent.
+    // The counts are those of what the host kept, not of what was sent; a list read back
+    // empty after the host took entries is no answer.
+    int taken = 0;
+    int takenOthers = 0;
     int users = 0;
     int others = 0;
-    documentListCounts(rights, &users, &others);
+    const bool written = cleared
+                         && SUCCEEDED(applyPrincipalsToRightsCounting(docRights, rights, bEnt, &taken, &takenOthers))
+                         && documentListCounts(rights, &users, &others)
+                         && (users + others > 0 || taken + takenOthers == 0);
+    if (cleared && !written)
+        putPrincipalsBack(rights, before);
     // Put back also after a refusal: it ends the refresh for the host.
     if (current)
         rights->setCurrentPermission(current->principalId(), current->principalType(), current->rightsBits(), nullptr);
-    if (!cleared)
+    if (!written)
         return DocRightsWrite::Refused;
     rights->setEnabled(1);
     security->setPrincipalCounts(users, others);

@@ -94,8 +94,10 @@ enum class DocRightsWrite { Written, Refused, Unusable };
 // Replaces the active document's rights list by a received "docrights" list, keeping the
 // signed-in account's own permission; the principal counts become those of the entries the
 // host kept. Unusable, the document untouched, when the list is no array or holds no usable
-// entry, or there is no rights object; Refused, the list and counts untouched (the account's
-// own permission is put back), when the host refuses to empty the list (no manage right).
+// entry, or there is no rights object; Refused, the list and counts as they were (the account's
+// own permission is put back), when the host refuses to empty the list (no manage right) or
+// fails a call while the list is read or written. Entries the host rejects as invalid are
+// left out of a written list.
 DocRightsWrite writeDocRights(const Json::Value &docRights, bool bEnt);
 // True when writeDocRights wrote the list.
 bool writeDocRightsToActiveDocument(const Json::Value &docRights, bool bEnt);

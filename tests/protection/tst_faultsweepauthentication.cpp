@@ -103,11 +103,10 @@ private:
     }
 
     // CTest runs the roads side by side, one test each (CORVANE_SWEEP_ROAD); by hand all run.
-    static void skipUnlessRoad(const char *road)
+    static bool runsHere(const char *road)
     {
         const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
-        if (!only.isEmpty() && only != QLatin1String(road))
-            QSKIP("another road's test runs this");
+        return only.isEmpty() || only == QLatin1String(road);
     }
 
     static QStackedWidget *pages(QWidget *dialog)
@@ -203,7 +202,8 @@ private slots:
     void writableDocument()
     {
         QFETCH(bool, newer);
-        skipUnlessRoad(newer ? "newer" : "older");
+        if (!runsHere(newer ? "newer" : "older"))
+            QSKIP("another road's test runs this");
         SweepRoad road;
         road.name = newer ? QStringLiteral("authentication, newer dialog") : QStringLiteral("authentication, older dialog");
         road.prepare = [&] {
@@ -226,7 +226,8 @@ private slots:
     void readOnlyDocument()
     {
         QFETCH(bool, newer);
-        skipUnlessRoad("read-only");
+        if (!runsHere("read-only"))
+            QSKIP("another road's test runs this");
         SweepRoad road;
         road.name = newer ? QStringLiteral("authentication, newer dialog, read-only")
                           : QStringLiteral("authentication, older dialog, read-only");
@@ -267,7 +268,8 @@ private slots:
     {
         QFETCH(bool, newer);
         QFETCH(QJsonObject, fault);
-        skipUnlessRoad("read-only");
+        if (!runsHere("read-only"))
+            QSKIP("another road's test runs this");
         const SweepFault row{1, QString::fromLatin1(QTest::currentDataTag()), E_FAIL};
         prepareReadOnlyDocument();
         QVERIFY(m_services.resetControl());
@@ -327,7 +329,8 @@ private slots:
     void failedSnapshotChangesNothing()
     {
         QFETCH(bool, newer);
-        skipUnlessRoad("older");
+        if (!runsHere("older"))
+            QSKIP("another road's test runs this");
         // An unprotected document: the run protects it for the department before the save.
         core()->closeAll();
         const QString path = m_dir.filePath(QStringLiteral("plain.zel"));
