@@ -23,7 +23,6 @@
 #include "vhostdocument.h"
 #include "vxapplication.h"
 #include "vzelstyle.h"
-#include "zelservicesprocess.h"
 
 namespace {
 
@@ -254,20 +253,12 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         core()->setAppName(QStringLiteral("zel"));
         prepare(QStringLiteral("zel"), false);
-        ZelServicesProcess &services = m_services.process();
-        QVERIFY(services.resetControl());
-        auto reset = qScopeGuard([&services] { services.resetControl(); });
-        QVERIFY(services.addFault(QJsonObject{{"path", "/api/v4/docs/*"}, {"status", 500}, {"count", -1}}));
         MessageWatch watch;
-        QVERIFY(runRoad(QStringLiteral("zel"), QStringLiteral("protect")));
-        QVERIFY(m_doc->isProtected());
-        QVERIFY2(differenceFromFile(m_doc).isEmpty(), qPrintable(differenceFromFile(m_doc)));
+        const QString problem = protectWithRightsRefused(
+            m_services.process(), m_doc, [this] { return runRoad(QStringLiteral("zel"), QStringLiteral("protect")); },
+            true);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QTRY_VERIFY2(watch.saw(QStringLiteral("the rights server did not receive")), qPrintable(watch.seen().join('\n')));
-        int puts = 0;
-        for (const QJsonValue &entry : services.requestLog())
-            puts += entry.toObject().value(QStringLiteral("method")).toString() == QLatin1String("PUT");
-        // The host's registration and the dialog's one more.
-        QCOMPARE(puts, 2);
     }
 };
 

@@ -233,21 +233,9 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         core()->setAppName(QStringLiteral("zel"));
         prepare(QStringLiteral("zel"), false);
-        QVERIFY(m_services.resetControl());
-        auto reset = qScopeGuard([this] { m_services.resetControl(); });
-        QVERIFY(m_services.addFault(QJsonObject{{"path", "/api/v4/docs/*"}, {"status", 500}, {"count", -1}}));
-        QVERIFY(!runRoad(QStringLiteral("zel"), false));
-        QVERIFY(m_doc->isProtected());
-        QVERIFY2(differenceFromFile(m_doc).isEmpty(), qPrintable(differenceFromFile(m_doc)));
-        QStringList held;
-        bool known = true;
-        QVERIFY(m_services.keptRights(m_doc->data().docGuid, &held, &known));
-        QVERIFY(!known);
-        int puts = 0;
-        for (const QJsonValue &entry : m_services.requestLog())
-            puts += entry.toObject().value(QStringLiteral("method")).toString() == QLatin1String("PUT");
-        // The host's registration and the dialog's one more.
-        QCOMPARE(puts, 2);
+        const QString problem =
+            protectWithRightsRefused(m_services, m_doc, [this] { return runRoad(QStringLiteral("zel"), false); }, false);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 };
 

@@ -326,6 +326,30 @@ QString readDocumentFile(const QString &path, VHostDocumentData *data)
     return QString();
 }
 
+QString protectWithRightsRefused(const ZelServicesProcess &services, VHostDocument *doc,
+                                 const std::function<bool()> &run, bool expectedRun)
+{
+    if (!services.resetControl()
+        || !services.addFault(QJsonObject{{"path", "/api/v4/docs/*"}, {"status", 500}, {"count", -1}}))
+        return QStringLiteral("the services took no fault");
+    const auto reset = qScopeGuard([&services] { services.resetControl(); });
+    if (run() != expectedRun)
+        return QStringLiteral("the run told %1").arg(expectedRun ? "failure" : "success");
+    if (!doc->isProtected())
+        return QStringLiteral("the document is not protected");
+    const QString difference = differenceFromFile(doc);
+    if (!difference.isEmpty())
+        return difference;
+    QStringList held;
+    bool known = true;
+    if (!services.keptRights(doc->data().docGuid, &held, &known) || known)
+        return QStringLiteral("the rights server knows the document");
+    int puts = 0;
+    for (const QJsonValue &entry : services.requestLog())
+        puts += entry.toObject().value(QStringLiteral("method")).toString() == QLatin1String("PUT");
+    return puts == 2 ? QString() : QStringLiteral("%1 registrations instead of 2").arg(puts);
+}
+
 QString differenceFromFile(VHostDocument *doc)
 {
     if (!doc)

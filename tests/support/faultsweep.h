@@ -116,6 +116,13 @@ private:
 // ("*": all), empty when nothing else changed. Entries as ZelServicesProcess::keptRights().
 QString serverRightsChange(const QStringList &before, const QStringList &after, const QStringList &mayChange);
 
+// Runs a protect while the rights server takes no rights (every registration answered 500).
+// Empty when the run told what was expected and the file ends protected, equal to the document,
+// unknown to the server, after the host's registration and the road's one more; otherwise what
+// went wrong.
+QString protectWithRightsRefused(const ZelServicesProcess &services, VHostDocument *doc,
+                                 const std::function<bool()> &run, bool expectedRun);
+
 // What differs between the open document and its file on disk, empty when they agree:
 // principals with rights and titles, owner, protection, passwords, encryption type and evidence.
 QString differenceFromFile(VHostDocument *doc);
