@@ -46,6 +46,7 @@ public:
     static bool principalEntry(const QString &key, IVPermission **entry);
     bool findCachedAvatar(const QString &members, const QString &key, AvatarItem *out) const;
 
+    bool isRightsRequestPending() const { return rightsRequestPending; }
     int avatarRetryCount() const { return m_avatarRetryCount; }
     bool isAvatarRequestPending() const { return avatarRequestPending; }
     static constexpr int kMaxAvatarRetries = 5;

@@ -13,6 +13,7 @@
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "dialogs/protection/vxzelauthenticatedlg.h"
 #include "faultsweep.h"
+#include "service/currentdocrightdatahandler.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "tlvtesting.h"
@@ -132,14 +133,17 @@ private:
                && dialog.authenticateState() == EvidenceAuthenticated;
     }
 
-    // The newer dialog, loaded: its start button shown. A road's prepare opens it, so that a
-    // sweep fails the calls of the authentication, not those of the dialog's own loading.
+    // The newer dialog, loaded: its start button shown and the rights refresh its loading
+    // asked for landed. A road's prepare opens it, so that a sweep fails the calls of the
+    // authentication, not those of the dialog's own loading; a refresh landing inside some
+    // runs and not others would shift the k-th call onto another one than the row names.
     void openNewerDialog()
     {
         m_newer = std::make_unique<VxZelAuthenticateDlg>(nullptr);
         m_newer->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_newer.get()));
         QTRY_VERIFY(newerStartButton() != nullptr);
+        QTRY_VERIFY(!CurrentDocRightDataHandler::instance()->isRightsRequestPending());
     }
 
     QPushButton *newerStartButton() const
@@ -221,6 +225,7 @@ private slots:
     {
         QTest::addColumn<bool>("newer");
         QTest::newRow("older dialog") << false;
+        QTest::newRow("newer dialog") << true;
     }
 
     void readOnlyDocument()

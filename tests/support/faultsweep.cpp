@@ -60,7 +60,13 @@ bool FaultSweep::runOnce(const SweepFault &fault)
         if (!m_road.services || !m_road.services->resetControl() || !m_road.services->addFault(fault.request))
             QTest::qFail("the request's fault could not be set", __FILE__, __LINE__);
     } else if (!fault.isClean()) {
-        tlv::testing::failCall(QString(), fault.call, fault.hr);
+        // A success with the out parameter left empty is a fault of a getter only: it goes to
+        // the named call (its n-th of that kind), so that a run whose calls shift (work of an
+        // earlier step landing or not) never has a setter answer success without acting.
+        if (SUCCEEDED(fault.hr) && fault.call <= m_calls.size())
+            tlv::testing::failCall(fault.operation, m_calls.mid(0, fault.call).count(fault.operation), fault.hr);
+        else
+            tlv::testing::failCall(QString(), fault.call, fault.hr);
     }
     bool told = false;
     m_lastTold = false;

@@ -174,6 +174,9 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
     ComRef<IUnknown> earlierRecord;
     if (sec->hasEvidence())
         sec->evidence(earlierRecord.put());
+    // The company as the document records it (not a lookup, which may fail): put back as is.
+    ComRef<IVDocSecurityInfo> info = securityInfoOf(sec);
+    const qint64 companyId = info ? info->companyId() : -1;
 
     BSTR number = tlv::allocBstr(m_authNo);
     const HRESULT numbered = sec->setAuthNo(number);
@@ -185,7 +188,6 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
         return;
     }
 
-    const qint64 companyId = documentCompanyId(doc, true);
     protectForCompanyDepartment(doc);
     const HRESULT hr = prepareAuthenticateCopyQuietly(doc);
     sec->setAuthNo(nullptr);
@@ -194,7 +196,7 @@ void VxDocumentAuthenticateDlg::onCheckDocAuthenticate()
     const auto restoreDocument = [&] {
         sec->setEvidence(earlierRecord.get());
         rights->restore(snapshot.get());
-        if (ComRef<IVDocSecurityInfo> info = securityInfoOf(sec))
+        if (info)
             info->setCompanyId(companyId);
     };
     const auto rollBack = [&] {
