@@ -128,7 +128,8 @@ private:
         QSignalSpy ended(&dialog, &VxDocAuthenticateDlg::sendAuthenticateState);
         QSignalSpy finished(&dialog, &QDialog::finished);
         QMetaObject::invokeMethod(&dialog, "onRunCheckDocAuthenticate", Qt::QueuedConnection);
-        QTest::qWaitFor([&] { return ended.count() + finished.count() > 0; }, 15000);
+        if (!QTest::qWaitFor([&] { return ended.count() + finished.count() > 0; }, 15000))
+            return false;
         return pages(&dialog)->currentWidget()->objectName() == QLatin1String("authenticateSuccessPage")
                && dialog.authenticateState() == EvidenceAuthenticated;
     }
@@ -168,7 +169,8 @@ private:
         if (!start)
             return false;
         start->click();
-        QTest::qWaitFor([&] { return pages(m_newer.get())->currentIndex() != 1; }, 15000);
+        if (!QTest::qWaitFor([&] { return pages(m_newer.get())->currentIndex() != 1; }, 15000))
+            return false;
         return pages(m_newer.get())->currentIndex() != 2 && m_newer->evidenceStateShown() == EvidenceAuthenticated;
     }
 
@@ -275,7 +277,10 @@ private slots:
         QFETCH(QJsonObject, fault);
         if (!runsHere("read-only"))
             QSKIP("another road's test runs this");
-        const SweepFault row{1, QString::fromLatin1(QTest::currentDataTag()), E_FAIL};
+        SweepFault row;
+        row.call = 1;
+        row.operation = QString::fromLatin1(QTest::currentDataTag());
+        row.hr = E_FAIL;
         prepareReadOnlyDocument();
         QVERIFY(m_services.resetControl());
         QVERIFY(m_services.addFault(fault));
@@ -347,7 +352,11 @@ private slots:
         tlv::testing::forceNextResult("saveWithParams", E_FAIL);
         const bool told = newer ? runNewerDialog() : runOlderDialog();
         QVERIFY(!told);
-        verifyRun(SweepFault{1, QStringLiteral("snapshot"), E_FAIL}, false);
+        SweepFault fault;
+        fault.call = 1;
+        fault.operation = QStringLiteral("snapshot");
+        fault.hr = E_FAIL;
+        verifyRun(fault, false);
         QVERIFY(!m_doc->isProtected());
     }
 };
