@@ -457,7 +457,7 @@ private slots:
         IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
         IVPrincipalList *list = nullptr;
         QVERIFY(SUCCEEDED(rights->principalList(&list)) && list);
-        for (const QString id : {QStringLiteral("2001"), QStringLiteral("2002")})
+        for (const QString &id : {QStringLiteral("2001"), QStringLiteral("2002")})
             QVERIFY(SUCCEEDED(list->addPrincipal(reinterpret_cast<const OLECHAR *>(id.utf16()), 2, 1, 0)));
         const QString owner = QStringLiteral("1001");
         QVERIFY(SUCCEEDED(list->setOwner(reinterpret_cast<const OLECHAR *>(owner.utf16()), 2, 0xDF, 0)));

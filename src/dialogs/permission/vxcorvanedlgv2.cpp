@@ -45,14 +45,6 @@ QSize scaledMaximum(const QSize &size)
     return QSize(qMin(s.width(), QWIDGETSIZE_MAX), qMin(s.height(), QWIDGETSIZE_MAX));
 }
 
-ComRef<IVDocSecurityInfo> securityInfoOf(IVDocument *document)
-{
-    ComRef<IVDocSecurityInfo> info;
-    if (IVSecurityDocument *security = document ? document->securityDocument() : nullptr)
-        queryInterface(security, info.put());
-    return info;
-}
-
 // A creator line: an icon label and a name label, dark on the card, light elsewhere.
 void addCreatorLabels(QHBoxLayout *line, bool dark)
 {
