@@ -79,17 +79,19 @@ void VxCorvaneOptRunable::run()
     } catch (...) {
         // Whatever went wrong, the fetch is delivered; what it holds stands.
     }
+    const std::shared_ptr<std::atomic<int>> state = m_state;
     int expected = Running;
-    if (!m_state.compare_exchange_strong(expected, Finishing)) {
+    if (!state->compare_exchange_strong(expected, Finishing)) {
         // Released by its owner: nobody waits for the answer.
         delete this;
         s_abandonedRunning.fetch_sub(1);
         return;
     }
     // The receiver schedules the fetch's deletion: the signal leaves from the fetch's own
-    // thread, so no pool thread is inside the emission when that happens.
+    // thread, so no pool thread is inside the emission when that happens. Once posted, the
+    // fetch may be gone: only the shared state is touched.
     QMetaObject::invokeMethod(this, [this] { emit finished(); }, Qt::QueuedConnection);
-    m_state.store(Finished);
+    state->store(Finished);
 }
 
 void VxCorvaneOptRunable::abandon()
@@ -99,11 +101,11 @@ void VxCorvaneOptRunable::abandon()
     setParent(nullptr);
     s_abandonedRunning.fetch_add(1);
     int expected = Running;
-    if (m_state.compare_exchange_strong(expected, Abandoned))
+    if (m_state->compare_exchange_strong(expected, Abandoned))
         return;
     s_abandonedRunning.fetch_sub(1);
     // run() is posting its finished(); a moment at most.
-    while (m_state.load() != Finished)
+    while (m_state->load() != Finished)
         QThread::yieldCurrentThread();
     delete this;
 }

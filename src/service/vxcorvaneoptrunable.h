@@ -3,6 +3,7 @@
 // security-document client or straight from the rights server's version-4 interface.
 
 #include <atomic>
+#include <memory>
 
 #include <QMap>
 #include <QObject>
@@ -57,7 +58,9 @@ private:
     enum State { Running, Finishing, Finished, Abandoned };
 
     static std::atomic<int> s_abandonedRunning;
-    std::atomic<int> m_state{Running};
+    // Shared with run(), which marks the end after its finished() is posted: by then the
+    // receiver may already have deleted the fetch.
+    std::shared_ptr<std::atomic<int>> m_state = std::make_shared<std::atomic<int>>(Running);
     bool m_expired = false;
     bool m_useV4 = false;
     bool m_sendSessionCookie = false;
