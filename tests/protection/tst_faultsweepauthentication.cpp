@@ -174,6 +174,32 @@ private:
         return pages(m_newer.get())->currentIndex() != 2 && m_newer->evidenceStateShown() == EvidenceAuthenticated;
     }
 
+    // One dialog's authentication with each host call failing in turn.
+    void sweepDialog(bool newer, bool readOnly)
+    {
+        SweepRoad road;
+        road.name = QStringLiteral("authentication, %1 dialog%2")
+                        .arg(newer ? QStringLiteral("newer") : QStringLiteral("older"),
+                             readOnly ? QStringLiteral(", read-only") : QString());
+        road.prepare = [&] {
+            if (readOnly)
+                prepareReadOnlyDocument();
+            else
+                prepareDocument();
+            if (newer)
+                openNewerDialog();
+        };
+        road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
+        road.verify = [&](const SweepFault &fault, bool told) {
+            if (readOnly)
+                verifyReadOnlyRun(fault, told);
+            else
+                verifyRun(fault, told);
+        };
+        FaultSweep sweep(road);
+        sweep.run();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -210,17 +236,7 @@ private slots:
         QFETCH(bool, newer);
         if (!runsHere(newer ? "newer" : "older"))
             QSKIP("another road's test runs this");
-        SweepRoad road;
-        road.name = newer ? QStringLiteral("authentication, newer dialog") : QStringLiteral("authentication, older dialog");
-        road.prepare = [&] {
-            prepareDocument();
-            if (newer)
-                openNewerDialog();
-        };
-        road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
-        road.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told); };
-        FaultSweep sweep(road);
-        sweep.run();
+        sweepDialog(newer, false);
     }
 
     void readOnlyDocument_data()
@@ -235,18 +251,7 @@ private slots:
         QFETCH(bool, newer);
         if (!runsHere("read-only"))
             QSKIP("another road's test runs this");
-        SweepRoad road;
-        road.name = newer ? QStringLiteral("authentication, newer dialog, read-only")
-                          : QStringLiteral("authentication, older dialog, read-only");
-        road.prepare = [&] {
-            prepareReadOnlyDocument();
-            if (newer)
-                openNewerDialog();
-        };
-        road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
-        road.verify = [&](const SweepFault &fault, bool told) { verifyReadOnlyRun(fault, told); };
-        FaultSweep sweep(road);
-        sweep.run();
+        sweepDialog(newer, true);
     }
 
     // The evidence service failing the registration or its read-back of a read-only
