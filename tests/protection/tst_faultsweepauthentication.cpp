@@ -174,6 +174,14 @@ private:
         return pages(m_newer.get())->currentIndex() != 2 && m_newer->evidenceStateShown() == EvidenceAuthenticated;
     }
 
+    // The "newer" column: a row for each dialog.
+    static void bothDialogs()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::newRow("older dialog") << false;
+        QTest::newRow("newer dialog") << true;
+    }
+
     // One dialog's authentication with each host call failing in turn.
     void sweepDialog(bool newer, bool readOnly)
     {
@@ -226,9 +234,7 @@ private slots:
 
     void writableDocument_data()
     {
-        QTest::addColumn<bool>("newer");
-        QTest::newRow("older dialog") << false;
-        QTest::newRow("newer dialog") << true;
+        bothDialogs();
     }
 
     void writableDocument()
@@ -241,9 +247,7 @@ private slots:
 
     void readOnlyDocument_data()
     {
-        QTest::addColumn<bool>("newer");
-        QTest::newRow("older dialog") << false;
-        QTest::newRow("newer dialog") << true;
+        bothDialogs();
     }
 
     void readOnlyDocument()
@@ -336,9 +340,7 @@ private slots:
     // A run whose rights snapshot fails changes nothing, even when a later step fails too.
     void failedSnapshotChangesNothing_data()
     {
-        QTest::addColumn<bool>("newer");
-        QTest::newRow("older dialog") << false;
-        QTest::newRow("newer dialog") << true;
+        bothDialogs();
     }
 
     void failedSnapshotChangesNothing()
