@@ -46,6 +46,11 @@ QStringList FaultSweep::serverRights(const QString &guid, bool *read) const
     return entries;
 }
 
+int FaultSweep::nthOfItsKind(const SweepFault &fault) const
+{
+    return m_calls.mid(0, fault.call).count(fault.operation);
+}
+
 bool FaultSweep::runOnce(const SweepFault &fault)
 {
     bool serverRead = true;
@@ -60,13 +65,10 @@ bool FaultSweep::runOnce(const SweepFault &fault)
         if (!m_road.services || !m_road.services->resetControl() || !m_road.services->addFault(fault.request))
             QTest::qFail("the request's fault could not be set", __FILE__, __LINE__);
     } else if (!fault.isClean()) {
-        // A success with the out parameter left empty is a fault of a getter only: it goes to
-        // the named call (its n-th of that kind), so that a run whose calls shift (work of an
-        // earlier step landing or not) never has a setter answer success without acting.
-        if (SUCCEEDED(fault.hr) && fault.call <= m_calls.size())
-            tlv::testing::failCall(fault.operation, m_calls.mid(0, fault.call).count(fault.operation), fault.hr);
-        else
-            tlv::testing::failCall(QString(), fault.call, fault.hr);
+        // The fault goes to the named call (its n-th of that kind), so that a run whose calls
+        // shift (work of an earlier step landing or not) fails the call its row names, and a
+        // success with the out parameter left empty never reaches a setter.
+        tlv::testing::failCall(fault.operation, nthOfItsKind(fault), fault.hr);
     }
     bool told = false;
     m_lastTold = false;
@@ -81,7 +83,7 @@ bool FaultSweep::runOnce(const SweepFault &fault)
     // A run that took another way may not reach the k-th call: the checks' own calls must not
     // meet the failure.
     m_lastCalls = tlv::testing::recordedCalls();
-    bool reached = fault.isClean() || m_lastCalls.size() >= fault.call;
+    bool reached = fault.isClean() || m_lastCalls.count(fault.operation) >= nthOfItsKind(fault);
     if (fault.isRequest()) {
         const QString pattern = fault.request.value(QStringLiteral("path")).toString();
         int answers = 0;
@@ -142,7 +144,9 @@ void FaultSweep::run()
     // The table of rows, also when a row failed.
     const auto print = qScopeGuard([this] { qInfo().noquote() << m_rows.join('\n'); });
     m_road.prepare();
-    if (!runOnce(SweepFault()))
+    // The calls of the second clean run: the first may make calls of its own (a lookup cached
+    // for the runs after it).
+    if (!runOnce(SweepFault()) || !cleanRunAfter())
         return;
     m_calls = m_lastCalls;
     QVERIFY2(!m_calls.isEmpty(), qPrintable(m_road.name + QStringLiteral(": the road made no host call")));

@@ -88,6 +88,8 @@ public:
 
 private:
     bool runOnce(const SweepFault &fault);
+    // Which call of its operation a fault names in the clean run (1: the first).
+    int nthOfItsKind(const SweepFault &fault) const;
     bool cleanRunAfter();
     QStringList serverRights(const QString &guid, bool *read) const;
 
