@@ -12,6 +12,7 @@
 #include "dialogs/protection/vxdocauthenticatedlg.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "dialogs/protection/vxzelauthenticatedlg.h"
+#include "authenticationsweep.h"
 #include "faultsweep.h"
 #include "service/currentdocrightdatahandler.h"
 #include "ivdocument.h"
@@ -24,33 +25,12 @@
 #include "vxapplication.h"
 #include "zelservicesprocess.h"
 
-class TstFaultSweepAuthentication : public QObject
+class TstFaultSweepAuthentication : public QObject, protected AuthenticationSweepFixture
 {
     Q_OBJECT
 
 private:
-    ZelServicesProcess m_services;
-    QTemporaryDir m_dir;
-    VHostDocument *m_doc = nullptr;
     QByteArray m_readOnlyBytes;
-    std::unique_ptr<VxZelAuthenticateDlg> m_newer;
-
-    VHostCore *core() { return VHostCore::instance(); }
-
-    // A saved protected document of a few principals.
-    void prepareDocument()
-    {
-        core()->closeAll();
-        const QString path = m_dir.filePath(QStringLiteral("sweep.zel"));
-        QFile::remove(path);
-        m_doc = core()->newDocument(path);
-        m_doc->setContent(QStringLiteral("text"));
-        IVDocumentRights *rights = m_doc->comDocument()->securityDocument()->rights();
-        QVERIFY(SUCCEEDED(rights->setPrincipal(u"10001", 2, 0xDF, nullptr)));
-        QVERIFY(SUCCEEDED(rights->setPrincipal(u"10007", 2, 0x03, nullptr)));
-        QVERIFY(SUCCEEDED(core()->saveAs(m_doc, path, core()->protectionFormatCode())));
-        core()->setActiveDocument(m_doc);
-    }
 
     // A saved protected document of a few principals, open read-only: an authentication
     // saves its copy beside it.
@@ -63,12 +43,6 @@ private:
     }
 
     QString copyPath() const { return m_dir.filePath(QStringLiteral("sweep.docx")); }
-
-    static QByteArray fileBytes(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     // The read-only document is still its untouched file; told success: the copy carries a
     // registered record.
@@ -101,60 +75,6 @@ private:
             QVERIFY2(!id.isEmpty(), qPrintable(fault.label() + QStringLiteral(": no record on the document")));
             QCOMPARE(client->evidenceState(id), int(EvidenceAuthenticated));
         }
-    }
-
-    // CTest runs the roads side by side, one test each (CORVANE_SWEEP_ROAD); by hand all run.
-    static bool runsHere(const char *road)
-    {
-        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
-        return only.isEmpty() || only == QLatin1String(road);
-    }
-
-    static QStackedWidget *pages(QWidget *dialog)
-    {
-        return dialog->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
-    }
-
-    // The older dialog's run, with the word processor's copy preparation.
-    bool runOlderDialog()
-    {
-        VxZelAuthenticateDlg hooks(nullptr);
-        VxDocAuthenticateDlg dialog(nullptr, nullptr);
-        dialog.setCopyPreparation([&hooks](IVDocument *doc) {
-            HideEncryptButtonScope quiet;
-            return hooks.prepareAuthenticateCopy(doc);
-        });
-        dialog.show();
-        QSignalSpy ended(&dialog, &VxDocAuthenticateDlg::sendAuthenticateState);
-        QSignalSpy finished(&dialog, &QDialog::finished);
-        QMetaObject::invokeMethod(&dialog, "onRunCheckDocAuthenticate", Qt::QueuedConnection);
-        if (!QTest::qWaitFor([&] { return ended.count() + finished.count() > 0; }, 15000))
-            return false;
-        return pages(&dialog)->currentWidget()->objectName() == QLatin1String("authenticateSuccessPage")
-               && dialog.authenticateState() == EvidenceAuthenticated;
-    }
-
-    // The newer dialog, loaded: its start button shown and the rights refresh its loading
-    // asked for landed. A road's prepare opens it, so that a sweep fails the calls of the
-    // authentication, not those of the dialog's own loading; a refresh landing inside some
-    // runs and not others would shift the k-th call onto another one than the row names.
-    void openNewerDialog()
-    {
-        m_newer = std::make_unique<VxZelAuthenticateDlg>(nullptr);
-        m_newer->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_newer.get()));
-        QTRY_VERIFY(newerStartButton() != nullptr);
-        QTRY_VERIFY(!CurrentDocRightDataHandler::instance()->isRightsRequestPending());
-    }
-
-    QPushButton *newerStartButton() const
-    {
-        for (const char *name : {"pushButton_auth", "pushButton_reAuth"}) {
-            auto *button = m_newer->findChild<QPushButton *>(QLatin1String(name));
-            if (button && button->isVisible())
-                return button;
-        }
-        return nullptr;
     }
 
     // The newer dialog's run from whichever of its buttons starts one; a run without an open
@@ -211,25 +131,12 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QCoreApplication::setApplicationName("zel");
-        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
-        VxApplication::instance()->initCore();
-        SecDocServerHelper::setDomain(m_services.baseUrl());
-        QVERIFY(m_services.resetControl());
-        core()->reset();
-        core()->setRootPath(m_dir.path());
-        const QString session = m_services.signIn("alice.owner");
-        QVERIFY(!session.isEmpty());
-        core()->signIn("10001", "alice.owner", QString(), "5001", session);
-        writeEvidenceTipRecord("10001", 1);
-        evidenceTipCache().insert("10001", 1);
+        startSignedIn();
     }
 
     void cleanupTestCase()
     {
-        core()->closeAll();
-        SecDocServerHelper::setDomain(QString());
+        stop();
     }
 
     void writableDocument_data()

@@ -99,8 +99,10 @@ bool FaultSweep::runOnce(const SweepFault &fault)
     const QString row = QStringLiteral("%1 | %2%3 | %4").arg(m_road.name, fault.label(), reached ? QString() : QStringLiteral(" (not reached)"),
                                  told ? QStringLiteral("told success") : QStringLiteral("told failure"));
     if (!QTest::currentTestFailed()) {
-        if (fault.isClean() && !told)
-            QTest::qFail(qPrintable(row + QStringLiteral(": the road without a fault did not succeed")), __FILE__, __LINE__);
+        if (fault.isClean() && told == m_road.refusedWithoutFault)
+            QTest::qFail(qPrintable(row + (told ? QStringLiteral(": the road the host refuses told success")
+                                                : QStringLiteral(": the road without a fault did not succeed"))),
+                         __FILE__, __LINE__);
     }
     if (!QTest::currentTestFailed())
         m_road.verify(fault, told);
@@ -115,7 +117,8 @@ bool FaultSweep::runOnce(const SweepFault &fault)
     }
     m_rows << row + (QTest::currentTestFailed() ? QStringLiteral(" | FAILED") : QStringLiteral(" | ok"));
     if (QTest::currentTestFailed()) {
-        qWarning("fault sweep row failed: %s; the road's calls: %s", qPrintable(row), qPrintable(m_calls.join(' ')));
+        qWarning("fault sweep row failed: %s; the road's calls: %s; the row's run: %s", qPrintable(row),
+                 qPrintable(m_calls.join(' ')), qPrintable(m_lastCalls.join(' ')));
         return false;
     }
     return true;

@@ -44,6 +44,9 @@ struct SweepRoad
     // whole (the call's result is one the road may ignore); failure told must leave the
     // document as its file is.
     std::function<void(const SweepFault &fault, bool toldSuccess)> verify;
+    // A road the host refuses also without a fault (a save over a read-only file): its clean
+    // runs must tell failure, and the checks hold for that refusal.
+    bool refusedWithoutFault = false;
 
     // A road that talks to the rights server: its services, and the guid of the road's
     // document. The server's list for the document is read past the services' log and faults

@@ -459,9 +459,10 @@ void VxDocumentAuthenticateDlg::resolveTeamSecurityDocument(const QString &path)
 
 // --- state and pages
 
-void VxDocumentAuthenticateDlg::refreshEvidenceState()
+void VxDocumentAuthenticateDlg::refreshEvidenceState(IVDocument *doc)
 {
-    IVDocument *doc = activeDocument();
+    if (!doc)
+        doc = activeDocument();
     IVSecurityDocument *sec = doc ? doc->securityDocument() : nullptr;
     if (!sec)
         return;

@@ -76,7 +76,8 @@ private:
     void showAuthorMismatchTip();
     void showNotFounderTip();
     void resolveTeamSecurityDocument(const QString &path);
-    void refreshEvidenceState();
+    // The state of doc (null: the active document) read and shown.
+    void refreshEvidenceState(IVDocument *doc = nullptr);
     void updateStatePage(int state);
 
     std::unique_ptr<Ui_DocumentAuthenticateDlg> ui;

@@ -286,14 +286,24 @@ void VxDocumentAuthenticateDlg::onCancelAuthBtn()
     IVSecurityDocument *sec = doc->securityDocument();
     if (!sec)
         return;
+    // A read-only document cannot be saved without its record (nor one whose answer is
+    // unknown): it keeps the record, not taken off only to be put back.
+    if (authenticationReadOnlyAnswer(doc) != 0)
+        return;
     ComRef<IUnknown> saved;
-    sec->evidence(saved.put());
+    // Without the record in hand it could not be put back after a failed save.
+    if (sec->hasEvidence() && (FAILED(sec->evidence(saved.put())) || !saved))
+        return;
     clearDocumentEvidence(doc);
+    // A record the host kept on the document: saving now would change it for nothing.
+    if (sec->hasEvidence())
+        return;
     if (saveBeforeAuthenticate(doc) != 0) {
         sec->setEvidence(saved.get());
         return;
     }
-    refreshEvidenceState();
+    // The document just saved without its record, not a second lookup that may fail.
+    refreshEvidenceState(doc);
     updateDocumentIcon();
 }
 
