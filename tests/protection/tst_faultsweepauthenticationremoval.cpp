@@ -13,6 +13,7 @@
 #include "dialogs/protection/authenticationsupport.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
 #include "faultsweep.h"
+#include "service/currentdocrightdatahandler.h"
 #include "ivdocument.h"
 #include "tlvtesting.h"
 #include "vdocumentdata.h"
@@ -65,6 +66,8 @@ private:
         m_doc->setReadOnly(kind == ReadOnly);
         m_fileBefore = fileBytes(m_doc->filePath());
         openNewerDialog();
+        // The principals' pictures the loading asked for land before the run, not inside it.
+        QTRY_VERIFY(!CurrentDocRightDataHandler::instance()->isAvatarRequestPending());
         QVERIFY(newerButtonShown("pushButton_cancelAuth"));
     }
 
