@@ -455,6 +455,21 @@ private slots:
         QVERIFY(!delivered);
         QVERIFY2(timer.elapsed() < (kEvidenceRequestTimeoutSeconds + 5) * 1000, qPrintable(QString::number(timer.elapsed())));
     }
+
+    // A lowered limit ends an unanswered request at that limit; 0 gives the default back.
+    void loweredTimeout()
+    {
+        setEvidenceRequestTimeoutSeconds(1);
+        auto restore = qScopeGuard([] { setEvidenceRequestTimeoutSeconds(0); });
+        QVERIFY(m_services.addFault(QJsonObject{{"path", "/bc/zel/file/search/ZA1"}, {"delay_ms", 8000}}));
+        QElapsedTimer timer;
+        timer.start();
+        Json::Value reply;
+        QVERIFY(!requestSearchEvidence("/bc/zel/file/search/ZA1", &reply));
+        QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+        setEvidenceRequestTimeoutSeconds(0);
+        QCOMPARE(evidenceRequestTimeoutSeconds(), kEvidenceRequestTimeoutSeconds);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstEvidenceRequests)
