@@ -14,6 +14,8 @@
 #include "dialogs/protection/vxzelauthenticatedlg.h"
 #include "faultsweep.h"
 #include "service/currentdocrightdatahandler.h"
+#include "service/moduleservices.h"
+#include "service/vxcorvanememberservice.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "tlvtesting.h"
@@ -380,6 +382,13 @@ private slots:
         sweepDialogRequests(newer, false);
     }
 
+    void newerDialogLoadingRequests()
+    {
+        if (!runsHere("newer-loading-requests"))
+            QSKIP("another road's test runs this");
+        sweepDialogRequests(true, false, true);
+    }
+
     void readOnlyRequests_data()
     {
         bothDialogs();
@@ -396,18 +405,20 @@ private slots:
 private:
     // One dialog's run with each request of its clean run answered in each way a server fails;
     // an unanswered request ends at a short time-out, the module's and the host's alike.
-    void sweepDialogRequests(bool newer, bool readOnly)
+    // The newer dialog opened in the run also answers the requests of its loading badly.
+    void sweepDialogRequests(bool newer, bool readOnly, bool openInRun = false)
     {
         SweepRoad road;
-        road.name = QStringLiteral("authentication requests, %1 dialog%2")
+        road.name = QStringLiteral("authentication requests, %1 dialog%2%3")
                         .arg(newer ? QStringLiteral("newer") : QStringLiteral("older"),
+                             openInRun ? QStringLiteral(" opened in the run") : QString(),
                              readOnly ? QStringLiteral(", read-only") : QString());
         road.prepare = [&] {
             if (readOnly)
                 prepareReadOnlyDocument();
             else
                 prepareDocument();
-            if (newer)
+            if (newer && !openInRun)
                 openNewerDialog();
         };
         road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
@@ -432,10 +443,15 @@ private:
         road.serverMayChange = [] { return QStringList(); };
         // The read-back names the run's auth number.
         road.requestIds = [] { return VxEvidenceDocInstance::instance()->evidenceIds(); };
+        // The host's requests, the module's rights fetch and its evidence requests.
         tlv::testing::setServicesTimeoutMs(kSweepServicesTimeoutMs);
+        VxCorvaneMemberService *members = moduleservices::memberService();
+        QVERIFY(members);
+        members->setRightsTimeoutMs(kSweepServicesTimeoutMs);
         setEvidenceRequestTimeoutSeconds(1);
-        auto restore = qScopeGuard([] {
+        auto restore = qScopeGuard([members] {
             tlv::testing::setServicesTimeoutMs(0);
+            members->setRightsTimeoutMs(VxCorvaneMemberService::kRightsTimeoutMs);
             setEvidenceRequestTimeoutSeconds(0);
         });
         // One run first: the dialog's first loading fetches the pictures the later ones keep.
