@@ -434,8 +434,11 @@ private:
             const bool evidenceFailed = fault.operation.contains(QLatin1String(" /bc/zel/file/"))
                                         && fault.form != QLatin1String("other forms");
             QVERIFY2(!(told && evidenceFailed), qPrintable(fault.label() + QStringLiteral(": told success")));
+            const QString saved = readOnly ? copyPath() : m_doc->filePath();
             if (told)
-                verifyRegistered(fault, readOnly ? copyPath() : m_doc->filePath());
+                verifyRegistered(fault, saved);
+            else if (!fault.isClean())
+                verifyNotShownAuthenticated(fault, saved);
         };
         // An authentication changes no principal's rights on the server.
         road.services = &m_services;
@@ -475,6 +478,18 @@ private:
         QCOMPARE(registered.value(QStringLiteral("fileHash")).toString(), sm3Hex(saved.evidenceText().toUtf8()));
         QCOMPARE(registered.value(QStringLiteral("securityFileID")).toString(), saved.docGuid);
         QCOMPARE(registered.value(QStringLiteral("zelUserId")).toVariant().toString(), QStringLiteral("10001"));
+    }
+
+    // Told failure: a record the failed run saved is not taken for authenticated (the run
+    // starts from a file without one).
+    void verifyNotShownAuthenticated(const SweepFault &fault, const QString &path)
+    {
+        VHostDocumentData saved;
+        if (!QFileInfo::exists(path) || !readDocumentFile(path, &saved).isEmpty() || !saved.evidence)
+            return;
+        QVERIFY2(VxEvidenceDocInstance::instance()->evidenceState(saved.evidence->id) != EvidenceAuthenticated,
+                 qPrintable(fault.label() + QStringLiteral(": told failure, the record ") + saved.evidence->id
+                            + QStringLiteral(" shown authenticated")));
     }
 };
 
