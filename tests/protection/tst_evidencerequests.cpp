@@ -339,6 +339,27 @@ private slots:
         QCOMPARE(request.value("status").toInt(), 404);
     }
 
+    // Tests read what the service registered past its log and its faults.
+    void registrationReadPastTheLog()
+    {
+        Json::Value reply;
+        QVERIFY(requestExchangeAuthNo("/bc/zel/file/exchange/authno/10001/0", &reply));
+        const QString authNo = QString::fromStdString(reply["data"]["authNo"].asString());
+        QVERIFY(!authNo.isEmpty());
+        QVERIFY(m_services.registeredEvidence(authNo).isEmpty());
+        const QByteArray data("hello");
+        const QString fields = QStringLiteral(R"({"securityFileID":"g1","zelUserId":"10001","authNo":"%1","fileType":"zel"})").arg(authNo);
+        QVERIFY(requestAuthEvidence("/bc/zel/file/auth/", &data, fields, &reply));
+        QCOMPARE(reply["code"].asInt(), 2000);
+        QVERIFY(m_services.addFault(QJsonObject{{"path", "/__control/*"}, {"status", 500}, {"count", -1}}));
+        const QJsonObject registered = m_services.registeredEvidence(authNo);
+        QCOMPARE(registered.value("fileHash").toString(), kHelloHash);
+        QCOMPARE(registered.value("securityFileID").toString(), QString("g1"));
+        QCOMPARE(registered.value("zelUserId").toVariant().toString(), QString("10001"));
+        QCOMPARE(registered.value("fileType").toString(), QString("zel"));
+        QCOMPARE(m_services.requestLog().size(), 2);
+    }
+
     void serviceRefusesBadSignatures_data()
     {
         QTest::addColumn<QByteArray>("method");
@@ -454,6 +475,21 @@ private slots:
         worker.join();
         QVERIFY(!delivered);
         QVERIFY2(timer.elapsed() < (kEvidenceRequestTimeoutSeconds + 5) * 1000, qPrintable(QString::number(timer.elapsed())));
+    }
+
+    // A lowered limit ends an unanswered request at that limit; 0 gives the default back.
+    void loweredTimeout()
+    {
+        setEvidenceRequestTimeoutSeconds(1);
+        auto restore = qScopeGuard([] { setEvidenceRequestTimeoutSeconds(0); });
+        QVERIFY(m_services.addFault(QJsonObject{{"path", "/bc/zel/file/search/ZA1"}, {"delay_ms", 8000}}));
+        QElapsedTimer timer;
+        timer.start();
+        Json::Value reply;
+        QVERIFY(!requestSearchEvidence("/bc/zel/file/search/ZA1", &reply));
+        QVERIFY2(timer.elapsed() < 4000, qPrintable(QString::number(timer.elapsed())));
+        setEvidenceRequestTimeoutSeconds(0);
+        QCOMPARE(evidenceRequestTimeoutSeconds(), kEvidenceRequestTimeoutSeconds);
     }
 };
 

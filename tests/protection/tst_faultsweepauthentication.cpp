@@ -15,6 +15,8 @@
 #include "authenticationsweep.h"
 #include "faultsweep.h"
 #include "service/currentdocrightdatahandler.h"
+#include "service/moduleservices.h"
+#include "service/vxcorvanememberservice.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "tlvtesting.h"
@@ -272,6 +274,129 @@ private slots:
         fault.hr = E_FAIL;
         verifyRun(fault, false);
         QVERIFY(!m_doc->isProtected());
+    }
+
+    void writableRequests_data()
+    {
+        bothDialogs();
+    }
+
+    void writableRequests()
+    {
+        QFETCH(bool, newer);
+        if (!runsHere(newer ? "newer-requests" : "older-requests"))
+            QSKIP("another road's test runs this");
+        sweepDialogRequests(newer, false);
+    }
+
+    void newerDialogLoadingRequests()
+    {
+        if (!runsHere("newer-loading-requests"))
+            QSKIP("another road's test runs this");
+        sweepDialogRequests(true, false, true);
+    }
+
+    void readOnlyRequests_data()
+    {
+        bothDialogs();
+    }
+
+    void readOnlyRequests()
+    {
+        QFETCH(bool, newer);
+        if (!runsHere(newer ? "read-only-newer-requests" : "read-only-older-requests"))
+            QSKIP("another road's test runs this");
+        sweepDialogRequests(newer, true);
+    }
+
+private:
+    // One dialog's run with each request of its clean run answered in each way a server fails;
+    // an unanswered request ends at a short time-out, the module's and the host's alike.
+    // The newer dialog opened in the run also answers the requests of its loading badly.
+    void sweepDialogRequests(bool newer, bool readOnly, bool openInRun = false)
+    {
+        SweepRoad road;
+        road.name = QStringLiteral("authentication requests, %1 dialog%2%3")
+                        .arg(newer ? QStringLiteral("newer") : QStringLiteral("older"),
+                             openInRun ? QStringLiteral(" opened in the run") : QString(),
+                             readOnly ? QStringLiteral(", read-only") : QString());
+        road.prepare = [&] {
+            if (readOnly)
+                prepareReadOnlyDocument();
+            else
+                prepareDocument();
+            if (newer && !openInRun)
+                openNewerDialog();
+        };
+        road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
+        road.verify = [&](const SweepFault &fault, bool told) {
+            if (readOnly)
+                verifyReadOnlyRun(fault, told);
+            else
+                verifyRun(fault, told);
+            if (QTest::currentTestFailed())
+                return;
+            // The auth number, the registration and its read-back are all needed: one of them
+            // unanswered or refused is never told success (the other forms are answers).
+            const bool evidenceFailed = fault.operation.contains(QLatin1String(" /bc/zel/file/"))
+                                        && fault.form != QLatin1String("other forms");
+            QVERIFY2(!(told && evidenceFailed), qPrintable(fault.label() + QStringLiteral(": told success")));
+            const QString saved = readOnly ? copyPath() : m_doc->filePath();
+            if (told)
+                verifyRegistered(fault, saved);
+            else if (!fault.isClean())
+                verifyNotShownAuthenticated(fault, saved);
+        };
+        // An authentication changes no principal's rights on the server.
+        road.services = &m_services;
+        road.docGuid = [this] { return m_doc ? m_doc->data().docGuid : QString(); };
+        road.serverMayChange = [] { return QStringList(); };
+        // The read-back names the run's auth number.
+        road.requestIds = [] { return VxEvidenceDocInstance::instance()->evidenceIds(); };
+        // The host's requests, the module's rights fetch and its evidence requests.
+        tlv::testing::setServicesTimeoutMs(kSweepServicesTimeoutMs);
+        VxCorvaneMemberService *members = moduleservices::memberService();
+        QVERIFY(members);
+        members->setRightsTimeoutMs(kSweepServicesTimeoutMs);
+        setEvidenceRequestTimeoutSeconds(1);
+        auto restore = qScopeGuard([members] {
+            tlv::testing::setServicesTimeoutMs(0);
+            members->setRightsTimeoutMs(VxCorvaneMemberService::kRightsTimeoutMs);
+            setEvidenceRequestTimeoutSeconds(0);
+        });
+        // One run first: the dialog's first loading fetches the pictures the later ones keep.
+        road.prepare();
+        QVERIFY(road.run());
+        FaultSweep sweep(road);
+        sweep.runRequests(requestForms(3 * kSweepServicesTimeoutMs));
+    }
+
+    // Told success: the evidence service holds the file's record, the DNA of the file's
+    // content registered by the signed-in account for the file's protection.
+    void verifyRegistered(const SweepFault &fault, const QString &path)
+    {
+        const QString row = fault.label() + QStringLiteral(": ");
+        VHostDocumentData saved;
+        const QString unread = readDocumentFile(path, &saved);
+        QVERIFY2(unread.isEmpty(), qPrintable(row + unread));
+        QVERIFY2(saved.evidence, qPrintable(row + QStringLiteral("the file has no record")));
+        const QJsonObject registered = m_services.registeredEvidence(saved.evidence->id);
+        QVERIFY2(!registered.isEmpty(), qPrintable(row + QStringLiteral("the service has no registration of ") + saved.evidence->id));
+        QCOMPARE(registered.value(QStringLiteral("fileHash")).toString(), sm3Hex(saved.evidenceText().toUtf8()));
+        QCOMPARE(registered.value(QStringLiteral("securityFileID")).toString(), saved.docGuid);
+        QCOMPARE(registered.value(QStringLiteral("zelUserId")).toVariant().toString(), QStringLiteral("10001"));
+    }
+
+    // Told failure: a record the failed run saved is not taken for authenticated (the run
+    // starts from a file without one).
+    void verifyNotShownAuthenticated(const SweepFault &fault, const QString &path)
+    {
+        VHostDocumentData saved;
+        if (!QFileInfo::exists(path) || !readDocumentFile(path, &saved).isEmpty() || !saved.evidence)
+            return;
+        QVERIFY2(VxEvidenceDocInstance::instance()->evidenceState(saved.evidence->id) != EvidenceAuthenticated,
+                 qPrintable(fault.label() + QStringLiteral(": told failure, the record ") + saved.evidence->id
+                            + QStringLiteral(" shown authenticated")));
     }
 };
 

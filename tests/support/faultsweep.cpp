@@ -188,6 +188,8 @@ void FaultSweep::runRequests(const QList<RequestForm> &forms)
     // lets the answers to that prefix before the request pass.
     if (m_road.docGuid)
         guids << m_road.docGuid();
+    if (m_road.requestIds)
+        guids << m_road.requestIds();
     guids.removeAll(QString());
     QList<QPair<QString, QString>> requests;
     for (const QJsonValue &entry : m_road.services->requestLog()) {

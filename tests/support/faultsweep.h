@@ -55,6 +55,9 @@ struct SweepRoad
     const ZelServicesProcess *services = nullptr;
     std::function<QString()> docGuid;
     std::function<QStringList()> serverMayChange;
+    // Ids beside the document's that a run's requests name and the next run is given anew (an
+    // auth number): a request sweep names the path up to such an id.
+    std::function<QStringList()> requestIds;
 };
 
 // A way the services answer a request badly: a name and the fault script's settings.

@@ -290,6 +290,16 @@ bool ZelServicesProcess::keptRights(const QString &docGuid, QStringList *entries
     return true;
 }
 
+QJsonObject ZelServicesProcess::registeredEvidence(const QString &authNo) const
+{
+    auto client = controlClient(m_port);
+    const std::string route = "/__control/evidence/" + QString::fromLatin1(QUrl::toPercentEncoding(authNo)).toStdString();
+    auto result = client.Get(route.c_str());
+    if (!result || result->status != 200)
+        return QJsonObject();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(result->body)).object().value(QStringLiteral("data")).toObject();
+}
+
 QString ZelServicesProcess::signIn(const QString &account, const QString &password) const
 {
     QJsonObject body{{QStringLiteral("account"), account}};

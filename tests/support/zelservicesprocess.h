@@ -68,6 +68,10 @@ public:
     // sorted "principal id/type=operation ids", and whether they know the document (none
     // when not). False when it could not be read.
     bool keptRights(const QString &docGuid, QStringList *entries, bool *known = nullptr) const;
+    // The evidence service's registration under an auth number, past the log and the faults:
+    // its "fileHash", "securityFileID", "zelUserId" and "fileType"; empty when there is none
+    // or it could not be read.
+    QJsonObject registeredEvidence(const QString &authNo) const;
     // Signs the account in; returns the session id, empty when refused.
     QString signIn(const QString &account, const QString &password = QString()) const;
 

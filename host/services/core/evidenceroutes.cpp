@@ -153,6 +153,23 @@ public:
         reply(response, 200, kCodeOk, "ok", data);
     }
 
+    // What is registered under an auth number, unsigned: for tests only.
+    void kept(const httplib::Request &request, httplib::Response &response)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto known = m_registrations.find(request.matches[1]);
+        if (known == m_registrations.end()) {
+            reply(response, 404, kCodeNotFound, "evidenceNotFound");
+            return;
+        }
+        Json::Value data(Json::objectValue);
+        data["fileHash"] = known->second.fileHash;
+        data["securityFileID"] = known->second.securityFileId;
+        data["zelUserId"] = Json::Int64(known->second.zelUserId);
+        data["fileType"] = known->second.fileType;
+        reply(response, 200, kCodeOk, "ok", data);
+    }
+
 private:
     bool signatureValid(const httplib::Request &request, const std::string &signedText, httplib::Response &response)
     {
@@ -184,7 +201,7 @@ private:
 } // namespace
 
 void addEvidenceRoutes(const EvidenceRouteAdder &add, const EvidenceSigning &signing, long allowedSkewSeconds,
-                       KnownAccount knownAccount)
+                       KnownAccount knownAccount, const EvidenceRouteAdder &addControl)
 {
     auto service = std::make_shared<EvidenceService>(signing, allowedSkewSeconds, std::move(knownAccount));
     add("GET", R"(/bc/zel/file/exchange/authno/([^/]+)/([^/]+))",
@@ -194,6 +211,9 @@ void addEvidenceRoutes(const EvidenceRouteAdder &add, const EvidenceSigning &sig
     // Evidence ids are opaque: one may hold an encoded "/".
     add("GET", R"(/bc/zel/file/search/(.+))",
         [service](const httplib::Request &rq, httplib::Response &rs) { service->search(rq, rs); });
+    if (addControl)
+        addControl("GET", R"(/__control/evidence/(.+))",
+                   [service](const httplib::Request &rq, httplib::Response &rs) { service->kept(rq, rs); });
 }
 
 } // namespace zelservices

@@ -28,8 +28,10 @@ using EvidenceRouteAdder = std::function<void(const char *method, const std::str
 // Whether an account id names a known account (takes the server's data lock itself).
 using KnownAccount = std::function<bool(std::int64_t userId)>;
 
-// Registers the three routes through add; their state lives with the handlers.
+// Registers the three routes through add; their state lives with the handlers. With addControl
+// also GET /__control/evidence/{authNo} for tests: {"fileHash","securityFileID","zelUserId",
+// "fileType"} of the registration, 404 when there is none.
 void addEvidenceRoutes(const EvidenceRouteAdder &add, const EvidenceSigning &signing, long allowedSkewSeconds,
-                       KnownAccount knownAccount);
+                       KnownAccount knownAccount, const EvidenceRouteAdder &addControl = nullptr);
 
 } // namespace zelservices

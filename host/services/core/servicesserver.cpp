@@ -40,6 +40,15 @@ void errorReply(httplib::Response &response, int status, int code, const std::st
     jsonReply(response, status, body);
 }
 
+// The control routes answer tests on this machine only.
+bool controlFromLoopback(const httplib::Request &request, httplib::Response &response)
+{
+    if (request.remote_addr == "127.0.0.1" || request.remote_addr == "::1")
+        return true;
+    errorReply(response, 403, 403, "loopbackOnly");
+    return false;
+}
+
 void notSignedIn(httplib::Response &response) { errorReply(response, 401, 400000, "userNotLogin"); }
 void noPermission(httplib::Response &response) { errorReply(response, 403, 40300200, "noPermission"); }
 void documentNotFound(httplib::Response &response) { errorReply(response, 404, 400003, "documentNotFound"); }
@@ -472,9 +481,17 @@ void ServicesServer::registerRoutes()
 
     // Evidence service.
     addEvidenceRoutes([this](const char *m, const std::string &p, Handler h) { route(m, p, std::move(h)); },
-                      m_options.evidenceSigning, m_options.signatureSkewSeconds, [this](std::int64_t id) {
+                      m_options.evidenceSigning, m_options.signatureSkewSeconds,
+                      [this](std::int64_t id) {
                           std::lock_guard<std::mutex> lock(m_dataMutex);
                           return m_data.accountById(id) != nullptr;
+                      },
+                      // Past the log and the faults, as the other control routes.
+                      [this](const char *, const std::string &p, Handler h) {
+                          m_server->Get(p, [h](const httplib::Request &rq, httplib::Response &rs) {
+                              if (controlFromLoopback(rq, rs))
+                                  h(rq, rs);
+                          });
                       });
 
     Handler notFound = [](const httplib::Request &, httplib::Response &response) {
@@ -486,12 +503,7 @@ void ServicesServer::registerRoutes()
 
 void ServicesServer::registerControlRoutes()
 {
-    auto loopbackOnly = [](const httplib::Request &request, httplib::Response &response) {
-        if (request.remote_addr == "127.0.0.1" || request.remote_addr == "::1")
-            return true;
-        errorReply(response, 403, 403, "loopbackOnly");
-        return false;
-    };
+    const auto loopbackOnly = &controlFromLoopback;
     // The host's reachability probe, on both listeners: it runs every few seconds in every
     // host, so it stays out of the log and out of the faults that tests script.
     for (httplib::Server *server : {m_server.get(), m_tlsServer.get()}) {

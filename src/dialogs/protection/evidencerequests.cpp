@@ -10,6 +10,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/exportjson.h"
 #include "core/webaddresses.h"
@@ -230,6 +231,21 @@ bool signEvidenceRequest(const QByteArray &signInput, CurlEasyHandle &handle)
     return true;
 }
 
+namespace {
+std::atomic<long> s_requestTimeoutSeconds{0};
+} // namespace
+
+void setEvidenceRequestTimeoutSeconds(long seconds)
+{
+    s_requestTimeoutSeconds = qMax(0L, seconds);
+}
+
+long evidenceRequestTimeoutSeconds()
+{
+    const long seconds = s_requestTimeoutSeconds;
+    return seconds > 0 ? seconds : kEvidenceRequestTimeoutSeconds;
+}
+
 bool parseEvidenceReply(const QByteArray &body, Json::Value *reply)
 {
     return reply && parseJsonText(body, reply);
@@ -266,7 +282,7 @@ bool requestDocAuthenticateServer(const QByteArray &bodyJson, Json::Value *reply
     // may fail with a system error); the answer is read below, outside this guard.
     try {
         CurlEasyHandle handle;
-        handle.setTimeoutSeconds(kEvidenceRequestTimeoutSeconds);
+        handle.setTimeoutSeconds(evidenceRequestTimeoutSeconds());
         if (!signEvidenceRequest(evidenceSignedText(requestKind, path, signFields, fileHash), handle))
             return false;
         CurlRequestResult result;

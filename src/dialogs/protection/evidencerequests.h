@@ -45,6 +45,10 @@ using EvidenceHeaders = QList<QPair<QByteArray, QByteArray>>;
 
 // Whole-transfer limit of one evidence request; they run on the GUI thread and block it.
 constexpr long kEvidenceRequestTimeoutSeconds = 10;
+// The limit the next requests get; a test lowers it so that an unanswered request ends soon
+// (0: kEvidenceRequestTimeoutSeconds again).
+void setEvidenceRequestTimeoutSeconds(long seconds);
+long evidenceRequestTimeoutSeconds();
 
 // The deployment's signing values, read on first use.
 const EvidenceSigningSettings &evidenceSigningSettings();
