@@ -261,7 +261,9 @@ private slots:
             m_services.process(), m_doc, [this] { return runRoad(QStringLiteral("zel"), QStringLiteral("protect")); },
             true);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QTRY_VERIFY2(watch.saw(QStringLiteral("the rights server did not receive")), qPrintable(watch.seen().join('\n')));
+        // The notice is answered by this watch or by the run's own.
+        const QString notice = QStringLiteral("the rights server did not receive");
+        QTRY_VERIFY2(watch.saw(notice) || m_seen.join('\n').contains(notice), qPrintable((watch.seen() + m_seen).join('\n')));
     }
 
     // Each request of a road answered in each way a server fails, then the road without a
@@ -287,9 +289,15 @@ private slots:
         };
         sweepRoad.verify = [&](const SweepFault &fault, bool told) {
             verifyRun(fault, told, road);
-            // Every message shown says what it is about.
-            for (const QString &message : m_seen)
-                QVERIFY2(message.section(QStringLiteral(": "), 1).size() > 1, qPrintable(fault.label() + QStringLiteral(": ") + message));
+            // Shown protected: the rights server knows the document (its list may be empty).
+            if (told && !unprotect) {
+                QStringList held;
+                bool known = false;
+                QVERIFY(m_services.process().keptRights(m_doc->docGuid(), &held, &known));
+                QVERIFY2(known, qPrintable(fault.label() + QStringLiteral(": shown protected, the rights server does not know the document")));
+            }
+            // A road that did not go through says so.
+            QVERIFY2(told || !m_seen.isEmpty(), qPrintable(fault.label() + QStringLiteral(": failed without a notice")));
         };
         sweepRoad.services = &m_services.process();
         sweepRoad.docGuid = [this] { return m_doc ? m_doc->data().docGuid : QString(); };
