@@ -1,23 +1,24 @@
 // The server's rights list written into a saved document with each host call of the write
-// failing in turn: the document then holds either its list as it was (its file) or the server's
-// whole list, never a mix, and the owner's full-control entry is never lost.
+// failing in turn, and asked of the rights server with each request failing in each way: the
+// document then holds either its list as it was (its file) or the server's whole list, never a
+// mix, and the owner's full-control entry is never lost.
 
 #include <json/reader.h>
 
 #include <QtTest>
 
+#include "applicationfixture.h"
 #include "core/rightsrecords.h"
 #include "faultsweep.h"
 #include "hostcorefixture.h"
-#include "applicationfixture.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "service/currentdocrightdatahandler.h"
 #include "service/vresphost.h"
 #include "tlvtesting.h"
-#include "vsecdocserverhelper.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vsecdocserverhelper.h"
 #include "vxapplication.h"
 #include "zelservicesprocess.h"
 
