@@ -163,6 +163,11 @@ void TestZelServicesFaults::faultCount()
     QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
     QCOMPARE(fetch(m_services->port(), "/api/company").status, 503);
     QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
+    // The log marks the answers a fault gave.
+    QStringList marked;
+    for (const QJsonValue &entry : m_services->requestLog())
+        marked << QString::number(entry.toObject().value(QStringLiteral("fault")).toBool());
+    QCOMPARE(marked.join(' '), QStringLiteral("0 1 0 1 0"));
     QVERIFY(m_services->resetControl());
 
     // A "*" inside the path: both ends must match.

@@ -125,13 +125,12 @@ bool FaultSweep::runOnce(const SweepFault &fault)
     m_lastRequests = m_road.services ? m_road.services->requestLog() : QJsonArray();
     bool reached = fault.isClean() || m_lastCalls.count(fault.operation) >= nthOfItsKind(fault);
     if (fault.isRequest()) {
-        const QString pattern = fault.request.value(QStringLiteral("path")).toString();
-        int answers = 0;
-        for (const QJsonValue &entry : m_lastRequests) {
-            answers += pathMatches(pattern, entry.toObject().value(QStringLiteral("path")).toString());
-        }
-        reached = answers > fault.request.value(QStringLiteral("skip")).toInt();
+        // Reached when the services answered a request with the fault.
+        reached = std::any_of(m_lastRequests.begin(), m_lastRequests.end(), [](const QJsonValue &entry) {
+            return entry.toObject().value(QStringLiteral("fault")).toBool();
+        });
     }
+    m_lastReached = reached;
     tlv::testing::startCallRecord();
     if (fault.isRequest() && !m_road.services->clearFaults())
         QTest::qFail("the request's fault could not be cleared", __FILE__, __LINE__);
@@ -241,6 +240,8 @@ void FaultSweep::runRequests(const QList<RequestForm> &forms)
         int skip = 0;
         for (int i = 0; i < k - 1; ++i)
             skip += pathMatches(pattern, requests.at(i).first.section(' ', 1));
+        // A request no form reached was never swept.
+        bool reachedOnce = false;
         for (const RequestForm &form : forms) {
             SweepFault fault;
             fault.call = k;
@@ -250,9 +251,14 @@ void FaultSweep::runRequests(const QList<RequestForm> &forms)
             fault.request.insert(QStringLiteral("path"), pattern);
             fault.request.insert(QStringLiteral("skip"), skip);
             m_road.prepare();
-            if (QTest::currentTestFailed() || !runOnce(fault) || !cleanRunAfter())
+            if (QTest::currentTestFailed() || !runOnce(fault))
+                return;
+            reachedOnce = reachedOnce || m_lastReached;
+            if (!cleanRunAfter())
                 return;
         }
+        QVERIFY2(reachedOnce || forms.isEmpty(),
+                 qPrintable(QStringLiteral("%1: request %2 %3 was never answered with a fault").arg(m_road.name).arg(k).arg(requests.at(k - 1).first)));
     }
 }
 

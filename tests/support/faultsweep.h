@@ -101,6 +101,7 @@ private:
     bool m_lastTold = false;
     QStringList m_lastCalls;
     QJsonArray m_lastRequests;
+    bool m_lastReached = false;
 };
 
 // While it lives, answers every message a road shows with its one button ("i know", "OK")
