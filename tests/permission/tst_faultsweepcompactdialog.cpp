@@ -84,6 +84,8 @@ private:
     // The guid the file held before the run, and what the rights server held for it.
     QString m_guid;
     QStringList m_serverBefore;
+    // The messages the last run showed.
+    QStringList m_seen;
     VHostCore *core() { return VHostCore::instance(); }
 
     // A saved document of the application: unprotected, or protected by the owner with an
@@ -158,6 +160,7 @@ private:
     bool runRoad(const QString &app, const QString &road)
     {
         MessageWatch watch;
+        const auto keep = qScopeGuard([&] { m_seen = watch.seen(); });
         std::unique_ptr<QDialog> dialog = dialogOf(app);
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog.get()))
@@ -258,7 +261,52 @@ private slots:
             m_services.process(), m_doc, [this] { return runRoad(QStringLiteral("zel"), QStringLiteral("protect")); },
             true);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QTRY_VERIFY2(watch.saw(QStringLiteral("the rights server did not receive")), qPrintable(watch.seen().join('\n')));
+        // The notice is answered by this watch or by the run's own.
+        const QString notice = QStringLiteral("the rights server did not receive");
+        QTRY_VERIFY2(watch.saw(notice) || m_seen.join('\n').contains(notice), qPrintable((watch.seen() + m_seen).join('\n')));
+    }
+
+    // Each request of a road answered in each way a server fails, then the road without a
+    // fault; CORVANE_SWEEP_PART=requests runs them (as tests of their own).
+    void requests_data() { roads_data(); }
+
+    void requests()
+    {
+        if (qEnvironmentVariable("CORVANE_SWEEP_PART") != QLatin1String("requests"))
+            QSKIP("the requests run in tests of their own");
+        QFETCH(QString, app);
+        QFETCH(QString, road);
+        QCoreApplication::setApplicationName(app);
+        core()->setAppName(app);
+        const bool unprotect = road == QLatin1String("unprotect");
+        SweepRoad sweepRoad;
+        sweepRoad.name = QStringLiteral("%1 %2 %3 requests")
+                             .arg(app, app == QLatin1String("pdf") ? QStringLiteral("account page") : QStringLiteral("compact dialog"), road);
+        sweepRoad.prepare = [&] { prepare(app, unprotect); };
+        // A file protected with rights the server never took is no success.
+        sweepRoad.run = [&] {
+            return runRoad(app, road) && !m_seen.join('\n').contains(QStringLiteral("the rights server did not receive"));
+        };
+        sweepRoad.verify = [&](const SweepFault &fault, bool told) {
+            verifyRun(fault, told, road);
+            // Shown protected: the rights server knows the document (its list may be empty).
+            if (told && !unprotect) {
+                QStringList held;
+                bool known = false;
+                QVERIFY(m_services.process().keptRights(m_doc->docGuid(), &held, &known));
+                QVERIFY2(known, qPrintable(fault.label() + QStringLiteral(": shown protected, the rights server does not know the document")));
+            }
+            // A road that did not go through says so.
+            QVERIFY2(told || !m_seen.isEmpty(), qPrintable(fault.label() + QStringLiteral(": failed without a notice")));
+        };
+        sweepRoad.services = &m_services.process();
+        sweepRoad.docGuid = [this] { return m_doc ? m_doc->data().docGuid : QString(); };
+        // A protect gives a new document its first list; an unprotect keeps the server's list.
+        sweepRoad.serverMayChange = [unprotect] { return unprotect ? QStringList() : QStringList{QStringLiteral("*")}; };
+        tlv::testing::setServicesTimeoutMs(kSweepServicesTimeoutMs);
+        const auto restore = qScopeGuard([] { tlv::testing::setServicesTimeoutMs(0); });
+        FaultSweep sweep(sweepRoad);
+        sweep.runRequests(requestForms(3 * kSweepServicesTimeoutMs));
     }
 };
 

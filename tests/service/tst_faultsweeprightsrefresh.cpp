@@ -1,21 +1,26 @@
 // The server's rights list written into a saved document with each host call of the write
-// failing in turn: the document then holds either its list as it was (its file) or the server's
-// whole list, never a mix, and the owner's full-control entry is never lost.
+// failing in turn, and asked of the rights server with each request failing in each way: the
+// document then holds either its list as it was (its file) or the server's whole list, never a
+// mix, and the owner's full-control entry is never lost.
 
 #include <json/reader.h>
 
 #include <QtTest>
 
+#include "applicationfixture.h"
 #include "core/rightsrecords.h"
 #include "faultsweep.h"
 #include "hostcorefixture.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
 #include "service/currentdocrightdatahandler.h"
+#include "service/vresphost.h"
 #include "tlvtesting.h"
 #include "vhostcore.h"
 #include "vhostdocument.h"
+#include "vsecdocserverhelper.h"
 #include "vxapplication.h"
+#include "zelservicesprocess.h"
 
 namespace {
 
@@ -129,6 +134,74 @@ private slots:
         };
         FaultSweep sweep(road);
         sweep.run();
+    }
+
+    // The same list asked of the rights server, each request of the refresh answered in each
+    // way a server fails: the document holds the server's whole list or its file's, and the
+    // server's list stays as it was. CORVANE_SWEEP_PART=requests runs it (a test of its own).
+    void serverRequests()
+    {
+        if (qEnvironmentVariable("CORVANE_SWEEP_PART") != QLatin1String("requests"))
+            QSKIP("the requests run in a test of their own");
+        applyfixture::Services services;
+        QVERIFY2(services.start(), qPrintable(services.process().errorOutput()));
+        const auto restore = qScopeGuard([] {
+            tlv::testing::setServicesTimeoutMs(0);
+            SecDocServerHelper::setDomain(QString());
+            VHostCore::instance()->closeAll();
+        });
+        QVERIFY(services.signIn(QStringLiteral("alice.owner")));
+        tlv::testing::setServicesTimeoutMs(kSweepServicesTimeoutMs);
+        CurrentDocRightDataHandler *handler = CurrentDocRightDataHandler::instance();
+        const QStringList before{QStringLiteral("10001/2/df"), QStringLiteral("10002/2/1"), QStringLiteral("10003/2/3")};
+        // The server's list once its owner changed it apart from the file: Bob reads and
+        // copies, Carol is gone.
+        const QStringList server{QStringLiteral("10001/2/df"), QStringLiteral("10002/2/3")};
+        auto held = [this] {
+            QStringList out;
+            for (const QString &entry : listed(security()->rights()))
+                out << entry.section('/', 0, 2);
+            return out;
+        };
+        SweepRoad road;
+        road.name = QStringLiteral("rights refresh from the server");
+        road.prepare = [&] {
+            prepareDocument();
+            QVERIFY(services.putServerRights(m_doc->docGuid(), QStringLiteral("10002"), 0x03));
+            QVERIFY(services.putServerRights(m_doc->docGuid(), QStringLiteral("10003"), 0));
+            QCOMPARE(held(), before);
+        };
+        road.run = [&] {
+            if (!handler->requestDocRights())
+                return false;
+            // An answer that never comes ends at a short time-out.
+            for (VRespHost *host : handler->findChildren<VRespHost *>()) {
+                if (!host->isAnswered()) {
+                    host->setTimeoutMs(2 * kSweepServicesTimeoutMs);
+                    host->armTimeout();
+                }
+            }
+            // The refresh and the pictures its new list asks for.
+            QTest::qWaitFor([&] { return !handler->isRightsRequestPending() && !handler->isAvatarRequestPending(); }, 10000);
+            return held() == server;
+        };
+        road.verify = [&](const SweepFault &fault, bool told) {
+            const QString row = fault.label() + QStringLiteral(": ");
+            const QStringList now = held();
+            QVERIFY2(!handler->isRightsRequestPending(), qPrintable(row + QStringLiteral("no answer")));
+            QVERIFY2(now == (told ? server : before), qPrintable(row + now.join(' ')));
+            if (!told) {
+                const QString difference = differenceFromFile(m_doc);
+                QVERIFY2(difference.isEmpty(), qPrintable(row + difference));
+            }
+            QVERIFY2(security()->rights()->isEnabled(), qPrintable(row));
+            // The server's list is no edit of the document's.
+            QVERIFY2(security()->rightsChanged() == 0, qPrintable(row));
+        };
+        road.services = &services.process();
+        road.docGuid = [this] { return m_doc ? m_doc->docGuid() : QString(); };
+        FaultSweep sweep(road);
+        sweep.runRequests(requestForms(3 * kSweepServicesTimeoutMs));
     }
 };
 

@@ -163,6 +163,20 @@ void TestZelServicesFaults::faultCount()
     QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
     QCOMPARE(fetch(m_services->port(), "/api/company").status, 503);
     QCOMPARE(fetch(m_services->port(), "/api/company").status, 401);
+    // The log marks the answers a fault gave.
+    QStringList marked;
+    for (const QJsonValue &entry : m_services->requestLog())
+        marked << QString::number(entry.toObject().value(QStringLiteral("fault")).toBool());
+    QCOMPARE(marked.join(' '), QStringLiteral("0 1 0 1 0"));
+    QVERIFY(m_services->resetControl());
+
+    // A "*" inside the path: both ends must match.
+    QVERIFY(m_services->addFault(fault("/api/directory/*/members", {{"status", 503}, {"count", -1}})));
+    QCOMPARE(fetch(m_services->port(), "/api/directory/groups").status, 401);
+    QCOMPARE(fetch(m_services->port(), "/api/directory/groups/7/members").status, 503);
+    QCOMPARE(fetch(m_services->port(), "/api/directory/companies/5001/members").status, 503);
+    QCOMPARE(fetch(m_services->port(), "/api/directory/users/10001").status, 401);
+    QVERIFY(m_services->resetControl());
 }
 
 void TestZelServicesFaults::redirect_data()

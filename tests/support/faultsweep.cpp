@@ -51,6 +51,44 @@ int FaultSweep::nthOfItsKind(const SweepFault &fault) const
     return m_calls.mid(0, fault.call).count(fault.operation);
 }
 
+namespace {
+
+// As the services match a fault's path: one "*" stands for any text.
+bool pathMatches(const QString &pattern, const QString &path)
+{
+    const int star = pattern.indexOf('*');
+    if (star < 0)
+        return pattern == path;
+    const QString head = pattern.left(star);
+    const QString tail = pattern.mid(star + 1);
+    return path.size() >= head.size() + tail.size() && path.startsWith(head) && path.endsWith(tail);
+}
+
+// Each request of a run, "method path", with the pattern its fault names. A path holding the
+// document's id stands for the same request on the next run's document, whose id is new: the
+// pattern leaves the id open, and the fault lets the answers to it before the request pass.
+QList<QPair<QString, QString>> requestPatterns(const QJsonArray &log, QStringList guids)
+{
+    guids.removeAll(QString());
+    QList<QPair<QString, QString>> requests;
+    for (const QJsonValue &entry : log) {
+        const QJsonObject e = entry.toObject();
+        const QString path = e.value(QStringLiteral("path")).toString();
+        QString pattern = path;
+        for (const QString &guid : guids) {
+            const int at = path.indexOf(guid);
+            if (at >= 0) {
+                pattern = path.left(at) + '*' + path.mid(at + guid.size());
+                break;
+            }
+        }
+        requests << qMakePair(e.value(QStringLiteral("method")).toString() + ' ' + path, pattern);
+    }
+    return requests;
+}
+
+} // namespace
+
 bool FaultSweep::runOnce(const SweepFault &fault)
 {
     bool serverRead = true;
@@ -83,16 +121,16 @@ bool FaultSweep::runOnce(const SweepFault &fault)
     // A run that took another way may not reach the k-th call: the checks' own calls must not
     // meet the failure.
     m_lastCalls = tlv::testing::recordedCalls();
+    // The road's own requests, before the checks make theirs.
+    m_lastRequests = m_road.services ? m_road.services->requestLog() : QJsonArray();
     bool reached = fault.isClean() || m_lastCalls.count(fault.operation) >= nthOfItsKind(fault);
     if (fault.isRequest()) {
-        const QString pattern = fault.request.value(QStringLiteral("path")).toString();
-        int answers = 0;
-        for (const QJsonValue &entry : m_road.services->requestLog()) {
-            const QString path = entry.toObject().value(QStringLiteral("path")).toString();
-            answers += pattern.endsWith('*') ? path.startsWith(pattern.chopped(1)) : path == pattern;
-        }
-        reached = answers > fault.request.value(QStringLiteral("skip")).toInt();
+        // Reached when the services answered a request with the fault.
+        reached = std::any_of(m_lastRequests.begin(), m_lastRequests.end(), [](const QJsonValue &entry) {
+            return entry.toObject().value(QStringLiteral("fault")).toBool();
+        });
     }
+    m_lastReached = reached;
     tlv::testing::startCallRecord();
     if (fault.isRequest() && !m_road.services->clearFaults())
         QTest::qFail("the request's fault could not be cleared", __FILE__, __LINE__);
@@ -175,44 +213,40 @@ void FaultSweep::runRequests(const QList<RequestForm> &forms)
     m_rows.clear();
     const auto print = qScopeGuard([this] { qInfo().noquote() << m_rows.join('\n'); });
     QVERIFY2(m_road.services, qPrintable(m_road.name + QStringLiteral(": no services")));
-    m_road.prepare();
-    QVERIFY(m_road.services->resetControl());
-    // The document's id before the run (a decrypt removes it) and after it (a protect gives it).
-    QStringList guids;
-    if (m_road.docGuid)
-        guids << m_road.docGuid();
-    if (!runOnce(SweepFault()))
-        return;
-    // The clean run's requests. A path holding the document's id stands for the same request
-    // on the next run's document, whose id is new: the fault names the path up to the id and
-    // lets the answers to that prefix before the request pass.
-    if (m_road.docGuid)
-        guids << m_road.docGuid();
-    if (m_road.requestIds)
-        guids << m_road.requestIds();
-    guids.removeAll(QString());
+    // The requests of a clean run like the runs after it: the first runs may make requests of
+    // their own (lookups and pictures cached for the runs after them). From the second run on,
+    // the first run that makes the requests the run before it made, else the fourth.
     QList<QPair<QString, QString>> requests;
-    for (const QJsonValue &entry : m_road.services->requestLog()) {
-        const QJsonObject e = entry.toObject();
-        QString path = e.value(QStringLiteral("path")).toString();
-        for (const QString &guid : guids) {
-            const int at = path.indexOf(guid);
-            if (at >= 0) {
-                path = path.left(at) + '*';
-                break;
-            }
-        }
-        requests << qMakePair(e.value(QStringLiteral("method")).toString() + ' ' + e.value(QStringLiteral("path")).toString(), path);
+    QStringList previous;
+    for (int cleanRun = 1; cleanRun <= 4; ++cleanRun) {
+        m_road.prepare();
+        QVERIFY(m_road.services->resetControl());
+        // The document's id before the run (a decrypt removes it) and after it (a protect gives it).
+        QStringList guids;
+        if (m_road.docGuid)
+            guids << m_road.docGuid();
+        if (!runOnce(SweepFault()))
+            return;
+        if (m_road.docGuid)
+            guids << m_road.docGuid();
+        if (m_road.requestIds)
+            guids << m_road.requestIds();
+        requests = requestPatterns(m_lastRequests, guids);
+        QStringList made;
+        for (const auto &request : requests)
+            made << request.first.section(' ', 0, 0) + ' ' + request.second;
+        if (cleanRun > 1 && made == previous)
+            break;
+        previous = made;
     }
     QVERIFY2(!requests.isEmpty(), qPrintable(m_road.name + QStringLiteral(": the road made no request")));
-    auto matches = [](const QString &pattern, const QString &path) {
-        return pattern.endsWith('*') ? path.startsWith(pattern.chopped(1)) : path == pattern;
-    };
     for (int k = 1; k <= requests.size(); k += kSweepStride) {
         const QString pattern = requests.at(k - 1).second;
         int skip = 0;
         for (int i = 0; i < k - 1; ++i)
-            skip += matches(pattern, requests.at(i).first.section(' ', 1));
+            skip += pathMatches(pattern, requests.at(i).first.section(' ', 1));
+        // A request no form reached was never swept.
+        bool reachedOnce = false;
         for (const RequestForm &form : forms) {
             SweepFault fault;
             fault.call = k;
@@ -222,9 +256,14 @@ void FaultSweep::runRequests(const QList<RequestForm> &forms)
             fault.request.insert(QStringLiteral("path"), pattern);
             fault.request.insert(QStringLiteral("skip"), skip);
             m_road.prepare();
-            if (QTest::currentTestFailed() || !runOnce(fault) || !cleanRunAfter())
+            if (QTest::currentTestFailed() || !runOnce(fault))
+                return;
+            reachedOnce = reachedOnce || m_lastReached;
+            if (!cleanRunAfter())
                 return;
         }
+        QVERIFY2(reachedOnce || forms.isEmpty(),
+                 qPrintable(QStringLiteral("%1: request %2 %3 was never answered with a fault").arg(m_road.name).arg(k).arg(requests.at(k - 1).first)));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -82,8 +83,9 @@ public:
     // parameter), each followed by a clean run that must succeed. Stops at the first row whose
     // checks fail, with the row named in the test output.
     void run();
-    // The clean run, then one run per request of it and form, that request answered in that
-    // form, each followed by a clean run that must succeed; the same checks.
+    // Clean runs until their requests settle (at least two), then one run per request of the
+    // last and form, that request answered in that form, each followed by a clean run that
+    // must succeed; the same checks.
     void runRequests(const QList<RequestForm> &forms);
     // "road | call | told | checks" for every run made.
     const QStringList &rows() const { return m_rows; }
@@ -104,6 +106,8 @@ private:
     QStringList m_rows;
     bool m_lastTold = false;
     QStringList m_lastCalls;
+    QJsonArray m_lastRequests;
+    bool m_lastReached = false;
 };
 
 // While it lives, answers every message a road shows with its one button ("i know", "OK")

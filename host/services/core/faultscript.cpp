@@ -150,14 +150,27 @@ void FaultScript::add(const Fault &fault)
     m_faults.push_back(fault);
 }
 
+namespace {
+
+// One "*" stands for any text: "prefix*" is every path that starts with the prefix,
+// "prefix*suffix" every path that starts and ends so.
+bool pathMatches(const std::string &pattern, const std::string &path)
+{
+    const std::size_t star = pattern.size() > 1 ? pattern.find('*') : std::string::npos;
+    if (star == std::string::npos)
+        return pattern == path;
+    const std::size_t tail = pattern.size() - star - 1;
+    return path.size() >= star + tail && path.compare(0, star, pattern, 0, star) == 0
+           && path.compare(path.size() - tail, tail, pattern, star + 1, tail) == 0;
+}
+
+} // namespace
+
 bool FaultScript::take(const std::string &path, Fault *fault)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     for (auto it = m_faults.begin(); it != m_faults.end(); ++it) {
-        // "prefix*" stands for every path that starts with the prefix.
-        const bool prefix = it->path.size() > 1 && it->path.back() == '*';
-        if (prefix ? path.compare(0, it->path.size() - 1, it->path, 0, it->path.size() - 1) != 0
-                   : it->path != path)
+        if (!pathMatches(it->path, path))
             continue;
         if (it->skip > 0) {
             --it->skip;

@@ -40,6 +40,7 @@ std::uint64_t RequestLog::add(const httplib::Request &request, bool logBody)
     entry["body"] = logBody ? request.body : std::string("(not logged)");
     entry["tls"] = request.ssl != nullptr;
     entry["status"] = 0;
+    entry["fault"] = false;
 
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::uint64_t sequence = m_next++;
@@ -56,6 +57,17 @@ void RequestLog::setStatus(std::uint64_t sequence, int status)
     for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
         if ((*it)["seq"].asUInt64() == sequence) {
             (*it)["status"] = status;
+            return;
+        }
+    }
+}
+
+void RequestLog::setFaulted(std::uint64_t sequence)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it) {
+        if ((*it)["seq"].asUInt64() == sequence) {
+            (*it)["fault"] = true;
             return;
         }
     }

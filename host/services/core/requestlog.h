@@ -18,6 +18,8 @@ public:
     // returns its sequence number.
     std::uint64_t add(const httplib::Request &request, bool logBody = true);
     void setStatus(std::uint64_t sequence, int status);
+    // The request was answered by a scripted fault.
+    void setFaulted(std::uint64_t sequence);
     Json::Value toJson() const;
     void clear();
 

@@ -268,7 +268,7 @@ void ServicesServer::addRoute(const char *method, const std::string &pattern, Ha
                                                            httplib::Response &response) {
         const std::uint64_t sequence = m_log.add(request, logBody);
         Fault fault;
-        if (!refuseWithoutTls(request, response) && !applyFault(request.path, response, &fault)) {
+        if (!refuseWithoutTls(request, response) && !applyFault(request.path, sequence, response, &fault)) {
             if (clientInfo && !hasClientInfo(request)) {
                 errorReply(response, 400, 400002, "clientInfoMissing");
             } else {
@@ -298,11 +298,13 @@ void ServicesServer::addRoute(const char *method, const std::string &pattern, Ha
     }
 }
 
-bool ServicesServer::applyFault(const std::string &path, httplib::Response &response, Fault *taken)
+bool ServicesServer::applyFault(const std::string &path, std::uint64_t sequence, httplib::Response &response, Fault *taken)
 {
     Fault &fault = *taken;
     if (!m_faults.take(path, &fault))
         return false;
+    // Marked before any delay: a client that gave up reads the log at once.
+    m_log.setFaulted(sequence);
     if (fault.delayMs > 0 && !waitUnlessStopped(fault.delayMs)) {
         errorReply(response, 503, 503, "stopping");
         return true;

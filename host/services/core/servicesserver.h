@@ -75,7 +75,7 @@ private:
     void registerRoutes();
     void registerControlRoutes();
     // Takes the path's fault into *taken; true when it answered the request itself.
-    bool applyFault(const std::string &path, httplib::Response &response, Fault *taken);
+    bool applyFault(const std::string &path, std::uint64_t sequence, httplib::Response &response, Fault *taken);
     bool waitUnlessStopped(int milliseconds);
     void persistLocked();
 
