@@ -126,6 +126,10 @@ private:
             else
                 verifyRun(fault, told);
         };
+        // An authentication changes nobody's rights on the server.
+        road.services = &m_services;
+        road.docGuid = [this] { return m_doc ? m_doc->data().docGuid : QString(); };
+        road.serverMayChange = [] { return QStringList(); };
         FaultSweep sweep(road);
         sweep.run();
     }
