@@ -52,6 +52,9 @@ struct SweepRoad
     const ZelServicesProcess *services = nullptr;
     std::function<QString()> docGuid;
     std::function<QStringList()> serverMayChange;
+    // Calls beside the getters that hand out what they make (an added entry): also run once
+    // answering success with the out parameter left empty.
+    QStringList emptyAnswers;
 };
 
 // A way the services answer a request badly: a name and the fault script's settings.
