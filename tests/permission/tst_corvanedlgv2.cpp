@@ -422,23 +422,30 @@ private slots:
         QCOMPARE(reopened->data().owner->id, QStringLiteral("1001"));
     }
 
-    // A failed save, and a page list the writer refused, roll the principal list, the
-    // modified flag and the company value back; a refused list is not saved at all.
+    // A failed save, and a page list the writer refused or whose entry the host did not take,
+    // roll the principal list, the modified flag and the company value back; a refused list is
+    // not saved at all.
     void failedProtectRollsBack_data()
     {
         QTest::addColumn<QVariant>("docRights");
         QTest::addColumn<bool>("saveFails");
-        QTest::newRow("save fails")
-            << QVariant(R"({"docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})") << true;
-        QTest::newRow("list not JSON") << QVariant(R"({"docrights":[{"principalid":"2001")") << false;
-        QTest::newRow("no list") << QVariant(R"({"docrights":{"principalid":"2001"}})") << false;
-        QTest::newRow("list of another type") << QVariant(QVariantList{QVariant(2001)}) << false;
+        // How the host fails adding the page's entry: refused, or success answered with nothing
+        // added and no entry handed out; empty: it does not.
+        QTest::addColumn<QString>("entryFault");
+        const QVariant named(R"({"docrights":[{"principalid":"2001","principaltype":2,"operationids":[3]}]})");
+        QTest::newRow("save fails") << named << true << QString();
+        QTest::newRow("list not JSON") << QVariant(R"({"docrights":[{"principalid":"2001")") << false << QString();
+        QTest::newRow("no list") << QVariant(R"({"docrights":{"principalid":"2001"}})") << false << QString();
+        QTest::newRow("list of another type") << QVariant(QVariantList{QVariant(2001)}) << false << QString();
+        QTest::newRow("entry refused") << named << false << QStringLiteral("refused");
+        QTest::newRow("entry said added") << named << false << QStringLiteral("said added");
     }
 
     void failedProtectRollsBack()
     {
         QFETCH(QVariant, docRights);
         QFETCH(bool, saveFails);
+        QFETCH(QString, entryFault);
         core()->setActiveDocument(core()->newDocument(QString(), vformat::ZelOpenXml));
         IVDocument *d = activeDocument();
         IVSecurityDocument *security = d->securityDocument();
@@ -451,6 +458,8 @@ private slots:
         const int savesBefore = tlv::testing::saveLog().size();
         if (saveFails)
             tlv::testing::forceNextResult("write", E_FAIL);
+        if (!entryFault.isEmpty())
+            tlv::testing::forceNextResult("addPrincipal", entryFault == QLatin1String("refused") ? E_FAIL : S_OK);
         dialog.applyAccountEncryption(result);
         QCOMPARE(tlv::testing::saveLog().size(), savesBefore + (saveFails ? 1 : 0));
         int principals = -1;

@@ -77,8 +77,8 @@ private slots:
     void init() { m_host.reset(QStringLiteral("1001"), QStringLiteral("Owner")); }
     void cleanup() { m_host.verifyReferencesAndReset(); }
 
-    // Not dismissed: the list, its titles and owner, the modified flag and the company value
-    // are as before; dismissed: the edits stay.
+    // Not dismissed: the list, its titles and owner, the counts shown, the modified flag and
+    // the company value are as before; dismissed: the edits stay.
     void rollbackRestoresTheDocument_data()
     {
         QTest::addColumn<bool>("dismissed");
@@ -93,9 +93,18 @@ private slots:
         const QString before = stateOf(doc);
         QVERIFY(before.contains(QStringLiteral("2001/2:3 Bea")));
         IVDocument *document = doc->comDocument();
+        const auto counts = [document] {
+            int users = -1;
+            int groups = -1;
+            document->securityDocument()->principalCounts(&users, &groups);
+            return QStringLiteral("%1 users, %2 groups").arg(users).arg(groups);
+        };
+        const QString countsBefore = counts();
+        QCOMPARE(countsBefore, QStringLiteral("2 users, 1 groups"));
         {
             DocSecurityStateGuard guard(document);
             editList(document);
+            document->securityDocument()->setPrincipalCounts(1, 0);
             document->setModified(1);
             ComRef<IVDocSecurityInfo> info;
             QVERIFY(SUCCEEDED(queryInterface(document->securityDocument(), info.put())) && info);
@@ -106,10 +115,12 @@ private slots:
         }
         if (dismissed) {
             QCOMPARE(stateOf(doc), QStringLiteral("2009/2:1 , owner 2009/2:1"));
+            QCOMPARE(counts(), QStringLiteral("1 users, 0 groups"));
             QVERIFY(doc->isModified());
             QCOMPARE(doc->data().fileId, 5);
         } else {
             QCOMPARE(stateOf(doc), before);
+            QCOMPARE(counts(), countsBefore);
             QVERIFY(!doc->isModified());
             QCOMPARE(doc->data().fileId, 77);
         }

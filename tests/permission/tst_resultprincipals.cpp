@@ -203,15 +203,19 @@ private slots:
     void refusedWriteIsReported_data()
     {
         QTest::addColumn<QString>("operation");
+        QTest::addColumn<HRESULT>("hr");
         QTest::addColumn<int>("expected");
         QTest::addColumn<QString>("list");
-        QTest::newRow("entry") << "addPrincipal" << int(ResultRightsWrite::Refused) << "2002/2:df";
-        QTest::newRow("list") << "setPrincipalList" << int(ResultRightsWrite::NotWritten) << "1001/2:df 2001/2:1";
+        QTest::newRow("entry") << "addPrincipal" << E_FAIL << int(ResultRightsWrite::Refused) << "2002/2:df";
+        // The host answers success but adds nothing and hands out no entry.
+        QTest::newRow("entry said added") << "addPrincipal" << S_OK << int(ResultRightsWrite::Refused) << "2002/2:df";
+        QTest::newRow("list") << "setPrincipalList" << E_FAIL << int(ResultRightsWrite::NotWritten) << "1001/2:df 2001/2:1";
     }
 
     void refusedWriteIsReported()
     {
         QFETCH(QString, operation);
+        QFETCH(HRESULT, hr);
         QFETCH(int, expected);
         QFETCH(QString, list);
         VHostDocument *doc = ownedDocument(QStringLiteral("refused.zel"));
@@ -220,7 +224,7 @@ private slots:
             {QStringLiteral("docRights"),
              QStringLiteral("{\"docrights\":[{\"principalid\":\"3001\",\"principaltype\":3,\"operationids\":[3,4]},"
                             "{\"principalid\":\"2002\",\"principaltype\":2,\"operationids\":[1]}]}")}};
-        tlv::testing::forceNextResult(operation, E_FAIL);
+        tlv::testing::forceNextResult(operation, hr);
         int users = -1;
         int groups = -1;
         QCOMPARE(int(writeDocRightsFromResult(result, &users, &groups)), expected);

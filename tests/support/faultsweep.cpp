@@ -193,7 +193,7 @@ void FaultSweep::run()
     QVERIFY2(!m_calls.isEmpty(), qPrintable(m_road.name + QStringLiteral(": the road made no host call")));
     for (int k = 1; k <= m_calls.size(); k += kSweepStride) {
         QList<HRESULT> results{E_FAIL};
-        if (hasOutParameter(m_calls.at(k - 1)))
+        if (hasOutParameter(m_calls.at(k - 1)) || m_road.emptyAnswers.contains(m_calls.at(k - 1)))
             results << S_OK;
         for (HRESULT hr : results) {
             m_road.prepare();

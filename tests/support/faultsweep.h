@@ -59,6 +59,9 @@ struct SweepRoad
     // Ids beside the document's that a run's requests name and the next run is given anew (an
     // auth number): a request sweep names the path up to such an id.
     std::function<QStringList()> requestIds;
+    // Calls beside the getters that hand out what they make (an added entry): also run once
+    // answering success with the out parameter left empty.
+    QStringList emptyAnswers;
 };
 
 // A way the services answer a request badly: a name and the fault script's settings.

@@ -93,6 +93,14 @@ DocSecurityStateGuard::DocSecurityStateGuard(IVDocument *document)
     if (!document)
         return;
     m_principals.read(rightsOf(document));
+    if (IVSecurityDocument *security = document->securityDocument()) {
+        int users = 0;
+        int groups = 0;
+        if (SUCCEEDED(security->principalCounts(&users, &groups))) {
+            m_users = users;
+            m_groups = groups;
+        }
+    }
     m_modified = document->isModified();
     if (ComRef<IVDocSecurityInfo> info = securityInfoOf(document))
         m_infoValue = info->fileId();
@@ -104,6 +112,9 @@ DocSecurityStateGuard::~DocSecurityStateGuard()
         return;
     if (m_principals.isRead())
         m_principals.writeBack(rightsOf(m_document));
+    // A writer sets the counts of the list it wrote; the dialog must not show them.
+    if (IVSecurityDocument *security = m_users >= 0 ? m_document->securityDocument() : nullptr)
+        security->setPrincipalCounts(m_users, m_groups);
     m_document->setModified(m_modified);
     if (ComRef<IVDocSecurityInfo> info = securityInfoOf(m_document))
         info->setCompanyValue(m_infoValue);

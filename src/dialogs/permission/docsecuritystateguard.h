@@ -1,5 +1,5 @@
 #pragma once
-// Snapshot of a document's principal list, modified flag and company value around a
+// Snapshot of a document's principal list and counts, modified flag and company value around a
 // protect; written back unless the protect succeeded and dismissed the guard.
 
 #include <cstdint>
@@ -60,4 +60,7 @@ private:
     PrincipalListCopy m_principals;
     int m_modified = 0;
     std::int64_t m_infoValue = -1;
+    // The counts the dialogs show; -1 when they could not be read.
+    int m_users = -1;
+    int m_groups = -1;
 };

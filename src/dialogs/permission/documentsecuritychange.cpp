@@ -97,13 +97,15 @@ bool buildPrincipalsJsonWithRights(const Json::Value &docrights, IVPrincipalList
             int before = 0;
             list->count(&before);
             ComRef<IVPermission> entry;
+            // An added principal is always handed out: a success without its entry added nothing.
             if (FAILED(list->addPrincipalEntry(reinterpret_cast<const OLECHAR *>(id.utf16()), type, rights,
-                                               entry.put()))) {
+                                               entry.put()))
+                || !entry) {
                 allTaken = false;
                 continue;
             }
             const QString title = stringMember(element, "principaltitle");
-            if (entry && !title.isEmpty())
+            if (!title.isEmpty())
                 entry->setTitle(reinterpret_cast<const OLECHAR *>(title.utf16()));
             // A principal listed twice is one entry, its later rights kept: counted once.
             int after = 0;

@@ -1,0 +1,331 @@
+// The compact permission dialog's specify-persons action in the word processor, the
+// presentation program and the spreadsheet, with each host call failing in turn: naming persons
+// on an unprotected document (it is protected with them) and changing the persons of a
+// protected one. The dialog shows the persons only when the document and its file hold them
+// with their rights, the open document is what its file holds, and the rights server keeps
+// every principal the change left alone.
+
+#include <memory>
+
+#include <QtTest>
+#include <QtWidgets>
+
+#include "applicationfixture.h"
+#include "core/vxcorvaneinstance.h"
+#include "core/vxcorvanesettings.h"
+#include "dialogs/advanced/vxadvancedpermissiondlg.h"
+#include "dialogs/advanced/vxpersonalrightswebview.h"
+#include "widgets/vxcorvaneloaderrwidget.h"
+#include "widgets/vxcorvaneloadingwidget.h"
+#include "dialogs/permission/vxuxcorvanedlgv3.h"
+#include "dialogs/permission/vxvokcorvanedlgv3.h"
+#include "dialogs/permission/vxzelcorvanedlgv3.h"
+#include "faultsweep.h"
+#include "tlvtesting.h"
+#include "vdocformats.h"
+#include "vdocumentdata.h"
+#include "vhostcore.h"
+#include "vhostdocument.h"
+#include "vxapplication.h"
+#include "vzelstyle.h"
+
+namespace {
+
+const char kOwner[] = "petra.personal";
+const char kOwnerId[] = "20001";
+
+// What the page hands back. Specify: two accounts and a group with read and edit. Modify: the
+// owner's entry and 10002 kept as they were, 20003 raised to read and edit, the group dropped.
+const char kSpecifyChosen[] = "{\"docrights\":["
+                              "{\"principalid\":\"20003\",\"principaltype\":2,\"operationids\":[3,4]},"
+                              "{\"principalid\":\"10002\",\"principaltype\":2,\"operationids\":[3,4]},"
+                              "{\"principalid\":\"3003\",\"principaltype\":3,\"operationids\":[3,4]}]}";
+const char kModifyChosen[] = "{\"docrights\":["
+                             "{\"principalid\":\"20001\",\"principaltype\":2,\"operationids\":[1]},"
+                             "{\"principalid\":\"10002\",\"principaltype\":2,\"operationids\":[3,4]},"
+                             "{\"principalid\":\"20003\",\"principaltype\":2,\"operationids\":[3,4]}]}";
+
+struct AppFiles
+{
+    int openFormat;
+    QString name;
+};
+
+AppFiles filesOf(const QString &app)
+{
+    if (app == QLatin1String("vok"))
+        return {vformat::VokOpenXml, QStringLiteral("persons.pptx")};
+    if (app == QLatin1String("ux"))
+        return {vformat::UxOpenXml, QStringLiteral("persons.xlsx")};
+    return {vformat::ZelOpenXml, QStringLiteral("persons.docx")};
+}
+
+// "id/type/rights" of each principal but the owner's entry, sorted.
+QStringList namedPrincipals(const VHostDocumentData &data)
+{
+    QStringList out;
+    for (const VPrincipalPtr &p : data.principals)
+        if (p->id != QLatin1String(kOwnerId))
+            out << QStringLiteral("%1/%2/%3").arg(p->id).arg(p->type).arg(p->rights, 0, 16);
+    out.sort();
+    return out;
+}
+
+QStringList idsOf(const VPrincipalVector &principals)
+{
+    QStringList out;
+    for (const VPrincipalPtr &p : principals)
+        out << QStringLiteral("%1/%2").arg(p->id).arg(p->type);
+    out.sort();
+    return out;
+}
+
+QStringList idsOfServerList(const QStringList &serverList)
+{
+    QStringList out;
+    for (const QString &entry : serverList)
+        out << entry.section(QLatin1Char('='), 0, 0);
+    out.sort();
+    return out;
+}
+
+bool shown(QWidget *dialog, const char *name)
+{
+    auto *widget = dialog->findChild<QWidget *>(QLatin1String(name));
+    return widget && widget->isVisible();
+}
+
+// Answers the advanced dialog the specify action opens, as the owner does on its personal list
+// page: the chosen rights handed back and confirmed. When the dialog brings no page (its title
+// or page could not read the document), the owner closes it with the title's close button.
+class AdvancedPageAnswer : public QObject
+{
+public:
+    explicit AdvancedPageAnswer(QString chosen) : m_chosen(std::move(chosen)) { qApp->installEventFilter(this); }
+    ~AdvancedPageAnswer() override { qApp->removeEventFilter(this); }
+
+    bool opened() const { return m_opened; }
+    bool answered() const { return m_answered; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *advanced = qobject_cast<VxAdvancedPermissionDlg *>(watched)) {
+                m_opened = true;
+                // Queued behind the title bar's start-up, which builds the page or gives up.
+                QPointer<VxAdvancedPermissionDlg> dialog(advanced);
+                QTimer::singleShot(0, this, [this, dialog] {
+                    if (dialog)
+                        answer(dialog);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    void answer(VxAdvancedPermissionDlg *dialog)
+    {
+        VxPersonalRightsWebView *view = dialog->personalListView();
+        // The page's load ends with its overlay gone, or with the load error shown.
+        const auto loaded = [view] { return view->loadingWidget()->isHidden() || !view->loadErrWidget()->isHidden(); };
+        const auto bridged = [view] {
+            return view->evaluateJavaScript(QStringLiteral("!!(window.fixtureState && window.fixtureState.bridge)")).toBool();
+        };
+        if (!view || !QTest::qWaitFor(loaded, 20000) || !bridged()) {
+            dialog->onTitleButtonClose();
+            return;
+        }
+        m_answered = true;
+        const QString chosen = QString::fromUtf8(QJsonDocument(QJsonArray{m_chosen}).toJson(QJsonDocument::Compact));
+        view->evaluateJavaScript(
+            QStringLiteral("zelJsObject.setRetData(%1); zelJsObject.accept();").arg(chosen.mid(1).chopped(1)));
+        // A confirmation the dialog did not take leaves it open: the owner closes it.
+        if (dialog->isVisible())
+            dialog->onTitleButtonClose();
+    }
+
+    QString m_chosen;
+    bool m_opened = false;
+    bool m_answered = false;
+};
+
+} // namespace
+
+class TstFaultSweepSpecifyPersons : public QObject
+{
+    Q_OBJECT
+
+private:
+    applyfixture::Services m_services;
+    QTemporaryDir m_dir;
+    VHostDocument *m_doc = nullptr;
+    std::unique_ptr<QDialog> m_dialog;
+    QStringList m_fileBefore;
+    VHostCore *core() { return VHostCore::instance(); }
+
+    static std::unique_ptr<QDialog> dialogOf(const QString &app)
+    {
+        if (app == QLatin1String("vok"))
+            return std::make_unique<VxVokCorvaneDlgV3>();
+        if (app == QLatin1String("ux"))
+            return std::make_unique<VxUxCorvaneDlgV3>();
+        return std::make_unique<VxZelCorvaneDlgV3>();
+    }
+
+    // A saved document of the application, unprotected (specify) or protected by the owner with
+    // two accounts and a group beside the owner's entry (modify), and the compact dialog open
+    // over it.
+    void prepare(const QString &app, bool modify)
+    {
+        m_dialog.reset();
+        core()->closeAll();
+        const AppFiles files = filesOf(app);
+        const QString path = m_dir.filePath(files.name);
+        QFile::remove(path);
+        m_doc = core()->newDocument(path, files.openFormat);
+        m_doc->setContent(QStringLiteral("text"));
+        if (modify) {
+            VHostDocumentData &data = m_doc->data();
+            data.docGuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            data.creatorId = QByteArray(kOwnerId).toLongLong();
+            data.creatorName = QStringLiteral("Petra");
+            data.companyId = 0;
+            data.owner = VPrincipal{QLatin1String(kOwnerId), 2, vformat::FullControlRights, QString()};
+            data.principals = {std::make_shared<VPrincipal>(*data.owner),
+                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("10002"), 2, 0x03, QString()}),
+                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("20003"), 2, 0x01, QString()}),
+                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("3003"), 3, 0x01, QString()})};
+            data.rightsEnabled = true;
+        }
+        QString error;
+        QVERIFY2(SUCCEEDED(core()->saveAs(m_doc, path, modify ? core()->protectionFormatCode() : files.openFormat, 0, &error)),
+                 qPrintable(error));
+        core()->setActiveDocument(m_doc);
+        QCOMPARE(m_doc->isProtected(), modify);
+        m_fileBefore = namedPrincipals(m_doc->data());
+        QStringList held;
+        if (modify)
+            QVERIFY(m_services.process().keptRights(m_doc->docGuid(), &held) && held.size() == 4);
+        m_dialog = dialogOf(app);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    }
+
+    // The specify button; true when the dialog then shows the document protected with the
+    // persons and groups the page chose.
+    bool runRoad(bool modify)
+    {
+        MessageWatch watch;
+        AdvancedPageAnswer page(QLatin1String(modify ? kModifyChosen : kSpecifyChosen));
+        QTest::mouseClick(m_dialog->findChild<QWidget *>(QStringLiteral("pushButton_specify")), Qt::LeftButton);
+        if (!page.opened() || !page.answered())
+            return false;
+        return shown(m_dialog.get(), "owner_widget") && shown(m_dialog.get(), "specify_person_widget")
+               && shown(m_dialog.get(), "specify_group_widget") != modify;
+    }
+
+    static QStringList chosenOf(bool modify)
+    {
+        return modify ? QStringList{"10002/2/3", "20003/2/3"} : QStringList{"10002/2/3", "20003/2/3", "3003/3/3"};
+    }
+
+    void verifyRun(const SweepFault &fault, bool told, bool modify)
+    {
+        const QString row = fault.label();
+        QVERIFY2(core()->documents().contains(m_doc), qPrintable(row));
+        const QString difference = differenceFromFile(m_doc);
+        QVERIFY2(difference.isEmpty(), qPrintable(row + QStringLiteral(": ") + difference));
+        const QStringList named = namedPrincipals(m_doc->data());
+        const bool holdsChosen = m_doc->isProtected() && named == chosenOf(modify);
+        QVERIFY2(!told || holdsChosen, qPrintable(row + QStringLiteral(": told success, the file holds ") + named.join(' ')));
+        // Told failure: the file holds what it held, or (a save that went through before a later
+        // read failed) the chosen persons; never a part of them.
+        QVERIFY2(told || holdsChosen || (m_doc->isProtected() == modify && named == m_fileBefore),
+                 qPrintable(row + QStringLiteral(": told failure, the file holds ") + named.join(' ')));
+        if (modify)
+            QVERIFY2(m_doc->data().owner && m_doc->data().owner->id == QLatin1String(kOwnerId), qPrintable(row));
+        if (m_doc->isProtected()) {
+            QStringList server;
+            QVERIFY2(m_services.process().keptRights(m_doc->docGuid(), &server), qPrintable(row));
+            QVERIFY2(idsOfServerList(server) == idsOf(m_doc->data().principals),
+                     qPrintable(row + QStringLiteral(": server ") + server.join(' ')));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        VxApplication::instance()->initCore();
+        core()->reset();
+        tlv::testing::resetAll();
+        QVERIFY2(m_services.start(), qPrintable(m_services.process().errorOutput()));
+        QVERIFY(m_services.signIn(QLatin1String(kOwner)));
+        VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", false);
+        VxCorvaneSettings settings;
+        settings.setValue(QStringLiteral("shownNewPermissionDlg"), true);
+        settings.setValue(QStringLiteral("old_permissionpage_personal"), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        m_dialog.reset();
+        core()->closeAll();
+        QCoreApplication::setApplicationName(QStringLiteral("zel"));
+        core()->setAppName(QStringLiteral("zel"));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void roads_data()
+    {
+        QTest::addColumn<QString>("app");
+        QTest::addColumn<QString>("road");
+        // One road per run when CORVANE_SWEEP_ROAD names it ("zel specify"), so they run side by side.
+        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
+        for (const char *app : {"zel", "vok", "ux"}) {
+            for (const char *road : {"specify", "modify"}) {
+                const QString name = QStringLiteral("%1 %2").arg(QLatin1String(app), QLatin1String(road));
+                if (only.isEmpty() || only == name)
+                    QTest::newRow(qPrintable(name)) << QString::fromLatin1(app) << QString::fromLatin1(road);
+            }
+        }
+    }
+
+    void roads()
+    {
+        QFETCH(QString, app);
+        QFETCH(QString, road);
+        QCoreApplication::setApplicationName(app);
+        core()->setAppName(app);
+        const bool modify = road == QLatin1String("modify");
+        SweepRoad sweepRoad;
+        sweepRoad.name = QStringLiteral("%1 compact dialog %2").arg(app, road);
+        sweepRoad.prepare = [&] { prepare(app, modify); };
+        sweepRoad.run = [&] { return runRoad(modify); };
+        sweepRoad.verify = [&](const SweepFault &fault, bool told) { verifyRun(fault, told, modify); };
+        sweepRoad.services = &m_services.process();
+        sweepRoad.docGuid = [this] { return core()->documents().contains(m_doc) ? m_doc->docGuid() : QString(); };
+        // A protect gives the document its list; a change may touch only the two it changes.
+        sweepRoad.serverMayChange = [modify] {
+            return modify ? QStringList{QStringLiteral("20003/2"), QStringLiteral("3003/3")} : QStringList{QStringLiteral("*")};
+        };
+        // The page's entries are added one by one, each handed out by the host.
+        sweepRoad.emptyAnswers = QStringList{QStringLiteral("addPrincipal")};
+        FaultSweep sweep(sweepRoad);
+        sweep.run();
+    }
+};
+
+int main(int argc, char **argv)
+{
+    VZELStyle::prepareApplication();
+    VxApplication app(argc, argv);
+    TstFaultSweepSpecifyPersons test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_faultsweepspecifypersons.moc"
