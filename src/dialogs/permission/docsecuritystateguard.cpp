@@ -92,7 +92,8 @@ DocSecurityStateGuard::DocSecurityStateGuard(IVDocument *document)
 {
     if (!document)
         return;
-    m_principals.read(rightsOf(document));
+    IVDocumentRights *rights = rightsOf(document);
+    m_holdsSnapshot = !rights || m_principals.read(rights);
     m_modified = document->isModified();
     if (ComRef<IVDocSecurityInfo> info = securityInfoOf(document))
         m_infoValue = info->fileId();
@@ -102,7 +103,8 @@ DocSecurityStateGuard::~DocSecurityStateGuard()
 {
     if (!m_active || !m_document)
         return;
-    if (m_principals.isRead())
+    // A host call that failed once may pass again: the list must not keep rights its file lacks.
+    if (m_principals.isRead() && FAILED(m_principals.writeBack(rightsOf(m_document))))
         m_principals.writeBack(rightsOf(m_document));
     m_document->setModified(m_modified);
     if (ComRef<IVDocSecurityInfo> info = securityInfoOf(m_document))
