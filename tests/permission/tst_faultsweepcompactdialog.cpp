@@ -84,6 +84,8 @@ private:
     // The guid the file held before the run, and what the rights server held for it.
     QString m_guid;
     QStringList m_serverBefore;
+    // The messages the last run answered.
+    QStringList m_seen;
     VHostCore *core() { return VHostCore::instance(); }
 
     // A saved document of the application: unprotected, or protected by the owner with an
@@ -158,6 +160,7 @@ private:
     bool runRoad(const QString &app, const QString &road)
     {
         MessageWatch watch;
+        const auto keepSeen = qScopeGuard([&] { m_seen = watch.seen(); });
         std::unique_ptr<QDialog> dialog = dialogOf(app);
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog.get()))
@@ -253,12 +256,12 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         core()->setAppName(QStringLiteral("zel"));
         prepare(QStringLiteral("zel"), false);
-        MessageWatch watch;
         const QString problem = protectWithRightsRefused(
             m_services.process(), m_doc, [this] { return runRoad(QStringLiteral("zel"), QStringLiteral("protect")); },
             true);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        QTRY_VERIFY2(watch.saw(QStringLiteral("the rights server did not receive")), qPrintable(watch.seen().join('\n')));
+        // The run's own watch answers the message (a second watch would race it for the button).
+        QVERIFY2(m_seen.join('\n').contains(QStringLiteral("the rights server did not receive")), qPrintable(m_seen.join('\n')));
     }
 };
 
