@@ -690,6 +690,10 @@ Please disable share and try again.</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>A protected copy was saved as %1.</source>
+        <translation>已将受保护的副本另存为 %1。</translation>
+    </message>
 </context>
 <context>
     <name>GetRightsRun</name>

@@ -261,11 +261,14 @@ private slots:
             QVERIFY2(!found.isEmpty(), qPrintable(QJsonDocument(save).toJson()));
             QCOMPARE(found.at(0).toObject().value("id").toString(), QStringLiteral("10001"));
         } else if (row == QLatin1String("read-only copy")) {
-            // Opened without its modify password: the copy beside it is protected.
+            // Opened without its modify password: the copy beside it is protected, the user is
+            // told where it is, and the open document stays unprotected as its file is.
             const QString locked = path("locked." + a.other);
             const QString copy = path("locked." + a.open);
             QVERIFY(writeDocument(locked, a.openFormat, QStringLiteral("modify")));
-            expectRun(zelhost("readonly", protectScript(QStringLiteral("open %1\n").arg(quoted(locked)), "answer text \"i know\"\n")));
+            expectRun(zelhost("readonly", protectScript(QStringLiteral("open %1\n").arg(quoted(locked)),
+                                                        "answer text \"i know\"\nanswer text OK\n")
+                                              + "expect unprotected\n"));
             QVERIFY2(QFile::exists(copy), qPrintable(QDir(m_dir).entryList().join(' ')));
             QVERIFY(isProtected(copy));
             QVERIFY(!isProtected(locked));

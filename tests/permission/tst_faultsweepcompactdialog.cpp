@@ -84,7 +84,7 @@ private:
     // The guid the file held before the run, and what the rights server held for it.
     QString m_guid;
     QStringList m_serverBefore;
-    // The messages the last run showed.
+    // The messages the last run answered.
     QStringList m_seen;
     VHostCore *core() { return VHostCore::instance(); }
 
@@ -256,14 +256,12 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
         core()->setAppName(QStringLiteral("zel"));
         prepare(QStringLiteral("zel"), false);
-        MessageWatch watch;
         const QString problem = protectWithRightsRefused(
             m_services.process(), m_doc, [this] { return runRoad(QStringLiteral("zel"), QStringLiteral("protect")); },
             true);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        // The notice is answered by this watch or by the run's own.
-        const QString notice = QStringLiteral("the rights server did not receive");
-        QTRY_VERIFY2(watch.saw(notice) || m_seen.join('\n').contains(notice), qPrintable((watch.seen() + m_seen).join('\n')));
+        // The run's own watch answers the message (a second watch would race it for the button).
+        QVERIFY2(m_seen.join('\n').contains(QStringLiteral("the rights server did not receive")), qPrintable(m_seen.join('\n')));
     }
 
     // Each request of a road answered in each way a server fails, then the road without a

@@ -92,7 +92,8 @@ DocSecurityStateGuard::DocSecurityStateGuard(IVDocument *document)
 {
     if (!document)
         return;
-    m_principals.read(rightsOf(document));
+    IVDocumentRights *rights = rightsOf(document);
+    m_holdsSnapshot = !rights || m_principals.read(rights);
     if (IVSecurityDocument *security = document->securityDocument()) {
         int users = 0;
         int groups = 0;
@@ -110,7 +111,8 @@ DocSecurityStateGuard::~DocSecurityStateGuard()
 {
     if (!m_active || !m_document)
         return;
-    if (m_principals.isRead())
+    // A host call that failed once may pass again: the list must not keep rights its file lacks.
+    if (m_principals.isRead() && FAILED(m_principals.writeBack(rightsOf(m_document))))
         m_principals.writeBack(rightsOf(m_document));
     // A writer sets the counts of the list it wrote; the dialog must not show them.
     if (IVSecurityDocument *security = m_users >= 0 ? m_document->securityDocument() : nullptr)

@@ -53,9 +53,12 @@ public:
     DocSecurityStateGuard &operator=(const DocSecurityStateGuard &) = delete;
 
     void dismiss() { m_active = false; }
+    // False when the document has a principal list the guard could not copy: it cannot be put back.
+    bool holdsSnapshot() const { return m_holdsSnapshot; }
 
 private:
     bool m_active = true;
+    bool m_holdsSnapshot = true;
     IVDocument *m_document = nullptr;
     PrincipalListCopy m_principals;
     int m_modified = 0;

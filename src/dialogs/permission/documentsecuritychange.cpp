@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QString>
 #include <QVariant>
 
@@ -143,13 +144,19 @@ bool refillPrincipalsKeepingOwner(const Json::Value &docrights, IVPrincipalList 
 }
 
 bool encryptWithRights(IVDocument *document, const std::function<bool()> &writeRights,
-                       const std::function<HRESULT()> &prepare, const wchar_t *source, bool *wasModified)
+                       const std::function<HRESULT()> &prepare, const wchar_t *source, bool *wasModified,
+                       QString *savedCopy)
 {
+    if (savedCopy)
+        savedCopy->clear();
     if (!document)
         return false;
     if (wasModified)
         *wasModified = document->isModified() != 0;
     DocSecurityStateGuard guard(document);
+    // Rights written without a copy of the list before them could not be taken back.
+    if (!guard.holdsSnapshot())
+        return false;
     ModuleInstance *instance = moduleservices::instance();
     if (instance && instance->memberService())
         instance->memberService()->saveHistory(currentUserId());
@@ -160,9 +167,20 @@ bool encryptWithRights(IVDocument *document, const std::function<bool()> &writeR
         instance->refreshPermissionFileCount();
     if (!prepare || prepare() < 0)
         return false;
-    guard.dismiss();
+    // A copy carries the protection; the open document stays as its file is.
+    if (!savedCopy || savedCopy->isEmpty())
+        guard.dismiss();
     notifyDocumentSecurityChanged(document, source, 1);
     return true;
+}
+
+void tellProtectedCopySaved(QWidget *parent, const QString &copyPath)
+{
+    showRefusal(parent, QCoreApplication::translate("DocumentSecurityChange", "Notice"),
+                QCoreApplication::translate("DocumentSecurityChange",
+                                            "A protected copy was saved as %1.")
+                    .arg(QDir::toNativeSeparators(copyPath)),
+                QCoreApplication::translate("DocumentSecurityChange", "OK"));
 }
 
 void tellWhenRightsMissOnServer(QWidget *parent, IVDocument *document)

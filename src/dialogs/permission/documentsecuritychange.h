@@ -36,10 +36,13 @@ bool refillPrincipalsKeepingOwner(const Json::Value &docrights, IVPrincipalList 
 // was modified, keeps the signed-in account in the member history, writes the rights through
 // `writeRights`, recounts the open protected documents and makes the protected copy through
 // `prepare`; on success tells the document's notifier `source` and keeps the changes, otherwise
-// the document's list, modified flag and company value go back. False without a document,
-// when `writeRights` returns false (then `prepare` is not called) or when `prepare` fails.
+// the document's list, modified flag and company value go back. When `prepare` names a
+// protected copy in `*savedCopy` (cleared first), the open document is put back as well: its
+// file did not change. False without a document, when `writeRights` returns false (then
+// `prepare` is not called) or when `prepare` fails.
 bool encryptWithRights(IVDocument *document, const std::function<bool()> &writeRights,
-                       const std::function<HRESULT()> &prepare, const wchar_t *source, bool *wasModified);
+                       const std::function<HRESULT()> &prepare, const wchar_t *source, bool *wasModified,
+                       QString *savedCopy = nullptr);
 
 // Taking account protection off: the steps the dialogs share; each brings its own texts.
 struct AccountDecryptTexts
@@ -50,6 +53,9 @@ struct AccountDecryptTexts
     QString notCreatorMessage;
     QString okText;
 };
+
+// After a protect that saved a protected copy: the user is told where it is.
+void tellProtectedCopySaved(QWidget *parent, const QString &copyPath);
 
 // After a protect: the user is told when the rights server knows nothing of the document and
 // sending its rights again failed too (the file stays protected).

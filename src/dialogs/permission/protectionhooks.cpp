@@ -45,6 +45,15 @@ bool workbookPath(IVDocument *document, ComRef<IVUxApiWorkbook> *workbook, QStri
     return true;
 }
 
+// The copy save's result; a read-only document's copy is recorded as the copy the protect made.
+HRESULT copySaved(const ProtectHookContext &context, bool readOnly, const QString &copyPath, HRESULT hr)
+{
+    sendUsageEventOfGroup6(10, hr);
+    if (hr >= 0 && readOnly && context.savedCopy)
+        *context.savedCopy = copyPath;
+    return okOrFail(hr);
+}
+
 void recordOwnPath(const ProtectHookContext &context, HRESULT hr)
 {
     sendUsageEventArgs(6, 7, context.recordOwnPathResult ? QString::number(hr) : QString(), QString());
@@ -149,8 +158,7 @@ HRESULT zelPrepareEncryptCopy(const ProtectHookContext &context)
     // No medium for the copy: nothing was saved, nothing is recorded.
     if (!mediumMade)
         return E_FAIL;
-    sendUsageEventOfGroup6(10, hr);
-    return okOrFail(hr);
+    return copySaved(context, readOnly, copyPath, hr);
 }
 
 HRESULT vokPrepareEncryptCopy(const ProtectHookContext &context)
@@ -186,8 +194,7 @@ HRESULT vokPrepareEncryptCopy(const ProtectHookContext &context)
     const HRESULT hr = saveVokDocumentAs(document, vformat::VokProtected, 0, copyPath, &mediumMade);
     if (!mediumMade)
         return E_FAIL;
-    sendUsageEventOfGroup6(10, hr);
-    return okOrFail(hr);
+    return copySaved(context, readOnly, copyPath, hr);
 }
 
 HRESULT uxPrepareEncryptCopy(const ProtectHookContext &context)
@@ -224,8 +231,7 @@ HRESULT uxPrepareEncryptCopy(const ProtectHookContext &context)
     const HRESULT hr = saveUxDocumentAs(document, vformat::UxProtected, 0, copyPath, &mediumMade);
     if (!mediumMade)
         return E_FAIL;
-    sendUsageEventOfGroup6(10, hr);
-    return okOrFail(hr);
+    return copySaved(context, readOnly, copyPath, hr);
 }
 
 HRESULT pdfPrepareEncryptCopy()

@@ -21,6 +21,9 @@ struct ProtectHookContext
     bool wasModified = false;
     // The spreadsheet's second generation records the own-path save without its result.
     bool recordOwnPathResult = true;
+    // Given the copy's path when the save went into a protected copy beside a read-only
+    // document, which stays as its file is.
+    QString *savedCopy = nullptr;
 };
 
 // The active document saved so that it carries its new protection; 0 or E_FAIL.

@@ -133,6 +133,10 @@ protected:
     };
     VxCorvaneDlgV2(QWidget *parent, TabPageIndex page, const QString &enterpriseWebPageUrl, NoHardwarePage);
 
+    // The protected copy the last protect saved beside a read-only document; empty when it
+    // saved the document itself.
+    QString m_protectedCopy;
+
 private:
     void construct(bool hardwareOffered);
     void scaleLayoutForDpi();

@@ -53,8 +53,12 @@ void VxCorvaneDlgV2::applyAccountEncryption(const QVariantMap &result)
     IVDocument *document = activeDocument();
     if (!encryptWithRights(
             document, [&] { return applyRightsFromResult(result); }, [this] { return prepareEncryptCopy(); },
-            L"VxCorvaneDlgV2::applyAccountEncryption", &m_wasModified))
+            L"VxCorvaneDlgV2::applyAccountEncryption", &m_wasModified, &m_protectedCopy))
         return;
+    if (!m_protectedCopy.isEmpty()) {
+        tellProtectedCopySaved(this, m_protectedCopy);
+        return;
+    }
     // The file is protected either way; the user must not take rights nobody can fetch for set.
     tellWhenRightsMissOnServer(this, document);
 }

@@ -74,6 +74,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
+    // The protected copy the last protect saved beside a read-only document; empty when it
+    // saved the document itself.
+    QString m_protectedCopy;
+
 private:
     // The protection switch: off, on (the owner may turn it off) or hidden (someone else's).
     enum class SwitchMode { Off, On, Hidden };

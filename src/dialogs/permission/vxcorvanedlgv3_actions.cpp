@@ -116,8 +116,11 @@ void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result, qint64 c
     if (encryptWithRights(
             document, writeRights,
             [this] { return prepareEncryptCopy(onlyAddPermissionMode()); }, L"VxCorvaneDlgV3::applyAccountEncryptCore",
-            &m_wasModifiedBeforeEncrypt)) {
-        tellWhenRightsMissOnServer(this, document);
+            &m_wasModifiedBeforeEncrypt, &m_protectedCopy)) {
+        if (m_protectedCopy.isEmpty())
+            tellWhenRightsMissOnServer(this, document);
+        else
+            tellProtectedCopySaved(this, m_protectedCopy);
         postponeDocProtectionBubble();
     }
 }

@@ -53,6 +53,7 @@ HRESULT VxUxCorvaneDlgV2::prepareEncryptCopy()
     context.isReadOnly = genericDocumentReadOnly;
     context.showCopyNotice = [this](bool readOnly) { showCopyForEncryptionNotice(readOnly); };
     context.wasModified = savedDocumentFlag();
+    context.savedCopy = &m_protectedCopy;
     context.recordOwnPathResult = false;
     return uxPrepareEncryptCopy(context);
 }

@@ -16,6 +16,7 @@ HRESULT VxUxCorvaneDlgV3::prepareEncryptCopy(bool onlyAddPermission)
     context.isReadOnly = [this](IUnknown *document) { return isDocumentReadOnly(document); };
     context.showCopyNotice = [this](bool readOnly) { showCopyForProtectionNotice(readOnly); };
     context.wasModified = wasModifiedBeforeEncrypt();
+    context.savedCopy = &m_protectedCopy;
     return uxPrepareEncryptCopy(context);
 }
 

@@ -48,6 +48,7 @@ HRESULT VxVokCorvaneDlgV2::prepareEncryptCopy()
     context.isReadOnly = genericDocumentReadOnly;
     context.showCopyNotice = [this](bool readOnly) { showCopyForEncryptionNotice(readOnly); };
     context.wasModified = savedDocumentFlag();
+    context.savedCopy = &m_protectedCopy;
     return vokPrepareEncryptCopy(context);
 }
 

@@ -50,6 +50,7 @@ HRESULT VxZelCorvaneDlgV2::prepareEncryptCopy()
     context.isReadOnly = genericDocumentReadOnly;
     context.showCopyNotice = [this](bool readOnly) { showCopyForEncryptionNotice(readOnly); };
     context.wasModified = savedDocumentFlag();
+    context.savedCopy = &m_protectedCopy;
     return zelPrepareEncryptCopy(context);
 }
 
