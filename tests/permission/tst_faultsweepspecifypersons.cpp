@@ -272,6 +272,10 @@ private slots:
 
     void cleanupTestCase()
     {
+        // The sign-in prompts of runs whose account read failed, still open: cancelled.
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->inherits("VxSignInDialog"))
+                widget->close();
         m_dialog.reset();
         core()->closeAll();
         QCoreApplication::setApplicationName(QStringLiteral("zel"));
