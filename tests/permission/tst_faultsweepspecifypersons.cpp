@@ -195,10 +195,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        startHost();
-        QVERIFY2(m_services.start(), qPrintable(m_services.process().errorOutput()));
-        QVERIFY(m_services.signIn(QLatin1String(kOwner)));
-        VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", false);
+        startHostSignedIn(m_services, QLatin1String(kOwner));
+        if (QTest::currentTestFailed())
+            return;
         VxCorvaneSettings settings;
         settings.setValue(QStringLiteral("shownNewPermissionDlg"), true);
         settings.setValue(QStringLiteral("old_permissionpage_personal"), 0);

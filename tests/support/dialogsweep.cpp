@@ -5,6 +5,7 @@
 #include <QUuid>
 #include <QtTest>
 
+#include "applicationfixture.h"
 #include "core/vxcorvaneinstance.h"
 #include "dialogs/permission/vxuxcorvanedlgv2.h"
 #include "dialogs/permission/vxuxcorvanedlgv3.h"
@@ -62,6 +63,14 @@ void signInAlice(ZelServicesProcess &services)
     VHostCore::instance()->signIn("10001", "alice.owner", QString(), QString(),
                                   services.signIn(QStringLiteral("alice.owner")));
     VxCorvaneInstance::instance()->setSecurityCenterEntry(-1);
+}
+
+void startHostSignedIn(applyfixture::Services &services, const QString &account)
+{
+    startHost();
+    QVERIFY2(services.start(), qPrintable(services.process().errorOutput()));
+    QVERIFY(services.signIn(account));
+    VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", false);
 }
 
 bool roadSelected(const QString &name)

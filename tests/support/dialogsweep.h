@@ -13,6 +13,9 @@ class QDialog;
 class QWidget;
 class VHostDocument;
 class ZelServicesProcess;
+namespace applyfixture {
+class Services;
+}
 
 namespace dialogsweep {
 
@@ -32,6 +35,9 @@ void stopHost();
 void useApp(const QString &app);
 // The services started, the module's server pointed at them and alice.owner (10001) signed in.
 void signInAlice(ZelServicesProcess &services);
+// The host started, the services with the account signed in, and the dialogs free to take
+// rights away as well as give them.
+void startHostSignedIn(applyfixture::Services &services, const QString &account);
 
 // True when CORVANE_SWEEP_ROAD names no road or this one, so roads run side by side.
 bool roadSelected(const QString &name);
