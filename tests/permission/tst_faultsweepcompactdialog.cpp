@@ -10,11 +10,9 @@
 #include <QtWidgets>
 
 #include "applicationfixture.h"
+#include "dialogsweep.h"
 #include "core/vxcorvaneinstance.h"
 #include "dialogs/permission/vxpdfcorvanedlgv2.h"
-#include "dialogs/permission/vxuxcorvanedlgv3.h"
-#include "dialogs/permission/vxvokcorvanedlgv3.h"
-#include "dialogs/permission/vxzelcorvanedlgv3.h"
 #include "faultsweep.h"
 #include "tlvtesting.h"
 #include "vdocformats.h"
@@ -29,33 +27,6 @@ namespace {
 const char kOwner[] = "petra.personal";
 const char kOwnerId[] = "20001";
 
-struct AppFiles
-{
-    int openFormat;
-    QString name;
-};
-
-AppFiles filesOf(const QString &app)
-{
-    if (app == QLatin1String("vok"))
-        return {vformat::VokOpenXml, QStringLiteral("sweep.pptx")};
-    if (app == QLatin1String("ux"))
-        return {vformat::UxOpenXml, QStringLiteral("sweep.xlsx")};
-    if (app == QLatin1String("pdf"))
-        return {vformat::PdfDocument, QStringLiteral("sweep.pdf")};
-    return {vformat::ZelOpenXml, QStringLiteral("sweep.docx")};
-}
-
-// "id/type" of each principal, sorted.
-QStringList principalIds(const VPrincipalVector &principals)
-{
-    QStringList out;
-    for (const VPrincipalPtr &p : principals)
-        out << QStringLiteral("%1/%2").arg(p->id).arg(p->type);
-    out.sort();
-    return out;
-}
-
 QStringList idsOfServerList(const QStringList &serverList)
 {
     QStringList out;
@@ -65,13 +36,9 @@ QStringList idsOfServerList(const QStringList &serverList)
     return out;
 }
 
-bool shown(QWidget *dialog, const char *name)
-{
-    auto *widget = dialog->findChild<QWidget *>(QLatin1String(name));
-    return widget && widget->isVisible();
-}
-
 } // namespace
+
+using namespace dialogsweep;
 
 class TstFaultSweepCompactDialog : public QObject
 {
@@ -92,30 +59,11 @@ private:
     // account, a reader and a group beside the owner's entry, its rights on the server.
     void prepare(const QString &app, bool protect)
     {
-        core()->closeAll();
         const AppFiles files = filesOf(app);
-        const QString path = m_dir.filePath(files.name);
-        QFile::remove(path);
-        m_doc = core()->newDocument(path, files.openFormat);
-        m_doc->setContent(QStringLiteral("text"));
-        if (protect) {
-            VHostDocumentData &data = m_doc->data();
-            data.docGuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            data.creatorId = QByteArray(kOwnerId).toLongLong();
-            data.creatorName = QStringLiteral("Petra");
-            data.companyId = 0;
-            data.owner = VPrincipal{QLatin1String(kOwnerId), 2, vformat::FullControlRights, QString()};
-            data.principals = {std::make_shared<VPrincipal>(*data.owner),
-                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("10002"), 2, 0x03, QString()}),
-                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("20003"), 2, 0x01, QString()}),
-                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("3003"), 3, 0x01, QString()})};
-            data.rightsEnabled = true;
-        }
-        QString error;
-        QVERIFY2(SUCCEEDED(core()->saveAs(m_doc, path, protect ? core()->protectionFormatCode() : files.openFormat, 0, &error)),
-                 qPrintable(error));
-        core()->setActiveDocument(m_doc);
-        QCOMPARE(m_doc->isProtected(), protect);
+        saveOwnerDocument(m_dir.filePath(QStringLiteral("sweep") + files.suffix), files.openFormat, QLatin1String(kOwnerId),
+                          protect, &m_doc);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(differenceFromFile(m_doc).isEmpty());
         m_guid = m_doc->docGuid();
         m_serverBefore = protect ? m_services.serverPrincipals(m_guid, QLatin1String(kOwner)) : QStringList();
@@ -125,13 +73,9 @@ private:
 
     static std::unique_ptr<QDialog> dialogOf(const QString &app)
     {
-        if (app == QLatin1String("vok"))
-            return std::make_unique<VxVokCorvaneDlgV3>();
-        if (app == QLatin1String("ux"))
-            return std::make_unique<VxUxCorvaneDlgV3>();
         if (app == QLatin1String("pdf"))
             return std::make_unique<VxPdfCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
-        return std::make_unique<VxZelCorvaneDlgV3>();
+        return compactDialogOf(app);
     }
 
     // The PDF viewer's account page: its protect button, or its decrypt link and the question.
@@ -194,36 +138,24 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QCoreApplication::setApplicationName(QStringLiteral("zel"));
-        VxApplication::instance()->initCore();
-        core()->reset();
-        tlv::testing::resetAll();
-        QVERIFY2(m_services.start(), qPrintable(m_services.process().errorOutput()));
-        QVERIFY(m_services.signIn(QLatin1String(kOwner)));
-        VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", false);
+        startHostSignedIn(m_services, QLatin1String(kOwner));
+        if (QTest::currentTestFailed())
+            return;
     }
 
-    void cleanupTestCase()
-    {
-        core()->closeAll();
-        QCoreApplication::setApplicationName(QStringLiteral("zel"));
-        core()->setAppName(QStringLiteral("zel"));
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanupTestCase() { stopHost(); }
 
     void roads_data()
     {
         QTest::addColumn<QString>("app");
         QTest::addColumn<QString>("road");
         // One road per run when CORVANE_SWEEP_ROAD names it ("zel protect"), so they run side by side.
-        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
         const QList<QPair<const char *, const char *>> roads{
             {"zel", "protect"}, {"zel", "unprotect"}, {"vok", "protect"}, {"vok", "unprotect"},
             {"ux", "protect"},  {"ux", "unprotect"},  {"pdf", "protect"}, {"pdf", "unprotect"}};
         for (const auto &road : roads) {
             const QString name = QStringLiteral("%1 %2").arg(QLatin1String(road.first), QLatin1String(road.second));
-            if (only.isEmpty() || only == name)
+            if (roadSelected(name))
                 QTest::newRow(qPrintable(name)) << QString::fromLatin1(road.first) << QString::fromLatin1(road.second);
         }
     }
@@ -232,8 +164,7 @@ private slots:
     {
         QFETCH(QString, app);
         QFETCH(QString, road);
-        QCoreApplication::setApplicationName(app);
-        core()->setAppName(app);
+        useApp(app);
         const bool startProtected = road == QLatin1String("unprotect");
         SweepRoad sweepRoad;
         sweepRoad.name = QStringLiteral("%1 %2 %3").arg(app, app == QLatin1String("pdf") ? QStringLiteral("account page")
@@ -250,11 +181,9 @@ private slots:
     // told, after the dialog sent the rights once more.
     void rightsNeverReachServer()
     {
-        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
-        if (!only.isEmpty() && only != QLatin1String("zel protect"))
+        if (!roadSelected(QStringLiteral("zel protect")))
             QSKIP("runs with the word processor's protect");
-        QCoreApplication::setApplicationName(QStringLiteral("zel"));
-        core()->setAppName(QStringLiteral("zel"));
+        useApp(QStringLiteral("zel"));
         prepare(QStringLiteral("zel"), false);
         const QString problem = protectWithRightsRefused(
             m_services.process(), m_doc, [this] { return runRoad(QStringLiteral("zel"), QStringLiteral("protect")); },
@@ -274,8 +203,7 @@ private slots:
             QSKIP("the requests run in tests of their own");
         QFETCH(QString, app);
         QFETCH(QString, road);
-        QCoreApplication::setApplicationName(app);
-        core()->setAppName(app);
+        useApp(app);
         const bool unprotect = road == QLatin1String("unprotect");
         SweepRoad sweepRoad;
         sweepRoad.name = QStringLiteral("%1 %2 %3 requests")

@@ -10,12 +10,9 @@
 
 #include "core/rightsmask.h"
 #include "core/vxcorvaneinstance.h"
-#include "dialogs/permission/vxuxcorvanedlgv2.h"
-#include "dialogs/permission/vxuxcorvanedlgv3.h"
-#include "dialogs/permission/vxvokcorvanedlgv2.h"
-#include "dialogs/permission/vxvokcorvanedlgv3.h"
-#include "dialogs/permission/vxzelcorvanedlgv2.h"
-#include "dialogs/permission/vxzelcorvanedlgv3.h"
+#include "dialogs/permission/vxcorvanedlgv2.h"
+#include "dialogs/permission/vxcorvanedlgv3.h"
+#include "dialogsweep.h"
 #include "faultsweep.h"
 #include "tlvtesting.h"
 #include "vdocformats.h"
@@ -31,21 +28,6 @@ namespace {
 
 const char kCopyTold[] = "A protected copy was saved as";
 
-struct AppFiles
-{
-    int openFormat;
-    QString copySuffix;
-};
-
-AppFiles filesOf(const QString &app)
-{
-    if (app == QLatin1String("vok"))
-        return {vformat::VokOpenXml, QStringLiteral(".pptx")};
-    if (app == QLatin1String("ux"))
-        return {vformat::UxOpenXml, QStringLiteral(".xlsx")};
-    return {vformat::ZelOpenXml, QStringLiteral(".docx")};
-}
-
 // What the rights page hands back: a reader and a group that may edit.
 QVariantMap chosenRights()
 {
@@ -57,16 +39,6 @@ QVariantMap chosenRights()
                  .arg(operation::Edit)}};
 }
 
-// "id/type/rights" of each principal, sorted.
-QStringList principalTexts(const VHostDocumentData &data)
-{
-    QStringList out;
-    for (const VPrincipalPtr &p : data.principals)
-        out << QStringLiteral("%1/%2/%3").arg(p->id).arg(p->type).arg(p->rights, 0, 16);
-    out.sort();
-    return out;
-}
-
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
@@ -74,6 +46,8 @@ QByteArray fileBytes(const QString &path)
 }
 
 } // namespace
+
+using namespace dialogsweep;
 
 class TstFaultSweepReadOnlyProtect : public QObject
 {
@@ -88,7 +62,7 @@ private:
     bool m_shownProtected = false;
     VHostCore *core() { return VHostCore::instance(); }
 
-    QString copyPath(const QString &app) const { return m_dir.filePath(QStringLiteral("sweep") + filesOf(app).copySuffix); }
+    QString copyPath(const QString &app) const { return m_dir.filePath(QStringLiteral("sweep") + filesOf(app).suffix); }
 
     // A saved unprotected document of the application, open read-only, no copy beside it.
     void prepare(const QString &app)
@@ -109,24 +83,7 @@ private:
 
     static std::unique_ptr<QDialog> dialogOf(const QString &generation, const QString &app)
     {
-        if (generation == QLatin1String("v2")) {
-            if (app == QLatin1String("vok"))
-                return std::make_unique<VxVokCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
-            if (app == QLatin1String("ux"))
-                return std::make_unique<VxUxCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
-            return std::make_unique<VxZelCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
-        }
-        if (app == QLatin1String("vok"))
-            return std::make_unique<VxVokCorvaneDlgV3>();
-        if (app == QLatin1String("ux"))
-            return std::make_unique<VxUxCorvaneDlgV3>();
-        return std::make_unique<VxZelCorvaneDlgV3>();
-    }
-
-    static bool shown(QDialog *dialog, const char *name)
-    {
-        auto *widget = dialog->findChild<QWidget *>(QLatin1String(name));
-        return widget && widget->isVisible();
+        return generation == QLatin1String("v2") ? secondGenerationDialogOf(app) : compactDialogOf(app);
     }
 
     // The dialog protects with the page's rights ("rights") or its own button ("switch"); true
@@ -189,8 +146,7 @@ private:
 
     SweepRoad road(const QString &generation, const QString &app, const QString &way)
     {
-        QCoreApplication::setApplicationName(app);
-        core()->setAppName(app);
+        useApp(app);
         SweepRoad road;
         road.name = QStringLiteral("%1 %2 read-only protect, %3")
                         .arg(app,
@@ -227,25 +183,17 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QCoreApplication::setApplicationName(QStringLiteral("zel"));
-        VxApplication::instance()->initCore();
-        core()->reset();
-        tlv::testing::resetAll();
-        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
-        SecDocServerHelper::setDomain(m_services.baseUrl());
-        core()->signIn("10001", "alice.owner", QString(), QString(), m_services.signIn(QStringLiteral("alice.owner")));
+        startHost();
+        signInAlice(m_services);
+        if (QTest::currentTestFailed())
+            return;
         VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", false);
-        VxCorvaneInstance::instance()->setSecurityCenterEntry(-1);
     }
 
     void cleanupTestCase()
     {
-        core()->closeAll();
+        stopHost();
         SecDocServerHelper::setDomain(QString());
-        QCoreApplication::setApplicationName(QStringLiteral("zel"));
-        core()->setAppName(QStringLiteral("zel"));
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Every road once, without a fault (with the first sweep's test).

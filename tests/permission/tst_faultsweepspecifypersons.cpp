@@ -11,15 +11,13 @@
 #include <QtWidgets>
 
 #include "applicationfixture.h"
+#include "dialogsweep.h"
 #include "core/vxcorvaneinstance.h"
 #include "core/vxcorvanesettings.h"
 #include "dialogs/advanced/vxadvancedpermissiondlg.h"
 #include "dialogs/advanced/vxpersonalrightswebview.h"
 #include "widgets/vxcorvaneloaderrwidget.h"
 #include "widgets/vxcorvaneloadingwidget.h"
-#include "dialogs/permission/vxuxcorvanedlgv3.h"
-#include "dialogs/permission/vxvokcorvanedlgv3.h"
-#include "dialogs/permission/vxzelcorvanedlgv3.h"
 #include "faultsweep.h"
 #include "tlvtesting.h"
 #include "vdocformats.h"
@@ -45,39 +43,10 @@ const char kModifyChosen[] = "{\"docrights\":["
                              "{\"principalid\":\"10002\",\"principaltype\":2,\"operationids\":[3,4]},"
                              "{\"principalid\":\"20003\",\"principaltype\":2,\"operationids\":[3,4]}]}";
 
-struct AppFiles
-{
-    int openFormat;
-    QString name;
-};
-
-AppFiles filesOf(const QString &app)
-{
-    if (app == QLatin1String("vok"))
-        return {vformat::VokOpenXml, QStringLiteral("persons.pptx")};
-    if (app == QLatin1String("ux"))
-        return {vformat::UxOpenXml, QStringLiteral("persons.xlsx")};
-    return {vformat::ZelOpenXml, QStringLiteral("persons.docx")};
-}
-
 // "id/type/rights" of each principal but the owner's entry, sorted.
 QStringList namedPrincipals(const VHostDocumentData &data)
 {
-    QStringList out;
-    for (const VPrincipalPtr &p : data.principals)
-        if (p->id != QLatin1String(kOwnerId))
-            out << QStringLiteral("%1/%2/%3").arg(p->id).arg(p->type).arg(p->rights, 0, 16);
-    out.sort();
-    return out;
-}
-
-QStringList idsOf(const VPrincipalVector &principals)
-{
-    QStringList out;
-    for (const VPrincipalPtr &p : principals)
-        out << QStringLiteral("%1/%2").arg(p->id).arg(p->type);
-    out.sort();
-    return out;
+    return dialogsweep::principalTexts(data, QLatin1String(kOwnerId));
 }
 
 QStringList idsOfServerList(const QStringList &serverList)
@@ -87,12 +56,6 @@ QStringList idsOfServerList(const QStringList &serverList)
         out << entry.section(QLatin1Char('='), 0, 0);
     out.sort();
     return out;
-}
-
-bool shown(QWidget *dialog, const char *name)
-{
-    auto *widget = dialog->findChild<QWidget *>(QLatin1String(name));
-    return widget && widget->isVisible();
 }
 
 // Answers the advanced dialog the specify action opens, as the owner does on its personal list
@@ -153,6 +116,8 @@ private:
 
 } // namespace
 
+using namespace dialogsweep;
+
 class TstFaultSweepSpecifyPersons : public QObject
 {
     Q_OBJECT
@@ -165,50 +130,22 @@ private:
     QStringList m_fileBefore;
     VHostCore *core() { return VHostCore::instance(); }
 
-    static std::unique_ptr<QDialog> dialogOf(const QString &app)
-    {
-        if (app == QLatin1String("vok"))
-            return std::make_unique<VxVokCorvaneDlgV3>();
-        if (app == QLatin1String("ux"))
-            return std::make_unique<VxUxCorvaneDlgV3>();
-        return std::make_unique<VxZelCorvaneDlgV3>();
-    }
-
     // A saved document of the application, unprotected (specify) or protected by the owner with
     // two accounts and a group beside the owner's entry (modify), and the compact dialog open
     // over it.
     void prepare(const QString &app, bool modify)
     {
         m_dialog.reset();
-        core()->closeAll();
         const AppFiles files = filesOf(app);
-        const QString path = m_dir.filePath(files.name);
-        QFile::remove(path);
-        m_doc = core()->newDocument(path, files.openFormat);
-        m_doc->setContent(QStringLiteral("text"));
-        if (modify) {
-            VHostDocumentData &data = m_doc->data();
-            data.docGuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-            data.creatorId = QByteArray(kOwnerId).toLongLong();
-            data.creatorName = QStringLiteral("Petra");
-            data.companyId = 0;
-            data.owner = VPrincipal{QLatin1String(kOwnerId), 2, vformat::FullControlRights, QString()};
-            data.principals = {std::make_shared<VPrincipal>(*data.owner),
-                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("10002"), 2, 0x03, QString()}),
-                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("20003"), 2, 0x01, QString()}),
-                               std::make_shared<VPrincipal>(VPrincipal{QStringLiteral("3003"), 3, 0x01, QString()})};
-            data.rightsEnabled = true;
-        }
-        QString error;
-        QVERIFY2(SUCCEEDED(core()->saveAs(m_doc, path, modify ? core()->protectionFormatCode() : files.openFormat, 0, &error)),
-                 qPrintable(error));
-        core()->setActiveDocument(m_doc);
-        QCOMPARE(m_doc->isProtected(), modify);
+        saveOwnerDocument(m_dir.filePath(QStringLiteral("persons") + files.suffix), files.openFormat, QLatin1String(kOwnerId),
+                          modify, &m_doc);
+        if (QTest::currentTestFailed())
+            return;
         m_fileBefore = namedPrincipals(m_doc->data());
         QStringList held;
         if (modify)
             QVERIFY(m_services.process().keptRights(m_doc->docGuid(), &held) && held.size() == 4);
-        m_dialog = dialogOf(app);
+        m_dialog = compactDialogOf(app);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     }
@@ -249,7 +186,7 @@ private:
         if (m_doc->isProtected()) {
             QStringList server;
             QVERIFY2(m_services.process().keptRights(m_doc->docGuid(), &server), qPrintable(row));
-            QVERIFY2(idsOfServerList(server) == idsOf(m_doc->data().principals),
+            QVERIFY2(idsOfServerList(server) == principalIds(m_doc->data().principals),
                      qPrintable(row + QStringLiteral(": server ") + server.join(' ')));
         }
     }
@@ -258,13 +195,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QCoreApplication::setApplicationName(QStringLiteral("zel"));
-        VxApplication::instance()->initCore();
-        core()->reset();
-        tlv::testing::resetAll();
-        QVERIFY2(m_services.start(), qPrintable(m_services.process().errorOutput()));
-        QVERIFY(m_services.signIn(QLatin1String(kOwner)));
-        VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", false);
+        startHostSignedIn(m_services, QLatin1String(kOwner));
+        if (QTest::currentTestFailed())
+            return;
         VxCorvaneSettings settings;
         settings.setValue(QStringLiteral("shownNewPermissionDlg"), true);
         settings.setValue(QStringLiteral("old_permissionpage_personal"), 0);
@@ -277,11 +210,7 @@ private slots:
             if (widget->inherits("VxSignInDialog"))
                 widget->close();
         m_dialog.reset();
-        core()->closeAll();
-        QCoreApplication::setApplicationName(QStringLiteral("zel"));
-        core()->setAppName(QStringLiteral("zel"));
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopHost();
     }
 
     void roads_data()
@@ -289,11 +218,10 @@ private slots:
         QTest::addColumn<QString>("app");
         QTest::addColumn<QString>("road");
         // One road per run when CORVANE_SWEEP_ROAD names it ("zel specify"), so they run side by side.
-        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
         for (const char *app : {"zel", "vok", "ux"}) {
             for (const char *road : {"specify", "modify"}) {
                 const QString name = QStringLiteral("%1 %2").arg(QLatin1String(app), QLatin1String(road));
-                if (only.isEmpty() || only == name)
+                if (roadSelected(name))
                     QTest::newRow(qPrintable(name)) << QString::fromLatin1(app) << QString::fromLatin1(road);
             }
         }
@@ -303,8 +231,7 @@ private slots:
     {
         QFETCH(QString, app);
         QFETCH(QString, road);
-        QCoreApplication::setApplicationName(app);
-        core()->setAppName(app);
+        useApp(app);
         const bool modify = road == QLatin1String("modify");
         SweepRoad sweepRoad;
         sweepRoad.name = QStringLiteral("%1 compact dialog %2").arg(app, road);

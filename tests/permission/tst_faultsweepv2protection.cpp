@@ -12,9 +12,7 @@
 #include <QtWidgets>
 
 #include "core/vxcorvaneinstance.h"
-#include "dialogs/permission/vxuxcorvanedlgv2.h"
-#include "dialogs/permission/vxvokcorvanedlgv2.h"
-#include "dialogs/permission/vxzelcorvanedlgv2.h"
+#include "dialogsweep.h"
 #include "faultsweep.h"
 #include "ivdocument.h"
 #include "ivsecuritydocument.h"
@@ -41,16 +39,8 @@ private:
     void prepare(const QString &app, bool protect)
     {
         core()->closeAll();
-        int format = vformat::ZelOpenXml;
-        QString name = QStringLiteral("sweep.docx");
-        if (app == QLatin1String("vok")) {
-            format = vformat::VokOpenXml;
-            name = QStringLiteral("sweep.pptx");
-        } else if (app == QLatin1String("ux")) {
-            format = vformat::UxOpenXml;
-            name = QStringLiteral("sweep.xlsx");
-        }
-        const QString path = m_dir.filePath(name);
+        const int format = dialogsweep::filesOf(app).openFormat;
+        const QString path = m_dir.filePath(QStringLiteral("sweep") + dialogsweep::filesOf(app).suffix);
         QFile::remove(path);
         m_doc = core()->newDocument(path, format);
         m_doc->setContent(QStringLiteral("text"));
@@ -71,15 +61,6 @@ private:
         QVERIFY(differenceFromFile(m_doc).isEmpty());
     }
 
-    static std::unique_ptr<QDialog> dialogOf(const QString &app)
-    {
-        if (app == QLatin1String("vok"))
-            return std::make_unique<VxVokCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
-        if (app == QLatin1String("ux"))
-            return std::make_unique<VxUxCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
-        return std::make_unique<VxZelCorvaneDlgV2>(nullptr, TabPageIndex::Account, QString());
-    }
-
     // CORVANE_SWEEP_PART ("calls" or "requests") keeps the other part for a test of its own.
     static bool partRuns(const char *part)
     {
@@ -87,26 +68,20 @@ private:
         return only.isEmpty() || only == QLatin1String(part);
     }
 
-    static bool shown(QDialog *dialog, const char *name)
-    {
-        auto *widget = dialog->findChild<QWidget *>(QLatin1String(name));
-        return widget && widget->isVisible();
-    }
-
     // Presses the account page's protect button, or its decrypt link and the question's Ok;
     // true when the page then shows the other state.
     bool runRoad(const QString &app, bool decrypt)
     {
         MessageWatch watch;
-        std::unique_ptr<QDialog> dialog = dialogOf(app);
+        std::unique_ptr<QDialog> dialog = dialogsweep::secondGenerationDialogOf(app);
         dialog->show();
         if (!QTest::qWaitForWindowExposed(dialog.get()))
             return false;
         const char *start = decrypt ? "accountDecrypt" : "applyAccountEncryptBtn";
         // A dialog reopened over a road that went through shows the other state at once.
         const char *done = decrypt ? "applyAccountEncryptBtn" : "accountDecrypt";
-        if (!shown(dialog.get(), start))
-            return shown(dialog.get(), done);
+        if (!dialogsweep::shown(dialog.get(), start))
+            return dialogsweep::shown(dialog.get(), done);
         // The watch answers the decrypt question with its Ok.
         QTest::mouseClick(dialog->findChild<QWidget *>(QLatin1String(start)), Qt::LeftButton);
         if (decrypt && !watch.saw(QStringLiteral("VxAskDecryptDlg")))
@@ -114,7 +89,7 @@ private:
         // A file protected with rights the server did not take is no success.
         if (watch.saw(QStringLiteral("the rights server did not receive its rights")))
             return false;
-        return shown(dialog.get(), done);
+        return dialogsweep::shown(dialog.get(), done);
     }
 
     void verifyRun(const SweepFault &fault, bool told, bool decrypt)
@@ -134,8 +109,7 @@ private:
     // decrypt leaves the server's list alone.
     SweepRoad road(const QString &app, bool decrypt)
     {
-        QCoreApplication::setApplicationName(app);
-        core()->setAppName(app);
+        dialogsweep::useApp(app);
         SweepRoad road;
         road.name = QStringLiteral("%1 second generation %2").arg(app, decrypt ? QStringLiteral("decrypt") : QStringLiteral("protect"));
         road.prepare = [this, app, decrypt] { prepare(app, decrypt); };
@@ -159,26 +133,18 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QCoreApplication::setApplicationName(QStringLiteral("zel"));
-        VxApplication::instance()->initCore();
-        core()->reset();
-        tlv::testing::resetAll();
+        dialogsweep::startHost();
         // The roads run against the rights server, which the host's save registers rights with.
-        QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
-        SecDocServerHelper::setDomain(m_services.baseUrl());
-        core()->signIn("10001", "alice.owner", QString(), QString(), m_services.signIn(QStringLiteral("alice.owner")));
+        dialogsweep::signInAlice(m_services);
+        if (QTest::currentTestFailed())
+            return;
         VxCorvaneInstance::instance()->setProperty("VxCorvaneInstance_OnlyAddPermission", false);
-        VxCorvaneInstance::instance()->setSecurityCenterEntry(-1);
     }
 
     void cleanupTestCase()
     {
-        core()->closeAll();
+        dialogsweep::stopHost();
         SecDocServerHelper::setDomain(QString());
-        QCoreApplication::setApplicationName(QStringLiteral("zel"));
-        core()->setAppName(QStringLiteral("zel"));
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void account_data()
@@ -186,11 +152,10 @@ private slots:
         QTest::addColumn<QString>("app");
         QTest::addColumn<bool>("decrypt");
         // One road per run when CORVANE_SWEEP_ROAD names it ("zel protect"), so they run side by side.
-        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
         for (const char *app : {"zel", "vok", "ux"}) {
             for (const char *road : {"protect", "decrypt"}) {
                 const QString name = QStringLiteral("%1 %2").arg(QLatin1String(app), QLatin1String(road));
-                if (only.isEmpty() || only == name)
+                if (dialogsweep::roadSelected(name))
                     QTest::newRow(qPrintable(name)) << QString::fromLatin1(app) << (qstrcmp(road, "decrypt") == 0);
             }
         }
@@ -227,11 +192,9 @@ private slots:
     // save) and the user hears the rights did not arrive.
     void rightsNeverReachServer()
     {
-        const QString only = qEnvironmentVariable("CORVANE_SWEEP_ROAD");
-        if (!partRuns("requests") || (!only.isEmpty() && only != QLatin1String("zel protect")))
+        if (!partRuns("requests") || !dialogsweep::roadSelected(QStringLiteral("zel protect")))
             QSKIP("runs with the word processor's protect");
-        QCoreApplication::setApplicationName(QStringLiteral("zel"));
-        core()->setAppName(QStringLiteral("zel"));
+        dialogsweep::useApp(QStringLiteral("zel"));
         prepare(QStringLiteral("zel"), false);
         const QString problem =
             protectWithRightsRefused(m_services, m_doc, [this] { return runRoad(QStringLiteral("zel"), false); }, false);

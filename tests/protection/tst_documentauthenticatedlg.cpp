@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 
 #include "core/vxfalaipcserviceinstance.h"
+#include "authenticationsweep.h"
 #include "dialogs/protection/authenticationsupport.h"
 #include "dialogs/protection/evidencerequests.h"
 #include "dialogs/protection/vxevidencedocinstance.h"
@@ -139,16 +140,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(m_services.resetControl());
-        core()->reset();
-        // The host keeps the account's picture under its root.
-        core()->setRootPath(m_dir.path());
-        const QString session = m_services.signIn("alice.owner");
-        QVERIFY(!session.isEmpty());
-        core()->signIn("10001", "alice.owner", QString(), "5001", session);
-        // The authentication notice was agreed to before.
-        writeEvidenceTipRecord("10001", 1);
-        evidenceTipCache().insert("10001", 1);
+        signInAuthor(m_services, m_dir.path());
     }
 
     // The account row shows the account record's round picture and name; signed out, the

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
-#include "dialogs/permission/hideencryptbuttonscope.h"
 #include "dialogs/protection/authenticationsupport.h"
 #include "dialogs/protection/evidencerequests.h"
 #include "dialogs/protection/vxdocauthenticatedlg.h"
@@ -104,32 +103,40 @@ private:
         QTest::newRow("newer dialog") << true;
     }
 
-    // One dialog's authentication with each host call failing in turn.
-    void sweepDialog(bool newer, bool readOnly)
+    // One dialog's run over a writable or read-only document, the newer dialog opened in the
+    // prepare or in the run, and the checks after every run. An authentication changes nobody's
+    // rights on the server.
+    SweepRoad dialogRoad(bool newer, bool readOnly, bool openInPrepare)
     {
         SweepRoad road;
-        road.name = QStringLiteral("authentication, %1 dialog%2")
-                        .arg(newer ? QStringLiteral("newer") : QStringLiteral("older"),
-                             readOnly ? QStringLiteral(", read-only") : QString());
-        road.prepare = [&] {
+        road.prepare = [this, newer, readOnly, openInPrepare] {
             if (readOnly)
                 prepareReadOnlyDocument();
             else
                 prepareDocument();
-            if (newer)
+            if (newer && openInPrepare)
                 openNewerDialog();
         };
-        road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
-        road.verify = [&](const SweepFault &fault, bool told) {
+        road.run = [this, newer] { return newer ? runNewerDialog() : runOlderDialog(); };
+        road.verify = [this, readOnly](const SweepFault &fault, bool told) {
             if (readOnly)
                 verifyReadOnlyRun(fault, told);
             else
                 verifyRun(fault, told);
         };
-        // An authentication changes nobody's rights on the server.
         road.services = &m_services;
         road.docGuid = [this] { return m_doc ? m_doc->data().docGuid : QString(); };
         road.serverMayChange = [] { return QStringList(); };
+        return road;
+    }
+
+    // One dialog's authentication with each host call failing in turn.
+    void sweepDialog(bool newer, bool readOnly)
+    {
+        SweepRoad road = dialogRoad(newer, readOnly, newer);
+        road.name = QStringLiteral("authentication, %1 dialog%2")
+                        .arg(newer ? QStringLiteral("newer") : QStringLiteral("older"),
+                             readOnly ? QStringLiteral(", read-only") : QString());
         FaultSweep sweep(road);
         sweep.run();
     }
@@ -226,24 +233,16 @@ private slots:
             QCOMPARE(pages(&dialog)->currentIndex(), 0);
             QCOMPARE(dialog.evidenceStateShown(), int(EvidenceAuthenticated));
         } else {
-            VxZelAuthenticateDlg hooks(nullptr);
-            VxDocAuthenticateDlg dialog(nullptr, nullptr);
-            dialog.setCopyPreparation([&hooks](IVDocument *doc) {
-                HideEncryptButtonScope quiet;
-                return hooks.prepareAuthenticateCopy(doc);
-            });
-            dialog.show();
-            QSignalSpy ended(&dialog, &VxDocAuthenticateDlg::sendAuthenticateState);
-            QSignalSpy finished(&dialog, &QDialog::finished);
-            QMetaObject::invokeMethod(&dialog, "onRunCheckDocAuthenticate", Qt::QueuedConnection);
-            QTRY_VERIFY_WITH_TIMEOUT(ended.count() + finished.count() > 0, 15000);
-            QVERIFY2(finished.isEmpty(), "the dialog closed without a word");
+            OlderDialogRun run;
+            VxDocAuthenticateDlg &dialog = run.dialog();
+            QTRY_VERIFY_WITH_TIMEOUT(run.endings() > 0, 15000);
+            QVERIFY2(!run.closed(), "the dialog closed without a word");
             QCOMPARE(pages(&dialog)->currentWidget()->objectName(), QStringLiteral("authenticateFailedPage"));
             verifyReadOnlyRun(row, false);
             QVERIFY(m_services.resetControl());
             QMetaObject::invokeMethod(&dialog, "onRefreshLinkClicked");
-            QTRY_VERIFY_WITH_TIMEOUT(ended.count() + finished.count() > 1, 15000);
-            QVERIFY2(finished.isEmpty(), "the retry closed the dialog without a word");
+            QTRY_VERIFY_WITH_TIMEOUT(run.endings() > 1, 15000);
+            QVERIFY2(!run.closed(), "the retry closed the dialog without a word");
             QCOMPARE(pages(&dialog)->currentWidget()->objectName(), QStringLiteral("authenticateSuccessPage"));
             QCOMPARE(dialog.authenticateState(), int(EvidenceAuthenticated));
         }
@@ -319,25 +318,13 @@ private:
     // The newer dialog opened in the run also answers the requests of its loading badly.
     void sweepDialogRequests(bool newer, bool readOnly, bool openInRun = false)
     {
-        SweepRoad road;
+        SweepRoad road = dialogRoad(newer, readOnly, !openInRun);
         road.name = QStringLiteral("authentication requests, %1 dialog%2%3")
                         .arg(newer ? QStringLiteral("newer") : QStringLiteral("older"),
                              openInRun ? QStringLiteral(" opened in the run") : QString(),
                              readOnly ? QStringLiteral(", read-only") : QString());
-        road.prepare = [&] {
-            if (readOnly)
-                prepareReadOnlyDocument();
-            else
-                prepareDocument();
-            if (newer && !openInRun)
-                openNewerDialog();
-        };
-        road.run = [&] { return newer ? runNewerDialog() : runOlderDialog(); };
-        road.verify = [&](const SweepFault &fault, bool told) {
-            if (readOnly)
-                verifyReadOnlyRun(fault, told);
-            else
-                verifyRun(fault, told);
+        road.verify = [this, readOnly, runChecks = road.verify](const SweepFault &fault, bool told) {
+            runChecks(fault, told);
             if (QTest::currentTestFailed())
                 return;
             // The auth number, the registration and its read-back are all needed: one of them
@@ -351,10 +338,6 @@ private:
             else if (!fault.isClean())
                 verifyNotShownAuthenticated(fault, saved);
         };
-        // An authentication changes no principal's rights on the server.
-        road.services = &m_services;
-        road.docGuid = [this] { return m_doc ? m_doc->data().docGuid : QString(); };
-        road.serverMayChange = [] { return QStringList(); };
         // The read-back names the run's auth number.
         road.requestIds = [] { return VxEvidenceDocInstance::instance()->evidenceIds(); };
         // The host's requests, the module's rights fetch and its evidence requests.

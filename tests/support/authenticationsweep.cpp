@@ -16,6 +16,32 @@
 #include "vsecdocserverhelper.h"
 #include "vxapplication.h"
 
+void signInAuthor(ZelServicesProcess &services, const QString &rootPath)
+{
+    QVERIFY(services.resetControl());
+    VHostCore *core = VHostCore::instance();
+    core->reset();
+    // The host keeps the account's picture under its root.
+    core->setRootPath(rootPath);
+    const QString session = services.signIn("alice.owner");
+    QVERIFY(!session.isEmpty());
+    core->signIn("10001", "alice.owner", QString(), "5001", session);
+    writeEvidenceTipRecord("10001", 1);
+    evidenceTipCache().insert("10001", 1);
+}
+
+OlderDialogRun::OlderDialogRun() : m_dialog(std::make_unique<VxDocAuthenticateDlg>(nullptr, nullptr))
+{
+    m_dialog->setCopyPreparation([this](IVDocument *doc) {
+        HideEncryptButtonScope quiet;
+        return m_hooks.prepareAuthenticateCopy(doc);
+    });
+    m_dialog->show();
+    m_ended = std::make_unique<QSignalSpy>(m_dialog.get(), &VxDocAuthenticateDlg::sendAuthenticateState);
+    m_finished = std::make_unique<QSignalSpy>(m_dialog.get(), &QDialog::finished);
+    QMetaObject::invokeMethod(m_dialog.get(), "onRunCheckDocAuthenticate", Qt::QueuedConnection);
+}
+
 VHostCore *AuthenticationSweepFixture::core()
 {
     return VHostCore::instance();
@@ -28,14 +54,7 @@ void AuthenticationSweepFixture::startSignedIn()
     QVERIFY2(m_services.start(), qPrintable(m_services.errorOutput()));
     VxApplication::instance()->initCore();
     SecDocServerHelper::setDomain(m_services.baseUrl());
-    QVERIFY(m_services.resetControl());
-    core()->reset();
-    core()->setRootPath(m_dir.path());
-    const QString session = m_services.signIn("alice.owner");
-    QVERIFY(!session.isEmpty());
-    core()->signIn("10001", "alice.owner", QString(), "5001", session);
-    writeEvidenceTipRecord("10001", 1);
-    evidenceTipCache().insert("10001", 1);
+    signInAuthor(m_services, m_dir.path());
 }
 
 void AuthenticationSweepFixture::stop()
@@ -78,20 +97,11 @@ QStackedWidget *AuthenticationSweepFixture::pages(QWidget *dialog)
 
 bool AuthenticationSweepFixture::runOlderDialog()
 {
-    VxZelAuthenticateDlg hooks(nullptr);
-    VxDocAuthenticateDlg dialog(nullptr, nullptr);
-    dialog.setCopyPreparation([&hooks](IVDocument *doc) {
-        HideEncryptButtonScope quiet;
-        return hooks.prepareAuthenticateCopy(doc);
-    });
-    dialog.show();
-    QSignalSpy ended(&dialog, &VxDocAuthenticateDlg::sendAuthenticateState);
-    QSignalSpy finished(&dialog, &QDialog::finished);
-    QMetaObject::invokeMethod(&dialog, "onRunCheckDocAuthenticate", Qt::QueuedConnection);
-    if (!QTest::qWaitFor([&] { return ended.count() + finished.count() > 0; }, 15000))
+    OlderDialogRun run;
+    if (!QTest::qWaitFor([&] { return run.endings() > 0; }, 15000))
         return false;
-    return pages(&dialog)->currentWidget()->objectName() == QLatin1String("authenticateSuccessPage")
-           && dialog.authenticateState() == EvidenceAuthenticated;
+    return pages(&run.dialog())->currentWidget()->objectName() == QLatin1String("authenticateSuccessPage")
+           && run.dialog().authenticateState() == EvidenceAuthenticated;
 }
 
 void AuthenticationSweepFixture::openNewerDialog()

@@ -4,8 +4,10 @@
 
 #include <memory>
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include "dialogs/protection/vxdocauthenticatedlg.h"
 #include "dialogs/protection/vxzelauthenticatedlg.h"
 #include "zelservicesprocess.h"
 
@@ -14,6 +16,27 @@ class QStackedWidget;
 class QWidget;
 class VHostCore;
 class VHostDocument;
+
+// The services' faults cleared, the host core reset with its root at rootPath, the author
+// (alice.owner, 10001) signed in and agreed to the authentication notice.
+void signInAuthor(ZelServicesProcess &services, const QString &rootPath);
+
+// The older dialog with the word processor's copy preparation, shown, its run queued.
+class OlderDialogRun
+{
+public:
+    OlderDialogRun();
+    VxDocAuthenticateDlg &dialog() { return *m_dialog; }
+    // Runs that ended, and closings of the dialog, together.
+    int endings() const { return m_ended->count() + m_finished->count(); }
+    bool closed() const { return !m_finished->isEmpty(); }
+
+private:
+    VxZelAuthenticateDlg m_hooks{nullptr};
+    std::unique_ptr<VxDocAuthenticateDlg> m_dialog;
+    std::unique_ptr<QSignalSpy> m_ended;
+    std::unique_ptr<QSignalSpy> m_finished;
+};
 
 class AuthenticationSweepFixture
 {

@@ -141,15 +141,13 @@ public:
         if (!signatureValid(request, request.path, response))
             return;
         std::lock_guard<std::mutex> lock(m_mutex);
-        const auto known = m_registrations.find(request.matches[1]);
-        if (known == m_registrations.end()) {
-            reply(response, 404, kCodeNotFound, "evidenceNotFound");
+        const Registration *known = registrationNamed(request, response);
+        if (!known)
             return;
-        }
         Json::Value data(Json::objectValue);
-        data["fileHash"] = known->second.fileHash;
-        data["authTime"] = Json::Int64(known->second.authTimeMs);
-        data["zelUserId"] = Json::Int64(known->second.zelUserId);
+        data["fileHash"] = known->fileHash;
+        data["authTime"] = Json::Int64(known->authTimeMs);
+        data["zelUserId"] = Json::Int64(known->zelUserId);
         reply(response, 200, kCodeOk, "ok", data);
     }
 
@@ -157,20 +155,29 @@ public:
     void kept(const httplib::Request &request, httplib::Response &response)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        const auto known = m_registrations.find(request.matches[1]);
-        if (known == m_registrations.end()) {
-            reply(response, 404, kCodeNotFound, "evidenceNotFound");
+        const Registration *known = registrationNamed(request, response);
+        if (!known)
             return;
-        }
         Json::Value data(Json::objectValue);
-        data["fileHash"] = known->second.fileHash;
-        data["securityFileID"] = known->second.securityFileId;
-        data["zelUserId"] = Json::Int64(known->second.zelUserId);
-        data["fileType"] = known->second.fileType;
+        data["fileHash"] = known->fileHash;
+        data["securityFileID"] = known->securityFileId;
+        data["zelUserId"] = Json::Int64(known->zelUserId);
+        data["fileType"] = known->fileType;
         reply(response, 200, kCodeOk, "ok", data);
     }
 
 private:
+    // The registration under the path's auth number, or null with 404 answered. Called locked.
+    const Registration *registrationNamed(const httplib::Request &request, httplib::Response &response) const
+    {
+        const auto known = m_registrations.find(request.matches[1]);
+        if (known == m_registrations.end()) {
+            reply(response, 404, kCodeNotFound, "evidenceNotFound");
+            return nullptr;
+        }
+        return &known->second;
+    }
+
     bool signatureValid(const httplib::Request &request, const std::string &signedText, httplib::Response &response)
     {
         EvidenceRequestHeaders headers;
