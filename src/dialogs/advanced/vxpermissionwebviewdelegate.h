@@ -24,4 +24,5 @@ public slots:
 
 private:
     VxPermissionWebView *m_view;
+    bool m_pageAnswerFailed = false;
 };
