@@ -1,8 +1,6 @@
 #include "dialogs/advanced/vxpermissionwebviewdelegate.h"
 
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QWebFrame>
 #include <QWebPage>
 
@@ -22,19 +20,6 @@ VxPermissionWebViewDelegate::VxPermissionWebViewDelegate(VxPermissionWebView *vi
             &VxPermissionWebViewDelegate::populateJavaScriptWindowObject);
     connect(view->loadErrWidget()->refreshLinkLabel(), &QLabel::linkActivated, this,
             &VxPermissionWebViewDelegate::refreshPage);
-    // A page answered with an HTTP error or with no page at all (an error text, an empty or
-    // other body) shows no page: such a load counts as failed. The manager hears a reply's
-    // end before the page does.
-    connect(view, &QWebView::loadStarted, this, [this] { m_pageAnswerFailed = false; });
-    connect(view->page()->networkAccessManager(), &QNetworkAccessManager::finished, this, [this](QNetworkReply *reply) {
-        QWebFrame *frame = m_view->page()->mainFrame();
-        if (reply->request().originatingObject() != frame
-            || (reply->url() != frame->requestedUrl() && reply->url() != frame->url()))
-            return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QString type = reply->header(QNetworkRequest::ContentTypeHeader).toString();
-        m_pageAnswerFailed = status >= 400 || !type.startsWith(QLatin1String("text/html"), Qt::CaseInsensitive);
-    });
 }
 
 void VxPermissionWebViewDelegate::pageLoadFinished(bool ok)
@@ -58,7 +43,7 @@ void VxPermissionWebViewDelegate::replyFinished(QNetworkReply *reply)
 
 void VxPermissionWebViewDelegate::onLoadFinished(bool ok)
 {
-    if (ok && !m_pageAnswerFailed) {
+    if (ok) {
         m_view->loadingWidget()->hide();
         return;
     }

@@ -24,5 +24,4 @@ public slots:
 
 private:
     VxPermissionWebView *m_view;
-    bool m_pageAnswerFailed = false;
 };

@@ -235,9 +235,13 @@ HRESULT uploadDocumentRights(IVDocument *document)
     if (!rights)
         return E_FAIL;
     ComRef<IVPrincipalList> list;
-    rights->principalList(list.put());
+    if (FAILED(rights->principalList(list.put())) || !list)
+        return E_FAIL;
     Json::Value root(Json::objectValue);
     principalListToJson(list.get(), &root);
+    // A list the host could not read is not sent as an empty one.
+    if (root.isMember("docrights") && root["docrights"].isNull())
+        return E_FAIL;
     BSTR name = nullptr;
     document->fileName(&name);
     root["docName"] = takeBstr(name).toStdString();
