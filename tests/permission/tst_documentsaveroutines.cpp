@@ -3,10 +3,12 @@
 // before an in-place protection save, and the rights JSON of a principal list.
 
 #include <json/value.h>
+#include <json/writer.h>
 
 #include <QJsonArray>
 #include <QtTest>
 
+#include "core/comref.h"
 #include "core/documentfunctions.h"
 #include "dialogs/permission/documentsaveroutines.h"
 #include "dialogs/permission/protectionhooks.h"
@@ -442,6 +444,25 @@ private slots:
         UnreadableList empty(0);
         principalListToJson(&empty, &untouched);
         QVERIFY(!untouched.isMember("docrights"));
+    }
+
+    // Full control goes as its own operation, as the host registers it; other rights bit by bit.
+    void principalListJsonFullControl()
+    {
+        VHostDocument *doc = savedDocument("zel", "fullcontrol.zel");
+        IVDocumentRights *rights = doc->comDocument()->securityDocument()->rights();
+        rights->setPrincipal(u"2001", 2, vformat::FullControlRights, nullptr);
+        rights->setPrincipal(u"2002", 2, 0x03, nullptr);
+        ComRef<IVPrincipalList> list;
+        QVERIFY(SUCCEEDED(rights->principalList(list.put())) && list);
+        Json::Value out(Json::objectValue);
+        principalListToJson(list.get(), &out);
+        QMap<QString, QString> ids;
+        for (const Json::Value &entry : out["docrights"])
+            ids.insert(QString::fromStdString(entry["principalid"].asString()),
+                       QString::fromStdString(Json::FastWriter().write(entry["operationids"])).trimmed());
+        QCOMPARE(ids.value("2001"), QStringLiteral("[1]"));
+        QCOMPARE(ids.value("2002"), QStringLiteral("[3,4]"));
     }
 };
 

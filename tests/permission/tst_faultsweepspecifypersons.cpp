@@ -249,6 +249,101 @@ private slots:
         FaultSweep sweep(sweepRoad);
         sweep.run();
     }
+
+    // Each request of the two roads answered in each way a server fails, then the road without
+    // a fault; CORVANE_SWEEP_PART=requests runs them (as tests of their own).
+    void requests_data() { roads_data(); }
+
+    void requests()
+    {
+        if (qEnvironmentVariable("CORVANE_SWEEP_PART") != QLatin1String("requests"))
+            QSKIP("the requests run in tests of their own");
+        QFETCH(QString, app);
+        QFETCH(QString, road);
+        QCoreApplication::setApplicationName(app);
+        core()->setAppName(app);
+        const bool modify = road == QLatin1String("modify");
+        NoticeLog notices;
+        SweepRoad sweepRoad;
+        sweepRoad.name = QStringLiteral("%1 compact dialog %2 requests").arg(app, road);
+        sweepRoad.prepare = [&] { prepare(app, modify); };
+        // A file protected with rights the server never took is no success.
+        sweepRoad.run = [&] {
+            notices.clear();
+            return runRoad(modify) && !notices.saw(QStringLiteral("the rights server did not receive"));
+        };
+        sweepRoad.verify = [&](const SweepFault &fault, bool told) {
+            const QString row = fault.label();
+            verifyRun(fault, told, modify);
+            // Told success: the rights server knows the document and holds the chosen rights.
+            if (told) {
+                QStringList server;
+                bool known = false;
+                QVERIFY(m_services.process().keptRights(m_doc->docGuid(), &server, &known));
+                QVERIFY2(known, qPrintable(row + QStringLiteral(": told success, the rights server does not know the document")));
+                QStringList named;
+                for (const QString &entry : server)
+                    if (!entry.startsWith(QLatin1String(kOwnerId) + QLatin1Char('/')))
+                        named << entry;
+                QVERIFY2(named == serverChosenOf(modify), qPrintable(row + QStringLiteral(": server ") + server.join(' ')));
+            }
+            // A road that did not go through says so. Not yet for the page itself, its script or
+            // style: a page answered with an error still counts as loaded.
+            const QString path = fault.request.value(QStringLiteral("path")).toString();
+            const bool pageAsset = path.startsWith(QLatin1String("/pagekit/")) || path.startsWith(QLatin1String("/newdlg/"));
+            QVERIFY2(told || pageAsset || !notices.isEmpty(), qPrintable(row + QStringLiteral(": failed without a notice")));
+        };
+        sweepRoad.services = &m_services.process();
+        sweepRoad.docGuid = [this] { return core()->documents().contains(m_doc) ? m_doc->docGuid() : QString(); };
+        sweepRoad.serverMayChange = [modify] {
+            return modify ? QStringList{QStringLiteral("20003/2"), QStringLiteral("3003/3")} : QStringList{QStringLiteral("*")};
+        };
+        tlv::testing::setServicesTimeoutMs(kSweepServicesTimeoutMs);
+        const auto restore = qScopeGuard([] { tlv::testing::setServicesTimeoutMs(0); });
+        FaultSweep sweep(sweepRoad);
+        sweep.runRequests(requestForms(3 * kSweepServicesTimeoutMs));
+    }
+
+private:
+    // The server's entries of the chosen principals ("id/type=operation ids"), sorted.
+    static QStringList serverChosenOf(bool modify)
+    {
+        return modify ? QStringList{"10002/2=3,4", "20003/2=3,4"} : QStringList{"10002/2=3,4", "20003/2=3,4", "3003/3=3,4"};
+    }
+
+    // What the user was shown while it lives, beside the advanced dialog itself: each message
+    // (its class and texts, read as it comes up) and the page's load error.
+    class NoticeLog : public QObject
+    {
+    public:
+        NoticeLog() { qApp->installEventFilter(this); }
+        ~NoticeLog() override { qApp->removeEventFilter(this); }
+
+        void clear() { m_notices.clear(); }
+        bool isEmpty() const { return m_notices.isEmpty(); }
+        bool saw(const QString &text) const { return m_notices.join('\n').contains(text); }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() != QEvent::Show || !watched->isWidgetType())
+                return false;
+            auto *widget = static_cast<QWidget *>(watched);
+            if (qobject_cast<VxCorvaneLoadErrWidget *>(widget)) {
+                m_notices << QStringLiteral("load error");
+            } else if (widget->isWindow() && widget->isModal() && !qobject_cast<VxAdvancedPermissionDlg *>(widget)) {
+                QStringList texts{QString::fromLatin1(widget->metaObject()->className())};
+                for (const QLabel *label : widget->findChildren<QLabel *>())
+                    if (!label->text().isEmpty())
+                        texts << label->text();
+                m_notices << texts.join(QStringLiteral(": "));
+            }
+            return false;
+        }
+
+    private:
+        QStringList m_notices;
+    };
 };
 
 int main(int argc, char **argv)

@@ -235,9 +235,13 @@ HRESULT uploadDocumentRights(IVDocument *document)
     if (!rights)
         return E_FAIL;
     ComRef<IVPrincipalList> list;
-    rights->principalList(list.put());
+    if (FAILED(rights->principalList(list.put())) || !list)
+        return E_FAIL;
     Json::Value root(Json::objectValue);
     principalListToJson(list.get(), &root);
+    // A list the host could not read is not sent as an empty one.
+    if (root.isMember("docrights") && root["docrights"].isNull())
+        return E_FAIL;
     BSTR name = nullptr;
     document->fileName(&name);
     root["docName"] = takeBstr(name).toStdString();
@@ -252,7 +256,7 @@ HRESULT uploadDocumentRights(IVDocument *document)
     return docSecurityClientServ().updateDocRights(guid, QString::fromStdString(text)) ? 0 : E_FAIL;
 }
 
-bool ensureRightsOnServer(IVDocument *document)
+bool ensureRightsOnServer(IVDocument *document, bool listChanged)
 {
     if (SecDocServerHelper::getDomain().isEmpty())
         return true;
@@ -262,7 +266,7 @@ bool ensureRightsOnServer(IVDocument *document)
     // registered what it could.
     if (guid.isEmpty())
         return true;
-    if (docSecurityClientServ().getDocInfo(guid, nullptr, nullptr, nullptr, nullptr))
+    if (!listChanged && docSecurityClientServ().getDocInfo(guid, nullptr, nullptr, nullptr, nullptr))
         return true;
     return uploadDocumentRights(document) == 0;
 }
@@ -286,9 +290,14 @@ void principalListToJson(IVPrincipalList *list, Json::Value *out)
         element["principaltype"] = entry->principalType();
         const unsigned int bits = entry->rightsBits();
         Json::Value &ids = element["operationids"];
-        for (unsigned int bit = 0; bit < 32; ++bit) {
-            if (bits & (1u << bit))
-                ids.append(Client2ServerRightsOperation(1u << bit));
+        // Full control is one operation of its own: its bits one by one are less than it.
+        if (bits == vformat::FullControlRights) {
+            ids.append(Client2ServerRightsOperation(bits));
+        } else {
+            for (unsigned int bit = 0; bit < 32; ++bit) {
+                if (bits & (1u << bit))
+                    ids.append(Client2ServerRightsOperation(1u << bit));
+            }
         }
         docrights[i] = element;
     }

@@ -43,8 +43,9 @@ HRESULT saveProtectedVokDocument(IVDocument *document);
 HRESULT uploadDocumentRights(IVDocument *document);
 // After a protected save: true when the rights server knows the document, its rights sent
 // again when it did not (the host keeps a save whose registration did not reach the server);
-// true without a rights server.
-bool ensureRightsOnServer(IVDocument *document);
+// true without a rights server. A document the server knew before the save whose list changed
+// has its list sent again whatever the server knows: the server may still hold the old list.
+bool ensureRightsOnServer(IVDocument *document, bool listChanged = false);
 // {"docrights": [{"principalid", "principaltype", "operationids"}, ...]}, a null element for an
 // entry the host cannot produce and "docrights": null when it produces none; nothing for an
 // empty list.

@@ -183,9 +183,9 @@ void tellProtectedCopySaved(QWidget *parent, const QString &copyPath)
                 QCoreApplication::translate("DocumentSecurityChange", "OK"));
 }
 
-void tellWhenRightsMissOnServer(QWidget *parent, IVDocument *document)
+void tellWhenRightsMissOnServer(QWidget *parent, IVDocument *document, bool listChanged)
 {
-    if (ensureRightsOnServer(document))
+    if (ensureRightsOnServer(document, listChanged))
         return;
     showRefusal(parent, QCoreApplication::translate("DocumentSecurityChange", "Notice"),
                 QCoreApplication::translate("DocumentSecurityChange",

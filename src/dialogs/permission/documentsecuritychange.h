@@ -57,9 +57,10 @@ struct AccountDecryptTexts
 // After a protect that saved a protected copy: the user is told where it is.
 void tellProtectedCopySaved(QWidget *parent, const QString &copyPath);
 
-// After a protect: the user is told when the rights server knows nothing of the document and
-// sending its rights again failed too (the file stays protected).
-void tellWhenRightsMissOnServer(QWidget *parent, IVDocument *document);
+// After a protect: the user is told when the rights server knows nothing of the document (or,
+// for a changed list, may hold the old one) and sending its rights again failed too (the file
+// stays protected).
+void tellWhenRightsMissOnServer(QWidget *parent, IVDocument *document, bool listChanged = false);
 
 // Tells the user that a team document keeps its protection; true when it is one (known
 // to the caller already or by the host's team list).

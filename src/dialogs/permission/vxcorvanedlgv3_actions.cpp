@@ -112,13 +112,16 @@ void VxCorvaneDlgV3::applyAccountEncryptCore(const QVariantMap &result, qint64 c
         }
         return applyRightsFromResult(result);
     };
+    // A protected document whose list is changed: the server knows it already, maybe with the
+    // old list.
+    const bool listChanged = !result.isEmpty() && isDocumentProtected(document);
     // Chosen persons the document did not take: nothing is saved, the guard puts the list back.
     if (encryptWithRights(
             document, writeRights,
             [this] { return prepareEncryptCopy(onlyAddPermissionMode()); }, L"VxCorvaneDlgV3::applyAccountEncryptCore",
             &m_wasModifiedBeforeEncrypt, &m_protectedCopy)) {
         if (m_protectedCopy.isEmpty())
-            tellWhenRightsMissOnServer(this, document);
+            tellWhenRightsMissOnServer(this, document, listChanged);
         else
             tellProtectedCopySaved(this, m_protectedCopy);
         postponeDocProtectionBubble();
