@@ -66,8 +66,6 @@ private:
         m_doc->setReadOnly(kind == ReadOnly);
         m_fileBefore = fileBytes(m_doc->filePath());
         openNewerDialog();
-        // The principals' pictures the loading asked for land before the run, not inside it.
-        QTRY_VERIFY(!CurrentDocRightDataHandler::instance()->isAvatarRequestPending());
         QVERIFY(newerButtonShown("pushButton_cancelAuth"));
     }
 

@@ -112,6 +112,8 @@ void AuthenticationSweepFixture::openNewerDialog()
     // Loaded: a start button, or for an authenticated document its cancel button, shown.
     QTRY_VERIFY(newerStartButton() != nullptr || newerButtonShown("pushButton_cancelAuth"));
     QTRY_VERIFY(!CurrentDocRightDataHandler::instance()->isRightsRequestPending());
+    // The principals' pictures the loading asked for land before a run, not inside it.
+    QTRY_VERIFY(!CurrentDocRightDataHandler::instance()->isAvatarRequestPending());
 }
 
 QPushButton *AuthenticationSweepFixture::newerButtonShown(const char *name) const
