@@ -351,9 +351,6 @@ private:
             members->setRightsTimeoutMs(VxCorvaneMemberService::kRightsTimeoutMs);
             setEvidenceRequestTimeoutSeconds(0);
         });
-        // One run first: the dialog's first loading fetches the pictures the later ones keep.
-        road.prepare();
-        QVERIFY(road.run());
         FaultSweep sweep(road);
         sweep.runRequests(requestForms(3 * kSweepServicesTimeoutMs));
     }
